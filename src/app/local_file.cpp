@@ -1,0 +1,27 @@
+#include "app/local_file.h"
+
+#include "platform/file_names.h"
+#include "platform/text_file.h"
+
+namespace rivo {
+
+LocalFile ReadLocalFile(const std::string& path) {
+  LocalFile local;
+  auto lines = ReadTextLines(path);
+  if (!lines) return local;
+  local.found = true;
+  local.bind_address = lines->empty() ? std::string() : (*lines)[0];
+  local.translation_file = lines->size() < 2 ? std::string() : (*lines)[1];
+  if (!local.translation_file.empty() && !IsPlainFileName(local.translation_file)) {
+    local.refused_name = local.translation_file;
+    local.translation_file.clear();
+  }
+  return local;
+}
+
+bool WriteLocalFile(const std::string& path, const std::string& bind_address,
+                    const std::string& translation_file) {
+  return WriteFileAtomically(path, JoinTextLines({bind_address, translation_file}));
+}
+
+}  // namespace rivo

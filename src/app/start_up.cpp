@@ -1,0 +1,59 @@
+#include "app/start_up.h"
+
+#include "app/icons.h"
+#include "app/local_file.h"
+#include "app/settings_file.h"
+#include "app/start_up_templates.h"
+#include "platform/picture.h"
+#include "platform/program_paths.h"
+#include "platform/text_file.h"
+
+namespace rivo {
+
+void LoadLogo(Workspace& workspace) {
+  workspace.logo.reset();
+  for (const char* name : {"logo.png", "logo.jpg"}) {
+    if (auto picture = Picture::Load(workspace.paths.ProgramFile(name))) {
+      workspace.logo = std::make_shared<const Picture>(std::move(*picture));
+      return;
+    }
+  }
+}
+
+void LoadTranslation(Workspace& workspace) {
+  LocalFile local = ReadLocalFile(workspace.paths.ProgramFile("local.txt"));
+  if (!local.refused_name.empty()) {
+    workspace.notes.push_back("local.txt: translation file \"" + local.refused_name +
+                              "\" is not a file of the program folder; texts stay English");
+  }
+  workspace.translation_file = local.translation_file;
+  workspace.translation.Clear();
+  if (workspace.translation_file.empty()) return;
+  if (auto lines = ReadTextLines(workspace.paths.ProgramFile(workspace.translation_file))) {
+    workspace.translation.Load(*lines);
+  }
+}
+
+void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
+  workspace.version_label = VersionLabelOf(program_time);
+  ReadOrCreateSettingsFile(workspace.paths.ProgramFile("set.txt"), workspace.settings);
+  LoadLogo(workspace);
+  LoadTranslation(workspace);
+  if (!MakeDirectory(workspace.paths.data)) {
+    workspace.notes.push_back("cannot create the data folder " + workspace.paths.data);
+  }
+
+  workspace.base_path = workspace.paths.pictures;
+  LoadToolIcons(workspace);
+  workspace.base_path = workspace.paths.data;
+
+  DesignModel& model = *workspace.model;
+  ApplyStartUpTemplates(model.templates, workspace.settings, workspace.translation);
+  model.ui.font = workspace.Translate("Arial");
+  ClearDesign(model);
+  ClearInstallation(model);
+
+  LoadSystemIcons(workspace);
+}
+
+}  // namespace rivo

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <ctime>
+
+#include "app/workspace.h"
+
+namespace rivo {
+
+// Prepares a workspace the way the program starts, in this order: version
+// label, "set.txt" (a default one is written when missing), logo,
+// "local.txt", translation file, data folder, tool icons, the design model
+// with its start-up templates, system icons. `program_time` is the program
+// file's modification time.
+void PrepareWorkspace(Workspace& workspace, std::time_t program_time);
+
+// Loads "logo.png", else "logo.jpg", from the program folder.
+void LoadLogo(Workspace& workspace);
+
+// Reads the translation file named by "local.txt" into the table.
+void LoadTranslation(Workspace& workspace);
+
+}  // namespace rivo

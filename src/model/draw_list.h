@@ -1,0 +1,56 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/design_model.h"
+
+namespace rivo {
+
+// Position of (kind, slot) in the page's draw list, searched from the top
+// down, or -1.
+int32_t DrawIndexOf(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot);
+
+// The sub-item of `kind` of a composite: the lowest slot of that kind among
+// the members of `group` on `page`; -1 for group -1, an empty draw list or
+// no such member.
+int32_t SubItemOf(const DesignModel& model, int32_t page, int32_t group, ItemKind kind);
+
+// The control (slider, panel, get back or matrix) whose group is `group`:
+// the lowest slot of `kind` owned by the page with that group; -1 when the
+// group is not one of the page's groups or the kind is not a control kind.
+int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, ItemKind kind);
+
+// Rebuilds every page's draw list from its items' layers after a load: an
+// owned item with layer -1 is removed (slot reset); the others are placed in
+// order of their layers (kinds 1..9 and ascending slots break ties), so the
+// list is always gap-free and within its capacity. Items beyond the capacity
+// are removed. Each item's layer and every button's linked layers then name
+// the new positions.
+void RebuildDrawLists(DesignModel& model);
+
+// Sets the hidden flag of the sub-items whose control switches them off: the
+// tool-bar rectangle of a panel or matrix with its tool bar off, and the
+// caption of a slider or get back with its caption off.
+void HideSwitchedOffSubItems(DesignModel& model);
+
+// Deletes the item at draw position `position` of `page`: a button first
+// shows its linked layers again, a panel leaves every user's panel rights,
+// the slot is reset and the page's ownership cleared; the draw list, every
+// group's member flags and every button's linked layers close the gap.
+void DeleteDrawEntry(DesignModel& model, int32_t page, int32_t position);
+
+// Removes bit `position` from a flag set; higher bits move down one place.
+// Returns whether the removed bit was set.
+template <size_t N>
+bool EraseFlag(std::bitset<N>& flags, size_t position) {
+  if (position >= N) return false;
+  bool was_set = flags[position];
+  std::bitset<N> low = flags;
+  low <<= (N - position);
+  low >>= (N - position);
+  std::bitset<N> high = flags >> (position + 1);
+  flags = low | (high << position);
+  return was_set;
+}
+
+}  // namespace rivo

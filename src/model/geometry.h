@@ -1,0 +1,64 @@
+#pragma once
+
+#include <climits>
+#include <compare>
+#include <cstdint>
+#include <string>
+
+namespace rivo {
+
+// A rectangle of design units or pixels; right and bottom are exclusive.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  int32_t Width() const { return right - left; }
+  int32_t Height() const { return bottom - top; }
+  bool operator==(const Rect&) const = default;
+};
+
+// a + b held within 32 bits: design values come from files and may be
+// anything, so arithmetic on them saturates instead of overflowing.
+constexpr int32_t Clamp32(int64_t value) {
+  return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+}
+constexpr int32_t AddClamped(int32_t a, int32_t b) { return Clamp32(int64_t{a} + b); }
+
+// 24-bit RGB in 32 bits, red in the low byte (0x00BBGGRR).
+using Colour = uint32_t;
+
+constexpr Colour Rgb(uint32_t red, uint32_t green, uint32_t blue) {
+  return (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
+}
+constexpr uint32_t RedOf(Colour c) { return c & 0xFF; }
+constexpr uint32_t GreenOf(Colour c) { return c >> 8 & 0xFF; }
+constexpr uint32_t BlueOf(Colour c) { return c >> 16 & 0xFF; }
+
+// An IPv4 address held in host order, so comparisons sort addresses the way
+// people read them (10.0.0.5 before 192.168.1.3). Octet 0 is the first number
+// of the dotted form.
+class Ipv4 {
+ public:
+  constexpr Ipv4() = default;
+  constexpr explicit Ipv4(uint32_t host_order) : value_(host_order) {}
+  static constexpr Ipv4 FromOctets(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    return Ipv4((a & 0xFF) << 24 | (b & 0xFF) << 16 | (c & 0xFF) << 8 | (d & 0xFF));
+  }
+  // 255.255.255.255: what an unreadable address text converts to, and the
+  // mark of an empty multi-input cell.
+  static constexpr Ipv4 AllOnes() { return Ipv4(0xFFFFFFFFu); }
+
+  constexpr uint32_t value() const { return value_; }
+  constexpr uint32_t Octet(int index) const { return value_ >> (24 - 8 * index) & 0xFF; }
+  constexpr bool IsZero() const { return value_ == 0; }
+  std::string ToText() const;
+
+  constexpr auto operator<=>(const Ipv4&) const = default;
+
+ private:
+  uint32_t value_ = 0;
+};
+
+}  // namespace rivo

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/design_model.h"
+
+namespace rivo {
+
+// The fields every item kind has, wherever each kind keeps them (a
+// rectangle's layer, group and UUID are those of its fill). `page` is null
+// for kinds without a page field. All null for a bad kind or slot.
+struct ItemFields {
+  Rect* rect = nullptr;
+  int32_t* layer = nullptr;
+  int32_t* group = nullptr;
+  int32_t* uuid = nullptr;
+  int32_t* page = nullptr;
+
+  explicit operator bool() const { return uuid != nullptr; }
+};
+
+ItemFields FieldsOf(DesignModel& model, ItemKind kind, int32_t slot);
+
+struct ConstItemFields {
+  const Rect* rect = nullptr;
+  int32_t layer = -1;
+  int32_t group = -1;
+  int32_t uuid = -1;
+  explicit operator bool() const { return rect != nullptr; }
+};
+ConstItemFields FieldsOf(const DesignModel& model, ItemKind kind, int32_t slot);
+
+// kind x 100000 + slot + 1: the UUID a new item gets.
+constexpr int32_t SlotUuid(ItemKind kind, int32_t slot) {
+  return KindNumber(kind) * 100000 + slot + 1;
+}
+
+// True when the slot holds an item (its UUID is not -1).
+bool IsSlotInUse(const DesignModel& model, ItemKind kind, int32_t slot);
+
+// Lowest free slot of the kind's pool, or -1 when the pool is full.
+int32_t FindFreeSlot(const DesignModel& model, ItemKind kind);
+
+// Copies the kind's template over the slot, freeing it.
+void ResetSlot(DesignModel& model, ItemKind kind, int32_t slot);
+
+// Calls `visit(kind, slot)` for every slot of every kind that `page` owns,
+// kinds in order 1..9 and slots ascending.
+template <class Visit>
+void ForEachOwnedItem(const DesignModel& model, int32_t page, Visit&& visit) {
+  if (page < 0 || page >= static_cast<int32_t>(model.pages.size())) return;
+  const OwnershipFlags& owned = model.pages[static_cast<size_t>(page)].owned;
+  for (ItemKind kind : kItemKinds) {
+    for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
+      if (owned.Owns(kind, slot)) visit(kind, slot);
+    }
+  }
+}
+
+}  // namespace rivo

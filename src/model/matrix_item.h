@@ -1,0 +1,52 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "model/fill.h"
+
+namespace rivo {
+
+struct MatrixLine {
+  Ipv4 address;
+  int32_t channel = 0;
+  std::array<std::string, 5> texts;  // texts[0] is the line's name
+};
+
+inline constexpr int32_t kMatrixAudio = 1;
+inline constexpr int32_t kMatrixVideo = 2;
+
+// Kind 9: an input x output switching matrix.
+struct MatrixItem {
+  static constexpr int kMaxInputs = 64;
+  static constexpr int kMaxOutputs = 32;
+
+  Rect rect;  // design rectangle
+  int32_t input_count = 4;
+  int32_t output_count = 4;
+  int32_t spacing_x = 10;
+  int32_t spacing_y = 10;
+  std::array<MatrixLine, kMaxInputs> inputs;
+  std::array<MatrixLine, kMaxOutputs> outputs;
+  int32_t tool_bar_button_width = 36;
+  int32_t tool_bar_button_height = 36;
+  Colour tool_bar_selection_colour = Rgb(0, 255, 255);
+  bool full_line = false;
+  bool tool_bar_fixed = false;
+  bool tool_bar_enabled = true;
+  int32_t mode = 0;  // kMatrixAudio | kMatrixVideo
+  bool scene_enabled = true;
+  int32_t text_height = 24;
+  Colour text_colour = Rgb(255, 255, 255);
+  Colour edge_colour = Rgb(0, 255, 255);
+  int32_t edge_width = 1;
+  int32_t page = -1;
+  int32_t layer = -1;
+  int32_t group = -1;
+  int32_t uuid = -1;
+  BkRect fill;
+  int32_t collapsed = 0;
+};
+
+}  // namespace rivo

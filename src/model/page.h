@@ -1,0 +1,75 @@
+#pragma once
+
+#include <array>
+#include <bitset>
+#include <cstdint>
+#include <string>
+
+#include "model/capped_vector.h"
+#include "model/geometry.h"
+#include "model/item_kind.h"
+
+namespace rivo {
+
+// One entry of a page's paint order; its index is the item's layer.
+struct DrawEntry {
+  ItemKind kind = ItemKind::kNone;
+  int32_t slot = 0;
+  bool hidden = false;  // neither painted nor hit; never stored
+  bool operator==(const DrawEntry&) const = default;
+};
+
+using DrawFlags = std::bitset<kMaxDrawEntries>;
+using GroupFlags = std::bitset<kMaxGroups>;
+
+struct ItemGroup {
+  Rect bounds;
+  DrawFlags members;   // by draw position
+  GroupFlags nested;   // groups of the same page inside this one
+  int32_t member_count = 0;
+};
+
+// Which pool slots a page owns, one flag per slot of every kind.
+class OwnershipFlags {
+ public:
+  bool Owns(ItemKind kind, int32_t slot) const {
+    return InRange(kind, slot) && bits_[Offset(kind) + static_cast<size_t>(slot)];
+  }
+  void Set(ItemKind kind, int32_t slot, bool owned) {
+    if (InRange(kind, slot)) bits_[Offset(kind) + static_cast<size_t>(slot)] = owned;
+  }
+  void Clear() { bits_.reset(); }
+
+ private:
+  static constexpr size_t kTotalSlots = 256 + 2048 + 1024 + 512 + 128 + 64 + 256 + 512 + 64;
+  static constexpr bool InRange(ItemKind kind, int32_t slot) {
+    return IsItemKind(KindNumber(kind)) && slot >= 0 && slot < PoolCapacity(kind);
+  }
+  static constexpr size_t Offset(ItemKind kind) {
+    size_t offset = 0;
+    for (int k = 1; k < KindNumber(kind); ++k) offset += static_cast<size_t>(kPoolCapacity[k]);
+    return offset;
+  }
+  std::bitset<kTotalSlots> bits_;
+};
+
+// The editor's selection on a page: the selected slot of each kind, the
+// selected group and the selected layer-list row; -1 none. Never stored.
+struct PageSelection {
+  std::array<int32_t, 9> slot_of_kind = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  int32_t group = -1;
+  int32_t layer_row = -1;
+
+  int32_t& Of(ItemKind kind) { return slot_of_kind[static_cast<size_t>(KindNumber(kind) - 1)]; }
+  void Clear() { *this = PageSelection(); }
+};
+
+struct Page {
+  std::string name = "Page";
+  PageSelection selection;
+  OwnershipFlags owned;
+  CappedVector<ItemGroup, kMaxGroups> groups;       // size() is the group count
+  CappedVector<DrawEntry, kMaxDrawEntries> draw;    // size() is the draw count
+};
+
+}  // namespace rivo

@@ -1,0 +1,34 @@
+#include "model/translation.h"
+
+#include <algorithm>
+
+namespace rivo {
+
+void TranslationTable::Clear() {
+  first_of_key_.clear();
+  entries_.clear();
+}
+
+void TranslationTable::Load(const std::vector<std::string>& lines) {
+  Clear();
+  entries_.reserve(std::min(lines.size(), kCapacity));
+  for (const std::string& line : lines) {
+    if (entries_.size() >= kCapacity) break;
+    size_t equals = line.find('=');
+    if (equals == std::string::npos) {
+      entries_.emplace_back(std::string(), line);
+    } else {
+      entries_.emplace_back(line.substr(0, equals), line.substr(equals + 1));
+    }
+  }
+  // Index after filling: the vector no longer moves its strings. The first
+  // entry of a key wins.
+  for (size_t i = 0; i < entries_.size(); ++i) first_of_key_.try_emplace(entries_[i].first, i);
+}
+
+std::string TranslationTable::Translate(std::string_view text) const {
+  auto found = first_of_key_.find(text);
+  return found == first_of_key_.end() ? std::string(text) : entries_[found->second].second;
+}
+
+}  // namespace rivo

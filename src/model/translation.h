@@ -1,0 +1,43 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+namespace rivo {
+
+// The translation table: pairs of English key and translated text, in file
+// order, filled once at start-up. Every user-visible literal passes through
+// Translate when it is used.
+class TranslationTable {
+ public:
+  static constexpr size_t kCapacity = 2048;
+
+  TranslationTable() = default;
+  // The index points into the entries, so the table moves but never copies.
+  TranslationTable(const TranslationTable&) = delete;
+  TranslationTable& operator=(const TranslationTable&) = delete;
+  TranslationTable(TranslationTable&&) = default;
+  TranslationTable& operator=(TranslationTable&&) = default;
+
+  // Fills the table from the lines of a translation file: the key is the text
+  // before the first "=", the translation the text after it; a line without
+  // "=" gives an empty key and the whole line. Nothing is trimmed. Lines past
+  // the capacity are ignored.
+  void Load(const std::vector<std::string>& lines);
+  void Clear();
+
+  // The translation of `text` (first entry with that exact key), or `text`.
+  std::string Translate(std::string_view text) const;
+
+  const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
+  size_t size() const { return entries_.size(); }
+
+ private:
+  std::vector<std::pair<std::string, std::string>> entries_;
+  std::unordered_map<std::string_view, size_t> first_of_key_;
+};
+
+}  // namespace rivo

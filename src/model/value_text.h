@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "model/geometry.h"
+
+namespace rivo {
+
+// The value forms shared by every text file of the workspace.
+
+// C-library integer conversion: leading blanks skipped, optional sign, digits
+// up to the first non-digit; no digits give 0. Values beyond 32 bits saturate
+// instead of overflowing.
+int32_t ParseLeadingInt(std::string_view text);
+
+// Colour text "r,g,b": the text is cut at its first ","; the part before is
+// red and the rest goes on (without a "," red is 0 and the whole text goes
+// on); the rest is cut at its first ",": before it green, after it blue
+// (without a "," green is 0 and the rest is blue). Each number keeps its low
+// 8 bits.
+Colour ParseColour(std::string_view text);
+std::string FormatColour(Colour colour);
+
+// Strict dotted-quad address ("192.168.1.20"), or nothing.
+std::optional<Ipv4> ParseIpv4(std::string_view text);
+
+}  // namespace rivo

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <string_view>
+
+namespace rivo {
+
+// True when `name` names a file directly inside a folder: not empty, no
+// folder separator of either platform, not "." or "..", no NUL byte. Every
+// name that comes from a file, a node or the user and is joined to a folder
+// passes this test first, so nothing resolves outside that folder.
+bool IsPlainFileName(std::string_view name);
+
+// True when `text` ends with `suffix`, byte for byte (case matters).
+bool EndsWith(std::string_view text, std::string_view suffix);
+
+}  // namespace rivo

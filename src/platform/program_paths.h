@@ -1,0 +1,24 @@
+#pragma once
+
+#include <ctime>
+#include <optional>
+#include <string>
+
+namespace rivo {
+
+// Path of the running executable (/proc/self/exe), or empty when unknown.
+std::string ExecutablePath();
+
+// Folder of `path` with a trailing "/", or "./" for a bare name.
+std::string FolderOf(const std::string& path);
+
+// Makes `folder` absolute when it is relative and ends it with "/".
+std::string NormaliseFolder(const std::string& folder);
+
+// Last-modification time of a file, or nothing when it cannot be read.
+std::optional<std::time_t> FileModificationTime(const std::string& path);
+
+// "Ver.MMDDhhmm" of a time, in local time: the version label of the program.
+std::string VersionLabelOf(std::time_t time);
+
+}  // namespace rivo
