@@ -1,0 +1,108 @@
+#include "app/start_up.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "app/icons.h"
+#include "app/start_up_templates.h"
+#include "platform/picture.h"
+#include "support/temp_dir.h"
+#include "support/test_pictures.h"
+
+namespace rivo {
+namespace {
+
+TEST(StartUpTemplates, NewItemsTakeSizesTranslatedNamesAndTheSelectionColour) {
+  UiSettings settings;
+  settings.selection = Rgb(1, 2, 3);
+  TranslationTable tr;
+  tr.Load({"Push=按下", "Dock=停靠", "Output=输出", "Selected=选中", "Page=页"});
+  ItemTemplates t;
+  ApplyStartUpTemplates(t, settings, tr);
+
+  EXPECT_EQ(t.page.name, "页");
+  EXPECT_EQ(t.rect.rect, (Rect{0, 0, 350, 200}));
+  EXPECT_EQ(t.rect.fill.mode, kFillVerticalGradient);
+  EXPECT_EQ(t.button.states[0].text.text, "Normal");
+  EXPECT_EQ(t.button.states[1].text.text, "按下");
+  EXPECT_FALSE(t.button.states[1].text.free_standing);
+  EXPECT_EQ(t.button.states[1].text.rect, (Rect{0, 30, 160, 60}));
+  EXPECT_EQ(t.button.states[1].fill.colour, Rgb(1, 2, 3));
+  EXPECT_EQ(t.button.states[0].fill.colour, BkRect().colour);
+  EXPECT_EQ(t.slider.fill.rect, (Rect{0, 0, 8, 100}));
+  EXPECT_EQ(t.signal.label.entries.size(), 2u);
+  EXPECT_EQ(t.signal.label.entries[0].text, "选中");
+  EXPECT_EQ(t.signal.label.selected_text_colour, Rgb(1, 2, 3));
+  EXPECT_EQ(t.panel.docks[0].name, "停靠 1");
+  EXPECT_EQ(t.panel.docks[8].name, "停靠 9");
+  EXPECT_EQ(t.panel.cells[PanelItem::CellIndex(1, 1)].rect, (Rect{1920, 1080, 3840, 2160}));
+  EXPECT_EQ(t.list.rows[1].text, "Unselected");
+  EXPECT_EQ(t.list.columns[4].values[0], -1);
+  EXPECT_EQ(t.list.columns[5].values[0], 1);
+  EXPECT_EQ(t.get_back.commands[0].tag, -1);
+  EXPECT_EQ(t.get_back.commands[1].tag, 100);
+  EXPECT_EQ(t.get_back.commands[1].port, 60001);
+  EXPECT_EQ(t.get_back.commands[1].address_text, "0.0.0.0");
+  EXPECT_EQ(t.matrix.outputs[31].texts[0], "输出32");
+  EXPECT_EQ(t.matrix.inputs[63].texts[0], "Input64");
+}
+
+TEST(StartUp, PreparesFoldersTranslationLogoAndIcons) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.File("pic"));
+  testing::WriteSolidPicture(dir.File("pic/design_new_page.png"), 140, 60, PictureFormat::kPng);
+  testing::WriteSolidPicture(dir.File("pic/design_new_rect.png"), 30, 60, PictureFormat::kPng);
+  testing::WriteSolidPicture(dir.File("pic/user_add.png"), 70, 60, PictureFormat::kPng);
+  testing::WriteSolidPicture(dir.File("logo.jpg"), 300, 100, PictureFormat::kJpeg);
+  dir.Write("local.txt", "127.0.0.1\r\nzh.txt\r\n");
+  dir.Write("zh.txt", "Signal Group=信号组\r\nArial=黑体\r\n");
+
+  Workspace workspace(dir.path());
+  PrepareWorkspace(workspace, 0);
+  EXPECT_TRUE(std::filesystem::is_directory(dir.File("data")));
+  EXPECT_TRUE(dir.Exists("set.txt"));
+  EXPECT_EQ(workspace.translation.size(), 2u);
+  ASSERT_TRUE(workspace.HasLogo());
+  EXPECT_EQ(workspace.logo->width(), 300);
+  EXPECT_EQ(workspace.base_path, workspace.paths.data);
+  EXPECT_EQ(workspace.model->templates.signal_group.name, "信号组");
+  EXPECT_EQ(workspace.model->ui.font, "黑体");
+  EXPECT_EQ(workspace.model->page_count, 1);
+
+  const auto& icons = workspace.tool_icons;
+  EXPECT_EQ(icons[0].rect, (Rect{0, 0, 70, 30}));
+  EXPECT_EQ(icons[1].rect, (Rect{0, 0, 30, 60}));
+  EXPECT_EQ(icons[37].rect, (Rect{0, 0, 70, 60}));
+  EXPECT_EQ(icons[2].mode, kFillSolid) << "a missing icon falls back to a solid fill";
+  EXPECT_TRUE(icons[2].picture.empty());
+  EXPECT_EQ(workspace.system_icons[0].mode, kFillSolid);
+}
+
+TEST(StartUp, LogoPrefersPngAndNeedsAPicture) {
+  testing::TempDir dir;
+  Workspace workspace(dir.path());
+  LoadLogo(workspace);
+  EXPECT_FALSE(workspace.HasLogo());
+  testing::WriteSolidPicture(dir.File("logo.png"), 20, 10, PictureFormat::kPng);
+  testing::WriteSolidPicture(dir.File("logo.jpg"), 40, 10, PictureFormat::kJpeg);
+  LoadLogo(workspace);
+  ASSERT_TRUE(workspace.HasLogo());
+  EXPECT_EQ(workspace.logo->width(), 20);
+  dir.Write("logo.png", "broken");
+  LoadLogo(workspace);
+  EXPECT_EQ(workspace.logo->width(), 40);
+}
+
+TEST(StartUp, ARefusedTranslationNameLeavesTextsEnglish) {
+  testing::TempDir dir;
+  dir.Write("local.txt", "127.0.0.1\r\n/etc/passwd\r\n");
+  Workspace workspace(dir.path());
+  LoadTranslation(workspace);
+  EXPECT_EQ(workspace.translation.size(), 0u);
+  ASSERT_EQ(workspace.notes.size(), 1u);
+  EXPECT_NE(workspace.notes[0].find("/etc/passwd"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace rivo

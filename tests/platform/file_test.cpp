@@ -1,0 +1,63 @@
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "platform/file_names.h"
+#include "platform/instance_lock.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
+
+namespace rivo {
+namespace {
+
+TEST(TextFile, SplitsAtLineFeedsAndDropsCarriageReturns) {
+  testing::TempDir dir;
+  dir.Write("a.txt", "one\r\ntwo\n\r\nlast\rword");
+  auto lines = ReadTextLines(dir.File("a.txt"));
+  ASSERT_TRUE(lines);
+  EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "", "last\rword"}));
+  EXPECT_FALSE(ReadTextLines(dir.File("missing.txt")));
+  EXPECT_FALSE(ReadTextLines(dir.path()));
+}
+
+TEST(TextFile, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
+  testing::TempDir dir;
+  dir.Write("f.txt", "old");
+  ASSERT_TRUE(WriteFileAtomically(dir.File("f.txt"), JoinTextLines({"a", "b"})));
+  EXPECT_EQ(dir.Read("f.txt"), "a\r\nb\r\n");
+  EXPECT_FALSE(WriteFileAtomically(dir.File("no-folder/f.txt"), "x"));
+  int entries = 0;
+  for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
+  EXPECT_EQ(entries, 1);
+}
+
+TEST(FileNames, OnlyPlainNamesPass) {
+  struct Case {
+    const char* name;
+    bool plain;
+  };
+  const Case cases[] = {{"logo.png", true}, {"a..b.jpg", true},   {"", false},
+                        {".", false},       {"..", false},        {"../x.png", false},
+                        {"a/b.png", false}, {"a\\b.png", false}, {"/etc/passwd", false}};
+  for (const Case& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
+  EXPECT_FALSE(IsPlainFileName(std::string_view("a\0b", 3)));
+}
+
+TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstGoes) {
+  testing::TempDir dir;
+  {
+    InstanceLock first(dir.path());
+    ASSERT_TRUE(first.held());
+    InstanceLock second(dir.path());
+    EXPECT_FALSE(second.held());
+    EXPECT_TRUE(second.held_elsewhere());
+  }
+  InstanceLock again(dir.path());
+  EXPECT_TRUE(again.held());
+  InstanceLock nowhere(dir.File("missing-folder/"));
+  EXPECT_FALSE(nowhere.held());
+  EXPECT_FALSE(nowhere.held_elsewhere());
+}
+
+}  // namespace
+}  // namespace rivo
