@@ -10,7 +10,9 @@
 
 namespace {
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+size_t HeapInUse() {
+  return mallinfo2().uordblks;
+}
 
 void BM_EmptyDesignModel(benchmark::State& state) {
   size_t bytes = 0;
@@ -28,7 +30,8 @@ BENCHMARK(BM_EmptyDesignModel)->Unit(benchmark::kMillisecond);
 
 void BM_ClearDesign(benchmark::State& state) {
   auto model = std::make_unique<rivo::DesignModel>();
-  for (auto _ : state) rivo::ClearDesign(*model);
+  for (auto _ : state)
+    rivo::ClearDesign(*model);
 }
 BENCHMARK(BM_ClearDesign)->Unit(benchmark::kMillisecond);
 

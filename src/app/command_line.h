@@ -33,7 +33,6 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
 
 // The program's entry: runs the designer or a sub-command and returns the
 // exit status (0 ok, 1 the job failed, 2 bad usage).
-int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err);
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
 
 }  // namespace rivo

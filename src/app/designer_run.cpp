@@ -21,7 +21,8 @@ int CountItems(const DesignModel& model) {
 
 int CountLoaded(const auto& icons) {
   int count = 0;
-  for (const BkRect& icon : icons) count += icon.image ? 1 : 0;
+  for (const BkRect& icon : icons)
+    count += icon.image ? 1 : 0;
   return count;
 }
 
@@ -32,16 +33,14 @@ void PrintWorkspace(const Workspace& workspace, std::ostream& out) {
       << "Data folder:    " << workspace.paths.data << "\n"
       << "Code page:      " << workspace.code_page->name() << "\n"
       << "Translation:    "
-      << (workspace.translation_file.empty() ? std::string("(none)")
-                                             : workspace.translation_file)
+      << (workspace.translation_file.empty() ? std::string("(none)") : workspace.translation_file)
       << ", " << workspace.translation.size() << " entries\n"
       << "Logo:           " << (workspace.HasLogo() ? "yes" : "no") << "\n"
       << "Icons:          " << CountLoaded(workspace.tool_icons) << " of " << kToolIconCount
       << " tool icons, " << CountLoaded(workspace.system_icons) << " of " << kSystemIconCount
       << " system icons\n"
-      << "Design:         " << model.page_count << " page(s), " << CountItems(model)
-      << " item(s), " << model.inputs.size() << " input(s), " << model.users.size()
-      << " user(s)\n";
+      << "Design:         " << model.page_count << " page(s), " << CountItems(model) << " item(s), "
+      << model.inputs.size() << " input(s), " << model.users.size() << " user(s)\n";
 }
 
 }  // namespace

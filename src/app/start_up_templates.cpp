@@ -11,6 +11,17 @@ void SetFill(BkRect& fill, int32_t mode, int32_t edge_width, int32_t transparenc
   fill.transparency = transparency;
 }
 
+// Sliders and get backs: a bar of `box` with a two-colour fill and a grey,
+// borderless edge.
+void AdjustControl(ControlItem& control, Rect box, int32_t mode, Colour colour, Colour colour2) {
+  control.rect = control.fill.rect = box;
+  control.fill.mode = mode;
+  control.fill.colour = colour;
+  control.fill.colour2 = colour2;
+  control.fill.edge_colour = Rgb(127, 127, 127);
+  control.fill.edge_width = 0;
+}
+
 void AdjustButton(ButtonItem& button, const UiSettings& settings, const TranslationTable& tr) {
   button.rect = Rect{0, 0, 160, 90};
   const char* captions[2] = {"Normal", "Push"};
@@ -74,12 +85,7 @@ void ApplyStartUpTemplates(ItemTemplates& t, const UiSettings& settings,
 
   AdjustButton(t.button, settings, tr);
 
-  t.slider.rect = t.slider.fill.rect = Rect{0, 0, 8, 100};
-  t.slider.fill.mode = kFillSolid;
-  t.slider.fill.colour = Rgb(0, 255, 255);
-  t.slider.fill.colour2 = Rgb(0, 255, 0);
-  t.slider.fill.edge_colour = Rgb(127, 127, 127);
-  t.slider.fill.edge_width = 0;
+  AdjustControl(t.slider, Rect{0, 0, 8, 100}, kFillSolid, Rgb(0, 255, 255), Rgb(0, 255, 0));
 
   t.signal.rect = Rect{0, 0, 800, 160};
   t.signal.mode = 0;
@@ -102,12 +108,8 @@ void ApplyStartUpTemplates(ItemTemplates& t, const UiSettings& settings,
   SetFill(t.list.fill, kFillHorizontalGradient, 1, 20);
   t.list.fill.colour2 = Rgb(16, 16, 32);
 
-  t.get_back.rect = t.get_back.fill.rect = Rect{0, 0, 20, 100};
-  t.get_back.fill.mode = kFillVerticalGradient;
-  t.get_back.fill.colour = Rgb(255, 0, 0);
-  t.get_back.fill.colour2 = Rgb(0, 255, 0);
-  t.get_back.fill.edge_colour = Rgb(127, 127, 127);
-  t.get_back.fill.edge_width = 0;
+  AdjustControl(t.get_back, Rect{0, 0, 20, 100}, kFillVerticalGradient, Rgb(255, 0, 0),
+                Rgb(0, 255, 0));
   t.get_back.commands[0].tag = -1;
   t.get_back.commands[1].address = Ipv4();
   t.get_back.commands[1].address_text = "0.0.0.0";

@@ -22,6 +22,8 @@ Workspace::Workspace(const std::string& program_folder)
 
 Workspace::~Workspace() = default;
 
-bool Workspace::HasLogo() const { return logo && !logo->empty(); }
+bool Workspace::HasLogo() const {
+  return logo && !logo->empty();
+}
 
 }  // namespace rivo

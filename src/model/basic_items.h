@@ -12,7 +12,7 @@ namespace rivo {
 
 // Kind 1. Its layer, group and UUID are those of its fill.
 struct RectItem {
-  Rect rect;             // design rectangle
+  Rect rect;               // design rectangle
   int32_t link_uuid = -1;  // not -1: a search box serving this signal or list item
   Ipv4 picture_box_address;
   int32_t picture_box_port = 0;  // not 0: a picture box fed from address:port

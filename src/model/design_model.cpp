@@ -17,7 +17,8 @@ DesignModel::DesignModel()
       matrices(static_cast<size_t>(PoolCapacity(ItemKind::kMatrix))) {}
 
 void ClearDesign(DesignModel& model) {
-  for (Page& page : model.pages) page = model.templates.page;
+  for (Page& page : model.pages)
+    page = model.templates.page;
   std::fill(model.rects.begin(), model.rects.end(), model.templates.rect);
   std::fill(model.texts.begin(), model.texts.end(), model.templates.text);
   std::fill(model.buttons.begin(), model.buttons.end(), model.templates.button);
@@ -49,20 +50,23 @@ int32_t FindInput(const DesignModel& model, Ipv4 address, int32_t channel) {
 }
 
 void MarkInputsInUse(DesignModel& model) {
-  for (InputNode& input : model.inputs) input.in_use = false;
+  for (InputNode& input : model.inputs)
+    input.in_use = false;
   auto mark = [&model](const InputRef& ref) {
     int32_t index = FindInput(model, ref.address, ref.channel);
     if (index >= 0) model.inputs[static_cast<size_t>(index)].in_use = true;
   };
   for (const SignalGroup& group : model.signal_groups) {
-    for (const InputRef& member : group.members) mark(member);
+    for (const InputRef& member : group.members)
+      mark(member);
     for (size_t m = 0; m < model.multi_inputs.size(); ++m) {
       if (!group.multi_inputs[m]) continue;
       const MultiInput& grid = model.multi_inputs[m];
       const int rows = std::clamp(grid.rows, 0, MultiInput::kMaxRows);
       const int columns = std::clamp(grid.columns, 0, MultiInput::kMaxColumns);
       for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c) mark(grid.Cell(r, c));
+        for (int c = 0; c < columns; ++c)
+          mark(grid.Cell(r, c));
       }
     }
   }

@@ -55,8 +55,8 @@ void RebuildDrawList(DesignModel& model, int32_t page_index) {
     page.draw.push_back(DrawEntry{item.kind, item.slot, false});
     *FieldsOf(model, item.kind, item.slot).layer = position;
   }
-  const bool renumbered = std::any_of(moved.begin(), moved.end(),
-                                      [](const auto& m) { return m.first != m.second; });
+  const bool renumbered =
+      std::any_of(moved.begin(), moved.end(), [](const auto& m) { return m.first != m.second; });
   if (!renumbered) return;
   for (const DrawEntry& entry : page.draw) {
     if (entry.kind != ItemKind::kButton) continue;
@@ -111,7 +111,8 @@ int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, It
 }
 
 void RebuildDrawLists(DesignModel& model) {
-  for (int32_t page = 0; page < kMaxPages; ++page) RebuildDrawList(model, page);
+  for (int32_t page = 0; page < kMaxPages; ++page)
+    RebuildDrawList(model, page);
 }
 
 void HideSwitchedOffSubItems(DesignModel& model) {
@@ -165,7 +166,8 @@ void DeleteDrawEntry(DesignModel& model, int32_t page_index, int32_t position) {
       if (linked[i]) page.draw[i].hidden = false;
     }
   } else if (entry.kind == ItemKind::kPanel) {
-    for (UserDef& user : model.users) user.panel_rights[slot] = 0;
+    for (UserDef& user : model.users)
+      user.panel_rights[slot] = 0;
   }
   ResetSlot(model, entry.kind, entry.slot);
   page.owned.Set(entry.kind, entry.slot, false);

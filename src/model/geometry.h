@@ -22,9 +22,13 @@ struct Rect {
 // a + b held within 32 bits: design values come from files and may be
 // anything, so arithmetic on them saturates instead of overflowing.
 constexpr int32_t Clamp32(int64_t value) {
-  return value > INT32_MAX ? INT32_MAX : value < INT32_MIN ? INT32_MIN : static_cast<int32_t>(value);
+  return value > INT32_MAX   ? INT32_MAX
+         : value < INT32_MIN ? INT32_MIN
+                             : static_cast<int32_t>(value);
 }
-constexpr int32_t AddClamped(int32_t a, int32_t b) { return Clamp32(int64_t{a} + b); }
+constexpr int32_t AddClamped(int32_t a, int32_t b) {
+  return Clamp32(int64_t{a} + b);
+}
 
 // 24-bit RGB in 32 bits, red in the low byte (0x00BBGGRR).
 using Colour = uint32_t;
@@ -32,9 +36,15 @@ using Colour = uint32_t;
 constexpr Colour Rgb(uint32_t red, uint32_t green, uint32_t blue) {
   return (red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16;
 }
-constexpr uint32_t RedOf(Colour c) { return c & 0xFF; }
-constexpr uint32_t GreenOf(Colour c) { return c >> 8 & 0xFF; }
-constexpr uint32_t BlueOf(Colour c) { return c >> 16 & 0xFF; }
+constexpr uint32_t RedOf(Colour c) {
+  return c & 0xFF;
+}
+constexpr uint32_t GreenOf(Colour c) {
+  return c >> 8 & 0xFF;
+}
+constexpr uint32_t BlueOf(Colour c) {
+  return c >> 16 & 0xFF;
+}
 
 // An IPv4 address held in host order, so comparisons sort addresses the way
 // people read them (10.0.0.5 before 192.168.1.3). Octet 0 is the first number

@@ -41,7 +41,8 @@ void RebuildPageGroups(DesignModel& model, int32_t page_index) {
   const size_t count = page.groups.size();
   for (ItemGroup& group : page.groups) {
     group.members.reset();
-    for (size_t n = count; n < kMaxGroups; ++n) group.nested.reset(n);
+    for (size_t n = count; n < kMaxGroups; ++n)
+      group.nested.reset(n);
     group.member_count = static_cast<int32_t>(group.nested.count());
   }
   for (size_t position = 0; position < page.draw.size(); ++position) {
@@ -72,7 +73,8 @@ void RebuildPageGroups(DesignModel& model, int32_t page_index) {
   // Members of nested groups belong to the groups that contain them.
   std::vector<DrawFlags> direct;
   direct.reserve(page.groups.size());
-  for (const ItemGroup& group : page.groups) direct.push_back(group.members);
+  for (const ItemGroup& group : page.groups)
+    direct.push_back(group.members);
   for (size_t g = 0; g < page.groups.size(); ++g) {
     const GroupFlags inside = ReachableFrom(page, static_cast<int32_t>(g));
     for (size_t n = inside._Find_first(); n < page.groups.size(); n = inside._Find_next(n)) {
@@ -110,7 +112,8 @@ void RemoveGroups(DesignModel& model, int32_t page_index, const GroupFlags& remo
 
   ForEachOwnedItem(model, page_index, [&](ItemKind kind, int32_t slot) {
     int32_t& group = *FieldsOf(model, kind, slot).group;
-    if (group >= 0 && static_cast<size_t>(group) < count) group = renumber[static_cast<size_t>(group)];
+    if (group >= 0 && static_cast<size_t>(group) < count)
+      group = renumber[static_cast<size_t>(group)];
   });
   page.selection.group = -1;
   page.selection.slot_of_kind.fill(-1);
@@ -142,7 +145,8 @@ bool NestGroup(Page& page, int32_t outer, int32_t inner) {
 }
 
 void RebuildGroups(DesignModel& model) {
-  for (int32_t page = 0; page < model.page_count; ++page) RebuildPageGroups(model, page);
+  for (int32_t page = 0; page < model.page_count; ++page)
+    RebuildPageGroups(model, page);
 }
 
 }  // namespace rivo

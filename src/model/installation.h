@@ -16,7 +16,7 @@ struct InputNode {
   Ipv4 address;
   int32_t channel = 0;
   std::string name;
-  std::string main_stream;      // "udp://224.168.c.d:port" or a camera's RTSP address
+  std::string main_stream;  // "udp://224.168.c.d:port" or a camera's RTSP address
   std::string sub_stream;
   std::string snapshot_stream;  // "224.169.c.d:port"
   std::string hotkey;           // switch hotkey of KVM seats
@@ -47,7 +47,9 @@ struct MultiInput {
   std::array<InputRef, kMaxRows * kMaxColumns> cells;  // row-major, 4 per row
 
   MultiInput() { cells.fill(kEmptyCell); }
-  InputRef& Cell(int row, int column) { return cells[static_cast<size_t>(row * kMaxColumns + column)]; }
+  InputRef& Cell(int row, int column) {
+    return cells[static_cast<size_t>(row * kMaxColumns + column)];
+  }
   const InputRef& Cell(int row, int column) const {
     return cells[static_cast<size_t>(row * kMaxColumns + column)];
   }
@@ -87,7 +89,7 @@ struct KvmDef {
   int32_t columns = 2;
   int32_t rows = 1;
   std::array<Ipv4, kMaxRows * kMaxColumns> screens{};  // row-major, 4 per row
-  int32_t background_mode = 0;  // 0 "Single Screen", 1 "Full"
+  int32_t background_mode = 0;                         // 0 "Single Screen", 1 "Full"
   Colour background_colour = Rgb(0, 0, 0);
   std::string picture;
   std::shared_ptr<const Picture> image;  // never stored
@@ -95,7 +97,9 @@ struct KvmDef {
   bool skipped = false;                  // set while publishing; never stored
   bool uhd = false;                      // screens run at 3840 x 2160
 
-  Ipv4& Screen(int row, int column) { return screens[static_cast<size_t>(row * kMaxColumns + column)]; }
+  Ipv4& Screen(int row, int column) {
+    return screens[static_cast<size_t>(row * kMaxColumns + column)];
+  }
   Ipv4 Screen(int row, int column) const {
     return screens[static_cast<size_t>(row * kMaxColumns + column)];
   }

@@ -75,16 +75,35 @@ void ResetSlot(DesignModel& model, ItemKind kind, int32_t slot) {
   const ItemTemplates& t = model.templates;
   if (!FieldsOf(model, kind, slot)) return;
   switch (kind) {
-    case ItemKind::kRectangle: model.rects[s] = t.rect; break;
-    case ItemKind::kText: model.texts[s] = t.text; break;
-    case ItemKind::kButton: model.buttons[s] = t.button; break;
-    case ItemKind::kSlider: model.sliders[s] = t.slider; break;
-    case ItemKind::kSignal: model.signals[s] = t.signal; break;
-    case ItemKind::kPanel: model.panels[s] = t.panel; break;
-    case ItemKind::kList: model.lists[s] = t.list; break;
-    case ItemKind::kGetBack: model.get_backs[s] = t.get_back; break;
-    case ItemKind::kMatrix: model.matrices[s] = t.matrix; break;
-    case ItemKind::kNone: break;
+    case ItemKind::kRectangle:
+      model.rects[s] = t.rect;
+      break;
+    case ItemKind::kText:
+      model.texts[s] = t.text;
+      break;
+    case ItemKind::kButton:
+      model.buttons[s] = t.button;
+      break;
+    case ItemKind::kSlider:
+      model.sliders[s] = t.slider;
+      break;
+    case ItemKind::kSignal:
+      model.signals[s] = t.signal;
+      break;
+    case ItemKind::kPanel:
+      model.panels[s] = t.panel;
+      break;
+    case ItemKind::kList:
+      model.lists[s] = t.list;
+      break;
+    case ItemKind::kGetBack:
+      model.get_backs[s] = t.get_back;
+      break;
+    case ItemKind::kMatrix:
+      model.matrices[s] = t.matrix;
+      break;
+    case ItemKind::kNone:
+      break;
   }
 }
 

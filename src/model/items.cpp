@@ -22,7 +22,7 @@ void ApplyTextHeightRule(TextItem& text) {
     }
   } else {
     text.text_height = upright ? Clamp32(int64_t{text.rect.bottom} - text.rect.top)
-                             : Clamp32(int64_t{text.rect.right} - text.rect.left);
+                               : Clamp32(int64_t{text.rect.right} - text.rect.left);
   }
 }
 
@@ -32,7 +32,8 @@ void ResetListRows(ListItem& list, const std::string& selected, const std::strin
   list.rows.push_back(ListEntry{unselected, {}});
   list.selected_row = 0;
   static constexpr int32_t kColumnNumbers[ListItem::kColumnCount] = {-1, 1, 1, 1, -1, 1};
-  for (size_t i = 0; i < ListItem::kColumnCount; ++i) list.columns[i].values[0] = kColumnNumbers[i];
+  for (size_t i = 0; i < ListItem::kColumnCount; ++i)
+    list.columns[i].values[0] = kColumnNumbers[i];
 }
 
 }  // namespace rivo

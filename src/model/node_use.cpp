@@ -4,42 +4,55 @@
 
 namespace rivo {
 
+namespace {
+
+// First (row, column) of a rows x columns grid whose cell holds `node`, rows
+// first; the sizes are clamped to the grid's capacity.
+template <class CellAt>
+bool FindInGrid(int rows, int columns, int max_rows, int max_columns, Ipv4 node, CellAt cell_at,
+                int32_t& row, int32_t& column) {
+  rows = std::clamp(rows, 0, max_rows);
+  columns = std::clamp(columns, 0, max_columns);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      if (cell_at(r, c) == node) {
+        row = r;
+        column = c;
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
 NodeUse FindNodeUse(const DesignModel& model, Ipv4 node) {
   NodeUse use;
   if (node.IsZero()) return use;
 
-  for (size_t p = 0; p < model.panels.size() && use.panel < 0; ++p) {
+  for (size_t p = 0; p < model.panels.size(); ++p) {
     const PanelItem& panel = model.panels[p];
     if (panel.uuid == -1) continue;
-    const int rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
-    const int columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
-    for (int i = 0; i < rows && use.panel < 0; ++i) {
-      for (int j = 0; j < columns; ++j) {
-        if (panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))].address == node) {
-          use.bits |= kUsedByPanelCell;
-          use.panel = static_cast<int32_t>(p);
-          use.panel_row = i;
-          use.panel_column = j;
-          break;
-        }
-      }
+    auto cell_at = [&panel](int i, int j) {
+      return panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))].address;
+    };
+    if (FindInGrid(panel.rows, panel.columns, PanelItem::kMaxRows, PanelItem::kMaxColumns, node,
+                   cell_at, use.panel_row, use.panel_column)) {
+      use.bits |= kUsedByPanelCell;
+      use.panel = static_cast<int32_t>(p);
+      break;
     }
   }
 
-  for (size_t k = 0; k < model.kvms.size() && use.kvm < 0; ++k) {
+  for (size_t k = 0; k < model.kvms.size(); ++k) {
     const KvmDef& kvm = model.kvms[k];
-    const int rows = std::clamp(kvm.rows, 0, KvmDef::kMaxRows);
-    const int columns = std::clamp(kvm.columns, 0, KvmDef::kMaxColumns);
-    for (int r = 0; r < rows && use.kvm < 0; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        if (kvm.Screen(r, c) == node) {
-          use.bits |= kUsedByKvmScreen;
-          use.kvm = static_cast<int32_t>(k);
-          use.kvm_row = r;
-          use.kvm_column = c;
-          break;
-        }
-      }
+    auto screen_at = [&kvm](int r, int c) { return kvm.Screen(r, c); };
+    if (FindInGrid(kvm.rows, kvm.columns, KvmDef::kMaxRows, KvmDef::kMaxColumns, node, screen_at,
+                   use.kvm_row, use.kvm_column)) {
+      use.bits |= kUsedByKvmScreen;
+      use.kvm = static_cast<int32_t>(k);
+      break;
     }
   }
 

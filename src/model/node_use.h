@@ -22,7 +22,7 @@ struct NodeUse {
   // The single use the publish sequence acts on: a panel cell before a KVM
   // screen before a matrix line; 0 when the node is free.
   int PrimaryUse() const {
-    return bits & kUsedByPanelCell ? kUsedByPanelCell
+    return bits & kUsedByPanelCell   ? kUsedByPanelCell
            : bits & kUsedByKvmScreen ? kUsedByKvmScreen
                                      : bits & kUsedByMatrixLine;
   }

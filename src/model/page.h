@@ -24,8 +24,8 @@ using GroupFlags = std::bitset<kMaxGroups>;
 
 struct ItemGroup {
   Rect bounds;
-  DrawFlags members;   // by draw position
-  GroupFlags nested;   // groups of the same page inside this one
+  DrawFlags members;  // by draw position
+  GroupFlags nested;  // groups of the same page inside this one
   int32_t member_count = 0;
 };
 
@@ -47,7 +47,8 @@ class OwnershipFlags {
   }
   static constexpr size_t Offset(ItemKind kind) {
     size_t offset = 0;
-    for (int k = 1; k < KindNumber(kind); ++k) offset += static_cast<size_t>(kPoolCapacity[k]);
+    for (int k = 1; k < KindNumber(kind); ++k)
+      offset += static_cast<size_t>(kPoolCapacity[k]);
     return offset;
   }
   std::bitset<kTotalSlots> bits_;
@@ -68,8 +69,8 @@ struct Page {
   std::string name = "Page";
   PageSelection selection;
   OwnershipFlags owned;
-  CappedVector<ItemGroup, kMaxGroups> groups;       // size() is the group count
-  CappedVector<DrawEntry, kMaxDrawEntries> draw;    // size() is the draw count
+  CappedVector<ItemGroup, kMaxGroups> groups;     // size() is the group count
+  CappedVector<DrawEntry, kMaxDrawEntries> draw;  // size() is the draw count
 };
 
 }  // namespace rivo

@@ -86,7 +86,8 @@ bool RemovePage(DesignModel& model, int32_t index) {
   // freed and its panels leave the users' rights.
   ForEachOwnedItem(model, index, [&](ItemKind kind, int32_t slot) {
     if (kind == ItemKind::kPanel) {
-      for (UserDef& user : model.users) user.panel_rights[static_cast<size_t>(slot)] = 0;
+      for (UserDef& user : model.users)
+        user.panel_rights[static_cast<size_t>(slot)] = 0;
     }
     ResetSlot(model, kind, slot);
   });

@@ -75,10 +75,10 @@ struct PanelItem {
   std::array<PanelCell, kMaxRows * kMaxColumns> cells;
   int32_t tool_bar_mode = 4;  // 1 left, 2 right, 3 top, 4 bottom
   bool tool_bar_fixed = false;
-  std::array<bool, kPanelFeatureCount> features = {true, true, true, true, true,
-                                                  true, true, false, false};
+  std::array<bool, kPanelFeatureCount> features = {true, true, true,  true, true,
+                                                   true, true, false, false};
   int32_t stream = 4;
-  Rect rect;  // design rectangle
+  Rect rect;         // design rectangle
   int32_t mode = 0;  // 0: "Screen Edge" on
   int32_t group = -1;
   int32_t page = -1;

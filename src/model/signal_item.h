@@ -32,7 +32,7 @@ struct LabelSpec {
 
 // Kind 5, "Signal": a row of live signal windows.
 struct PreviewItem {
-  Rect rect;  // design rectangle, taken from the label table's fill
+  Rect rect;         // design rectangle, taken from the label table's fill
   int32_t mode = 0;  // 0 horizontal, 1 vertical
   int32_t windows_per_page = 6;
   int32_t window_spacing = 10;

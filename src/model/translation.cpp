@@ -23,7 +23,8 @@ void TranslationTable::Load(const std::vector<std::string>& lines) {
   }
   // Index after filling: the vector no longer moves its strings. The first
   // entry of a key wins.
-  for (size_t i = 0; i < entries_.size(); ++i) first_of_key_.try_emplace(entries_[i].first, i);
+  for (size_t i = 0; i < entries_.size(); ++i)
+    first_of_key_.try_emplace(entries_[i].first, i);
 }
 
 std::string TranslationTable::Translate(std::string_view text) const {

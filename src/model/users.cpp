@@ -23,7 +23,8 @@ void NormaliseAdministrator(DesignModel& model) {
     std::rotate(users.begin(), admin, admin + 1);
     for (KvmDef& kvm : model.kvms) {
       const bool admitted = kvm.users[index];
-      for (size_t i = index; i > 0; --i) kvm.users[i] = kvm.users[i - 1];
+      for (size_t i = index; i > 0; --i)
+        kvm.users[i] = kvm.users[i - 1];
       kvm.users[0] = admitted;
     }
   } else {
@@ -31,10 +32,12 @@ void NormaliseAdministrator(DesignModel& model) {
     UserDef administrator = model.templates.user;
     administrator.password = kDefaultAdministratorPassword;
     users.insert(0, std::move(administrator));
-    for (KvmDef& kvm : model.kvms) kvm.users <<= 1;
+    for (KvmDef& kvm : model.kvms)
+      kvm.users <<= 1;
   }
   GrantAdministratorRights(users[0]);
-  for (KvmDef& kvm : model.kvms) kvm.users.set(0);
+  for (KvmDef& kvm : model.kvms)
+    kvm.users.set(0);
 }
 
 }  // namespace rivo

@@ -28,7 +28,7 @@ struct NodeInfo {
   std::string tag = "0";
   std::string role = "S";  // "C" control panel; "D..." also an input
   std::string model;
-  int32_t camera_slots = 0;  // cameras relayed as a multiview: 0, 4 or 9
+  int32_t camera_slots = 0;               // cameras relayed as a multiview: 0, 4 or 9
   int32_t assignment = kAssignedNothing;  // 0..63 panel index, 99, 100, 101
   int32_t upload_state = kUploadWaiting;
   bool present = false;  // answered since the last output scan began

@@ -41,7 +41,8 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view name) {
   if (dot == std::string_view::npos) return std::nullopt;
   std::string_view ext = name.substr(dot + 1);
   if (EqualsIgnoringCase(ext, "png")) return PictureFormat::kPng;
-  if (EqualsIgnoringCase(ext, "jpg") || EqualsIgnoringCase(ext, "jpeg")) return PictureFormat::kJpeg;
+  if (EqualsIgnoringCase(ext, "jpg") || EqualsIgnoringCase(ext, "jpeg"))
+    return PictureFormat::kJpeg;
   if (EqualsIgnoringCase(ext, "bmp")) return PictureFormat::kBmp;
   if (EqualsIgnoringCase(ext, "gif")) return PictureFormat::kGif;
   return std::nullopt;
@@ -123,8 +124,8 @@ Picture Picture::Scaled(int width, int height) const {
       reinterpret_cast<unsigned char*>(result.pixels_.data()), CAIRO_FORMAT_ARGB32, result.width_,
       result.height_, result.stride());
   cairo_surface_t* source = cairo_image_surface_create_for_data(
-      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())),
-      CAIRO_FORMAT_ARGB32, width_, height_, stride());
+      reinterpret_cast<unsigned char*>(const_cast<uint32_t*>(pixels_.data())), CAIRO_FORMAT_ARGB32,
+      width_, height_, stride());
   cairo_t* cr = cairo_create(target);
   cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
   cairo_scale(cr, static_cast<double>(result.width_) / width_,
@@ -143,10 +144,17 @@ Picture Picture::Scaled(int width, int height) const {
 bool Picture::Save(const std::string& path, PictureFormat format) const {
   const char* type = nullptr;
   switch (format) {
-    case PictureFormat::kPng: type = "png"; break;
-    case PictureFormat::kJpeg: type = "jpeg"; break;
-    case PictureFormat::kBmp: type = "bmp"; break;
-    case PictureFormat::kGif: return false;
+    case PictureFormat::kPng:
+      type = "png";
+      break;
+    case PictureFormat::kJpeg:
+      type = "jpeg";
+      break;
+    case PictureFormat::kBmp:
+      type = "bmp";
+      break;
+    case PictureFormat::kGif:
+      return false;
   }
   if (empty()) return false;
   const bool keep_alpha = has_alpha_ && format == PictureFormat::kPng;
@@ -174,10 +182,10 @@ bool Picture::Save(const std::string& path, PictureFormat format) const {
     }
   }
   GErrorHolder gerror;
-  gboolean ok = format == PictureFormat::kJpeg
-                    ? gdk_pixbuf_save(pixbuf, path.c_str(), type, &gerror.error, "quality", "90",
-                                      nullptr)
-                    : gdk_pixbuf_save(pixbuf, path.c_str(), type, &gerror.error, nullptr);
+  gboolean ok =
+      format == PictureFormat::kJpeg
+          ? gdk_pixbuf_save(pixbuf, path.c_str(), type, &gerror.error, "quality", "90", nullptr)
+          : gdk_pixbuf_save(pixbuf, path.c_str(), type, &gerror.error, nullptr);
   g_object_unref(pixbuf);
   return ok;
 }

@@ -4,8 +4,8 @@
 #include <sys/wait.h>
 
 #include <array>
-#include <sstream>
 #include <cstdio>
+#include <sstream>
 
 #include "app/designer_run.h"
 #include "platform/instance_lock.h"
@@ -65,7 +65,8 @@ ProcessResult RunProgram(const std::string& arguments) {
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;
   std::array<char, 256> buffer;
-  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe)) result.output.append(buffer.data(), n);
+  while (size_t n = std::fread(buffer.data(), 1, buffer.size(), pipe))
+    result.output.append(buffer.data(), n);
   int status = ::pclose(pipe);
   result.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return result;

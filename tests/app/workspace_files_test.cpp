@@ -23,16 +23,27 @@ TEST(SettingsFile, LinesAreReadByTheirExactKeys) {
   };
   const Case cases[] = {
       {"blank before '=' matches no key", {"CLR_UI_SEL =1,2,3"}, UiSettings()},
-      {"tabs removed first", {"PAGE_LIST_W=4\t00"}, with([](UiSettings& s) { s.page_list_width = 400; })},
-      {"tab inside the key", {"DESIGN\t_EN=0"}, with([](UiSettings& s) { s.design_enabled = false; })},
-      {"colour parts keep 8 bits", {"CLR_UI_BK=300,20,10"},
-       with([](UiSettings& s) { s.background = Rgb(44, 20, 10); })},
-      {"colour without comma is blue", {"CLR_UI_LIST=77"},
-       with([](UiSettings& s) { s.list = Rgb(0, 0, 77); })},
-      {"later line wins", {"TRANSMIT_SUB_ONLY=1", "TRANSMIT_SUB_ONLY=0", "TRANSMIT_SUB_ONLY=5"},
+      {"tabs removed first", {"PAGE_LIST_W=4\t00"}, with([](UiSettings& s) {
+         s.page_list_width = 400;
+       })},
+      {"tab inside the key", {"DESIGN\t_EN=0"}, with([](UiSettings& s) {
+         s.design_enabled = false;
+       })},
+      {"colour parts keep 8 bits", {"CLR_UI_BK=300,20,10"}, with([](UiSettings& s) {
+         s.background = Rgb(44, 20, 10);
+       })},
+      {"colour without comma is blue", {"CLR_UI_LIST=77"}, with([](UiSettings& s) {
+         s.list = Rgb(0, 0, 77);
+       })},
+      {"later line wins",
+       {"TRANSMIT_SUB_ONLY=1", "TRANSMIT_SUB_ONLY=0", "TRANSMIT_SUB_ONLY=5"},
        with([](UiSettings& s) { s.transmit_sub_only = true; })},
-      {"no key, no '=' and wrong case ignored", {"=5", "DESIGN_EN", "design_en=0", ""}, UiSettings()},
-      {"width used as read", {"PAGE_LIST_W=-20"}, with([](UiSettings& s) { s.page_list_width = -20; })},
+      {"no key, no '=' and wrong case ignored",
+       {"=5", "DESIGN_EN", "design_en=0", ""},
+       UiSettings()},
+      {"width used as read", {"PAGE_LIST_W=-20"}, with([](UiSettings& s) {
+         s.page_list_width = -20;
+       })},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -37,7 +37,8 @@ TEST(DesignModel, UuidRuleAndFreeSlots) {
   EXPECT_EQ(SlotUuid(ItemKind::kMatrix, 0), 900001);
 
   DesignModel model;
-  for (int32_t i = 0; i < 64; ++i) testing::AddItem(model, 0, ItemKind::kMatrix);
+  for (int32_t i = 0; i < 64; ++i)
+    testing::AddItem(model, 0, ItemKind::kMatrix);
   EXPECT_EQ(FindFreeSlot(model, ItemKind::kMatrix), -1);
   EXPECT_EQ(testing::AddItem(model, 0, ItemKind::kMatrix), -1);
   ResetSlot(model, ItemKind::kMatrix, 17);

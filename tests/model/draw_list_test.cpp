@@ -94,10 +94,10 @@ TEST(DrawList, RebuildNeverExceedsTheDrawListCapacity) {
 TEST(DrawList, DeletingAnEntryClosesEveryGapAndFreesItsLinks) {
   DesignModel model;
   testing::EnsureGroups(model, 0, 1);
-  const int32_t shown = AddItem(model, 0, ItemKind::kText, 0);   // 0
-  const int32_t panel = AddItem(model, 0, ItemKind::kPanel);     // 1
+  const int32_t shown = AddItem(model, 0, ItemKind::kText, 0);     // 0
+  const int32_t panel = AddItem(model, 0, ItemKind::kPanel);       // 1
   const int32_t top = AddItem(model, 0, ItemKind::kRectangle, 0);  // 2
-  const int32_t button = AddItem(model, 0, ItemKind::kButton);   // 3
+  const int32_t button = AddItem(model, 0, ItemKind::kButton);     // 3
   RebuildGroups(model);
   ButtonItem& b = model.buttons[static_cast<size_t>(button)];
   b.linked_layers.set(0);

@@ -34,8 +34,11 @@ TEST(LoadFillPicture, NormalisesPictureFilesOnDisk) {
     const char* name;
     int width, height;
   };
-  const Case cases[] = {{"big.jpg", 4096, 2160}, {"odd.png", 1020, 600}, {"small.PNG", 150, 150},
-                        {"tall.BMP", 199, 2000}, {"anim.gif", 1023, 601}};
+  const Case cases[] = {{"big.jpg", 4096, 2160},
+                        {"odd.png", 1020, 600},
+                        {"small.PNG", 150, 150},
+                        {"tall.BMP", 199, 2000},
+                        {"anim.gif", 1023, 601}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     BkRect fill = PictureFill(c.name);
@@ -47,7 +50,8 @@ TEST(LoadFillPicture, NormalisesPictureFilesOnDisk) {
     EXPECT_EQ(SizeOnDisk(dir.File(c.name)), (std::pair{c.width, c.height}));
   }
   int files = 0;
-  for (auto& entry : std::filesystem::directory_iterator(dir.path())) files += entry.exists();
+  for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+    files += entry.exists();
   EXPECT_EQ(files, 5) << "no temporary file is left behind";
 }
 

@@ -25,7 +25,9 @@ class PageOrder : public ::testing::Test {
     model.users[0].pages.set();
     model.users[1].pages.set(2);
   }
-  int32_t SwitchOf(int p) const { return model.buttons[static_cast<size_t>(buttons[p])].page_switch; }
+  int32_t SwitchOf(int p) const {
+    return model.buttons[static_cast<size_t>(buttons[p])].page_switch;
+  }
   int32_t SliderPage(int p) const { return model.sliders[static_cast<size_t>(sliders[p])].page; }
 
   DesignModel model;

@@ -12,10 +12,16 @@ TEST(ValueText, IntegersReadLikeTheCLibraryWithoutOverflow) {
     const char* text;
     int32_t value;
   };
-  const Case cases[] = {{"400", 400},       {"  -12x", -12},        {"+7", 7},
-                        {"", 0},            {"abc", 0},             {"4 00", 4},
-                        {"99999999999", INT32_MAX}, {"-99999999999", INT32_MIN}};
-  for (const Case& c : cases) EXPECT_EQ(ParseLeadingInt(c.text), c.value) << c.text;
+  const Case cases[] = {{"400", 400},
+                        {"  -12x", -12},
+                        {"+7", 7},
+                        {"", 0},
+                        {"abc", 0},
+                        {"4 00", 4},
+                        {"99999999999", INT32_MAX},
+                        {"-99999999999", INT32_MIN}};
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseLeadingInt(c.text), c.value) << c.text;
 }
 
 TEST(ValueText, ColoursKeepTheLowEightBitsOfEachPart) {
@@ -24,12 +30,12 @@ TEST(ValueText, ColoursKeepTheLowEightBitsOfEachPart) {
     Colour colour;
   };
   const Case cases[] = {
-      {"96,192,255", Rgb(96, 192, 255)}, {"300,20,10", Rgb(44, 20, 10)},
-      {"255", Rgb(0, 0, 255)},           {"10,20", Rgb(10, 0, 20)},
-      {" 1, 2, 3", Rgb(1, 2, 3)},         {"", Rgb(0, 0, 0)},
+      {"96,192,255", Rgb(96, 192, 255)}, {"300,20,10", Rgb(44, 20, 10)}, {"255", Rgb(0, 0, 255)},
+      {"10,20", Rgb(10, 0, 20)},         {" 1, 2, 3", Rgb(1, 2, 3)},     {"", Rgb(0, 0, 0)},
       {"-1,0,0", Rgb(255, 0, 0)},
   };
-  for (const Case& c : cases) EXPECT_EQ(ParseColour(c.text), c.colour) << c.text;
+  for (const Case& c : cases)
+    EXPECT_EQ(ParseColour(c.text), c.colour) << c.text;
   EXPECT_EQ(FormatColour(Rgb(13, 67, 89)), "13,67,89");
 }
 
@@ -50,16 +56,18 @@ TEST(Translation, FirstExactKeyWinsAndNothingIsTrimmed) {
     const char* text;
     const char* translated;
   };
-  const Case cases[] = {{"Save as...", "另存为"}, {"Page", "页面"},  {"Empty", ""},
-                        {"", "no equals sign"},    {"Dock", "Dock"}, {"Dock ", "船坞"},
-                        {"a", "b=c"},              {"page", "page"}};
-  for (const Case& c : cases) EXPECT_EQ(table.Translate(c.text), c.translated) << c.text;
+  const Case cases[] = {
+      {"Save as...", "另存为"}, {"Page", "页面"},  {"Empty", ""}, {"", "no equals sign"},
+      {"Dock", "Dock"},         {"Dock ", "船坞"}, {"a", "b=c"},  {"page", "page"}};
+  for (const Case& c : cases)
+    EXPECT_EQ(table.Translate(c.text), c.translated) << c.text;
   EXPECT_EQ(table.size(), 7u);
 }
 
 TEST(Translation, ALongerFileIsCutAtTheCapacity) {
   std::vector<std::string> lines;
-  for (int i = 0; i < 3000; ++i) lines.push_back("k" + std::to_string(i) + "=v");
+  for (int i = 0; i < 3000; ++i)
+    lines.push_back("k" + std::to_string(i) + "=v");
   TranslationTable table;
   table.Load(lines);
   EXPECT_EQ(table.size(), TranslationTable::kCapacity);

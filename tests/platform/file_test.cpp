@@ -27,7 +27,8 @@ TEST(TextFile, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
   EXPECT_EQ(dir.Read("f.txt"), "a\r\nb\r\n");
   EXPECT_FALSE(WriteFileAtomically(dir.File("no-folder/f.txt"), "x"));
   int entries = 0;
-  for (auto& e : std::filesystem::directory_iterator(dir.path())) entries += e.exists();
+  for (auto& e : std::filesystem::directory_iterator(dir.path()))
+    entries += e.exists();
   EXPECT_EQ(entries, 1);
 }
 
@@ -36,10 +37,11 @@ TEST(FileNames, OnlyPlainNamesPass) {
     const char* name;
     bool plain;
   };
-  const Case cases[] = {{"logo.png", true}, {"a..b.jpg", true},   {"", false},
-                        {".", false},       {"..", false},        {"../x.png", false},
+  const Case cases[] = {{"logo.png", true}, {"a..b.jpg", true},  {"", false},
+                        {".", false},       {"..", false},       {"../x.png", false},
                         {"a/b.png", false}, {"a\\b.png", false}, {"/etc/passwd", false}};
-  for (const Case& c : cases) EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
+  for (const Case& c : cases)
+    EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
   EXPECT_FALSE(IsPlainFileName(std::string_view("a\0b", 3)));
 }
 

@@ -22,8 +22,8 @@ TEST(Picture, LoadsEveryFormatWithItsSize) {
     const char* name;
     int width, height;
   };
-  for (const Case& c : {Case{"a.png", 7, 5}, Case{"a.jpg", 16, 8}, Case{"a.bmp", 3, 2},
-                        Case{"a.gif", 9, 4}}) {
+  for (const Case& c :
+       {Case{"a.png", 7, 5}, Case{"a.jpg", 16, 8}, Case{"a.bmp", 3, 2}, Case{"a.gif", 9, 4}}) {
     auto picture = Picture::Load(dir.File(c.name));
     ASSERT_TRUE(picture) << c.name;
     EXPECT_EQ(picture->width(), c.width) << c.name;
@@ -61,8 +61,8 @@ TEST(Picture, BadFilesFailCleanly) {
   std::string huge = whole.substr(0, 33);
   huge[16] = 0, huge[17] = 0, huge[18] = 0x4E, huge[19] = 0x20;
   dir.Write("huge.png", huge + whole.substr(33));
-  for (const char* name : {"truncated.png", "text.png", "empty.jpg", "svg.png", "huge.png",
-                           "missing.png"}) {
+  for (const char* name :
+       {"truncated.png", "text.png", "empty.jpg", "svg.png", "huge.png", "missing.png"}) {
     std::string error;
     EXPECT_FALSE(Picture::Load(dir.File(name), &error)) << name;
     EXPECT_NE(error.find(name), std::string::npos) << error;
@@ -72,7 +72,8 @@ TEST(Picture, BadFilesFailCleanly) {
 TEST(Picture, SavesByFormatAndScales) {
   testing::TempDir dir;
   Picture picture = Picture::Blank(40, 20);
-  for (int i = 0; i < 800; ++i) picture.pixels()[i] = Argb(255, 255, 0, 0);
+  for (int i = 0; i < 800; ++i)
+    picture.pixels()[i] = Argb(255, 255, 0, 0);
   Picture half = picture.Scaled(20, 10);
   EXPECT_EQ(half.width(), 20);
   EXPECT_EQ(half.PixelAt(10, 5), Argb(255, 255, 0, 0));

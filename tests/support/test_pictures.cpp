@@ -8,7 +8,8 @@ namespace rivo::testing {
 void WriteSolidPicture(const std::string& path, int width, int height, PictureFormat format,
                        uint32_t rgb) {
   Picture picture = Picture::Blank(width, height);
-  for (int i = 0; i < width * height; ++i) picture.pixels()[i] = 0xFF000000u | rgb;
+  for (int i = 0; i < width * height; ++i)
+    picture.pixels()[i] = 0xFF000000u | rgb;
   picture.Save(path, format);
 }
 
@@ -20,7 +21,7 @@ void WriteUniformGif(const std::string& path, int width, int height) {
   };
   put16(width);
   put16(height);
-  bytes.insert(bytes.end(), {0x80, 0, 0});                // 2-colour global table
+  bytes.insert(bytes.end(), {0x80, 0, 0});                 // 2-colour global table
   bytes.insert(bytes.end(), {0x20, 0x40, 0x60, 0, 0, 0});  // colour 0, colour 1
   bytes.push_back(0x2C);                                   // image descriptor
   put16(0);
@@ -60,7 +61,8 @@ void WriteUniformGif(const std::string& path, int width, int height) {
   bytes.push_back(0);
   bytes.push_back(0x3B);
   std::ofstream(path, std::ios::binary)
-      .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+      .write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
 }
 
 }  // namespace rivo::testing
