@@ -7,18 +7,6 @@
 
 namespace rivo {
 
-// A rectangle of design units or pixels; right and bottom are exclusive.
-struct Rect {
-  int32_t left = 0;
-  int32_t top = 0;
-  int32_t right = 0;
-  int32_t bottom = 0;
-
-  int32_t Width() const { return right - left; }
-  int32_t Height() const { return bottom - top; }
-  bool operator==(const Rect&) const = default;
-};
-
 // a + b held within 32 bits: design values come from files and may be
 // anything, so arithmetic on them saturates instead of overflowing.
 constexpr int32_t Clamp32(int64_t value) {
@@ -29,6 +17,18 @@ constexpr int32_t Clamp32(int64_t value) {
 constexpr int32_t AddClamped(int32_t a, int32_t b) {
   return Clamp32(int64_t{a} + b);
 }
+
+// A rectangle of design units or pixels; right and bottom are exclusive.
+struct Rect {
+  int32_t left = 0;
+  int32_t top = 0;
+  int32_t right = 0;
+  int32_t bottom = 0;
+
+  int32_t Width() const { return Clamp32(int64_t{right} - left); }
+  int32_t Height() const { return Clamp32(int64_t{bottom} - top); }
+  bool operator==(const Rect&) const = default;
+};
 
 // 24-bit RGB in 32 bits, red in the low byte (0x00BBGGRR).
 using Colour = uint32_t;

@@ -47,6 +47,59 @@ std::string FormatColour(Colour colour) {
          std::to_string(BlueOf(colour));
 }
 
+Ipv4 ParseAddressText(std::string_view text) {
+  uint64_t parts[4];
+  int count = 0;
+  size_t i = 0;
+  while (true) {
+    if (i >= text.size() || text[i] < '0' || text[i] > '9') return Ipv4::AllOnes();
+    int base = 10;
+    if (text[i] == '0') {
+      base = 8;
+      ++i;
+      if (i < text.size() && (text[i] == 'x' || text[i] == 'X')) {
+        base = 16;
+        ++i;
+      }
+    }
+    uint64_t value = 0;
+    for (; i < text.size(); ++i) {
+      const char c = text[i];
+      int digit;
+      if (c >= '0' && c <= '9') {
+        digit = c - '0';
+      } else if (base == 16 && c >= 'a' && c <= 'f') {
+        digit = c - 'a' + 10;
+      } else if (base == 16 && c >= 'A' && c <= 'F') {
+        digit = c - 'A' + 10;
+      } else {
+        break;
+      }
+      if (digit >= base) return Ipv4::AllOnes();
+      value = value * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+      if (value > 0xFFFFFFFFull) return Ipv4::AllOnes();
+    }
+    parts[count++] = value;
+    if (i < text.size() && text[i] == '.') {
+      if (count == 4) return Ipv4::AllOnes();
+      ++i;
+      continue;
+    }
+    break;
+  }
+  for (; i < text.size(); ++i) {
+    if (text[i] != ' ' && (text[i] < '\t' || text[i] > '\r')) return Ipv4::AllOnes();
+  }
+  uint64_t value = parts[count - 1];
+  const uint64_t last_limit[5] = {0, 0xFFFFFFFFull, 0xFFFFFFull, 0xFFFFull, 0xFFull};
+  if (value > last_limit[count]) return Ipv4::AllOnes();
+  for (int p = 0; p < count - 1; ++p) {
+    if (parts[p] > 0xFF) return Ipv4::AllOnes();
+    value |= parts[p] << (24 - 8 * p);
+  }
+  return Ipv4(static_cast<uint32_t>(value));
+}
+
 std::optional<Ipv4> ParseIpv4(std::string_view text) {
   uint32_t octets[4];
   for (int i = 0; i < 4; ++i) {

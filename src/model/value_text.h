@@ -24,6 +24,12 @@ int32_t ParseLeadingInt(std::string_view text);
 Colour ParseColour(std::string_view text);
 std::string FormatColour(Colour colour);
 
+// An address the way the C library converts address texts: one to four
+// parts separated by ".", each decimal, octal (leading 0) or hexadecimal
+// (leading 0x); the last part fills the remaining bytes; trailing blanks are
+// allowed. Anything else gives 255.255.255.255.
+Ipv4 ParseAddressText(std::string_view text);
+
 // Strict dotted-quad address ("192.168.1.20"), or nothing.
 std::optional<Ipv4> ParseIpv4(std::string_view text);
 

@@ -60,7 +60,8 @@ std::string TemporarySibling(const std::string& path) {
   return path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++) + extension;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::string* backup) {
   std::string temp = TemporarySibling(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return false;
@@ -79,6 +80,16 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes) {
   }
   ok = ok && ::fsync(fd) == 0;
   ok = (::close(fd) == 0) && ok;
+  if (ok && backup && FileExists(path)) {
+    // A hard link keeps the old file under its backup name while the rename
+    // below swaps the new one in, so `path` never goes missing.
+    ::unlink(backup->c_str());
+    if (::link(path.c_str(), backup->c_str()) != 0) {
+      // File systems without hard links get a copy.
+      auto old_bytes = ReadFileBytes(path);
+      ok = old_bytes && WriteFileAtomically(*backup, *old_bytes);
+    }
+  }
   if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
   if (!ok) ::unlink(temp.c_str());
   return ok;

@@ -20,7 +20,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`, so a failure half-way never leaves a damaged file.
-bool WriteFileAtomically(const std::string& path, std::string_view bytes);
+// With `backup`, the file being replaced is kept under that name (an older
+// backup goes).
+bool WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         const std::string* backup = nullptr);
 
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);

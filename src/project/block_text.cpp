@@ -1,0 +1,180 @@
+#include "project/block_text.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+#include "model/value_text.h"
+
+namespace rivo {
+
+LineSource::LineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {
+  for (std::string& line : lines_) {
+    if (line.find('\t') != std::string::npos) {
+      line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
+    }
+  }
+}
+
+bool LineSource::Next(std::string_view& line) {
+  if (next_ >= lines_.size()) return false;
+  line = lines_[next_++];
+  return true;
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::string_view line) {
+  size_t equals = line.find('=');
+  if (equals == std::string_view::npos || equals == 0) return std::nullopt;
+  return std::pair{line.substr(0, equals), line.substr(equals + 1)};
+}
+
+std::string_view CutAt(std::string_view& text, char separator) {
+  size_t at = text.find(separator);
+  if (at == std::string_view::npos) return {};
+  std::string_view before = text.substr(0, at);
+  text.remove_prefix(at + 1);
+  return before;
+}
+
+int32_t ReadInt(std::string_view value) {
+  return ParseLeadingInt(value);
+}
+
+bool ReadFlag(std::string_view value) {
+  return ParseLeadingInt(value) != 0;
+}
+
+float ReadReal(std::string_view value) {
+  std::string text(value.substr(0, 64));
+  double number = std::strtod(text.c_str(), nullptr);
+  if (std::isnan(number)) return 0.0f;
+  constexpr double kLimit = 1e9;
+  return static_cast<float>(std::clamp(number, -kLimit, kLimit));
+}
+
+Colour ReadColour(std::string_view value) {
+  return ParseColour(value);
+}
+
+Rect ReadPosition(std::string_view value) {
+  int32_t x = ReadInt(CutAt(value, ','));
+  int32_t y = ReadInt(CutAt(value, ','));
+  int32_t width = ReadInt(CutAt(value, 'x'));
+  int32_t height = ReadInt(value);
+  return Rect{x, y, AddClamped(x, width), AddClamped(y, height)};
+}
+
+std::pair<int32_t, int32_t> ReadSize(std::string_view value) {
+  int32_t width = ReadInt(CutAt(value, 'x'));
+  return {width, ReadInt(value)};
+}
+
+Ipv4 ReadAddress(std::string_view value) {
+  return ParseAddressText(value);
+}
+
+std::vector<int32_t> ReadIndexList(std::string_view value, char separator) {
+  std::vector<int32_t> numbers;
+  while (!value.empty()) {
+    size_t at = value.find(separator);
+    numbers.push_back(ReadInt(value.substr(0, at)));
+    if (at == std::string_view::npos) break;
+    value.remove_prefix(at + 1);
+  }
+  return numbers;
+}
+
+void BlockWriter::AppendInt(std::string& out, int64_t value) {
+  char digits[24];
+  auto result = std::to_chars(digits, digits + sizeof(digits), value);
+  out.append(digits, result.ptr);
+}
+
+void BlockWriter::AppendAddress(std::string& out, Ipv4 address) {
+  for (int i = 0; i < 4; ++i) {
+    if (i > 0) out += '.';
+    AppendInt(out, address.Octet(i));
+  }
+}
+
+void BlockWriter::Begin(std::string_view key) {
+  text_ += key;
+  text_ += '=';
+}
+
+void BlockWriter::Open(std::string_view name) {
+  text_ += name;
+  text_ += "{\r\n";
+}
+
+void BlockWriter::Close() {
+  text_ += "}\r\n";
+}
+
+void BlockWriter::Line(std::string_view text) {
+  text_ += text;
+  End();
+}
+
+void BlockWriter::Text(std::string_view key, std::string_view value) {
+  Begin(key);
+  text_ += value;
+  End();
+}
+
+void BlockWriter::Int(std::string_view key, int64_t value) {
+  Begin(key);
+  AppendInt(text_, value);
+  End();
+}
+
+void BlockWriter::Real(std::string_view key, float value) {
+  char number[64];
+  std::snprintf(number, sizeof(number), "%.2f", static_cast<double>(value));
+  Text(key, number);
+}
+
+void BlockWriter::Colour(std::string_view key, rivo::Colour value) {
+  Begin(key);
+  AppendInt(text_, RedOf(value));
+  text_ += ',';
+  AppendInt(text_, GreenOf(value));
+  text_ += ',';
+  AppendInt(text_, BlueOf(value));
+  End();
+}
+
+void BlockWriter::Position(std::string_view key, const Rect& rect) {
+  Begin(key);
+  AppendInt(text_, rect.left);
+  text_ += ',';
+  AppendInt(text_, rect.top);
+  text_ += ',';
+  AppendInt(text_, int64_t{rect.right} - rect.left);
+  text_ += 'x';
+  AppendInt(text_, int64_t{rect.bottom} - rect.top);
+  End();
+}
+
+void BlockWriter::Size(std::string_view key, int32_t width, int32_t height) {
+  Begin(key);
+  AppendInt(text_, width);
+  text_ += 'x';
+  AppendInt(text_, height);
+  End();
+}
+
+void BlockWriter::Address(std::string_view key, Ipv4 address) {
+  Begin(key);
+  AppendAddress(text_, address);
+  End();
+}
+
+void BlockWriter::DropLastLineEnd() {
+  if (text_.size() >= 2 && text_.compare(text_.size() - 2, 2, "\r\n") == 0) {
+    text_.resize(text_.size() - 2);
+  }
+}
+
+}  // namespace rivo

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <charconv>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/geometry.h"
+
+namespace rivo {
+
+// The block notation of design files: lines of "Name{" opening a block, "}"
+// closing the innermost one and "Key=value" lines in between. Readers take
+// every line with its tabs removed; writers end every line with CR LF.
+
+// The lines of a file, handed out one by one with their tabs removed.
+class LineSource {
+ public:
+  explicit LineSource(std::vector<std::string> lines);
+
+  // The next line, or false at the end of the file.
+  bool Next(std::string_view& line);
+  size_t position() const { return next_; }
+  void Rewind() { next_ = 0; }
+
+ private:
+  std::vector<std::string> lines_;
+  size_t next_ = 0;
+};
+
+// True when the line closes a block (its first character is "}").
+inline bool IsBlockEnd(std::string_view line) {
+  return !line.empty() && line[0] == '}';
+}
+
+// True when the line is exactly `name` followed by "{".
+inline bool IsBlockStart(std::string_view line, std::string_view name) {
+  return line.size() == name.size() + 1 && line.back() == '{' &&
+         line.substr(0, name.size()) == name;
+}
+
+// True when the line opens some block: it ends in "{" and is no key line.
+inline bool IsAnyBlockStart(std::string_view line) {
+  return !line.empty() && line.back() == '{' && line.find('=') == std::string_view::npos;
+}
+
+// Splits "Key=value" at the first "="; nothing for a line without "=" or
+// with an empty key.
+std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::string_view line);
+
+// Cuts `text` at the first `separator`: returns the part before it and keeps
+// the rest in `text`; without the separator returns "" and keeps all of
+// `text`. Colours, positions and sizes are read part by part this way.
+std::string_view CutAt(std::string_view& text, char separator);
+
+// Value forms.
+int32_t ReadInt(std::string_view value);
+bool ReadFlag(std::string_view value);
+// C-library conversion of a real; "nan" reads as 0 and infinities and huge
+// values are held within +-1e9, so later arithmetic stays finite.
+float ReadReal(std::string_view value);
+Colour ReadColour(std::string_view value);
+// "x,y,wxh" into left, top, right = x + width, bottom = y + height.
+Rect ReadPosition(std::string_view value);
+// "WxH".
+std::pair<int32_t, int32_t> ReadSize(std::string_view value);
+Ipv4 ReadAddress(std::string_view value);
+// Numbers joined by `separator`; each part read as an integer.
+std::vector<int32_t> ReadIndexList(std::string_view value, char separator = ',');
+
+// Builds the text of a design file.
+class BlockWriter {
+ public:
+  void Open(std::string_view name);
+  void Close();
+  void Line(std::string_view text);
+  void Text(std::string_view key, std::string_view value);
+  void Int(std::string_view key, int64_t value);
+  void Real(std::string_view key, float value);  // "%.2f"
+  void Colour(std::string_view key, rivo::Colour value);
+  void Position(std::string_view key, const Rect& rect);  // "x,y,wxh"
+  void Size(std::string_view key, int32_t width, int32_t height);
+  void Address(std::string_view key, Ipv4 address);
+
+  // Pieces for hand-built lines.
+  static void AppendInt(std::string& out, int64_t value);
+  static void AppendAddress(std::string& out, Ipv4 address);
+
+  const std::string& text() const { return text_; }
+  std::string Take() { return std::move(text_); }
+  // The text without the CR LF of its last line (the project file's last line).
+  void DropLastLineEnd();
+
+ private:
+  void Begin(std::string_view key);
+  void End() { text_ += "\r\n"; }
+  std::string text_;
+};
+
+}  // namespace rivo

@@ -1,0 +1,219 @@
+#include <string>
+
+#include "model/draw_list.h"
+#include "model/item_fields.h"
+#include "project/block_parts.h"
+
+namespace rivo {
+
+int ReadReport::Total() const {
+  int total = 0;
+  for (const auto& [what, count] : dropped)
+    total += count;
+  return total;
+}
+
+UuidRegistry::UuidRegistry(const DesignModel& model) {
+  for (ItemKind kind : kItemKinds) {
+    for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
+      int32_t uuid = FieldsOf(model, kind, slot).uuid;
+      if (uuid != -1) used_.insert(uuid);
+    }
+  }
+}
+
+int32_t UuidRegistry::Assign(ItemKind kind, int32_t slot, int32_t read_uuid, bool new_uuids,
+                             ReadReport& report) {
+  int32_t uuid = read_uuid;
+  if (new_uuids || uuid == -1 || used_.count(uuid)) {
+    if (!new_uuids && uuid != -1) report.Drop("duplicate UUIDs (renewed)");
+    uuid = SlotUuid(kind, slot);
+    // Kept UUIDs of other items may hold the slot's own one.
+    for (int32_t n = 0; used_.count(uuid) && n < 100000; ++n)
+      uuid = SlotUuid(kind, n);
+  }
+  used_.insert(uuid);
+  return uuid;
+}
+
+namespace {
+
+// A rectangle in one of its three forms: a fill alone, or wrapped as a
+// search box or a picture box.
+void ReadRectangle(std::string_view opening, LineSource& source, ItemReader& reader) {
+  const int32_t slot = TakeSlot(reader, ItemKind::kRectangle);
+  RectItem scratch = reader.model.templates.rect;
+  RectItem& rect = slot >= 0 ? reader.model.rects[static_cast<size_t>(slot)] : scratch;
+  if (IsBlockStart(opening, "BkRect")) {
+    ReadBkRectBody(source, rect.fill);
+  } else {
+    std::string_view line;
+    while (source.Next(line) && !IsBlockEnd(line)) {
+      if (IsBlockStart(line, "BkRect")) {
+        ReadBkRectBody(source, rect.fill);
+      } else if (line.substr(0, 9) == "LinkUUID=") {
+        rect.link_uuid = ReadInt(line.substr(9));
+      } else if (line.substr(0, 3) == "IP=") {
+        rect.picture_box_address = ReadAddress(line.substr(3));
+      } else if (line.substr(0, 5) == "Port=") {
+        rect.picture_box_port = ReadInt(line.substr(5));
+      }
+    }
+  }
+  if (slot < 0) return;
+  rect.rect = rect.fill.rect;
+  ApplyOffsets(reader, rect.fill.layer, rect.fill.group);
+  PlaceOnPage(reader, ItemKind::kRectangle, slot);
+}
+
+void ReadText(std::string_view opening, LineSource& source, ItemReader& reader) {
+  const int32_t slot = TakeSlot(reader, ItemKind::kText);
+  TextItem scratch = reader.model.templates.text;
+  TextItem& text = slot >= 0 ? reader.model.texts[static_cast<size_t>(slot)] : scratch;
+  ReadTextBlock(opening, source, text);
+  if (slot < 0) return;
+  ApplyOffsets(reader, text.layer, text.group);
+  PlaceOnPage(reader, ItemKind::kText, slot);
+}
+
+void ReadButton(LineSource& source, ItemReader& reader) {
+  const int32_t slot = TakeSlot(reader, ItemKind::kButton);
+  ButtonItem scratch = reader.model.templates.button;
+  ButtonItem& button = slot >= 0 ? reader.model.buttons[static_cast<size_t>(slot)] : scratch;
+  ReadButtonBody(source, reader, button);
+  if (slot < 0) return;
+  ApplyOffsets(reader, button.layer, button.group);
+  PlaceOnPage(reader, ItemKind::kButton, slot);
+}
+
+template <class Item, class ReadBody>
+void ReadSimpleItem(ItemKind kind, std::vector<Item>& pool, const Item& item_template,
+                    LineSource& source, ItemReader& reader, ReadBody read_body) {
+  const int32_t slot = TakeSlot(reader, kind);
+  Item scratch = item_template;
+  Item& item = slot >= 0 ? pool[static_cast<size_t>(slot)] : scratch;
+  read_body(source, reader, item);
+  if (slot < 0) return;
+  PlaceOnPage(reader, kind, slot);
+}
+
+void WriteRectangle(ItemWriter& writer, RectItem& rect, const Identity& id) {
+  BlockWriter& out = writer.out;
+  if (rect.link_uuid != -1) {
+    out.Open("SearchBox");
+    out.Int("LinkUUID", rect.link_uuid);
+  } else if (rect.picture_box_port != 0) {
+    out.Open("PictureBox");
+    out.Address("IP", rect.picture_box_address);
+    out.Int("Port", rect.picture_box_port);
+  }
+  WriteBkRect(out, rect.fill, rect.rect, id);
+  if (rect.link_uuid != -1 || rect.picture_box_port != 0) out.Close();
+}
+
+// Whether the page has a control of `kind` in `group`.
+bool GroupHasControl(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
+  return ControlOfGroup(model, page, group, kind) >= 0;
+}
+
+}  // namespace
+
+bool ReadItemBlock(std::string_view opening, LineSource& source, ItemReader& reader) {
+  DesignModel& model = reader.model;
+  if (IsBlockStart(opening, "BkRect") || IsBlockStart(opening, "SearchBox") ||
+      IsBlockStart(opening, "PictureBox")) {
+    ReadRectangle(opening, source, reader);
+  } else if (IsBlockStart(opening, "Text") || IsBlockStart(opening, "Time")) {
+    ReadText(opening, source, reader);
+  } else if (IsBlockStart(opening, "Button")) {
+    ReadButton(source, reader);
+  } else if (IsBlockStart(opening, "Slider")) {
+    ReadControlBody(ItemKind::kSlider, source, reader, TakeSlot(reader, ItemKind::kSlider));
+  } else if (IsBlockStart(opening, "Listen")) {
+    ReadControlBody(ItemKind::kGetBack, source, reader, TakeSlot(reader, ItemKind::kGetBack));
+  } else if (IsBlockStart(opening, "Preview")) {
+    ReadSimpleItem(ItemKind::kSignal, model.signals, model.templates.signal, source, reader,
+                   ReadPreviewBody);
+  } else if (IsBlockStart(opening, "List")) {
+    ReadSimpleItem(ItemKind::kList, model.lists, model.templates.list, source, reader,
+                   ReadListBody);
+  } else if (IsBlockStart(opening, "Panel")) {
+    ReadPanelBody(source, reader, TakeSlot(reader, ItemKind::kPanel));
+  } else if (IsBlockStart(opening, "Matrix")) {
+    ReadMatrixBody(source, reader, TakeSlot(reader, ItemKind::kMatrix));
+  } else {
+    return false;
+  }
+  return true;
+}
+
+int32_t WriteItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t layer_override,
+                  int32_t group_override) {
+  DesignModel& model = writer.model;
+  const auto s = static_cast<size_t>(slot);
+  const int32_t next = layer_override == -1 ? -1 : layer_override + 1;
+  switch (kind) {
+    case ItemKind::kRectangle: {
+      RectItem& rect = model.rects[s];
+      WriteRectangle(writer, rect,
+                     WrittenIdentity(rect.fill.layer, rect.fill.group, rect.fill.uuid,
+                                     layer_override, group_override));
+      return next;
+    }
+    case ItemKind::kText: {
+      TextItem& text = model.texts[s];
+      WriteTextBlock(
+          writer.out, text, text.rect,
+          WrittenIdentity(text.layer, text.group, text.uuid, layer_override, group_override));
+      return next;
+    }
+    case ItemKind::kButton: {
+      ButtonItem& button = model.buttons[s];
+      WriteButtonBlock(
+          writer, button, button.rect,
+          WrittenIdentity(button.layer, button.group, button.uuid, layer_override, group_override));
+      return next;
+    }
+    case ItemKind::kSignal: {
+      PreviewItem& item = model.signals[s];
+      WritePreviewBlock(
+          writer, item,
+          WrittenIdentity(item.layer, item.group, item.uuid, layer_override, group_override));
+      return next;
+    }
+    case ItemKind::kList: {
+      ListItem& item = model.lists[s];
+      WriteListBlock(
+          writer, item,
+          WrittenIdentity(item.layer, item.group, item.uuid, layer_override, group_override));
+      return next;
+    }
+    case ItemKind::kSlider:
+    case ItemKind::kGetBack:
+      return WriteControlBlock(writer, kind, slot, layer_override, group_override);
+    case ItemKind::kPanel:
+      return WritePanelBlock(writer, slot, layer_override, group_override);
+    case ItemKind::kMatrix:
+      return WriteMatrixBlock(writer, slot, layer_override, group_override);
+    case ItemKind::kNone:
+      break;
+  }
+  return layer_override;
+}
+
+bool IsWrittenByComposite(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot) {
+  const int32_t group = FieldsOf(model, kind, slot).group;
+  auto has = [&](ItemKind control) { return GroupHasControl(model, page, group, control); };
+  switch (kind) {
+    case ItemKind::kRectangle:
+      return has(ItemKind::kPanel) || has(ItemKind::kMatrix);
+    case ItemKind::kText:
+      return has(ItemKind::kPanel) || has(ItemKind::kSlider) || has(ItemKind::kGetBack);
+    case ItemKind::kButton:
+      return has(ItemKind::kSlider) || has(ItemKind::kMatrix);
+    default:
+      return false;
+  }
+}
+
+}  // namespace rivo

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_set>
+
+#include "model/design_model.h"
+#include "model/translation.h"
+#include "model/ui_settings.h"
+#include "net/node_table.h"
+#include "project/block_text.h"
+
+namespace rivo {
+
+// What the file code needs besides the design: translated default names,
+// the interface settings, the discovered nodes and the data folder.
+struct ProjectEnv {
+  const TranslationTable& translation;
+  const UiSettings& settings;
+  NodeTable& nodes;
+  std::string data_folder;  // ends in "/"
+};
+
+// What a reader had to leave out of a file to stay within the tables, by
+// kind of record, so that `check` can say so.
+struct ReadReport {
+  std::map<std::string, int> dropped;
+  void Drop(const std::string& what, int count = 1) { dropped[what] += count; }
+  int Total() const;
+};
+
+// UUIDs in use in the design, so that no two items ever share one.
+class UuidRegistry {
+ public:
+  explicit UuidRegistry(const DesignModel& model);
+  // The UUID an item read into `slot` gets: the one read when it is given,
+  // new UUIDs are not asked for and nobody holds it yet; otherwise the
+  // slot's own UUID, or the next free one of its kind when even that is
+  // taken.
+  int32_t Assign(ItemKind kind, int32_t slot, int32_t read_uuid, bool new_uuids,
+                 ReadReport& report);
+
+ private:
+  std::unordered_set<int32_t> used_;
+};
+
+// Everything an item reader needs: where items go and how their layers,
+// groups and UUIDs are adjusted.
+struct ItemReader {
+  DesignModel& model;
+  const ProjectEnv& env;
+  ReadReport& report;
+  UuidRegistry& uuids;
+  int32_t page = 0;
+  int32_t layer_offset = -1;  // -1: none
+  int32_t group_offset = -1;
+  bool new_uuids = false;
+};
+
+// Reads the item block opened by `opening` ("BkRect{", "Text{", "Button{",
+// ...) into a free slot on the reader's page. Returns false when the line
+// opens no item block. A block whose pool is full is still read to its end
+// and reported as dropped.
+bool ReadItemBlock(std::string_view opening, LineSource& source, ItemReader& reader);
+
+struct ItemWriter {
+  DesignModel& model;
+  const ProjectEnv& env;
+  BlockWriter& out;
+  int32_t page = 0;
+};
+
+// Writes the block of one item (composites with their sub-items). With a
+// layer override the item is written with that layer and the next free
+// layer number is returned; with a group override every block of the item
+// carries that group. -1 means none.
+int32_t WriteItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t layer_override,
+                  int32_t group_override);
+
+// True when the item is written inside a composite of its page rather than
+// by itself: a rectangle in the group of a panel or matrix, a text in the
+// group of a panel, slider or get back, a button in the group of a slider or
+// matrix.
+bool IsWrittenByComposite(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot);
+
+}  // namespace rivo

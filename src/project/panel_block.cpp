@@ -1,0 +1,371 @@
+#include <algorithm>
+#include <string>
+#include <tuple>
+
+#include "model/draw_list.h"
+#include "project/block_parts.h"
+
+namespace rivo {
+namespace {
+
+constexpr const char* kFeatureKeys[kPanelFeatureCount] = {
+    "ToolBarEn", "SceneEn", "FullEn", "DockEn", "FreeEn", "PublishEn", "TopEn", "OSDEn", "DimEn"};
+// The order in which the flags are written.
+constexpr PanelFeature kFeatureWriteOrder[kPanelFeatureCount] = {
+    kFeatureToolBar, kFeatureScene, kFeatureFull, kFeatureFree, kFeatureDock,
+    kFeaturePublish, kFeatureTop,   kFeatureOsd,  kFeatureDim};
+
+bool Encloses(const Rect& outer, const Rect& inner) {
+  return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+         inner.bottom <= outer.bottom;
+}
+
+// Whether position `index` is left out because a later position of the same
+// dock encloses it.
+bool IsEnclosedByLater(const DockDef& dock, size_t index) {
+  for (size_t later = index + 1; later < dock.positions.size(); ++later) {
+    if (Encloses(dock.positions[later].rect, dock.positions[index].rect)) return true;
+  }
+  return false;
+}
+
+// The grid cell named by the first two numbers of `value`, or nothing (and a
+// report) when it lies outside the 12 x 20 grid.
+PanelCell* CellOf(PanelItem& panel, std::string_view& value, ReadReport& report) {
+  const int32_t i = ReadInt(CutAt(value, ','));
+  const int32_t j = ReadInt(CutAt(value, ','));
+  if (i < 0 || i >= PanelItem::kMaxRows || j < 0 || j >= PanelItem::kMaxColumns) {
+    report.Drop("panel cells outside the 12 x 20 grid");
+    return nullptr;
+  }
+  return &panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))];
+}
+
+void AddDockPosition(DockDef& dock, DockPosition position, ReadReport& report) {
+  if (!dock.positions.push_back(position)) report.Drop("dock positions beyond 240");
+}
+
+void ReadDockBody(LineSource& source, DockDef& dock, ReadReport& report) {
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    auto kv = SplitKeyLine(line);
+    if (!kv) continue;
+    auto [key, value] = *kv;
+    if (key == "Name") {
+      dock.name = std::string(value);
+    } else if (key == "DockPos") {
+      DockPosition position;
+      const size_t size = value.size();
+      if (size >= 2 && value[size - 2] == ',' && value[size - 1] >= '0' && value[size - 1] <= '2') {
+        position.value = value[size - 1] - '0';
+        value.remove_suffix(2);
+      }
+      position.rect = ReadPosition(value);
+      AddDockPosition(dock, position, report);
+    }
+  }
+}
+
+void ReadAudioAreaBody(LineSource& source, DockDef& dock, bool new_uuids, ReadReport& report) {
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    auto kv = SplitKeyLine(line);
+    if (!kv || kv->first != "DockPos") continue;
+    std::string_view value = kv->second;
+    DockPosition position;
+    const int32_t x = ReadInt(CutAt(value, ','));
+    const int32_t y = ReadInt(CutAt(value, ','));
+    const int32_t width = ReadInt(CutAt(value, 'x'));
+    const int32_t height = ReadInt(CutAt(value, ','));
+    position.rect = Rect{x, y, AddClamped(x, width), AddClamped(y, height)};
+    position.value = new_uuids ? 0 : static_cast<int32_t>(ReadAddress(value).value());
+    AddDockPosition(dock, position, report);
+  }
+}
+
+void ReadOsdBody(LineSource& source, OsdSpec& osd) {
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    auto kv = SplitKeyLine(line);
+    if (!kv) continue;
+    auto [key, value] = *kv;
+    if (key == "TextH") {
+      osd.text_height = ReadInt(value);
+    } else if (key == "Clr") {
+      osd.colour = ReadColour(value);
+    } else if (key == "TextClr") {
+      osd.text_colour = ReadColour(value);
+    } else if (key == "Trans") {
+      osd.transparent = ReadFlag(value);
+    } else if (key == "Float") {
+      osd.floating = ReadFlag(value);
+    } else if (key == "Cycle") {
+      osd.cycle = ReadInt(value);
+    } else if (key == "StartX") {
+      osd.start_x = ReadInt(value);
+    } else if (key == "RunDir") {
+      osd.run_direction = ReadInt(value);
+    } else if (key == "Font") {
+      osd.font = std::string(value);
+    } else if (key == "Text") {
+      osd.text = std::string(value);
+    } else if (key == "Pos") {
+      osd.rect = ReadPosition(value);
+    }
+  }
+}
+
+}  // namespace
+
+// The tool bar of a panel or matrix: its settings and the rectangle sub-item.
+void ReadToolBarBody(LineSource& source, ItemReader& reader, int32_t& mode, Colour& selection,
+                     int32_t& width, int32_t& height, bool& fixed, const Rect& owner,
+                     bool discard) {
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    if (IsBlockStart(line, "BkRect")) {
+      ReadSubRect(source, reader, owner.left, owner.top, discard);
+    } else if (auto kv = SplitKeyLine(line)) {
+      auto [key, value] = *kv;
+      if (key == "Mode") {
+        mode = ReadInt(value);
+      } else if (key == "SelClr") {
+        selection = ReadColour(value);
+      } else if (key == "Size") {
+        std::tie(width, height) = ReadSize(value);
+      } else if (key == "Fix") {
+        fixed = ReadFlag(value);
+      }
+    }
+  }
+}
+
+void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
+  DesignModel& model = reader.model;
+  PanelItem scratch = model.templates.panel;
+  PanelItem& panel = slot >= 0 ? model.panels[static_cast<size_t>(slot)] : scratch;
+  const bool discard = slot < 0;
+  size_t docks_read = 0;
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    if (IsBlockStart(line, "BkRect")) {
+      ReadBkRectBody(source, panel.fill);
+      ApplyOffsets(reader, panel.fill.layer, panel.fill.group);
+      panel.rect = panel.fill.rect;
+    } else if (IsBlockStart(line, "Dock") || IsBlockStart(line, "AudioArea")) {
+      const bool audio = IsBlockStart(line, "AudioArea");
+      DockDef extra;
+      DockDef* dock = &extra;
+      if (audio) {
+        dock = &panel.docks[PanelItem::kAudioDock];
+      } else if (docks_read < panel.docks.size()) {
+        dock = &panel.docks[docks_read];
+      } else {
+        reader.report.Drop("panel docks beyond nine");
+      }
+      ++docks_read;
+      if (audio) {
+        ReadAudioAreaBody(source, *dock, reader.new_uuids, reader.report);
+      } else {
+        ReadDockBody(source, *dock, reader.report);
+      }
+    } else if (IsBlockStart(line, "OSD")) {
+      ReadOsdBody(source, panel.osd);
+    } else if (IsBlockStart(line, "ToolBar")) {
+      ReadToolBarBody(source, reader, panel.tool_bar_mode, panel.tool_bar_selection_colour,
+                      panel.tool_bar_button_width, panel.tool_bar_button_height,
+                      panel.tool_bar_fixed, panel.rect, discard);
+    } else if (IsBlockStart(line, "Text") || IsBlockStart(line, "Time")) {
+      ReadSubText(line, source, reader, panel.rect.left, panel.rect.top, discard);
+    } else if (auto kv = SplitKeyLine(line)) {
+      auto [key, value] = *kv;
+      if (key == "Mode") {
+        panel.mode = ReadInt(value);
+      } else if (key == "Scale") {
+        std::tie(panel.rows, panel.columns) = ReadSize(value);
+      } else if (key == "Size") {
+        std::tie(panel.wall_width, panel.wall_height) = ReadSize(value);
+      } else if (key == "Layer") {
+        panel.layer = ReadInt(value);
+      } else if (key == "UUID") {
+        panel.uuid = ReadInt(value);
+      } else if (key == "Clone") {
+        panel.clone = ReadInt(value);
+      } else if (key == "Group") {
+        panel.group = ReadInt(value);
+      } else if (key == "OSDShow") {
+        panel.osd_shown = ReadFlag(value);
+      } else if (key == "NodePos") {
+        if (PanelCell* cell = CellOf(panel, value, reader.report)) cell->rect = ReadPosition(value);
+      } else if (key == "NodeIP") {
+        if (PanelCell* cell = CellOf(panel, value, reader.report)) {
+          cell->address = reader.new_uuids ? Ipv4() : ReadAddress(value);
+        }
+      } else {
+        for (int f = 0; f < kPanelFeatureCount; ++f) {
+          if (key == kFeatureKeys[f]) panel.features[static_cast<size_t>(f)] = ReadFlag(value);
+        }
+      }
+    }
+  }
+  if (discard) return;
+  // A grid or wall of size 0 would divide by zero wherever cells and docks
+  // are laid out.
+  const int32_t rows = std::clamp(panel.rows, 1, PanelItem::kMaxRows);
+  const int32_t columns = std::clamp(panel.columns, 1, PanelItem::kMaxColumns);
+  if (rows != panel.rows || columns != panel.columns || panel.wall_width <= 0 ||
+      panel.wall_height <= 0) {
+    reader.report.Drop("panel grid or wall sizes out of range (clamped)");
+  }
+  panel.rows = rows;
+  panel.columns = columns;
+  panel.wall_width = std::max(panel.wall_width, 1);
+  panel.wall_height = std::max(panel.wall_height, 1);
+  ApplyOffsets(reader, panel.layer, panel.group);
+  PlaceOnPage(reader, ItemKind::kPanel, slot);
+}
+
+int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override,
+                        int32_t group_override) {
+  DesignModel& model = writer.model;
+  PanelItem& panel = model.panels[static_cast<size_t>(slot)];
+  const Identity id =
+      WrittenIdentity(panel.layer, panel.group, panel.uuid, layer_override, group_override);
+  const int32_t rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
+  const int32_t columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
+
+  // The panels play E700 cells from their stream 1, all others from 4.
+  panel.stream = 4;
+  for (int32_t i = 0; i < rows; ++i) {
+    for (int32_t j = 0; j < columns; ++j) {
+      int32_t node = writer.env.nodes.FindNodeByIp(
+          panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))].address);
+      if (node >= 0 && IsE700Model(writer.env.nodes[static_cast<size_t>(node)].model)) {
+        panel.stream = 1;
+      }
+    }
+  }
+  panel.osd.rect.left = 0;
+  panel.osd.rect.right = panel.wall_width;
+
+  BlockWriter& out = writer.out;
+  out.Open("Panel");
+  out.Int("Mode", panel.mode);
+  out.Size("Scale", panel.rows, panel.columns);
+  out.Size("Size", panel.wall_width, panel.wall_height);
+  out.Int("Layer", id.layer);
+  out.Int("Group", id.group);
+  out.Int("UUID", id.uuid);
+  out.Int("Clone", panel.clone);
+  for (int32_t i = 0; i < rows; ++i) {
+    for (int32_t j = 0; j < columns; ++j) {
+      const PanelCell& cell = panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))];
+      std::string value;
+      BlockWriter::AppendInt(value, i);
+      value += ',';
+      BlockWriter::AppendInt(value, j);
+      value += ',';
+      std::string position = value;
+      BlockWriter::AppendInt(position, cell.rect.left);
+      position += ',';
+      BlockWriter::AppendInt(position, cell.rect.top);
+      position += ',';
+      BlockWriter::AppendInt(position, int64_t{cell.rect.right} - cell.rect.left);
+      position += 'x';
+      BlockWriter::AppendInt(position, int64_t{cell.rect.bottom} - cell.rect.top);
+      out.Text("NodePos", position);
+      BlockWriter::AppendAddress(value, cell.address);
+      out.Text("NodeIP", value);
+    }
+  }
+  const std::string dock_word = writer.env.translation.Translate("Dock");
+  int docks_written = 0;
+  for (size_t d = 0; d < PanelItem::kAudioDock; ++d) {
+    const DockDef& dock = panel.docks[d];
+    if (dock.positions.empty()) continue;
+    ++docks_written;
+    out.Open("Dock");
+    out.Text("Name",
+             dock.name.empty() ? dock_word + " " + std::to_string(docks_written) : dock.name);
+    for (size_t p = 0; p < dock.positions.size(); ++p) {
+      if (IsEnclosedByLater(dock, p)) continue;
+      std::string value;
+      const Rect& r = dock.positions[p].rect;
+      BlockWriter::AppendInt(value, r.left);
+      value += ',';
+      BlockWriter::AppendInt(value, r.top);
+      value += ',';
+      BlockWriter::AppendInt(value, int64_t{r.right} - r.left);
+      value += 'x';
+      BlockWriter::AppendInt(value, int64_t{r.bottom} - r.top);
+      value += ',';
+      BlockWriter::AppendInt(value, dock.positions[p].value);
+      out.Text("DockPos", value);
+    }
+    out.Close();
+  }
+  const DockDef& audio = panel.docks[PanelItem::kAudioDock];
+  if (!audio.positions.empty()) {
+    out.Open("AudioArea");
+    for (size_t p = 0; p < audio.positions.size(); ++p) {
+      if (IsEnclosedByLater(audio, p)) continue;
+      std::string value;
+      const Rect& r = audio.positions[p].rect;
+      BlockWriter::AppendInt(value, r.left);
+      value += ',';
+      BlockWriter::AppendInt(value, r.top);
+      value += ',';
+      BlockWriter::AppendInt(value, int64_t{r.right} - r.left);
+      value += 'x';
+      BlockWriter::AppendInt(value, int64_t{r.bottom} - r.top);
+      value += ',';
+      BlockWriter::AppendAddress(value, Ipv4(static_cast<uint32_t>(audio.positions[p].value)));
+      out.Text("DockPos", value);
+    }
+    out.Close();
+  }
+  for (PanelFeature feature : kFeatureWriteOrder) {
+    out.Int(kFeatureKeys[feature], panel.features[feature] ? 1 : 0);
+  }
+  out.Int("Stream", panel.stream);
+  WriteBkRect(out, panel.fill, panel.rect, Identity{id.layer, id.group, panel.fill.uuid});
+
+  int32_t next_layer = layer_override == -1 ? -1 : layer_override + 1;
+  const int32_t title = SubItemOf(model, writer.page, panel.group, ItemKind::kText);
+  if (title >= 0) {
+    WriteSubItem(writer, ItemKind::kText, title, panel.rect.left, panel.rect.top, next_layer,
+                 id.group);
+  }
+  out.Int("OSDShow", panel.osd_shown ? 1 : 0);
+  const OsdSpec& osd = panel.osd;
+  if (panel.osd_shown && osd.rect.Height() != 0 && !osd.text.empty()) {
+    out.Open("OSD");
+    out.Position("Pos", osd.rect);
+    out.Colour("Clr", osd.colour);
+    out.Colour("TextClr", osd.text_colour);
+    out.Int("TextH", osd.text_height);
+    out.Int("StartX", osd.start_x);
+    out.Int("Trans", osd.transparent ? 1 : 0);
+    out.Int("Float", osd.floating ? 1 : 0);
+    out.Int("Cycle", osd.cycle);
+    out.Int("RunDir", osd.run_direction);
+    out.Text("Font", osd.font);
+    out.Text("Text", osd.text);
+    out.Close();
+  }
+  const int32_t tool_bar = SubItemOf(model, writer.page, panel.group, ItemKind::kRectangle);
+  if (tool_bar >= 0) {
+    out.Open("ToolBar");
+    out.Int("Mode", panel.tool_bar_mode);
+    out.Size("Size", panel.tool_bar_button_width, panel.tool_bar_button_height);
+    out.Int("Fix", panel.tool_bar_fixed ? 1 : 0);
+    out.Colour("SelClr", panel.tool_bar_selection_colour);
+    WriteSubItem(writer, ItemKind::kRectangle, tool_bar, panel.rect.left, panel.rect.top,
+                 next_layer, id.group);
+    out.Close();
+  }
+  out.Close();
+  return next_layer;
+}
+
+}  // namespace rivo

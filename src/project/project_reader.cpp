@@ -1,0 +1,227 @@
+#include <algorithm>
+
+#include "model/draw_list.h"
+#include "model/fill_picture.h"
+#include "model/groups.h"
+#include "model/item_fields.h"
+#include "model/list_layout.h"
+#include "model/stream_port.h"
+#include "model/users.h"
+#include "platform/file_names.h"
+#include "platform/picture.h"
+#include "platform/text_file.h"
+#include "project/block_parts.h"
+#include "project/installation_blocks.h"
+#include "project/page_block.h"
+#include "project/project_file.h"
+
+namespace rivo {
+namespace {
+
+void ReadLoginBody(LineSource& source, LoginDlgSettings& login) {
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    if (IsBlockStart(line, "BkRect")) {
+      ReadBkRectBody(source, login.fill);
+    } else if (line.substr(0, 6) == "BkPic=") {
+      login.background_picture = std::string(line.substr(6));
+    }
+  }
+}
+
+void ReadUiBody(LineSource& source, ItemReader& reader) {
+  DesignModel& model = reader.model;
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    reader.page = 0;
+    if (IsBlockStart(line, "LoginDlg")) {
+      ReadLoginBody(source, model.login);
+    } else if (IsBlockStart(line, "Page")) {
+      const int32_t page = ReadPageBody(source, reader, -1);
+      if (page >= 0) model.page_count = std::max(model.page_count, page + 1);
+    } else if (ReadItemBlock(line, source, reader)) {
+      continue;
+    } else if (auto kv = SplitKeyLine(line)) {
+      auto [key, value] = *kv;
+      if (key == "UISize") {
+        std::tie(model.ui.design_width, model.ui.design_height) = ReadSize(value);
+        if (model.ui.design_width <= 0 || model.ui.design_height <= 0) {
+          reader.report.Drop("design sizes of 0 (set to 1920 x 1080)");
+          model.ui.design_width = 1920;
+          model.ui.design_height = 1080;
+        }
+      } else if (key == "Font") {
+        model.ui.font = std::string(value);
+      } else if (key == "SysEn") {
+        model.ui.system_buttons = ReadInt(value);
+      } else if (key == "ItemGroup") {
+        ReadItemGroupValue(value, model.pages[0], -1, reader.report);
+      }
+    }
+  }
+}
+
+// The first pass: everything but the camera relays.
+void ReadSections(LineSource& source, ItemReader& reader) {
+  DesignModel& model = reader.model;
+  bool encrypted = false;
+  std::string_view line;
+  while (source.Next(line)) {
+    if (IsBlockStart(line, "User")) {
+      ReadUserBody(source, model, encrypted, reader.report);
+    } else if (IsBlockStart(line, "InNodes")) {
+      ReadInputsBody(source, model, reader.report);
+    } else if (IsBlockStart(line, "MultiInNodes")) {
+      ReadMultiInputsBody(source, model, reader.report);
+    } else if (IsBlockStart(line, "SignalGroup")) {
+      ReadSignalGroupBody(source, model, reader.report);
+    } else if (IsBlockStart(line, "UI")) {
+      ReadUiBody(source, reader);
+    } else if (IsBlockStart(line, "KVM")) {
+      ReadKvmBody(source, model, reader.report);
+    } else if (IsBlockStart(line, "PicFiles")) {
+      if (source.Next(line)) model.picture_list = std::string(line);
+      source.Next(line);
+    } else if (line == "Encrypt=1") {
+      encrypted = true;
+    } else if (IsBlockStart(line, "TransmitNodes") || IsBlockStart(line, "RTSP") ||
+               IsBlockStart(line, "PanelLink") || IsBlockStart(line, "Language")) {
+      // Written for the panels; the design never reads them back.
+      SkipBlock(source);
+    }
+  }
+}
+
+// The second pass: the cameras relayed by output nodes.
+void ReadCameraRelays(LineSource& source, DesignModel& model, NodeTable& nodes) {
+  source.Rewind();
+  std::string_view line;
+  while (source.Next(line)) {
+    if (!IsBlockStart(line, "TransmitNodes")) continue;
+    while (source.Next(line) && !IsBlockEnd(line)) {
+      std::string_view rest = line;
+      CutAt(rest, ',');  // the relay's camera slots, derived again below
+      const Ipv4 address = ReadInputRef(CutAt(rest, ',')).address;
+      const std::string_view main = CutAt(rest, ',');
+      const std::string_view sub = CutAt(rest, ',');
+      const Ipv4 relay = ReadAddress(rest);
+      auto input = std::find_if(model.inputs.begin(), model.inputs.end(),
+                                [address](const InputNode& in) { return in.address == address; });
+      if (input == model.inputs.end()) continue;
+      input->main_stream = std::string(main);
+      input->sub_stream = std::string(sub);
+      input->relay_address = relay;
+      const int32_t node = nodes.FindNodeByIp(relay);
+      if (node >= 0) {
+        NodeInfo& info = nodes[static_cast<size_t>(node)];
+        info.camera_slots = IsE700Model(info.model) ? 4 : 9;
+      }
+    }
+  }
+}
+
+// Stream addresses keep their hosts and take the ports of the plan.
+void NormalisePorts(DesignModel& model) {
+  for (InputNode& input : model.inputs) {
+    auto replan = [&input](std::string& stream, int kind, bool scheme) {
+      std::string_view host = stream;
+      if (scheme) host.remove_prefix(6);
+      host = host.substr(0, host.find(':'));
+      stream = (scheme ? "udp://" : "") + std::string(host) + ":" +
+               std::to_string(StreamPort(input, kind));
+    };
+    if (input.main_stream.compare(0, 6, "udp://") == 0)
+      replan(input.main_stream, kMainStream, true);
+    if (input.sub_stream.compare(0, 6, "udp://") == 0) replan(input.sub_stream, kSubStream, true);
+    // An empty snapshot address stays empty: the next save plans it whole.
+    if (!input.snapshot_stream.empty()) replan(input.snapshot_stream, kSnapshotStream, false);
+    input.stream_pair = input.main_stream + "," + input.sub_stream;
+  }
+}
+
+// A background picture of the data folder; none when the name is empty,
+// leads outside the folder or the picture does not load.
+std::shared_ptr<const Picture> LoadBackground(const std::string& folder, const std::string& name) {
+  if (!IsPlainFileName(name)) return nullptr;
+  auto picture = Picture::Load(folder + name);
+  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+}
+
+void LoadPictures(DesignModel& model, const std::string& folder) {
+  auto load = [&folder](BkRect& fill) {
+    if (fill.mode == kFillPicture) LoadFillPicture(fill, folder);
+  };
+  for (RectItem& item : model.rects) {
+    if (item.fill.uuid != -1) load(item.fill);
+  }
+  for (ButtonItem& item : model.buttons) {
+    if (item.uuid == -1) continue;
+    load(item.states[0].fill);
+    load(item.states[1].fill);
+  }
+  auto load_pool = [&load](auto& pool, auto fill_of) {
+    for (auto& item : pool) {
+      if (item.uuid != -1) load(fill_of(item));
+    }
+  };
+  load_pool(model.sliders, [](SliderItem& item) -> BkRect& { return item.fill; });
+  load_pool(model.signals, [](PreviewItem& item) -> BkRect& { return item.label.fill; });
+  load_pool(model.panels, [](PanelItem& item) -> BkRect& { return item.fill; });
+  load_pool(model.lists, [](ListItem& item) -> BkRect& { return item.fill; });
+  load_pool(model.get_backs, [](ListenItem& item) -> BkRect& { return item.fill; });
+  load_pool(model.matrices, [](MatrixItem& item) -> BkRect& { return item.fill; });
+  load(model.login.fill);
+  model.login.background = LoadBackground(folder, model.login.background_picture);
+  for (KvmDef& kvm : model.kvms)
+    kvm.image = LoadBackground(folder, kvm.picture);
+}
+
+// Lists that switch pages show the ordinary pages, as many as fit.
+void PreparePageSwitchLists(DesignModel& model) {
+  if (model.page_count <= 2) return;
+  for (ListItem& list : model.lists) {
+    if (list.uuid == -1 || !list.page_switch) continue;
+    const int32_t fit = ListRowsThatFit(list);
+    const int32_t rows = std::min(fit, model.page_count - 1);
+    list.rows.clear();
+    for (int32_t p = 1; p <= rows; ++p) {
+      list.rows.push_back(ListEntry{model.pages[static_cast<size_t>(p)].name, {}});
+    }
+    list.laid_out_rows = fit;
+  }
+}
+
+}  // namespace
+
+void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const ProjectEnv& env,
+                      ReadReport& report) {
+  ClearDesign(model);
+  ClearInstallation(model);
+  model.picture_list.clear();
+
+  LineSource source(std::move(lines));
+  UuidRegistry uuids(model);
+  ItemReader reader{model, env, report, uuids};
+  ReadSections(source, reader);
+  ReadCameraRelays(source, model, env.nodes);
+  NormalisePorts(model);
+
+  model.pages[0].name = env.translation.Translate("Global Page");
+  model.current_page = 0;
+  RebuildDrawLists(model);
+  LoadPictures(model, env.data_folder);
+  RebuildGroups(model);
+  HideSwitchedOffSubItems(model);
+  PreparePageSwitchLists(model);
+  NormaliseAdministrator(model);
+  model.pages[0].selection.Clear();
+}
+
+bool LoadProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                 ReadReport& report) {
+  auto lines = ReadTextLines(path);
+  LoadProjectLines(lines ? std::move(*lines) : std::vector<std::string>(), model, env, report);
+  return lines.has_value();
+}
+
+}  // namespace rivo
