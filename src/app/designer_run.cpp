@@ -68,11 +68,10 @@ int RunDesigner(const std::string& home, std::ostream& out, std::ostream& err) {
   }
   PrintWorkspace(workspace, out);
 
-  if (!SaveThenExitFiles(workspace, workspace.settings.page_list_width)) {
-    err << "rivo-designer: cannot write " << workspace.paths.ProgramFile("set.txt") << "\n";
-    return 1;
-  }
-  return 0;
+  const std::vector<std::string> failed =
+      SaveThenExitFiles(workspace, workspace.settings.page_list_width);
+  for (const std::string& path : failed) err << "rivo-designer: cannot write " << path << "\n";
+  return failed.empty() ? 0 : 1;
 }
 
 }  // namespace rivo

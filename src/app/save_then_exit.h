@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/workspace.h"
 
 namespace rivo {
@@ -8,9 +11,15 @@ namespace rivo {
 inline constexpr const char* kClipboardFile = "ctrl+V.itm";
 inline constexpr int kUndoFileCount = 64;
 
-// The file steps of leaving the program: the clipboard and undo files are
-// deleted and "set.txt" is written with the page list's current width.
-// Returns false when "set.txt" could not be written.
-bool SaveThenExitFiles(Workspace& workspace, int page_list_width);
+// The file steps of leaving the program: the design is saved to the working
+// project (the previous one kept as ".bak", an unreadable one kept aside
+// first), the clipboard and undo files are deleted and "set.txt" is written
+// with the page list's current width. Returns the files that could not be
+// written; empty when all went well.
+std::vector<std::string> SaveThenExitFiles(Workspace& workspace, int page_list_width);
+
+// Saves the design to the working project file, keeping the previous one as
+// "local_config.txt.bak". False when it could not be written.
+bool SaveWorkingProject(Workspace& workspace);
 
 }  // namespace rivo

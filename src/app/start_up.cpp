@@ -7,6 +7,7 @@
 #include "platform/picture.h"
 #include "platform/program_paths.h"
 #include "platform/text_file.h"
+#include "project/project_file.h"
 
 namespace rivo {
 
@@ -34,6 +35,19 @@ void LoadTranslation(Workspace& workspace) {
   }
 }
 
+namespace {
+
+// Step 13 of start-up: templates adjusted, design and installation cleared.
+void SetUpDesignModel(Workspace& workspace) {
+  DesignModel& model = *workspace.model;
+  ApplyStartUpTemplates(model.templates, workspace.settings, workspace.translation);
+  model.ui.font = workspace.Translate("Arial");
+  ClearDesign(model);
+  ClearInstallation(model);
+}
+
+}  // namespace
+
 void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
   workspace.version_label = VersionLabelOf(program_time);
   ReadOrCreateSettingsFile(workspace.paths.ProgramFile("set.txt"), workspace.settings);
@@ -47,13 +61,32 @@ void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
   LoadToolIcons(workspace);
   workspace.base_path = workspace.paths.data;
 
-  DesignModel& model = *workspace.model;
-  ApplyStartUpTemplates(model.templates, workspace.settings, workspace.translation);
-  model.ui.font = workspace.Translate("Arial");
-  ClearDesign(model);
-  ClearInstallation(model);
-
+  SetUpDesignModel(workspace);
+  LoadWorkingProject(workspace);
   LoadSystemIcons(workspace);
+}
+
+void PrepareWorkspaceForCommands(Workspace& workspace) {
+  if (auto lines = ReadTextLines(workspace.paths.ProgramFile("set.txt"))) {
+    ApplySettingsLines(*lines, workspace.settings);
+  }
+  LoadTranslation(workspace);
+  SetUpDesignModel(workspace);
+}
+
+void LoadWorkingProject(Workspace& workspace) {
+  const std::string path = workspace.ProjectPath();
+  ReadReport report;
+  const bool read = LoadProject(path, *workspace.model, workspace.ProjectEnvironment(), report);
+  workspace.project_unreadable = !read && (FileExists(path) || IsDirectory(path));
+  if (workspace.project_unreadable) {
+    workspace.notes.push_back("cannot read the working project " + path +
+                              "; it will be kept aside before the design is saved");
+  }
+  if (report.Total() > 0) {
+    workspace.notes.push_back(path + ": " + std::to_string(report.Total()) +
+                              " record(s) beyond the design's tables were left out");
+  }
 }
 
 }  // namespace rivo

@@ -6,12 +6,20 @@
 
 namespace rivo {
 
-// Prepares a workspace the way the program starts, in this order: version
+// Prepares a workspace the way the designer starts, in this order: version
 // label, "set.txt" (a default one is written when missing), logo,
 // "local.txt", translation file, data folder, tool icons, the design model
-// with its start-up templates, system icons. `program_time` is the program
-// file's modification time.
+// with its start-up templates, the working project, system icons.
+// `program_time` is the program file's modification time.
 void PrepareWorkspace(Workspace& workspace, std::time_t program_time);
+
+// What a command that works on design files needs, without touching the
+// workspace: settings and translation read, the design model set up with its
+// start-up templates. Nothing is written.
+void PrepareWorkspaceForCommands(Workspace& workspace);
+
+// Loads the working project file, noting when it exists but cannot be read.
+void LoadWorkingProject(Workspace& workspace);
 
 // Loads "logo.png", else "logo.jpg", from the program folder.
 void LoadLogo(Workspace& workspace);

@@ -1,6 +1,7 @@
 #include "app/workspace.h"
 
 #include "platform/picture.h"
+#include "project/project_file.h"
 
 namespace rivo {
 
@@ -22,8 +23,12 @@ Workspace::Workspace(const std::string& program_folder)
 
 Workspace::~Workspace() = default;
 
-bool Workspace::HasLogo() const {
-  return logo && !logo->empty();
+bool Workspace::HasLogo() const { return logo && !logo->empty(); }
+
+std::string Workspace::ProjectPath() const { return paths.DataFile(kWorkingProjectFile); }
+
+ProjectEnv Workspace::ProjectEnvironment() const {
+  return ProjectEnv{translation, settings, *nodes, paths.data};
 }
 
 }  // namespace rivo

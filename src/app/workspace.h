@@ -11,6 +11,7 @@
 #include "model/ui_settings.h"
 #include "net/node_table.h"
 #include "platform/code_page.h"
+#include "project/item_io.h"
 
 namespace rivo {
 
@@ -55,7 +56,14 @@ struct Workspace {
   // code page); nothing here stops the program.
   std::vector<std::string> notes;
 
+  // The working project file existed at start-up but could not be read; it
+  // is kept aside before the design is saved over it.
+  bool project_unreadable = false;
+
   std::string Translate(std::string_view text) const { return translation.Translate(text); }
+  std::string ProjectPath() const;
+  // What the project file code needs of this workspace.
+  ProjectEnv ProjectEnvironment() const;
   bool HasLogo() const;
 };
 

@@ -25,11 +25,31 @@ struct Placed {
   int32_t slot;
 };
 
-void RebuildDrawList(DesignModel& model, int32_t page_index) {
+// Which slots of each kind the page's draw list already holds.
+std::vector<std::vector<bool>> SlotsInDrawList(const Page& page) {
+  std::vector<std::vector<bool>> listed(kItemKinds.size() + 1);
+  for (ItemKind kind : kItemKinds) {
+    listed[static_cast<size_t>(KindNumber(kind))].resize(static_cast<size_t>(PoolCapacity(kind)));
+  }
+  for (const DrawEntry& entry : page.draw) {
+    if (IsItemKind(KindNumber(entry.kind)) && entry.slot >= 0 &&
+        entry.slot < PoolCapacity(entry.kind)) {
+      listed[static_cast<size_t>(KindNumber(entry.kind))][static_cast<size_t>(entry.slot)] = true;
+    }
+  }
+  return listed;
+}
+
+}  // namespace
+
+void PlaceNewItems(DesignModel& model, int32_t page_index) {
+  if (page_index < 0 || page_index >= kMaxPages) return;
   Page& page = model.pages[static_cast<size_t>(page_index)];
+  const auto listed = SlotsInDrawList(page);
   std::vector<Placed> placed;
   std::vector<Placed> dropped;
   ForEachOwnedItem(model, page_index, [&](ItemKind kind, int32_t slot) {
+    if (listed[static_cast<size_t>(KindNumber(kind))][static_cast<size_t>(slot)]) return;
     int32_t layer = *FieldsOf(model, kind, slot).layer;
     (layer < 0 ? dropped : placed).push_back({layer, kind, slot});
   });
@@ -37,9 +57,10 @@ void RebuildDrawList(DesignModel& model, int32_t page_index) {
   // order among duplicates, so a well-formed file keeps its exact layers.
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.layer < b.layer; });
-  if (placed.size() > static_cast<size_t>(kMaxDrawEntries)) {
-    dropped.insert(dropped.end(), placed.begin() + kMaxDrawEntries, placed.end());
-    placed.resize(static_cast<size_t>(kMaxDrawEntries));
+  const size_t room = static_cast<size_t>(kMaxDrawEntries) - page.draw.size();
+  if (placed.size() > room) {
+    dropped.insert(dropped.end(), placed.begin() + static_cast<std::ptrdiff_t>(room), placed.end());
+    placed.resize(room);
   }
   for (const Placed& item : dropped) {
     ResetSlot(model, item.kind, item.slot);
@@ -48,9 +69,8 @@ void RebuildDrawList(DesignModel& model, int32_t page_index) {
 
   // Old layer -> new position, for the first item that had that layer.
   std::vector<std::pair<int32_t, int32_t>> moved;
-  page.draw.clear();
   for (const Placed& item : placed) {
-    int32_t position = static_cast<int32_t>(page.draw.size());
+    const auto position = static_cast<int32_t>(page.draw.size());
     if (moved.empty() || moved.back().first != item.layer) moved.push_back({item.layer, position});
     page.draw.push_back(DrawEntry{item.kind, item.slot, false});
     *FieldsOf(model, item.kind, item.slot).layer = position;
@@ -58,9 +78,9 @@ void RebuildDrawList(DesignModel& model, int32_t page_index) {
   const bool renumbered =
       std::any_of(moved.begin(), moved.end(), [](const auto& m) { return m.first != m.second; });
   if (!renumbered) return;
-  for (const DrawEntry& entry : page.draw) {
-    if (entry.kind != ItemKind::kButton) continue;
-    ButtonItem& button = model.buttons[static_cast<size_t>(entry.slot)];
+  for (const Placed& item : placed) {
+    if (item.kind != ItemKind::kButton) continue;
+    ButtonItem& button = model.buttons[static_cast<size_t>(item.slot)];
     DrawFlags remapped;
     for (const auto& [old_layer, position] : moved) {
       if (old_layer < kMaxDrawEntries && button.linked_layers[static_cast<size_t>(old_layer)]) {
@@ -71,8 +91,6 @@ void RebuildDrawList(DesignModel& model, int32_t page_index) {
     button.linked_layer_count = static_cast<int32_t>(remapped.count());
   }
 }
-
-}  // namespace
 
 int32_t DrawIndexOf(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot) {
   const Page* p = PageAt(model, page);
@@ -112,7 +130,7 @@ int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, It
 
 void RebuildDrawLists(DesignModel& model) {
   for (int32_t page = 0; page < kMaxPages; ++page)
-    RebuildDrawList(model, page);
+    PlaceNewItems(model, page);
 }
 
 void HideSwitchedOffSubItems(DesignModel& model) {

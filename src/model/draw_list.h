@@ -20,12 +20,16 @@ int32_t SubItemOf(const DesignModel& model, int32_t page, int32_t group, ItemKin
 // group is not one of the page's groups or the kind is not a control kind.
 int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, ItemKind kind);
 
-// Rebuilds every page's draw list from its items' layers after a load: an
-// owned item with layer -1 is removed (slot reset); the others are placed in
-// order of their layers (kinds 1..9 and ascending slots break ties), so the
-// list is always gap-free and within its capacity. Items beyond the capacity
-// are removed. Each item's layer and every button's linked layers then name
-// the new positions.
+// Places the items a reader has put on a page into its draw list, after the
+// entries already there: an owned item missing from the list with layer -1
+// is removed (slot reset); the others follow in order of their layers
+// (kinds 1..9 and ascending slots break ties), so the list stays gap-free
+// and within its capacity, and items beyond the capacity are removed. Each
+// placed item's layer, and the linked layers of the placed buttons, then
+// name the new positions.
+void PlaceNewItems(DesignModel& model, int32_t page);
+
+// PlaceNewItems for every page: after a whole design is read.
 void RebuildDrawLists(DesignModel& model);
 
 // Sets the hidden flag of the sub-items whose control switches them off: the

@@ -40,7 +40,7 @@ bool ReplacePictureFile(const Picture& picture, const std::string& path, Picture
 
 }  // namespace
 
-bool LoadFillPicture(BkRect& fill, const std::string& folder) {
+bool LoadFillPicture(BkRect& fill, const std::string& folder, PictureFiles files) {
   if (fill.mode != kFillPicture) return false;
   auto fail = [&fill]() {
     fill.mode = kFillSolid;
@@ -63,7 +63,9 @@ bool LoadFillPicture(BkRect& fill, const std::string& folder) {
     // get; a file that cannot be rewritten (a GIF, a read-only folder) keeps
     // its content and the shrunk copy is used.
     std::optional<Picture> reloaded;
-    if (format && ReplacePictureFile(scaled, path, *format)) reloaded = Picture::Load(path);
+    if (files == PictureFiles::kNormalise && format && ReplacePictureFile(scaled, path, *format)) {
+      reloaded = Picture::Load(path);
+    }
     if (reloaded) {
       picture = std::move(reloaded);
     } else {

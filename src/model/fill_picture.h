@@ -18,6 +18,10 @@ inline constexpr int kMaxPictureHeight = 2160;
 // it. The name must end in ".jpg", ".png", ".bmp", ".gif" or their
 // upper-case forms and be a plain file name. On any failure the fill falls
 // back to a solid colour without picture name and false is returned.
-bool LoadFillPicture(BkRect& fill, const std::string& folder);
+// With PictureFiles::kLeave the picture is shaped in memory only and the
+// file stays as it is (for commands that only inspect a design).
+enum class PictureFiles { kNormalise, kLeave };
+bool LoadFillPicture(BkRect& fill, const std::string& folder,
+                     PictureFiles files = PictureFiles::kNormalise);
 
 }  // namespace rivo

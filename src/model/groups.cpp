@@ -26,63 +26,6 @@ GroupFlags ReachableFrom(const Page& page, int32_t start) {
   return reached;
 }
 
-void RebuildPageGroups(DesignModel& model, int32_t page_index) {
-  Page& page = model.pages[static_cast<size_t>(page_index)];
-
-  // Make room for every group an item names; drop numbers past the capacity.
-  // The draw list holds every item of the page once it has been rebuilt.
-  int32_t highest = static_cast<int32_t>(page.groups.size()) - 1;
-  for (const DrawEntry& entry : page.draw) {
-    int32_t& group = *FieldsOf(model, entry.kind, entry.slot).group;
-    if (group >= kMaxGroups || group < -1) group = -1;
-    highest = std::max(highest, group);
-  }
-  page.groups.resize(static_cast<size_t>(highest + 1));
-  const size_t count = page.groups.size();
-  for (ItemGroup& group : page.groups) {
-    group.members.reset();
-    for (size_t n = count; n < kMaxGroups; ++n)
-      group.nested.reset(n);
-    group.member_count = static_cast<int32_t>(group.nested.count());
-  }
-  for (size_t position = 0; position < page.draw.size(); ++position) {
-    const DrawEntry& entry = page.draw[position];
-    int32_t group = *FieldsOf(model, entry.kind, entry.slot).group;
-    if (group < 0) continue;
-    ItemGroup& g = page.groups[static_cast<size_t>(group)];
-    g.members.set(position);
-    ++g.member_count;
-  }
-
-  // Groups without members go; a group that held only such groups follows.
-  GroupFlags remove;
-  for (bool changed = true; changed;) {
-    changed = false;
-    for (size_t g = 0; g < count; ++g) {
-      if (remove[g]) continue;
-      ItemGroup& group = page.groups[g];
-      const int32_t empty_nested = static_cast<int32_t>((group.nested & remove).count());
-      if (group.member_count - empty_nested <= 0) {
-        remove.set(g);
-        changed = true;
-      }
-    }
-  }
-  if (remove.any()) RemoveGroups(model, page_index, remove);
-
-  // Members of nested groups belong to the groups that contain them.
-  std::vector<DrawFlags> direct;
-  direct.reserve(page.groups.size());
-  for (const ItemGroup& group : page.groups)
-    direct.push_back(group.members);
-  for (size_t g = 0; g < page.groups.size(); ++g) {
-    const GroupFlags inside = ReachableFrom(page, static_cast<int32_t>(g));
-    for (size_t n = inside._Find_first(); n < page.groups.size(); n = inside._Find_next(n)) {
-      page.groups[g].members |= direct[n];
-    }
-  }
-}
-
 }  // namespace
 
 void RemoveGroups(DesignModel& model, int32_t page_index, const GroupFlags& remove) {
@@ -142,6 +85,63 @@ bool NestGroup(Page& page, int32_t outer, int32_t inner) {
     ++group.member_count;
   }
   return true;
+}
+
+void RebuildPageGroups(DesignModel& model, int32_t page_index) {
+  Page& page = model.pages[static_cast<size_t>(page_index)];
+
+  // Make room for every group an item names; drop numbers past the capacity.
+  // The draw list holds every item of the page once it has been rebuilt.
+  int32_t highest = static_cast<int32_t>(page.groups.size()) - 1;
+  for (const DrawEntry& entry : page.draw) {
+    int32_t& group = *FieldsOf(model, entry.kind, entry.slot).group;
+    if (group >= kMaxGroups || group < -1) group = -1;
+    highest = std::max(highest, group);
+  }
+  page.groups.resize(static_cast<size_t>(highest + 1));
+  const size_t count = page.groups.size();
+  for (ItemGroup& group : page.groups) {
+    group.members.reset();
+    for (size_t n = count; n < kMaxGroups; ++n)
+      group.nested.reset(n);
+    group.member_count = static_cast<int32_t>(group.nested.count());
+  }
+  for (size_t position = 0; position < page.draw.size(); ++position) {
+    const DrawEntry& entry = page.draw[position];
+    int32_t group = *FieldsOf(model, entry.kind, entry.slot).group;
+    if (group < 0) continue;
+    ItemGroup& g = page.groups[static_cast<size_t>(group)];
+    g.members.set(position);
+    ++g.member_count;
+  }
+
+  // Groups without members go; a group that held only such groups follows.
+  GroupFlags remove;
+  for (bool changed = true; changed;) {
+    changed = false;
+    for (size_t g = 0; g < count; ++g) {
+      if (remove[g]) continue;
+      ItemGroup& group = page.groups[g];
+      const int32_t empty_nested = static_cast<int32_t>((group.nested & remove).count());
+      if (group.member_count - empty_nested <= 0) {
+        remove.set(g);
+        changed = true;
+      }
+    }
+  }
+  if (remove.any()) RemoveGroups(model, page_index, remove);
+
+  // Members of nested groups belong to the groups that contain them.
+  std::vector<DrawFlags> direct;
+  direct.reserve(page.groups.size());
+  for (const ItemGroup& group : page.groups)
+    direct.push_back(group.members);
+  for (size_t g = 0; g < page.groups.size(); ++g) {
+    const GroupFlags inside = ReachableFrom(page, static_cast<int32_t>(g));
+    for (size_t n = inside._Find_first(); n < page.groups.size(); n = inside._Find_next(n)) {
+      page.groups[g].members |= direct[n];
+    }
+  }
 }
 
 void RebuildGroups(DesignModel& model) {

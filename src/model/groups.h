@@ -30,5 +30,6 @@ bool NestGroup(Page& page, int32_t outer, int32_t inner);
 // beyond the page's groups (up to the capacity) make room for those groups;
 // numbers at or above the capacity become -1.
 void RebuildGroups(DesignModel& model);
+void RebuildPageGroups(DesignModel& model, int32_t page);
 
 }  // namespace rivo

@@ -58,6 +58,36 @@ ConstItemFields FieldsOf(const DesignModel& model, ItemKind kind, int32_t slot) 
   return ConstItemFields{fields.rect, *fields.layer, *fields.group, *fields.uuid};
 }
 
+std::array<BkRect*, 2> FillsOf(DesignModel& model, ItemKind kind, int32_t slot) {
+  if (!FieldsOf(model, kind, slot)) return {nullptr, nullptr};
+  const auto s = static_cast<size_t>(slot);
+  switch (kind) {
+    case ItemKind::kRectangle:
+      return {&model.rects[s].fill, nullptr};
+    case ItemKind::kButton:
+      return {&model.buttons[s].states[0].fill, &model.buttons[s].states[1].fill};
+    case ItemKind::kSlider:
+      return {&model.sliders[s].fill, nullptr};
+    case ItemKind::kSignal:
+      return {&model.signals[s].label.fill, nullptr};
+    case ItemKind::kPanel:
+      return {&model.panels[s].fill, nullptr};
+    case ItemKind::kList:
+      return {&model.lists[s].fill, nullptr};
+    case ItemKind::kGetBack:
+      return {&model.get_backs[s].fill, nullptr};
+    case ItemKind::kMatrix:
+      return {&model.matrices[s].fill, nullptr};
+    default:
+      return {nullptr, nullptr};
+  }
+}
+
+std::array<const BkRect*, 2> FillsOf(const DesignModel& model, ItemKind kind, int32_t slot) {
+  auto fills = FillsOf(const_cast<DesignModel&>(model), kind, slot);
+  return {fills[0], fills[1]};
+}
+
 bool IsSlotInUse(const DesignModel& model, ItemKind kind, int32_t slot) {
   return FieldsOf(model, kind, slot).uuid != -1;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/design_model.h"
@@ -29,6 +30,11 @@ struct ConstItemFields {
   explicit operator bool() const { return rect != nullptr; }
 };
 ConstItemFields FieldsOf(const DesignModel& model, ItemKind kind, int32_t slot);
+
+// The fill records of an item: one, or a button's two states' fills; null
+// where there is none.
+std::array<BkRect*, 2> FillsOf(DesignModel& model, ItemKind kind, int32_t slot);
+std::array<const BkRect*, 2> FillsOf(const DesignModel& model, ItemKind kind, int32_t slot);
 
 // kind x 100000 + slot + 1: the UUID a new item gets.
 constexpr int32_t SlotUuid(ItemKind kind, int32_t slot) {

@@ -3,6 +3,7 @@
 // Pieces shared by the item block readers and writers of project/.
 
 #include <cstdint>
+#include <string>
 
 #include "model/basic_items.h"
 #include "project/item_io.h"
@@ -79,6 +80,18 @@ Rect Offset(const Rect& rect, int32_t dx, int32_t dy);
 // rectangle sub-item placed relative to the owner's rectangle.
 void ReadToolBarBody(LineSource& source, ItemReader& reader, int32_t& mode, Colour& selection,
                      int32_t& width, int32_t& height, bool& fixed, const Rect& owner, bool discard);
+
+// The stream a panel's screens are played from: 1 when a screen of its grid
+// is an E700 node, else 4.
+int32_t PanelStream(const PanelItem& panel, const NodeTable& nodes);
+
+// "i,j,x,y,wxh" of a cell and "x,y,wxh" of a dock position, as written.
+std::string CellPositionValue(int32_t i, int32_t j, const Rect& rect);
+std::string PositionValue(const Rect& rect);
+
+// Whether position `index` of a dock lies entirely inside a later position
+// of the same dock (it is then not written).
+bool IsEnclosedByLater(const DockDef& dock, size_t index);
 
 // Composite blocks, each reading the body after its opening line.
 void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int32_t slot);

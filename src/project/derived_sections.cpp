@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "model/item_fields.h"
 #include "platform/file_names.h"
 #include "platform/text_file.h"
 
@@ -163,28 +164,18 @@ std::string BuildPictureList(const DesignModel& model, const std::string& data_f
   auto collect_fill = [&](const BkRect& fill) {
     if (fill.mode == kFillPicture) collect(fill.picture);
   };
-  auto collect_owned = [&](const Page& page, ItemKind kind, auto&& fill_of) {
-    for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
-      if (page.owned.Owns(kind, slot)) fill_of(static_cast<size_t>(slot));
-    }
-  };
   for (int32_t p = 0; p < model.page_count; ++p) {
     const Page& page = model.pages[static_cast<size_t>(p)];
     collect_fill(model.login.fill);
     if (!model.login.background_picture.empty()) collect(model.login.background_picture);
-    collect_owned(page, ItemKind::kRectangle, [&](size_t s) { collect_fill(model.rects[s].fill); });
-    collect_owned(page, ItemKind::kButton, [&](size_t s) {
-      collect_fill(model.buttons[s].states[0].fill);
-      collect_fill(model.buttons[s].states[1].fill);
-    });
-    collect_owned(page, ItemKind::kSlider, [&](size_t s) { collect_fill(model.sliders[s].fill); });
-    collect_owned(page, ItemKind::kSignal,
-                  [&](size_t s) { collect_fill(model.signals[s].label.fill); });
-    collect_owned(page, ItemKind::kPanel, [&](size_t s) { collect_fill(model.panels[s].fill); });
-    collect_owned(page, ItemKind::kList, [&](size_t s) { collect_fill(model.lists[s].fill); });
-    collect_owned(page, ItemKind::kGetBack,
-                  [&](size_t s) { collect_fill(model.get_backs[s].fill); });
-    collect_owned(page, ItemKind::kMatrix, [&](size_t s) { collect_fill(model.matrices[s].fill); });
+    for (ItemKind kind : kItemKinds) {
+      for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
+        if (!page.owned.Owns(kind, slot)) continue;
+        for (const BkRect* fill : FillsOf(model, kind, slot)) {
+          if (fill) collect_fill(*fill);
+        }
+      }
+    }
   }
   for (const char* name :
        {"main_menu_exit.png", "main_menu_min.png", "main_menu_user.png", "toolbar_clear.png",

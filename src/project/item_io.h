@@ -6,6 +6,7 @@
 #include <unordered_set>
 
 #include "model/design_model.h"
+#include "model/fill_picture.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
 #include "net/node_table.h"
@@ -20,12 +21,18 @@ struct ProjectEnv {
   const UiSettings& settings;
   NodeTable& nodes;
   std::string data_folder;  // ends in "/"
+  // Whether loading a design may rewrite its picture files into the shape
+  // the panels expect (the designer does; inspecting commands do not).
+  PictureFiles picture_files = PictureFiles::kNormalise;
 };
 
 // What a reader had to leave out of a file to stay within the tables, by
 // kind of record, so that `check` can say so.
 struct ReadReport {
   std::map<std::string, int> dropped;
+  // Every picture the design names, and whether it loaded.
+  std::map<std::string, bool> pictures;
+
   void Drop(const std::string& what, int count = 1) { dropped[what] += count; }
   int Total() const;
 };

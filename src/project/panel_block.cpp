@@ -20,15 +20,6 @@ bool Encloses(const Rect& outer, const Rect& inner) {
          inner.bottom <= outer.bottom;
 }
 
-// Whether position `index` is left out because a later position of the same
-// dock encloses it.
-bool IsEnclosedByLater(const DockDef& dock, size_t index) {
-  for (size_t later = index + 1; later < dock.positions.size(); ++later) {
-    if (Encloses(dock.positions[later].rect, dock.positions[index].rect)) return true;
-  }
-  return false;
-}
-
 // The grid cell named by the first two numbers of `value`, or nothing (and a
 // report) when it lies outside the 12 x 20 grid.
 PanelCell* CellOf(PanelItem& panel, std::string_view& value, ReadReport& report) {
@@ -116,6 +107,47 @@ void ReadOsdBody(LineSource& source, OsdSpec& osd) {
 }
 
 }  // namespace
+
+bool IsEnclosedByLater(const DockDef& dock, size_t index) {
+  for (size_t later = index + 1; later < dock.positions.size(); ++later) {
+    if (Encloses(dock.positions[later].rect, dock.positions[index].rect)) return true;
+  }
+  return false;
+}
+
+std::string PositionValue(const Rect& rect) {
+  std::string value;
+  BlockWriter::AppendInt(value, rect.left);
+  value += ',';
+  BlockWriter::AppendInt(value, rect.top);
+  value += ',';
+  BlockWriter::AppendInt(value, int64_t{rect.right} - rect.left);
+  value += 'x';
+  BlockWriter::AppendInt(value, int64_t{rect.bottom} - rect.top);
+  return value;
+}
+
+std::string CellPositionValue(int32_t i, int32_t j, const Rect& rect) {
+  std::string value;
+  BlockWriter::AppendInt(value, i);
+  value += ',';
+  BlockWriter::AppendInt(value, j);
+  value += ',';
+  return value + PositionValue(rect);
+}
+
+int32_t PanelStream(const PanelItem& panel, const NodeTable& nodes) {
+  const int32_t rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
+  const int32_t columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
+  for (int32_t i = 0; i < rows; ++i) {
+    for (int32_t j = 0; j < columns; ++j) {
+      const int32_t node =
+          nodes.FindNodeByIp(panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))].address);
+      if (node >= 0 && IsE700Model(nodes[static_cast<size_t>(node)].model)) return 1;
+    }
+  }
+  return 4;
+}
 
 // The tool bar of a panel or matrix: its settings and the rectangle sub-item.
 void ReadToolBarBody(LineSource& source, ItemReader& reader, int32_t& mode, Colour& selection,
@@ -234,17 +266,7 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
   const int32_t rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
   const int32_t columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
 
-  // The panels play E700 cells from their stream 1, all others from 4.
-  panel.stream = 4;
-  for (int32_t i = 0; i < rows; ++i) {
-    for (int32_t j = 0; j < columns; ++j) {
-      int32_t node = writer.env.nodes.FindNodeByIp(
-          panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))].address);
-      if (node >= 0 && IsE700Model(writer.env.nodes[static_cast<size_t>(node)].model)) {
-        panel.stream = 1;
-      }
-    }
-  }
+  panel.stream = PanelStream(panel, writer.env.nodes);
   panel.osd.rect.left = 0;
   panel.osd.rect.right = panel.wall_width;
 
@@ -260,20 +282,12 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
   for (int32_t i = 0; i < rows; ++i) {
     for (int32_t j = 0; j < columns; ++j) {
       const PanelCell& cell = panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))];
+      out.Text("NodePos", CellPositionValue(i, j, cell.rect));
       std::string value;
       BlockWriter::AppendInt(value, i);
       value += ',';
       BlockWriter::AppendInt(value, j);
       value += ',';
-      std::string position = value;
-      BlockWriter::AppendInt(position, cell.rect.left);
-      position += ',';
-      BlockWriter::AppendInt(position, cell.rect.top);
-      position += ',';
-      BlockWriter::AppendInt(position, int64_t{cell.rect.right} - cell.rect.left);
-      position += 'x';
-      BlockWriter::AppendInt(position, int64_t{cell.rect.bottom} - cell.rect.top);
-      out.Text("NodePos", position);
       BlockWriter::AppendAddress(value, cell.address);
       out.Text("NodeIP", value);
     }
@@ -289,16 +303,7 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
              dock.name.empty() ? dock_word + " " + std::to_string(docks_written) : dock.name);
     for (size_t p = 0; p < dock.positions.size(); ++p) {
       if (IsEnclosedByLater(dock, p)) continue;
-      std::string value;
-      const Rect& r = dock.positions[p].rect;
-      BlockWriter::AppendInt(value, r.left);
-      value += ',';
-      BlockWriter::AppendInt(value, r.top);
-      value += ',';
-      BlockWriter::AppendInt(value, int64_t{r.right} - r.left);
-      value += 'x';
-      BlockWriter::AppendInt(value, int64_t{r.bottom} - r.top);
-      value += ',';
+      std::string value = PositionValue(dock.positions[p].rect) + ",";
       BlockWriter::AppendInt(value, dock.positions[p].value);
       out.Text("DockPos", value);
     }
@@ -309,16 +314,7 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
     out.Open("AudioArea");
     for (size_t p = 0; p < audio.positions.size(); ++p) {
       if (IsEnclosedByLater(audio, p)) continue;
-      std::string value;
-      const Rect& r = audio.positions[p].rect;
-      BlockWriter::AppendInt(value, r.left);
-      value += ',';
-      BlockWriter::AppendInt(value, r.top);
-      value += ',';
-      BlockWriter::AppendInt(value, int64_t{r.right} - r.left);
-      value += 'x';
-      BlockWriter::AppendInt(value, int64_t{r.bottom} - r.top);
-      value += ',';
+      std::string value = PositionValue(audio.positions[p].rect) + ",";
       BlockWriter::AppendAddress(value, Ipv4(static_cast<uint32_t>(audio.positions[p].value)));
       out.Text("DockPos", value);
     }

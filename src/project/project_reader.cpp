@@ -147,33 +147,31 @@ std::shared_ptr<const Picture> LoadBackground(const std::string& folder, const s
   return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
-void LoadPictures(DesignModel& model, const std::string& folder) {
-  auto load = [&folder](BkRect& fill) {
-    if (fill.mode == kFillPicture) LoadFillPicture(fill, folder);
+void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report) {
+  const std::string& folder = env.data_folder;
+  auto load = [&](BkRect& fill) {
+    if (fill.mode != kFillPicture) return;
+    const std::string name = fill.picture;
+    const bool loaded = LoadFillPicture(fill, folder, env.picture_files);
+    report.pictures.emplace(name, loaded);
   };
-  for (RectItem& item : model.rects) {
-    if (item.fill.uuid != -1) load(item.fill);
-  }
-  for (ButtonItem& item : model.buttons) {
-    if (item.uuid == -1) continue;
-    load(item.states[0].fill);
-    load(item.states[1].fill);
-  }
-  auto load_pool = [&load](auto& pool, auto fill_of) {
-    for (auto& item : pool) {
-      if (item.uuid != -1) load(fill_of(item));
+  auto load_background = [&](const std::string& name) {
+    auto picture = LoadBackground(folder, name);
+    if (!name.empty()) report.pictures.emplace(name, picture != nullptr);
+    return picture;
+  };
+  for (ItemKind kind : kItemKinds) {
+    for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
+      if (!IsSlotInUse(model, kind, slot)) continue;
+      for (BkRect* fill : FillsOf(model, kind, slot)) {
+        if (fill) load(*fill);
+      }
     }
-  };
-  load_pool(model.sliders, [](SliderItem& item) -> BkRect& { return item.fill; });
-  load_pool(model.signals, [](PreviewItem& item) -> BkRect& { return item.label.fill; });
-  load_pool(model.panels, [](PanelItem& item) -> BkRect& { return item.fill; });
-  load_pool(model.lists, [](ListItem& item) -> BkRect& { return item.fill; });
-  load_pool(model.get_backs, [](ListenItem& item) -> BkRect& { return item.fill; });
-  load_pool(model.matrices, [](MatrixItem& item) -> BkRect& { return item.fill; });
+  }
   load(model.login.fill);
-  model.login.background = LoadBackground(folder, model.login.background_picture);
+  model.login.background = load_background(model.login.background_picture);
   for (KvmDef& kvm : model.kvms)
-    kvm.image = LoadBackground(folder, kvm.picture);
+    kvm.image = load_background(kvm.picture);
 }
 
 // Lists that switch pages show the ordinary pages, as many as fit.
@@ -209,7 +207,7 @@ void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const 
   model.pages[0].name = env.translation.Translate("Global Page");
   model.current_page = 0;
   RebuildDrawLists(model);
-  LoadPictures(model, env.data_folder);
+  LoadPictures(model, env, report);
   RebuildGroups(model);
   HideSwitchedOffSubItems(model);
   PreparePageSwitchLists(model);

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/item_fields.h"
-#include "model_builder.h"
+#include "support/model_builder.h"
 
 namespace rivo {
 namespace {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "model/groups.h"
-#include "model_builder.h"
+#include "support/model_builder.h"
 
 namespace rivo {
 namespace {
@@ -62,6 +62,7 @@ TEST(DrawList, RebuildPlacesItemsByLayerAndDropsItemsWithoutOne) {
   model.lists[static_cast<size_t>(lost)].layer = -1;
   model.buttons[static_cast<size_t>(c)].linked_layers.set(7);
   model.buttons[static_cast<size_t>(c)].linked_layer_count = 1;
+  model.pages[0].draw.clear();  // as a reader leaves the page
 
   RebuildDrawLists(model);
   const Page& page = model.pages[0];
@@ -75,6 +76,29 @@ TEST(DrawList, RebuildPlacesItemsByLayerAndDropsItemsWithoutOne) {
   EXPECT_FALSE(model.buttons[static_cast<size_t>(c)].linked_layers[7]);
   EXPECT_EQ(model.lists[static_cast<size_t>(lost)].uuid, -1);
   EXPECT_FALSE(page.owned.Owns(ItemKind::kList, lost));
+}
+
+TEST(DrawList, NewItemsGoAboveTheItemsAlreadyListed) {
+  DesignModel model;
+  const int32_t old_text = AddItem(model, 0, ItemKind::kText);
+  model.pages[0].draw[0].hidden = true;
+  // Two pasted items with layers 1 and 2 of their file, shifted by 1.
+  const int32_t pasted_top = FindFreeSlot(model, ItemKind::kButton);
+  model.buttons[static_cast<size_t>(pasted_top)].uuid = 300001;
+  model.buttons[static_cast<size_t>(pasted_top)].layer = 3;
+  model.pages[0].owned.Set(ItemKind::kButton, pasted_top, true);
+  const int32_t pasted_low = FindFreeSlot(model, ItemKind::kRectangle);
+  model.rects[static_cast<size_t>(pasted_low)].fill.uuid = 100001;
+  model.rects[static_cast<size_t>(pasted_low)].fill.layer = 2;
+  model.pages[0].owned.Set(ItemKind::kRectangle, pasted_low, true);
+
+  PlaceNewItems(model, 0);
+  const auto& draw = model.pages[0].draw;
+  ASSERT_EQ(draw.size(), 3u);
+  EXPECT_EQ(draw[0], (DrawEntry{ItemKind::kText, old_text, true})) << "kept as it was";
+  EXPECT_EQ(draw[1], (DrawEntry{ItemKind::kRectangle, pasted_low, false}));
+  EXPECT_EQ(draw[2], (DrawEntry{ItemKind::kButton, pasted_top, false}));
+  EXPECT_EQ(model.buttons[static_cast<size_t>(pasted_top)].layer, 2);
 }
 
 TEST(DrawList, RebuildNeverExceedsTheDrawListCapacity) {

@@ -3,7 +3,7 @@
 #include "model/node_use.h"
 #include "model/stream_port.h"
 #include "model/users.h"
-#include "model_builder.h"
+#include "support/model_builder.h"
 
 namespace rivo {
 namespace {

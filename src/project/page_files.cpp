@@ -1,0 +1,162 @@
+#include "project/page_files.h"
+
+#include <map>
+
+#include "model/draw_list.h"
+#include "model/fill_picture.h"
+#include "model/groups.h"
+#include "model/item_fields.h"
+#include "platform/text_file.h"
+#include "project/block_parts.h"
+#include "project/page_block.h"
+
+namespace rivo {
+namespace {
+
+// Everything a reader put on `page` joins its draw list and groups, with
+// pictures loaded and switched-off sub-items hidden, as after a load.
+void SettlePage(DesignModel& model, const ProjectEnv& env, int32_t page) {
+  ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t slot) {
+    if (DrawIndexOf(model, page, kind, slot) >= 0) return;
+    for (BkRect* fill : FillsOf(model, kind, slot)) {
+      if (fill && fill->mode == kFillPicture) {
+        LoadFillPicture(*fill, env.data_folder, env.picture_files);
+      }
+    }
+  });
+  PlaceNewItems(model, page);
+  RebuildPageGroups(model, page);
+  HideSwitchedOffSubItems(model);
+}
+
+// Whether `item` is a member of group `group` of the page.
+bool IsMember(const Page& page, int32_t group, size_t position) {
+  return group >= 0 && static_cast<size_t>(group) < page.groups.size() &&
+         page.groups[static_cast<size_t>(group)].members[position];
+}
+
+}  // namespace
+
+bool ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page) {
+  if (page < 0 || page >= model.page_count) return false;
+  BlockWriter out;
+  ItemWriter writer{model, env, out, page};
+  WritePageBlock(writer);
+  return WriteFileAtomically(path, out.text());
+}
+
+bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t target,
+                bool new_uuids, ReadReport& report) {
+  if (target < 0 || target >= model.page_count) return false;
+  auto lines = ReadTextLines(path);
+  if (!lines) return false;
+  LineSource source(std::move(*lines));
+  std::string_view line;
+  while (source.Next(line) && !IsBlockStart(line, "Page")) {
+  }
+  if (!IsBlockStart(line, "Page")) return false;
+
+  // The page's own items go; users other than the administrator lose their
+  // rights on its panels.
+  ForEachOwnedItem(model, target, [&](ItemKind kind, int32_t slot) {
+    if (kind == ItemKind::kPanel) {
+      for (size_t u = 1; u < model.users.size(); ++u) {
+        model.users[u].panel_rights[static_cast<size_t>(slot)] = 0;
+      }
+    }
+    ResetSlot(model, kind, slot);
+  });
+  model.pages[static_cast<size_t>(target)] = model.templates.page;
+  UuidRegistry uuids(model);
+  ItemReader reader{model, env, report, uuids, target, -1, -1, new_uuids};
+  ReadPageBody(source, reader, target);
+  SettlePage(model, env, target);
+  return true;
+}
+
+bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
+                 const ItemSelection& selection) {
+  if (page < 0 || page >= model.page_count) return false;
+  BlockWriter out;
+  ItemWriter writer{model, env, out, page};
+  Page& p = model.pages[static_cast<size_t>(page)];
+  const int32_t group = selection.group;
+  if (group < 0 || group >= static_cast<int32_t>(p.groups.size())) {
+    if (!IsSlotInUse(model, selection.kind, selection.slot) ||
+        IsWrittenByComposite(model, page, selection.kind, selection.slot)) {
+      return false;
+    }
+    WriteItem(writer, selection.kind, selection.slot, 0, -1);
+    return WriteFileAtomically(path, out.text());
+  }
+
+  // The groups inside the selected one are numbered from 0; the selected
+  // group takes the next number.
+  const GroupFlags inside = [&] {
+    GroupFlags all;
+    for (size_t g = 0; g < p.groups.size(); ++g) {
+      if (GroupContains(p, group, static_cast<int32_t>(g))) all.set(g);
+    }
+    return all;
+  }();
+  std::map<int32_t, int32_t> number;
+  for (size_t g = 0; g < p.groups.size(); ++g) {
+    if (inside[g]) number.emplace(static_cast<int32_t>(g), static_cast<int32_t>(number.size()));
+  }
+  number.emplace(group, static_cast<int32_t>(number.size()));
+  auto write_nesting = [&](int32_t g) {
+    const GroupFlags& nested = p.groups[static_cast<size_t>(g)].nested;
+    if (nested.none()) return;
+    std::string value;
+    BlockWriter::AppendInt(value, number[g]);
+    for (size_t n = 0; n < p.groups.size(); ++n) {
+      if (!nested[n]) continue;
+      value += ',';
+      BlockWriter::AppendInt(value, number[static_cast<int32_t>(n)]);
+    }
+    out.Text("ItemGroup", value);
+  };
+  for (const auto& [g, n] : number) {
+    if (g != group) write_nesting(g);
+  }
+  write_nesting(group);
+
+  RefreshLayers(model, page);
+  int32_t next_layer = 0;
+  for (size_t position = 0; position < p.draw.size(); ++position) {
+    const DrawEntry entry = p.draw[position];
+    if (!IsMember(p, group, position) ||
+        IsWrittenByComposite(model, page, entry.kind, entry.slot)) {
+      continue;
+    }
+    const int32_t item_group = FieldsOf(std::as_const(model), entry.kind, entry.slot).group;
+    auto renumbered = number.find(item_group);
+    const int32_t group_override = renumbered == number.end() ? -1 : renumbered->second;
+    next_layer = WriteItem(writer, entry.kind, entry.slot, next_layer, group_override);
+  }
+  return WriteFileAtomically(path, out.text());
+}
+
+bool ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
+                 bool new_uuids, ReadReport& report) {
+  if (page < 0 || page >= model.page_count) return false;
+  auto lines = ReadTextLines(path);
+  if (!lines) return false;
+  Page& p = model.pages[static_cast<size_t>(page)];
+  RefreshLayers(model, page);
+  const auto draw_count = static_cast<int32_t>(p.draw.size());
+  const auto group_count = static_cast<int32_t>(p.groups.size());
+  LineSource source(std::move(*lines));
+  UuidRegistry uuids(model);
+  ItemReader reader{model, env, report, uuids, page, draw_count, group_count, new_uuids};
+  std::string_view line;
+  while (source.Next(line)) {
+    if (ReadItemBlock(line, source, reader)) continue;
+    auto kv = SplitKeyLine(line);
+    if (kv && kv->first == "ItemGroup") ReadItemGroupValue(kv->second, p, group_count, report);
+  }
+  SettlePage(model, env, page);
+  return true;
+}
+
+}  // namespace rivo
