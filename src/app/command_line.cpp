@@ -1,6 +1,7 @@
 #include "app/command_line.h"
 
 #include "app/designer_run.h"
+#include "app/project_commands.h"
 #include "platform/program_paths.h"
 
 namespace rivo {
@@ -14,9 +15,17 @@ constexpr OptionSpec kOptions[] = {
 
 constexpr const char* kUsage =
     "Usage: rivo-designer [--home DIR]\n"
+    "       rivo-designer check FILE [--home DIR]\n"
+    "       rivo-designer resave IN OUT [--home DIR]\n"
     "       rivo-designer --version | --help\n"
     "\n"
     "Designs the touch-panel interfaces of an audio/video-over-IP installation.\n"
+    "\n"
+    "Commands:\n"
+    "  (none)       start the designer\n"
+    "  check FILE   load a project file and print what it holds, its pictures\n"
+    "               and what had to be left out\n"
+    "  resave IN OUT  load project file IN and save it as OUT\n"
     "\n"
     "Options:\n"
     "  --home DIR   program folder holding set.txt, local.txt, the translation\n"
@@ -78,8 +87,16 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
 int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                    std::ostream& err) {
   ParsedArguments parsed = ParseArguments(arguments, kOptions);
-  if (parsed.error.empty() && !parsed.positional.empty()) {
-    parsed.error = "unknown command '" + parsed.positional.front() + "'";
+  const std::string command = parsed.positional.empty() ? "" : parsed.positional.front();
+  const size_t operands = parsed.positional.empty() ? 0 : parsed.positional.size() - 1;
+  if (parsed.error.empty()) {
+    if (command == "check" && operands != 1) {
+      parsed.error = "check needs one project file";
+    } else if (command == "resave" && operands != 2) {
+      parsed.error = "resave needs an input and an output file";
+    } else if (!command.empty() && command != "check" && command != "resave") {
+      parsed.error = "unknown command '" + command + "'";
+    }
   }
   if (!parsed.error.empty()) {
     err << "rivo-designer: " << parsed.error << " (try --help)\n";
@@ -94,7 +111,12 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     out << VersionLabelOf(time.value_or(0)) << "\n";
     return 0;
   }
-  return RunDesigner(ProgramFolder(parsed), out, err);
+  const std::string home = ProgramFolder(parsed);
+  if (command == "check") return RunCheck(home, parsed.positional[1], out, err);
+  if (command == "resave") {
+    return RunResave(home, parsed.positional[1], parsed.positional[2], out, err);
+  }
+  return RunDesigner(home, out, err);
 }
 
 }  // namespace rivo

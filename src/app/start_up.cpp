@@ -3,7 +3,7 @@
 #include "app/icons.h"
 #include "app/local_file.h"
 #include "app/settings_file.h"
-#include "app/start_up_templates.h"
+#include "model/start_up_templates.h"
 #include "platform/picture.h"
 #include "platform/program_paths.h"
 #include "platform/text_file.h"

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "app/icons.h"
-#include "app/start_up_templates.h"
+#include "model/start_up_templates.h"
 #include "platform/picture.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"

@@ -1,4 +1,4 @@
-#include "app/start_up_templates.h"
+#include "model/start_up_templates.h"
 
 #include <string>
 
