@@ -3,6 +3,7 @@
 // leave the data folder, and aborts when anything is written anywhere but
 // under a plain name inside that folder.
 //
+//   (CTest runs it in the fuzz build tree of scripts/test; by hand:)
 //   clang++ -std=c++20 -fsanitize=fuzzer,address -I src fuzz/picture_container_fuzz.cpp \
 //     src/project/picture_container.cpp src/platform/text_file.cpp src/platform/file_names.cpp
 //   mkdir -p corpus && ./a.out -max_total_time=20 corpus fuzz/seeds/picture_container

@@ -23,6 +23,11 @@ for layer in "${!allowed[@]}"; do
       echo "$file: $layer must not include $target/: $line"
       status=1
     fi
+    # Below the rest of net/, the project code sees only the node table.
+    if [ "$layer" = project ] && [ "$target" = net ] && [[ "$line" != *'"net/node_table.h"'* ]]; then
+      echo "$file: project/ may include only net/node_table.h of net/: $line"
+      status=1
+    fi
   done < <(grep -HnE '#include "[a-z_]+/' "$src/$layer" -r --include='*.h' --include='*.cpp')
   if [ "$layer" != platform ]; then
     if grep -rnE '#include <(SDL|cairo|pango|gdk-pixbuf|glib|iconv|sys/socket|netinet|arpa/inet|ifaddrs)' \

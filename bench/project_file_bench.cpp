@@ -1,0 +1,114 @@
+// Loading and saving a maximal design (64 pages, every item pool full, 1024
+// inputs, 256 signal groups, 256 users, 1024 KVM seats), against merely
+// reading the same file's bytes and splitting its lines.
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <string>
+
+#include "model/item_fields.h"
+#include "model/start_up_templates.h"
+#include "platform/text_file.h"
+#include "project/project_file.h"
+
+namespace {
+
+using namespace rivo;
+
+struct Setting {
+  TranslationTable translation;
+  UiSettings settings;
+  NodeTable nodes;
+  std::string folder = std::filesystem::temp_directory_path().string() + "/";
+  ProjectEnv env{translation, settings, nodes, folder, PictureFiles::kLeave};
+};
+
+void Reset(DesignModel& model, const Setting& setting) {
+  ApplyStartUpTemplates(model.templates, setting.settings, setting.translation);
+  ClearDesign(model);
+  ClearInstallation(model);
+}
+
+void BuildMaximalDesign(DesignModel& model) {
+  model.page_count = kMaxPages;
+  for (ItemKind kind : kItemKinds) {
+    for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
+      const int32_t page = slot % kMaxPages;
+      Page& p = model.pages[static_cast<size_t>(page)];
+      ItemFields fields = FieldsOf(model, kind, slot);
+      *fields.uuid = SlotUuid(kind, slot);
+      *fields.layer = static_cast<int32_t>(p.draw.size());
+      *fields.rect = Rect{slot, slot, slot + 100, slot + 60};
+      if (fields.page) *fields.page = page;
+      p.owned.Set(kind, slot, true);
+      p.draw.push_back(DrawEntry{kind, slot, false});
+    }
+  }
+  for (ButtonItem& button : model.buttons) {
+    for (ButtonState& state : button.states) {
+      state.commands.Slot(0).data = "{Scene;1}";
+      state.command_count = 1;
+    }
+  }
+  for (int i = 0; i < kMaxInputs; ++i) {
+    InputNode input;
+    input.address = Ipv4::FromOctets(10, 1, static_cast<uint32_t>(i / 200), static_cast<uint32_t>(i % 200));
+    input.name = "Input " + std::to_string(i);
+    input.main_stream = "udp://224.168.0.0:1";
+    input.sub_stream = "udp://224.168.0.0:2";
+    input.type = "S";
+    model.inputs.push_back(input);
+  }
+  for (int g = 0; g < kMaxSignalGroups; ++g) {
+    SignalGroup group = model.templates.signal_group;
+    for (int m = 0; m < 8; ++m) {
+      const InputNode& input = model.inputs[static_cast<size_t>((g * 8 + m) % kMaxInputs)];
+      group.members.push_back({input.address, input.channel});
+    }
+    model.signal_groups.push_back(group);
+  }
+  for (int u = 0; u < kMaxUsers; ++u) {
+    UserDef user = model.templates.user;
+    user.name = u == 0 ? "admin" : "user" + std::to_string(u);
+    user.password = "password" + std::to_string(u);
+    user.pages.set();
+    model.users.push_back(user);
+  }
+  for (int k = 0; k < kMaxKvms; ++k) {
+    KvmDef seat = model.templates.kvm;
+    seat.Screen(0, 0) = Ipv4::FromOctets(10, 2, static_cast<uint32_t>(k / 250), static_cast<uint32_t>(k % 250));
+    seat.users.set(0);
+    model.kvms.push_back(seat);
+  }
+}
+
+void BM_MaximalDesign(benchmark::State& state) {
+  Setting setting;
+  auto model = std::make_unique<DesignModel>();
+  Reset(*model, setting);
+  BuildMaximalDesign(*model);
+  const std::string path = setting.folder + "rivo-bench-project.txt";
+  SaveProject(path, *model, setting.env);
+  const auto bytes = std::filesystem::file_size(path);
+
+  const std::string which = state.range(0) == 0 ? "lines" : state.range(0) == 1 ? "load" : "save";
+  for (auto _ : state) {
+    if (which == "lines") {
+      auto lines = ReadTextLines(path);
+      benchmark::DoNotOptimize(lines->size());
+    } else if (which == "load") {
+      ReadReport report;
+      LoadProject(path, *model, setting.env, report);
+    } else {
+      SaveProject(path, *model, setting.env);
+    }
+  }
+  state.SetLabel(which);
+  state.counters["MB"] = static_cast<double>(bytes) / 1e6;
+  std::filesystem::remove(path);
+}
+// 0: read the bytes and split the lines; 1: load; 2: save.
+BENCHMARK(BM_MaximalDesign)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
