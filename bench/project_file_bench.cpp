@@ -53,7 +53,8 @@ void BuildMaximalDesign(DesignModel& model) {
   }
   for (int i = 0; i < kMaxInputs; ++i) {
     InputNode input;
-    input.address = Ipv4::FromOctets(10, 1, static_cast<uint32_t>(i / 200), static_cast<uint32_t>(i % 200));
+    input.address =
+        Ipv4::FromOctets(10, 1, static_cast<uint32_t>(i / 200), static_cast<uint32_t>(i % 200));
     input.name = "Input " + std::to_string(i);
     input.main_stream = "udp://224.168.0.0:1";
     input.sub_stream = "udp://224.168.0.0:2";
@@ -77,7 +78,8 @@ void BuildMaximalDesign(DesignModel& model) {
   }
   for (int k = 0; k < kMaxKvms; ++k) {
     KvmDef seat = model.templates.kvm;
-    seat.Screen(0, 0) = Ipv4::FromOctets(10, 2, static_cast<uint32_t>(k / 250), static_cast<uint32_t>(k % 250));
+    seat.Screen(0, 0) =
+        Ipv4::FromOctets(10, 2, static_cast<uint32_t>(k / 250), static_cast<uint32_t>(k % 250));
     seat.users.set(0);
     model.kvms.push_back(seat);
   }

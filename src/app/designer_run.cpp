@@ -70,7 +70,8 @@ int RunDesigner(const std::string& home, std::ostream& out, std::ostream& err) {
 
   const std::vector<std::string> failed =
       SaveThenExitFiles(workspace, workspace.settings.page_list_width);
-  for (const std::string& path : failed) err << "rivo-designer: cannot write " << path << "\n";
+  for (const std::string& path : failed)
+    err << "rivo-designer: cannot write " << path << "\n";
   return failed.empty() ? 0 : 1;
 }
 

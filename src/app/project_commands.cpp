@@ -69,7 +69,8 @@ int RunCheck(const std::string& home, const std::string& file, std::ostream& out
         << PictureState(workspace.paths.data, name, loaded) << "\n";
   }
   out << "Left out: " << report.Total() << "\n";
-  for (const auto& [what, count] : report.dropped) out << "  " << what << ": " << count << "\n";
+  for (const auto& [what, count] : report.dropped)
+    out << "  " << what << ": " << count << "\n";
   return 0;
 }
 

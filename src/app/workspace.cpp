@@ -23,9 +23,13 @@ Workspace::Workspace(const std::string& program_folder)
 
 Workspace::~Workspace() = default;
 
-bool Workspace::HasLogo() const { return logo && !logo->empty(); }
+bool Workspace::HasLogo() const {
+  return logo && !logo->empty();
+}
 
-std::string Workspace::ProjectPath() const { return paths.DataFile(kWorkingProjectFile); }
+std::string Workspace::ProjectPath() const {
+  return paths.DataFile(kWorkingProjectFile);
+}
 
 ProjectEnv Workspace::ProjectEnvironment() const {
   return ProjectEnv{translation, settings, *nodes, paths.data};

@@ -4,10 +4,11 @@
 
 namespace rivo {
 
-// True when `name` names a file directly inside a folder: not empty, no
-// folder separator of either platform, not "." or "..", no NUL byte. Every
-// name that comes from a file, a node or the user and is joined to a folder
-// passes this test first, so nothing resolves outside that folder.
+// True when `name` names a file directly inside a folder: not empty, not
+// ".", no folder separator of either platform, no ".." anywhere, no NUL
+// byte. Every name that comes from a file, a node or the user and is joined
+// to a folder passes this test first, so nothing resolves outside that
+// folder on any platform's idea of a path.
 bool IsPlainFileName(std::string_view name);
 
 // True when `text` ends with `suffix`, byte for byte (case matters).

@@ -16,8 +16,8 @@ bool ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& e
 // Replaces the items of `target` (an existing page) by the first page of a
 // page file; the page keeps its index and takes the file's name. Returns
 // false, changing nothing, when the file cannot be read or holds no page.
-bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
-                int32_t target, bool new_uuids, ReadReport& report);
+bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t target,
+                bool new_uuids, ReadReport& report);
 
 // What the editor has selected on a page: a group, or else one item.
 struct ItemSelection {

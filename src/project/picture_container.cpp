@@ -14,13 +14,6 @@ namespace {
 constexpr size_t kCountBytes = 4;
 constexpr uint64_t kMaxPictureBytes = std::numeric_limits<uint32_t>::max();
 
-// Names come from project files and from nodes; besides folder separators,
-// any ".." is refused so no name can climb out of the data folder on any
-// platform's idea of a path.
-bool IsSafePictureName(std::string_view name) {
-  return IsPlainFileName(name) && name.find("..") == std::string_view::npos;
-}
-
 // The whole picture, or nothing when it does not open as a regular file or
 // is too large for a 32-bit count. The size is checked before reading so a
 // huge file is never pulled into memory for nothing.
@@ -69,7 +62,7 @@ bool PackPictures(const std::string& data_folder, const std::string& container_n
   bool ok = !names.empty();
   for (const std::string& name : names) {
     std::optional<std::string> picture;
-    if (IsSafePictureName(name)) picture = ReadPicture(data_folder + name);
+    if (IsPlainFileName(name)) picture = ReadPicture(data_folder + name);
     // An empty picture would be a count-0 record, which the unpacker skips
     // without taking a name, so every later picture would get the name of
     // the one before it.
@@ -111,7 +104,7 @@ bool UnpackPictures(const std::string& data_folder, const std::string& container
     const std::string& name = names[next_name++];
     // A picture that cannot be written is lost, but the others still are
     // unpacked under their own names.
-    if (IsSafePictureName(name)) WriteFileAtomically(data_folder + name, picture);
+    if (IsPlainFileName(name)) WriteFileAtomically(data_folder + name, picture);
   }
   RemoveFile(data_folder + "kvm_bk.jpg");
   RemoveFile(data_folder + "kvm_list.jpg");

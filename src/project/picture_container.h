@@ -19,14 +19,12 @@ std::vector<std::string> PictureNames(std::string_view picture_list);
 
 // Packs the named pictures of `data_folder` (which ends in "/") into the
 // container `container_name` there, which must be a plain file name. Fails,
-// leaving no container at all, when
-// `names` is empty, when a name is not a plain file name or contains "..",
-// when a picture does not open or is empty (its record of count 0 would be
-// skipped on unpacking, shifting the names after it), or when one is 4 GiB
-// or more (its size cannot
-// be counted in 32 bits). Pictures of any smaller size are packed whole. The
-// container is written through a temporary file, so a failure never leaves
-// half a container behind.
+// leaving no container at all, when `names` is empty, when a name is not a
+// plain file name, when a picture does not open or is empty (its record of
+// count 0 would be skipped on unpacking, shifting the names after it), or
+// when one is 4 GiB or more (its size cannot be counted in 32 bits).
+// Pictures of any smaller size are packed whole. The container is written
+// through a temporary file, so a failure never leaves half a container.
 bool PackPictures(const std::string& data_folder, const std::string& container_name,
                   const std::vector<std::string>& names);
 
@@ -34,8 +32,8 @@ bool PackPictures(const std::string& data_folder, const std::string& container_n
 // folder, taking names from `names` in order. Records with the count 0 are
 // skipped without taking a name; a record longer than what remains ends the
 // unpacking and keeps the pictures before it. A record with no name left, or
-// whose name is not a plain file name or contains "..", still takes its name
-// but is not written, so nothing is ever written outside the data folder.
+// whose name is not a plain file name, still takes its name but is not
+// written, so nothing is ever written outside the data folder.
 // Afterwards "kvm_bk.jpg" and "kvm_list.jpg" of the data folder are deleted.
 // Fails only when the container does not open (or `container_name` is not a
 // plain file name).

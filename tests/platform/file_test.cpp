@@ -37,7 +37,7 @@ TEST(FileNames, OnlyPlainNamesPass) {
     const char* name;
     bool plain;
   };
-  const Case cases[] = {{"logo.png", true}, {"a..b.jpg", true},  {"", false},
+  const Case cases[] = {{"logo.png", true}, {"a..b.jpg", false}, {"", false},
                         {".", false},       {"..", false},       {"../x.png", false},
                         {"a/b.png", false}, {"a\\b.png", false}, {"/etc/passwd", false}};
   for (const Case& c : cases)

@@ -57,16 +57,20 @@ TEST_F(BlockReader, FilesBeyondTheTablesAreReadInStep) {
   std::string file = "UI{\nButton{\nLayer=0\nLinkLayer=3,1025,-1\n";
   for (int s = 0; s < 3; ++s) {
     file += "ButtonState{\n";
-    for (int c = 0; c < 20; ++c) file += "Cmd{\nData=x\n}\n";
+    for (int c = 0; c < 20; ++c)
+      file += "Cmd{\nData=x\n}\n";
     file += "}\n";
   }
   file += "}\nPanel{\nLayer=1\nScale=0x99\nSize=0x0\nNodePos=12,0,0,0,10x10\nNodeIP=0,20,1.2.3.4\n";
-  for (int d = 0; d < 10; ++d) file += "Dock{\nDockPos=0,0,10x10,1\n}\n";
+  for (int d = 0; d < 10; ++d)
+    file += "Dock{\nDockPos=0,0,10x10,1\n}\n";
   file += "AudioArea{\n";
-  for (int p = 0; p < 250; ++p) file += "DockPos=" + std::to_string(p) + ",0,1x1,10.0.0.1\n";
+  for (int p = 0; p < 250; ++p)
+    file += "DockPos=" + std::to_string(p) + ",0,1x1,10.0.0.1\n";
   file += "}\n}\n";
   file += "Matrix{\nLayer=2\nScale=0x0\nYList{\n";
-  for (int l = 0; l < 70; ++l) file += "1.1.1.1;in\n";
+  for (int l = 0; l < 70; ++l)
+    file += "1.1.1.1;in\n";
   file += "}\n}\nSlider{\nLayer=3\nMin=nan\nMax=nan\n}\nListen{\nLayer=4\nMin=inf\nMax=-inf\n}\n";
   file += "Preview{\nLayer=5\nWinNum=0\nGroupList=1,300\n}\n";
   file += "Text{\nText=after all that\nLayer=6\n}\n}\n";
@@ -114,7 +118,8 @@ TEST_F(BlockReader, FullPoolsDropTheItemWithItsSubItems) {
   EXPECT_EQ(FindFreeSlot(model, ItemKind::kPanel), -1);
   EXPECT_EQ(report.dropped.at("Panel (pool full)"), 1);
   int titles = 0;
-  for (const TextItem& text : model.texts) titles += text.text == "title" ? 1 : 0;
+  for (const TextItem& text : model.texts)
+    titles += text.text == "title" ? 1 : 0;
   EXPECT_EQ(titles, 64) << "the dropped panel's title is dropped with it";
   EXPECT_EQ(model.texts[64].text, "last");
 }
@@ -131,11 +136,11 @@ TEST_F(BlockReader, DuplicateUuidsAreRenewedAndCyclesRefused) {
 }
 
 TEST_F(BlockReader, NewUuidsDropNodeAddresses) {
-  const std::string path = data.Write(
-      "wall.itm",
-      "Panel{\nLayer=0\nUUID=600009\nNodePos=0,0,5,5,100x100\nNodeIP=0,0,10.0.0.1\n"
-      "AudioArea{\nDockPos=0,0,10x10,10.0.0.2\n}\n}\n"
-      "Matrix{\nLayer=1\nYList{\n10.0.0.3;In\n}\nXList{\n10.0.0.4;Out\n}\n}\n");
+  const std::string path =
+      data.Write("wall.itm",
+                 "Panel{\nLayer=0\nUUID=600009\nNodePos=0,0,5,5,100x100\nNodeIP=0,0,10.0.0.1\n"
+                 "AudioArea{\nDockPos=0,0,10x10,10.0.0.2\n}\n}\n"
+                 "Matrix{\nLayer=1\nYList{\n10.0.0.3;In\n}\nXList{\n10.0.0.4;Out\n}\n}\n");
   ReadReport report;
   ASSERT_TRUE(ImportItems(path, model, env, 0, true, report));
   const PanelItem& panel = model.panels[0];

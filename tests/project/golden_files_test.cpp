@@ -34,8 +34,7 @@ class GoldenFiles : public ::testing::Test {
  protected:
   void SetUp() override {
     for (const char* name : {"backdrop.png", "pressed.png", "login.jpg"}) {
-      testing::WriteSolidPicture(data.File(name), 8, 8,
-                                 *PictureFormatOfName(name));
+      testing::WriteSolidPicture(data.File(name), 8, 8, *PictureFormatOfName(name));
     }
     Reset(model);
     testing::AddGoldenNodes(nodes);

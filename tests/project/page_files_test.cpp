@@ -18,7 +18,8 @@ class PageFiles : public ::testing::Test, public testing::ProjectFixture {
 TEST_F(PageFiles, APastedItemGoesOnTopWithAFreshUuid) {
   const int32_t text = testing::AddItem(model, 1, ItemKind::kText);
   model.texts[static_cast<size_t>(text)].text = "copy me";
-  for (int i = 0; i < 4; ++i) testing::AddItem(model, 2, ItemKind::kButton);
+  for (int i = 0; i < 4; ++i)
+    testing::AddItem(model, 2, ItemKind::kButton);
   testing::AddItem(model, 2, ItemKind::kText);
   const std::string clip = data.File(kClipboardItemFile);
   ASSERT_TRUE(ExportItems(clip, model, env, 1, ItemSelection{-1, ItemKind::kText, text}));
@@ -46,7 +47,8 @@ TEST_F(PageFiles, APastedNestedGroupKeepsItsNesting) {
   ASSERT_TRUE(NestGroup(model.pages[1], 1, 0));
   RebuildGroups(model);
   testing::EnsureGroups(model, 2, 3);
-  for (int32_t g = 0; g < 3; ++g) testing::AddItem(model, 2, ItemKind::kButton, g);
+  for (int32_t g = 0; g < 3; ++g)
+    testing::AddItem(model, 2, ItemKind::kButton, g);
   RebuildGroups(model);
   const std::string clip = data.File(kClipboardItemFile);
   ASSERT_TRUE(ExportItems(clip, model, env, 1, ItemSelection{1}));

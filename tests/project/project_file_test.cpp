@@ -59,8 +59,9 @@ TEST_F(ProjectFile, StreamAddressesFollowThePortPlan) {
             std::string::npos);
   EXPECT_EQ(model.inputs[0].snapshot_stream, "224.169.1.20:31107");
 
-  Load("InNodes{\n192.168.5.7-2,cam,udp://224.168.5.7:1,udp://224.168.5.7:2,udp://224.168.2.2:3,"
-       "alt+F1\n}\nTransmitNodes{\n9,10.9.9.9-0,rtsp://x,rtsp://y,10.0.0.1\n}\n");
+  Load(
+      "InNodes{\n192.168.5.7-2,cam,udp://224.168.5.7:1,udp://224.168.5.7:2,udp://224.168.2.2:3,"
+      "alt+F1\n}\nTransmitNodes{\n9,10.9.9.9-0,rtsp://x,rtsp://y,10.0.0.1\n}\n");
   const InputNode& read = model.inputs[0];
   EXPECT_EQ(read.main_stream, "udp://224.168.5.7:45088");
   EXPECT_EQ(read.sub_stream, "udp://224.168.5.7:45089");
@@ -71,8 +72,9 @@ TEST_F(ProjectFile, StreamAddressesFollowThePortPlan) {
 }
 
 TEST_F(ProjectFile, AFileWithoutTheAdministratorGainsOneAndSeatsFollow) {
-  Load("User{\nName=ann\nPassword=plain\n}\nUser{\nName=bob\n}\n"
-       "KVM{\nScale=1x1\nUserList=1\n}\n");
+  Load(
+      "User{\nName=ann\nPassword=plain\n}\nUser{\nName=bob\n}\n"
+      "KVM{\nScale=1x1\nUserList=1\n}\n");
   ASSERT_EQ(model.users.size(), 3u);
   EXPECT_EQ(model.users[0].name, "admin");
   EXPECT_EQ(model.users[0].password, "Vold7364");
@@ -85,7 +87,8 @@ TEST_F(ProjectFile, AFileWithoutTheAdministratorGainsOneAndSeatsFollow) {
 
 TEST_F(ProjectFile, PagesOutsideTheTableAreRenumberedOrLeftOut) {
   std::string file = "UI{\nPage{\nID=70\nName=odd\n}\n";
-  for (int p = 0; p < 70; ++p) file += "Page{\nName=p" + std::to_string(p) + "\n}\n";
+  for (int p = 0; p < 70; ++p)
+    file += "Page{\nName=p" + std::to_string(p) + "\n}\n";
   auto report = Load(file + "}\n");
   EXPECT_EQ(model.page_count, 64);
   EXPECT_EQ(model.pages[1].name, "odd");
@@ -94,12 +97,36 @@ TEST_F(ProjectFile, PagesOutsideTheTableAreRenumberedOrLeftOut) {
 }
 
 TEST_F(ProjectFile, PageSwitchingListsNameThePagesThatFit) {
-  Load("UI{\nPage{\nID=1\nName=One\nList{\nPageSwitch=1\nLayer=0\nItemH=40\nItemOffset=10\n"
-       "BkRect{\nPos=0,0,200x140\n}\n}\n}\nPage{\nID=2\nName=Two\n}\nPage{\nID=3\nName=Three\n}\n}\n");
+  Load(
+      "UI{\nPage{\nID=1\nName=One\nList{\nPageSwitch=1\nLayer=0\nItemH=40\nItemOffset=10\n"
+      "BkRect{\nPos=0,0,200x140\n}\n}\n}\nPage{\nID=2\nName=Two\n}\nPage{\nID=3\nName=Three\n}\n}"
+      "\n");
   const ListItem& list = model.lists[0];
   ASSERT_EQ(list.rows.size(), 2u) << "rows of 40 with 10 between fit twice in 140";
   EXPECT_EQ(list.rows[0].text, "One");
   EXPECT_EQ(list.rows[1].text, "Two");
+}
+
+TEST_F(ProjectFile, ADockPositionInsideALaterOneIsNotWritten) {
+  struct Case {
+    Rect first, second;
+    const char* written;
+  };
+  const Case cases[] = {
+      {{0, 0, 100, 100}, {0, 0, 200, 200}, "Dock{\r\nName=Dock 1\r\nDockPos=0,0,200x200,0\r\n}"},
+      {{0, 0, 200, 200},
+       {0, 0, 100, 100},
+       "Dock{\r\nName=Dock 1\r\nDockPos=0,0,200x200,0\r\nDockPos=0,0,100x100,0\r\n}"},
+  };
+  for (const Case& c : cases) {
+    Reset(model);
+    const int32_t panel = testing::AddItem(model, 1, ItemKind::kPanel);
+    model.page_count = 2;
+    auto& dock = model.panels[static_cast<size_t>(panel)].docks[0];
+    dock.positions.push_back({c.first, 0});
+    dock.positions.push_back({c.second, 0});
+    EXPECT_NE(Save().find(c.written), std::string::npos) << c.written;
+  }
 }
 
 TEST_F(ProjectFile, SavingKeepsTheOldFileAndFailsCleanly) {
