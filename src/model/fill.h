@@ -4,7 +4,7 @@
 #include <memory>
 #include <string>
 
-#include "model/geometry.h"
+#include "platform/geometry.h"
 
 namespace rivo {
 

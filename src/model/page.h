@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/capped_vector.h"
-#include "model/geometry.h"
+#include "platform/geometry.h"
 #include "model/item_kind.h"
 
 namespace rivo {

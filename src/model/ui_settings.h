@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "model/geometry.h"
+#include "platform/geometry.h"
 
 namespace rivo {
 

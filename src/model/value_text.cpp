@@ -5,12 +5,6 @@
 
 namespace rivo {
 
-std::string Ipv4::ToText() const {
-  char text[16];
-  std::snprintf(text, sizeof(text), "%u.%u.%u.%u", Octet(0), Octet(1), Octet(2), Octet(3));
-  return text;
-}
-
 int32_t ParseLeadingInt(std::string_view text) {
   size_t i = 0;
   while (i < text.size() && (text[i] == ' ' || (text[i] >= '\t' && text[i] <= '\r')))

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/geometry.h"
+#include "platform/geometry.h"
 
 namespace rivo {
 

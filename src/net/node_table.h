@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "model/capped_vector.h"
-#include "model/geometry.h"
+#include "platform/geometry.h"
 
 namespace rivo {
 

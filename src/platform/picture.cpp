@@ -4,6 +4,7 @@
 #include <gdk-pixbuf/gdk-pixbuf.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cctype>
 #include <new>
 
@@ -46,6 +47,28 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view name) {
   if (EqualsIgnoringCase(ext, "bmp")) return PictureFormat::kBmp;
   if (EqualsIgnoringCase(ext, "gif")) return PictureFormat::kGif;
   return std::nullopt;
+}
+
+uint64_t Picture::NextId() {
+  static std::atomic<uint64_t> next{1};
+  return next++;
+}
+
+Picture::Picture(const Picture& other)
+    : width_(other.width_),
+      height_(other.height_),
+      has_alpha_(other.has_alpha_),
+      pixels_(other.pixels_) {}
+
+Picture& Picture::operator=(const Picture& other) {
+  if (this != &other) {
+    width_ = other.width_;
+    height_ = other.height_;
+    has_alpha_ = other.has_alpha_;
+    pixels_ = other.pixels_;
+    Touch();
+  }
+  return *this;
 }
 
 Picture::Picture(int width, int height, bool has_alpha)

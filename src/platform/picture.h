@@ -21,6 +21,16 @@ class Picture {
   static constexpr int kMaxDecodeSide = 16384;
 
   Picture() = default;
+  Picture(const Picture& other);
+  Picture& operator=(const Picture& other);
+  Picture(Picture&&) noexcept = default;
+  Picture& operator=(Picture&&) noexcept = default;
+
+  // Identifies these pixels for caches of scaled copies: every picture made
+  // gets a new one, and so does a picture whose pixels were changed through
+  // pixels() once Touch() is called.
+  uint64_t id() const { return id_; }
+  void Touch() { id_ = NextId(); }
 
   // Loads a PNG, JPEG, BMP or GIF file (judged by content, not by name).
   // Pixels with an alpha between 1 and 254 are premultiplied as colour *
@@ -51,7 +61,9 @@ class Picture {
 
  private:
   Picture(int width, int height, bool has_alpha);
+  static uint64_t NextId();
 
+  uint64_t id_ = NextId();
   int width_ = 0;
   int height_ = 0;
   bool has_alpha_ = false;

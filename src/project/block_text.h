@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/geometry.h"
+#include "platform/geometry.h"
 
 namespace rivo {
 

@@ -18,6 +18,18 @@ constexpr int32_t AddClamped(int32_t a, int32_t b) {
   return Clamp32(int64_t{a} + b);
 }
 
+struct Point {
+  int32_t x = 0;
+  int32_t y = 0;
+  bool operator==(const Point&) const = default;
+};
+
+struct Size {
+  int32_t width = 0;
+  int32_t height = 0;
+  bool operator==(const Size&) const = default;
+};
+
 // A rectangle of design units or pixels; right and bottom are exclusive.
 struct Rect {
   int32_t left = 0;
@@ -27,6 +39,8 @@ struct Rect {
 
   int32_t Width() const { return Clamp32(int64_t{right} - left); }
   int32_t Height() const { return Clamp32(int64_t{bottom} - top); }
+  bool Empty() const { return right <= left || bottom <= top; }
+  bool Contains(Point p) const { return p.x >= left && p.x < right && p.y >= top && p.y < bottom; }
   bool operator==(const Rect&) const = default;
 };
 

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace rivo {
+
+class Surface;
+
+enum class EventType {
+  kMouseMove,
+  kLeftDown,
+  kLeftUp,
+  kLeftDoubleClick,  // a second left press close in time and place
+  kRightUp,
+  kKeyDown,
+  kKeyUp,
+  kText,    // text typed, UTF-8 (after the key events)
+  kTimer,   // a tick of a timer started with StartTimer
+  kPosted,  // a message posted with Post, possibly from another thread
+  kClose,   // the window manager, log-out or SIGTERM asks the program to end
+};
+
+enum class Key {
+  kNone,
+  kEnter,
+  kEscape,
+  kShift,
+  kControl,
+  kDelete,
+  kBackspace,
+  kLeft,
+  kRight,
+  kUp,
+  kDown,
+  kTab,
+  kHome,
+  kEnd,
+  kCharacter,  // a letter or digit key; `character` holds it in upper case
+};
+
+struct InputEvent {
+  EventType type = EventType::kMouseMove;
+  Point position;        // mouse events: client pixels
+  Key key = Key::kNone;  // key events
+  char character = 0;    // Key::kCharacter: 'A'..'Z', '0'..'9'
+  bool shift = false;    // modifier state with key and mouse events
+  bool ctrl = false;
+  std::string text;      // kText
+  int id = 0;            // kTimer: timer id; kPosted: message id
+};
+
+// The window and its event loop. The real host is an SDL window; the
+// headless host has no window and is fed by tests. Modal dialogs run nested
+// loops over the same host, so tests drive them the same way.
+class Host {
+ public:
+  virtual ~Host() = default;
+
+  // Size of the client area; fixed for the run (the window is maximised once).
+  virtual Size ClientSize() const = 0;
+
+  // Shows a composed frame of ClientSize().
+  virtual void Present(const Surface& frame) = 0;
+
+  // Waits for the next event. False when no event will ever come again (the
+  // headless host ran out of events); loops then end as if closed.
+  virtual bool NextEvent(InputEvent& event) = 0;
+
+  // A timer posts kTimer events with `id` every `period_ms`; starting a
+  // running timer restarts it.
+  virtual void StartTimer(int id, int period_ms) = 0;
+  virtual void StopTimer(int id) = 0;
+
+  // Queues a kPosted event with `id`; safe from any thread.
+  virtual void Post(int id) = 0;
+
+  virtual void Minimise() = 0;
+
+  // Whether keyboard text (kText) is delivered; edit fields switch it on.
+  virtual void SetTextInput(bool enabled) = 0;
+};
+
+}  // namespace rivo

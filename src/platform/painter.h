@@ -1,0 +1,118 @@
+#pragma once
+
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "platform/geometry.h"
+
+namespace rivo {
+
+class Picture;
+class Surface;
+
+enum class GradientDirection { kTopToBottom, kLeftToRight };
+enum class LineStyle { kSolid, kDotted };
+
+// Which point of a text's (unrotated) box the reference point names; the
+// text then turns around that point by its angle, as window systems place
+// rotated text.
+enum class TextAnchor { kLeftTop, kCentreTop, kRightTop };
+
+struct FontSpec {
+  // Face name in UTF-8. "Arial" resolves to a metric-compatible face and
+  // "黑体" to an installed CJK face; Chinese text in any face is drawn with
+  // a CJK face, never as boxes.
+  std::string face = "Arial";
+  // Cell height in pixels (ascent + descent), like a positive window-system
+  // font height. Heights below 1 draw nothing.
+  int height = 15;
+  // 0, 90, 180 or 270 degrees, anticlockwise on screen (90 runs upwards).
+  int angle = 0;
+  bool bold = false;
+
+  bool operator==(const FontSpec&) const = default;
+};
+
+// Draws into a Surface with integer pixel coordinates. A rectangle covers
+// pixels left .. right - 1 and top .. bottom - 1. Colours are 0x00BBGGRR
+// (red in the low byte). A transparency t of 0 .. 100 blends the whole
+// shape with the constant alpha (100 - t) * 255 / 100; 0 is opaque, 100
+// draws nothing. Painting outside the surface is clipped.
+class Painter {
+ public:
+  explicit Painter(Surface& target);
+  ~Painter();
+  Painter(const Painter&) = delete;
+  Painter& operator=(const Painter&) = delete;
+
+  Surface& target() { return target_; }
+
+  // Saves and restores the clip; every Save needs its Restore.
+  void Save();
+  void Restore();
+  // Narrows the clip to `rect`.
+  void ClipTo(const Rect& rect);
+
+  void FillRect(const Rect& rect, Colour colour, int transparency = 0);
+  // A two-colour gradient, `from` at the top (or left) edge to `to` at the
+  // bottom (or right) edge.
+  void FillGradient(const Rect& rect, Colour from, Colour to, GradientDirection direction,
+                    int transparency = 0);
+  // A frame of `width` pixels lying inside the rectangle.
+  void FrameRect(const Rect& rect, Colour colour, int width = 1,
+                 LineStyle style = LineStyle::kSolid);
+  // A straight line between pixel centres, `width` pixels wide; dotted
+  // lines alternate one pixel on, one off.
+  void Line(Point from, Point to, Colour colour, int width = 1,
+            LineStyle style = LineStyle::kSolid);
+  // An open path through `points`, with square joins.
+  void Polyline(std::span<const Point> points, Colour colour, int width = 1);
+  void FillPolygon(std::span<const Point> points, Colour colour, int transparency = 0);
+
+  void FillRoundRect(const Rect& rect, int radius, Colour colour, int transparency = 0);
+  void FrameRoundRect(const Rect& rect, int radius, Colour colour, int width = 1);
+  // The ellipse inscribed in the rectangle.
+  void FillEllipse(const Rect& rect, Colour colour, int transparency = 0);
+  void FrameEllipse(const Rect& rect, Colour colour, int width = 1);
+  // Part of the ellipse inscribed in `bounds`, from `start_degrees`
+  // (anticlockwise from the right, 3 o'clock) sweeping `sweep_degrees`
+  // anticlockwise; a line of `width` pixels, no line leads to its start.
+  void Arc(const Rect& bounds, double start_degrees, double sweep_degrees, Colour colour,
+           int width = 1);
+  // A filled pie sector of the same ellipse and angles, used as a clip by
+  // painting inside Save/ClipToSector/Restore.
+  void ClipToSector(const Rect& bounds, double start_degrees, double sweep_degrees);
+
+  // The whole picture stretched onto `dest`. Scaled copies are cached, so
+  // painting the same picture at the same size again costs a plain copy.
+  void DrawPicture(const Picture& picture, const Rect& dest, int transparency = 0);
+  // Part `source` of a surface stretched onto `dest`.
+  void DrawSurface(const Surface& surface, const Rect& source, const Rect& dest,
+                   int transparency = 0);
+
+  // Everything painted between BeginLayer and EndLayer is composed apart and
+  // then blended onto the target at once with the layer's transparency, so
+  // overlapping parts of it do not show through each other.
+  void BeginLayer();
+  void EndLayer(int transparency);
+
+  // Draws UTF-8 `text` with `anchor` of its unrotated box at `point`,
+  // turned by the font's angle around that point. Invalid UTF-8 never fails
+  // (bad bytes show as replacement marks).
+  void Text(std::string_view text, Point point, TextAnchor anchor, const FontSpec& font,
+            Colour colour);
+  // Width and height in pixels of the unrotated text box.
+  Size MeasureText(std::string_view text, const FontSpec& font);
+
+ private:
+  Surface& target_;
+  void* cairo_ = nullptr;
+};
+
+// Releases the painter's caches of text layouts and scaled pictures, for
+// tests and for memory pressure; painting refills them as needed.
+void ClearPainterCaches();
+
+}  // namespace rivo

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "platform/host.h"
+
+namespace rivo {
+
+// The real window: maximised, painted wholly by the program, its events
+// turned into InputEvents. Closing it through the window manager, logging
+// out or SIGTERM arrive as EventType::kClose.
+class SdlHost : public Host {
+ public:
+  // Opens the window titled `title` (UTF-8), or returns null with `error`
+  // filled when there is no display.
+  static std::unique_ptr<SdlHost> Open(const std::string& title, std::string* error);
+  ~SdlHost() override;
+
+  Size ClientSize() const override;
+  void Present(const Surface& frame) override;
+  bool NextEvent(InputEvent& event) override;
+  void StartTimer(int id, int period_ms) override;
+  void StopTimer(int id) override;
+  void Post(int id) override;
+  void Minimise() override;
+  void SetTextInput(bool enabled) override;
+
+ private:
+  SdlHost();
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace rivo

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "platform/geometry.h"
+
+namespace rivo {
+
+class Picture;
+
+// An ARGB32 image (a Cairo image surface): 32-bit native-endian 0xAARRGGBB
+// pixels, premultiplied. The window is composed into one of these and then
+// presented whole; page thumbnails and off-screen layers are surfaces too.
+class Surface {
+ public:
+  // A surface of `width` x `height` pixels, opaque black.
+  Surface(int width, int height);
+  ~Surface();
+  Surface(Surface&& other) noexcept;
+  Surface& operator=(Surface&& other) noexcept;
+  Surface(const Surface&) = delete;
+  Surface& operator=(const Surface&) = delete;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  // Bytes from one row to the next.
+  int stride() const;
+  const uint32_t* pixels() const;
+  uint32_t* pixels();
+  // The pixel at (x, y) as 0xAARRGGBB; 0 outside the surface.
+  uint32_t PixelAt(int x, int y) const;
+
+  // Fills the whole surface with an opaque colour (0x00BBGGRR, red low).
+  void Fill(Colour colour);
+
+  // Writes the surface as a PNG file.
+  bool SavePng(const std::string& path) const;
+
+  // A copy of the pixels as a picture.
+  Picture ToPicture() const;
+
+  // The underlying cairo_surface_t*, for the painter.
+  void* native() const { return surface_; }
+
+ private:
+  void* surface_ = nullptr;
+  int width_ = 0;
+  int height_ = 0;
+};
+
+}  // namespace rivo
