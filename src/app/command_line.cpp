@@ -1,6 +1,10 @@
 #include "app/command_line.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "app/designer_run.h"
+#include "app/picture_commands.h"
 #include "app/project_commands.h"
 #include "platform/program_paths.h"
 
@@ -8,15 +12,49 @@ namespace rivo {
 namespace {
 
 constexpr OptionSpec kOptions[] = {
-    {"--home", true},
-    {"--version", false},
-    {"--help", false},
+    {"--home", true},    {"--version", false}, {"--help", false},
+    {"--project", true}, {"--screen", true},   {"--page", true},
+    {"--size", true},    {"--out", true},      {"--scale", true},
 };
+
+// Each command: how many operands it takes and which options besides --home.
+struct CommandSpec {
+  const char* name;
+  size_t operands;
+  std::vector<std::string> options;
+  const char* usage_error;
+};
+
+const std::vector<CommandSpec>& Commands() {
+  static const std::vector<CommandSpec> commands = {
+      {"", 0, {}, ""},
+      {"check", 1, {}, "check needs one project file"},
+      {"resave", 2, {}, "resave needs an input and an output file"},
+      {"shot", 0, {"--project", "--screen", "--page", "--size", "--out"}, "shot takes no file"},
+      {"render", 1, {"--page", "--out", "--scale"}, "render needs one project file"},
+  };
+  return commands;
+}
+
+// Whole numbers of an option; false when the text is not one.
+bool ReadNumber(const std::string& text, int& value) {
+  if (text.empty()) return false;
+  size_t used = 0;
+  try {
+    value = std::stoi(text, &used);
+  } catch (...) {
+    return false;
+  }
+  return used == text.size();
+}
 
 constexpr const char* kUsage =
     "Usage: rivo-designer [--home DIR]\n"
     "       rivo-designer check FILE [--home DIR]\n"
     "       rivo-designer resave IN OUT [--home DIR]\n"
+    "       rivo-designer shot [--home DIR] [--project FILE] [--screen N] [--page N]\n"
+    "                          [--size WxH] --out PNG\n"
+    "       rivo-designer render FILE --page N --out PNG [--scale S] [--home DIR]\n"
     "       rivo-designer --version | --help\n"
     "\n"
     "Designs the touch-panel interfaces of an audio/video-over-IP installation.\n"
@@ -26,6 +64,9 @@ constexpr const char* kUsage =
     "  check FILE   load a project file and print what it holds, its pictures\n"
     "               and what had to be left out\n"
     "  resave IN OUT  load project file IN and save it as OUT\n"
+    "  shot         paint the whole window (screen 0 to 5, default 1920x1080)\n"
+    "               into a PNG file without opening a window\n"
+    "  render FILE  paint one page of a design as the panel shows it\n"
     "\n"
     "Options:\n"
     "  --home DIR   program folder holding set.txt, local.txt, the translation\n"
@@ -89,13 +130,28 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
   ParsedArguments parsed = ParseArguments(arguments, kOptions);
   const std::string command = parsed.positional.empty() ? "" : parsed.positional.front();
   const size_t operands = parsed.positional.empty() ? 0 : parsed.positional.size() - 1;
+  const CommandSpec* spec = nullptr;
+  for (const CommandSpec& candidate : Commands()) {
+    if (candidate.name == command) spec = &candidate;
+  }
   if (parsed.error.empty()) {
-    if (command == "check" && operands != 1) {
-      parsed.error = "check needs one project file";
-    } else if (command == "resave" && operands != 2) {
-      parsed.error = "resave needs an input and an output file";
-    } else if (!command.empty() && command != "check" && command != "resave") {
+    if (!spec) {
       parsed.error = "unknown command '" + command + "'";
+    } else if (operands != spec->operands) {
+      parsed.error = spec->usage_error;
+    } else {
+      for (const auto& [name, value] : parsed.options) {
+        const bool global = name == "--home" || name == "--version" || name == "--help";
+        if (!global &&
+            std::find(spec->options.begin(), spec->options.end(), name) == spec->options.end()) {
+          parsed.error = "option '" + name + "' does not go with " +
+                         (command.empty() ? std::string("the designer") : command);
+        }
+      }
+    }
+    if (parsed.error.empty() && (command == "shot" || command == "render") &&
+        !parsed.Has("--out") && !parsed.Has("--help") && !parsed.Has("--version")) {
+      parsed.error = command + " needs --out PNG";
     }
   }
   if (!parsed.error.empty()) {
@@ -112,6 +168,35 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
     return 0;
   }
   const std::string home = ProgramFolder(parsed);
+  if (command == "shot" || command == "render") {
+    int screen = 0, page = 0, width = 1920, height = 1080;
+    double scale = 1.0;
+    bool ok = true;
+    if (parsed.Has("--screen")) ok = ok && ReadNumber(parsed.Value("--screen"), screen);
+    if (parsed.Has("--page")) ok = ok && ReadNumber(parsed.Value("--page"), page);
+    if (parsed.Has("--size")) {
+      const std::string size = parsed.Value("--size");
+      const size_t x = size.find('x');
+      ok = ok && x != std::string::npos && ReadNumber(size.substr(0, x), width) &&
+           ReadNumber(size.substr(x + 1), height);
+    }
+    if (parsed.Has("--scale")) {
+      char* end = nullptr;
+      const std::string text = parsed.Value("--scale");
+      scale = std::strtod(text.c_str(), &end);
+      ok = ok && !text.empty() && end && *end == '\0';
+    }
+    if (!ok) {
+      err << "rivo-designer: a number option is not a number (try --help)\n";
+      return 2;
+    }
+    if (command == "shot") {
+      return RunShot(ShotOptions{home, parsed.Value("--project"), screen, page, width, height,
+                                 parsed.Value("--out")},
+                     out, err);
+    }
+    return RunRender(home, parsed.positional[1], page, scale, parsed.Value("--out"), out, err);
+  }
   if (command == "check") return RunCheck(home, parsed.positional[1], out, err);
   if (command == "resave") {
     return RunResave(home, parsed.positional[1], parsed.positional[2], out, err);

@@ -56,13 +56,13 @@ namespace {
 
 template <size_t N>
 int LoadIcons(std::array<BkRect, N>& icons, const std::array<std::string_view, N>& names,
-              const std::string& folder) {
+              const std::string& folder, PictureFiles files) {
   int loaded = 0;
   for (size_t i = 0; i < N; ++i) {
     icons[i] = BkRect();
     icons[i].mode = kFillPicture;
     icons[i].picture = std::string(names[i]);
-    if (LoadFillPicture(icons[i], folder)) ++loaded;
+    if (LoadFillPicture(icons[i], folder, files)) ++loaded;
   }
   return loaded;
 }
@@ -80,16 +80,16 @@ void FitToolIcon(BkRect& icon) {
 
 }  // namespace
 
-int LoadToolIcons(Workspace& workspace) {
-  int loaded = LoadIcons(workspace.tool_icons, kToolIconNames, workspace.base_path);
+int LoadToolIcons(Workspace& workspace, PictureFiles files) {
+  int loaded = LoadIcons(workspace.tool_icons, kToolIconNames, workspace.base_path, files);
   for (BkRect& icon : workspace.tool_icons) {
     if (icon.mode == kFillPicture) FitToolIcon(icon);
   }
   return loaded;
 }
 
-int LoadSystemIcons(Workspace& workspace) {
-  return LoadIcons(workspace.system_icons, kSystemIconNames, workspace.base_path);
+int LoadSystemIcons(Workspace& workspace, PictureFiles files) {
+  return LoadIcons(workspace.system_icons, kSystemIconNames, workspace.base_path, files);
 }
 
 }  // namespace rivo

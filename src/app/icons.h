@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/workspace.h"
+#include "model/fill_picture.h"
 
 namespace rivo {
 
@@ -19,9 +20,9 @@ inline constexpr int kToolIconBoxHeight = 60;
 // Loads the tool icons from the workspace base path; each loaded icon gets
 // the drawing box (0,0)-(70,60) shrunk on one side to keep its aspect ratio.
 // Returns how many loaded.
-int LoadToolIcons(Workspace& workspace);
+int LoadToolIcons(Workspace& workspace, PictureFiles files = PictureFiles::kNormalise);
 
 // Loads the system icons from the workspace base path. Returns how many loaded.
-int LoadSystemIcons(Workspace& workspace);
+int LoadSystemIcons(Workspace& workspace, PictureFiles files = PictureFiles::kNormalise);
 
 }  // namespace rivo

@@ -49,6 +49,11 @@ void SetUpDesignModel(Workspace& workspace) {
 }  // namespace
 
 void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
+  PrepareWorkspaceFiles(workspace, program_time);
+  PrepareDesign(workspace);
+}
+
+void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time) {
   workspace.version_label = VersionLabelOf(program_time);
   ReadOrCreateSettingsFile(workspace.paths.ProgramFile("set.txt"), workspace.settings);
   LoadLogo(workspace);
@@ -60,7 +65,9 @@ void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
   workspace.base_path = workspace.paths.pictures;
   LoadToolIcons(workspace);
   workspace.base_path = workspace.paths.data;
+}
 
+void PrepareDesign(Workspace& workspace) {
   SetUpDesignModel(workspace);
   LoadWorkingProject(workspace);
   LoadSystemIcons(workspace);

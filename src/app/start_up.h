@@ -13,6 +13,11 @@ namespace rivo {
 // `program_time` is the program file's modification time.
 void PrepareWorkspace(Workspace& workspace, std::time_t program_time);
 
+// The first half, up to the tool icons (before the bind address is chosen).
+void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time);
+// The second half: the design model, the working project, the system icons.
+void PrepareDesign(Workspace& workspace);
+
 // What a command that works on design files needs, without touching the
 // workspace: settings and translation read, the design model set up with its
 // start-up templates. Nothing is written.

@@ -47,6 +47,9 @@ struct Workspace {
   TranslationTable translation;
   std::string translation_file = "language_ch.txt";
   std::string version_label;
+  // The machine's IPv4 addresses and the one every socket binds to.
+  std::vector<Ipv4> local_addresses;
+  Ipv4 bind_address = Ipv4::FromOctets(127, 0, 0, 1);
   std::shared_ptr<const Picture> logo;  // null when there is none
   std::array<BkRect, kToolIconCount> tool_icons;
   std::array<BkRect, kSystemIconCount> system_icons;

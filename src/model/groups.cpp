@@ -144,6 +144,30 @@ void RebuildPageGroups(DesignModel& model, int32_t page_index) {
   }
 }
 
+Rect GroupBounds(const DesignModel& model, int32_t page_index, int32_t group) {
+  if (page_index < 0 || page_index >= kMaxPages) return {};
+  const Page& page = model.pages[static_cast<size_t>(page_index)];
+  if (group < 0 || group >= static_cast<int32_t>(page.groups.size())) return {};
+  const DrawFlags& members = page.groups[static_cast<size_t>(group)].members;
+  Rect bounds;
+  bool any = false;
+  for (size_t position = 0; position < page.draw.size(); ++position) {
+    if (!members[position]) continue;
+    const ConstItemFields fields =
+        FieldsOf(model, page.draw[position].kind, page.draw[position].slot);
+    if (!fields) continue;
+    const Rect& r = *fields.rect;
+    if (!any) {
+      bounds = r;
+      any = true;
+    } else {
+      bounds = Rect{std::min(bounds.left, r.left), std::min(bounds.top, r.top),
+                    std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)};
+    }
+  }
+  return bounds;
+}
+
 void RebuildGroups(DesignModel& model) {
   for (int32_t page = 0; page < model.page_count; ++page)
     RebuildPageGroups(model, page);

@@ -23,6 +23,10 @@ bool GroupContains(const Page& page, int32_t outer, int32_t inner);
 // nothing that walks the nesting can loop. Returns whether the link stands.
 bool NestGroup(Page& page, int32_t outer, int32_t inner);
 
+// The union of the design rectangles of a group's members; empty when the
+// group has none.
+Rect GroupBounds(const DesignModel& model, int32_t page, int32_t group);
+
 // Rebuilds every page's groups after a load, from the items' group numbers
 // and the nested-group flags: member flags set at the items' draw positions,
 // groups left without members or nested groups removed, and the members of

@@ -29,8 +29,8 @@ struct MatrixItem {
   int32_t spacing_y = 10;
   std::array<MatrixLine, kMaxInputs> inputs;
   std::array<MatrixLine, kMaxOutputs> outputs;
-  int32_t tool_bar_button_width = 36;
-  int32_t tool_bar_button_height = 36;
+  int32_t tool_bar_button_size = 36;  // "Button Size"
+  int32_t tool_bar_spacing = 36;      // "Space Width"
   Colour tool_bar_selection_colour = Rgb(0, 255, 255);
   bool full_line = false;
   bool tool_bar_fixed = false;

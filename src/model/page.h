@@ -6,8 +6,8 @@
 #include <string>
 
 #include "model/capped_vector.h"
-#include "platform/geometry.h"
 #include "model/item_kind.h"
+#include "platform/geometry.h"
 
 namespace rivo {
 

@@ -82,8 +82,8 @@ struct PanelItem {
   int32_t mode = 0;  // 0: "Screen Edge" on
   int32_t group = -1;
   int32_t page = -1;
-  int32_t tool_bar_button_width = 36;
-  int32_t tool_bar_button_height = 36;
+  int32_t tool_bar_button_size = 36;  // "Button Size"
+  int32_t tool_bar_spacing = 36;      // "Space Width"
   Colour tool_bar_selection_colour = Rgb(0, 255, 255);
   std::array<DockDef, kDockCount> docks;
   bool osd_shown = false;

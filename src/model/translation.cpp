@@ -32,4 +32,21 @@ std::string TranslationTable::Translate(std::string_view text) const {
   return found == first_of_key_.end() ? std::string(text) : entries_[found->second].second;
 }
 
+std::string TranslationTable::Format(std::string_view format,
+                                     std::initializer_list<std::string> values) const {
+  const std::string translated = Translate(format);
+  std::string result;
+  auto value = values.begin();
+  for (size_t i = 0; i < translated.size(); ++i) {
+    if (translated[i] == '%' && i + 1 < translated.size() &&
+        (translated[i + 1] == 'd' || translated[i + 1] == 's') && value != values.end()) {
+      result += *value++;
+      ++i;
+    } else {
+      result += translated[i];
+    }
+  }
+  return result;
+}
+
 }  // namespace rivo

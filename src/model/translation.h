@@ -1,5 +1,6 @@
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -31,6 +32,12 @@ class TranslationTable {
 
   // The translation of `text` (first entry with that exact key), or `text`.
   std::string Translate(std::string_view text) const;
+
+  // Translates a format such as "Group: %d" and puts `values` in place of
+  // its "%d" and "%s" marks in order. The marks are replaced as text, so a
+  // translation file can never make the program format memory it does not
+  // have; marks without a value stay as they are.
+  std::string Format(std::string_view format, std::initializer_list<std::string> values) const;
 
   const std::vector<std::pair<std::string, std::string>>& entries() const { return entries_; }
   size_t size() const { return entries_.size(); }

@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -49,7 +50,8 @@ class Painter {
 
   Surface& target() { return target_; }
 
-  // Saves and restores the clip; every Save needs its Restore.
+  // Saves and restores the clip; every Save needs its Restore. A Restore
+  // without its Save (or one that would cross an open layer) is ignored.
   void Save();
   void Restore();
   // Narrows the clip to `rect`.
@@ -60,11 +62,13 @@ class Painter {
   // bottom (or right) edge.
   void FillGradient(const Rect& rect, Colour from, Colour to, GradientDirection direction,
                     int transparency = 0);
-  // A frame of `width` pixels lying inside the rectangle.
+  // A frame of `width` pixels lying inside the rectangle. A dotted frame
+  // alternates one pixel on, one off around its edge, the top-left on.
   void FrameRect(const Rect& rect, Colour colour, int width = 1,
                  LineStyle style = LineStyle::kSolid);
-  // A straight line between pixel centres, `width` pixels wide; dotted
-  // lines alternate one pixel on, one off.
+  // A straight line between pixel centres, `width` pixels wide, covering
+  // both end pixels; dotted lines alternate one pixel on, one off, starting
+  // with `from` on.
   void Line(Point from, Point to, Colour colour, int width = 1,
             LineStyle style = LineStyle::kSolid);
   // An open path through `points`, with square joins.
@@ -95,6 +99,8 @@ class Painter {
   // Everything painted between BeginLayer and EndLayer is composed apart and
   // then blended onto the target at once with the layer's transparency, so
   // overlapping parts of it do not show through each other.
+  // An EndLayer without its BeginLayer is ignored; a layer still open when
+  // the painter goes is blended opaque.
   void BeginLayer();
   void EndLayer(int transparency);
 
@@ -103,12 +109,21 @@ class Painter {
   // (bad bytes show as replacement marks).
   void Text(std::string_view text, Point point, TextAnchor anchor, const FontSpec& font,
             Colour colour);
-  // Width and height in pixels of the unrotated text box.
+  // Width and height in pixels of the unrotated text box; the height is the
+  // font's cell height. Heights above kMaxTextHeight are drawn and measured
+  // as kMaxTextHeight.
   Size MeasureText(std::string_view text, const FontSpec& font);
+
+  // Large enough for any text on a panel; a bigger height read from a broken
+  // file would only fill the glyph caches with huge masks.
+  static constexpr int kMaxTextHeight = 2048;
 
  private:
   Surface& target_;
   void* cairo_ = nullptr;
+  // Open Save (false) and BeginLayer (true) calls, innermost last, so an
+  // unbalanced Restore or EndLayer cannot put Cairo into its error state.
+  std::vector<bool> nesting_;
 };
 
 // Releases the painter's caches of text layouts and scaled pictures, for

@@ -1,0 +1,120 @@
+#include "platform/surface.h"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "platform/picture.h"
+
+namespace rivo {
+namespace {
+
+cairo_surface_t* Native(void* surface) {
+  return static_cast<cairo_surface_t*>(surface);
+}
+
+}  // namespace
+
+Surface::Surface(int width, int height) {
+  cairo_surface_t* surface =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+    // Too large (or out of memory): an empty surface keeps every caller
+    // working, it just shows nothing.
+    cairo_surface_destroy(surface);
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0);
+  }
+  surface_ = surface;
+  width_ = cairo_image_surface_get_width(surface);
+  height_ = cairo_image_surface_get_height(surface);
+  Fill(0);
+}
+
+Surface::~Surface() {
+  if (surface_) cairo_surface_destroy(Native(surface_));
+}
+
+Surface::Surface(Surface&& other) noexcept
+    : surface_(std::exchange(other.surface_, nullptr)),
+      width_(std::exchange(other.width_, 0)),
+      height_(std::exchange(other.height_, 0)) {}
+
+Surface& Surface::operator=(Surface&& other) noexcept {
+  if (this != &other) {
+    std::swap(surface_, other.surface_);
+    std::swap(width_, other.width_);
+    std::swap(height_, other.height_);
+  }
+  return *this;
+}
+
+int Surface::stride() const {
+  return surface_ ? cairo_image_surface_get_stride(Native(surface_)) : 0;
+}
+
+const uint32_t* Surface::pixels() const {
+  if (!surface_) return nullptr;
+  // Cairo may still hold drawing back; reading the memory needs it done.
+  cairo_surface_flush(Native(surface_));
+  return reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(Native(surface_)));
+}
+
+uint32_t* Surface::pixels() {
+  if (!surface_) return nullptr;
+  cairo_surface_flush(Native(surface_));
+  // The caller is about to write behind Cairo's back. Marking the surface
+  // dirty now detaches any snapshot Cairo took of it (they keep the old
+  // pixels), and the image backend keeps no other copy to invalidate.
+  cairo_surface_mark_dirty(Native(surface_));
+  return reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(Native(surface_)));
+}
+
+uint32_t Surface::PixelAt(int x, int y) const {
+  if (x < 0 || y < 0 || x >= width_ || y >= height_) return 0;
+  const auto* row =
+      reinterpret_cast<const unsigned char*>(pixels()) + static_cast<ptrdiff_t>(y) * stride();
+  return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+void Surface::Fill(Colour colour) {
+  if (!surface_) return;
+  // Pixman's fill is several times faster than a plain loop over the rows.
+  cairo_t* cr = cairo_create(Native(surface_));
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_rgb(cr, RedOf(colour) / 255.0, GreenOf(colour) / 255.0, BlueOf(colour) / 255.0);
+  cairo_paint(cr);
+  cairo_destroy(cr);
+  cairo_surface_flush(Native(surface_));
+}
+
+bool Surface::SavePng(const std::string& path) const {
+  if (!surface_ || width_ == 0 || height_ == 0) return false;
+  cairo_surface_flush(Native(surface_));
+  return cairo_surface_write_to_png(Native(surface_), path.c_str()) == CAIRO_STATUS_SUCCESS;
+}
+
+Picture Surface::ToPicture() const {
+  const uint32_t* data = pixels();
+  if (!data) return Picture();
+  const auto* base = reinterpret_cast<const unsigned char*>(data);
+  auto row_at = [&](int y) {
+    return reinterpret_cast<const uint32_t*>(base + static_cast<ptrdiff_t>(y) * stride());
+  };
+  // The picture only claims an alpha channel when some pixel needs one, so
+  // a copy of the (normally opaque) window saves like any opaque picture.
+  bool translucent = false;
+  for (int y = 0; y < height_ && !translucent; ++y) {
+    const uint32_t* row = row_at(y);
+    translucent = std::any_of(row, row + width_, [](uint32_t p) { return p >> 24 != 0xFF; });
+  }
+  Picture picture = Picture::Blank(width_, height_, translucent);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(picture.pixels() + static_cast<size_t>(y) * width_, row_at(y),
+                static_cast<size_t>(width_) * sizeof(uint32_t));
+  picture.Touch();
+  return picture;
+}
+
+}  // namespace rivo

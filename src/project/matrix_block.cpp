@@ -70,7 +70,7 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
     } else if (IsBlockStart(line, "ToolBar")) {
       int32_t mode = 4;
       ReadToolBarBody(source, reader, mode, matrix.tool_bar_selection_colour,
-                      matrix.tool_bar_button_width, matrix.tool_bar_button_height,
+                      matrix.tool_bar_button_size, matrix.tool_bar_spacing,
                       matrix.tool_bar_fixed, matrix.rect, discard);
     } else if (IsBlockStart(line, "YList")) {
       ReadMatrixLines(source, matrix.inputs, reader.new_uuids, reader.report);
@@ -186,7 +186,7 @@ int32_t WriteMatrixBlock(ItemWriter& writer, int32_t slot, int32_t layer_overrid
   if (tool_bar >= 0) {
     out.Open("ToolBar");
     out.Int("Mode", 4);
-    out.Size("Size", matrix.tool_bar_button_width, matrix.tool_bar_button_height);
+    out.Size("Size", matrix.tool_bar_button_size, matrix.tool_bar_spacing);
     out.Int("Fix", matrix.tool_bar_fixed ? 1 : 0);
     out.Colour("SelClr", matrix.tool_bar_selection_colour);
     WriteSubItem(writer, ItemKind::kRectangle, tool_bar, matrix.rect.left, matrix.rect.top,

@@ -205,7 +205,7 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
       ReadOsdBody(source, panel.osd);
     } else if (IsBlockStart(line, "ToolBar")) {
       ReadToolBarBody(source, reader, panel.tool_bar_mode, panel.tool_bar_selection_colour,
-                      panel.tool_bar_button_width, panel.tool_bar_button_height,
+                      panel.tool_bar_button_size, panel.tool_bar_spacing,
                       panel.tool_bar_fixed, panel.rect, discard);
     } else if (IsBlockStart(line, "Text") || IsBlockStart(line, "Time")) {
       ReadSubText(line, source, reader, panel.rect.left, panel.rect.top, discard);
@@ -353,7 +353,7 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
   if (tool_bar >= 0) {
     out.Open("ToolBar");
     out.Int("Mode", panel.tool_bar_mode);
-    out.Size("Size", panel.tool_bar_button_width, panel.tool_bar_button_height);
+    out.Size("Size", panel.tool_bar_button_size, panel.tool_bar_spacing);
     out.Int("Fix", panel.tool_bar_fixed ? 1 : 0);
     out.Colour("SelClr", panel.tool_bar_selection_colour);
     WriteSubItem(writer, ItemKind::kRectangle, tool_bar, panel.rect.left, panel.rect.top,

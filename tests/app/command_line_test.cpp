@@ -72,12 +72,12 @@ ProcessResult RunProgram(const std::string& arguments) {
   return result;
 }
 
-TEST(Program, RunsOnAFreshHomeAndSavesOnTheWayOut) {
+TEST(Program, WithoutADisplaySaysSoAndTouchesNothing) {
   testing::TempDir dir;
   ProcessResult run = RunProgram("--home " + dir.path());
-  EXPECT_EQ(run.status, 0) << run.output;
-  EXPECT_TRUE(dir.Exists("set.txt"));
-  EXPECT_TRUE(dir.Exists("data"));
+  EXPECT_EQ(run.status, 1) << run.output;
+  EXPECT_NE(run.output.find("cannot open the window"), std::string::npos) << run.output;
+  EXPECT_FALSE(dir.Exists("set.txt"));
 
   ProcessResult version = RunProgram("--version");
   EXPECT_EQ(version.status, 0);

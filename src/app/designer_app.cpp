@@ -1,0 +1,41 @@
+#include "app/designer_app.h"
+
+#include "app/dialogs/login_dialog.h"
+#include "app/local_file.h"
+#include "app/main_window.h"
+#include "app/start_up.h"
+#include "platform/surface.h"
+
+namespace rivo {
+
+bool CMyRivoDesignerApp::ChooseBindAddress() {
+  const LocalFile local = ReadLocalFile(workspace_.paths.ProgramFile("local.txt"));
+  CLoginDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page},
+                   workspace_.local_addresses, workspace_.settings.selection,
+                   workspace_.version_label);
+  dialog.Start(local.bind_address, local.found ? local.translation_file : "");
+  const Size size = host_.ClientSize();
+  Surface background(size.width, size.height);
+  background.Fill(workspace_.settings.background);
+  if (dialog.DoModal(host_, background) != kDialogOk) return false;
+  workspace_.bind_address = dialog.chosen();
+  WriteLocalFile(workspace_.paths.ProgramFile("local.txt"), workspace_.bind_address.ToText(),
+                 dialog.translation_file());
+  return true;
+}
+
+int CMyRivoDesignerApp::Run(std::ostream& err) {
+  if (!workspace_.local_addresses.empty() && !ChooseBindAddress()) return 0;
+  PrepareDesign(workspace_);
+  for (const std::string& note : workspace_.notes) {
+    err << "rivo-designer: " << workspace_.code_page->ToUtf8(note) << "\n";
+  }
+  CMyRivoDesignerDlg window(workspace_, host_);
+  window.Run();
+  for (const std::string& path : window.save_failures()) {
+    err << "rivo-designer: cannot write " << path << "\n";
+  }
+  return window.save_failures().empty() ? 0 : 1;
+}
+
+}  // namespace rivo

@@ -1,0 +1,50 @@
+#include "app/dialogs/modal_dialog.h"
+
+#include <cstring>
+
+#include "model/translation.h"
+#include "platform/code_page.h"
+
+namespace rivo {
+
+std::string DialogTexts::Tr(std::string_view english) const {
+  return code_page.ToUtf8(translation.Translate(english));
+}
+
+int ModalDialog::DoModal(Host& host, const Surface& background) {
+  Place(host.ClientSize());
+  Surface frame(background.width(), background.height());
+  auto present = [&]() {
+    std::memcpy(
+        frame.pixels(), background.pixels(),
+        static_cast<size_t>(background.stride()) * static_cast<size_t>(background.height()));
+    Painter painter(frame);
+    Paint(painter);
+    host.Present(frame);
+  };
+  host.SetTextInput(WantsTextInput());
+  present();
+  InputEvent event;
+  int result = kDialogCancel;
+  while (true) {
+    if (!host.NextEvent(event)) break;
+    if (event.type == EventType::kClose) {
+      host.Post(kPostedCloseRequest);
+      break;
+    }
+    if (event.type == EventType::kTimer) {
+      if (event.id == kRenderTimer) present();
+      continue;
+    }
+    if (event.type == EventType::kPosted) continue;
+    if (auto answer = OnEvent(event)) {
+      result = *answer;
+      break;
+    }
+    present();
+  }
+  host.SetTextInput(false);
+  return result;
+}
+
+}  // namespace rivo

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <ostream>
+#include <string>
+
+namespace rivo {
+
+struct ShotOptions {
+  std::string home;
+  std::string project;  // empty: the working project
+  int screen = 0;
+  int page = 0;
+  int width = 1920;
+  int height = 1080;
+  std::string out;
+};
+
+// `shot`: paints the whole window headless, as the designer shows it.
+int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err);
+
+// `render FILE`: paints one page of a design as the panel shows it, at
+// `scale` times the design size.
+int RunRender(const std::string& home, const std::string& file, int page, double scale,
+              const std::string& out_path, std::ostream& out, std::ostream& err);
+
+}  // namespace rivo

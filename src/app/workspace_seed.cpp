@@ -1,0 +1,33 @@
+#include "app/workspace_seed.h"
+
+#include "app/icons.h"
+#include "app/local_file.h"
+#include "platform/text_file.h"
+
+namespace rivo {
+namespace {
+
+void CopyIfMissing(const std::string& from, const std::string& to) {
+  if (FileExists(to) || !FileExists(from)) return;
+  if (auto bytes = ReadFileBytes(from)) WriteFileAtomically(to, *bytes);
+}
+
+}  // namespace
+
+void SeedWorkspace(const std::string& home, const std::string& program_folder) {
+  if (home == program_folder) return;
+  if (IsDirectory(program_folder + "pic") && MakeDirectory(home + "pic")) {
+    for (std::string_view name : kToolIconNames) {
+      CopyIfMissing(program_folder + "pic/" + std::string(name), home + "pic/" + std::string(name));
+    }
+  }
+  if (IsDirectory(program_folder + "data") && MakeDirectory(home + "data")) {
+    for (std::string_view name : kSystemIconNames) {
+      CopyIfMissing(program_folder + "data/" + std::string(name),
+                    home + "data/" + std::string(name));
+    }
+  }
+  CopyIfMissing(program_folder + kDefaultTranslationFile, home + kDefaultTranslationFile);
+}
+
+}  // namespace rivo

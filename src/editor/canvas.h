@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/geometry.h"
+
+namespace rivo {
+
+// Where the design is shown: the canvas rectangle in screen pixels and the
+// scale from design units to pixels.
+struct Canvas {
+  Rect rect;
+  double scale_x = 1.0;
+  double scale_y = 1.0;
+
+  // A design coordinate to screen pixels: origin + trunc(v x scale + 0.5).
+  int32_t X(double design_x) const;
+  int32_t Y(double design_y) const;
+  Rect Map(const Rect& design) const;
+  // A reference point (of a text): trunc(v x scale + origin), no rounding half.
+  Point MapPoint(int32_t design_x, int32_t design_y) const;
+  // Screen pixels to design units: trunc((p - origin) / scale + 0.5).
+  int32_t DesignX(int32_t screen_x) const;
+  int32_t DesignY(int32_t screen_y) const;
+};
+
+// Shrinks `area` to the design's aspect ratio (the top-left corner stays)
+// and sets the scale so the whole design fits.
+Canvas FitCanvas(const Rect& area, int32_t design_width, int32_t design_height);
+
+}  // namespace rivo

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <cstdint>
+
+#include "editor/editor_state.h"
+#include "editor/paint_context.h"
+
+namespace rivo {
+
+// Paints the draw list of `page` bottom first, hidden entries left out. With
+// `editor` (design mode with marks) the selected items get their outlines
+// and, while moved or resized, their dimension markers.
+void PaintPage(PaintContext& context, DesignModel& model, int32_t page, const EditorState* editor);
+
+// The outline of a design rectangle: solid (255,255,64) when selected, else
+// dotted (180,180,180); with handles, eight circles on the corners and edge
+// midpoints, the one being dragged filled.
+void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, bool selected,
+                  int32_t drag_handle);
+
+// The editor's view of the design screen's canvas: the global page dimmed
+// under any other page, the current page with marks, group outlines, link
+// target, the item being placed, guide lines, the panel's system buttons,
+// the rubber band and the canvas frame. In a test run only the pages and
+// the system buttons.
+void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& editor);
+
+}  // namespace rivo
