@@ -5,17 +5,6 @@
 
 namespace rivo {
 
-namespace {
-
-InputEvent MouseEvent(EventType type, Point at) {
-  InputEvent event;
-  event.type = type;
-  event.position = at;
-  return event;
-}
-
-}  // namespace
-
 HeadlessHost::HeadlessHost(Size client_size) : size_(client_size) {}
 
 void HeadlessHost::Present(const Surface& frame) {

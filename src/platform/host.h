@@ -52,6 +52,14 @@ struct InputEvent {
   int id = 0;            // kTimer: timer id; kPosted: message id
 };
 
+// A mouse event at `position`.
+inline InputEvent MouseEvent(EventType type, Point position) {
+  InputEvent event;
+  event.type = type;
+  event.position = position;
+  return event;
+}
+
 // The window and its event loop. The real host is an SDL window; the
 // headless host has no window and is fed by tests. Modal dialogs run nested
 // loops over the same host, so tests drive them the same way.

@@ -175,6 +175,52 @@ void AddDottedLine(cairo_t* cr, Point from, Point to, int width, const Rect& vis
   }
 }
 
+// A horizontal or vertical dotted line, filled at once through a repeating
+// two-pixel pattern (one lit, one clear) instead of a path of single
+// pixels: the same pixels as AddDottedLine, many times faster for the long
+// dotted grids of matrices.
+void FillDottedAxisLine(cairo_t* cr, Colour colour, Point from, Point to, int width,
+                        const Rect& visible) {
+  const bool horizontal = from.y == to.y;
+  const int64_t start = horizontal ? from.x : from.y;
+  const int64_t end = horizontal ? to.x : to.y;
+  const int64_t low = std::max<int64_t>(std::min(start, end), (horizontal ? visible.left : visible.top) - 2);
+  const int64_t high =
+      std::min<int64_t>(std::max(start, end) + 1, (horizontal ? visible.right : visible.bottom) + 2);
+  if (high <= low) return;
+  const int64_t across = (horizontal ? from.y : from.x) - width / 2;
+  cairo_surface_t* dot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, horizontal ? 2 : 1,
+                                                    horizontal ? 1 : 2);
+  cairo_surface_flush(dot);
+  auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dot));
+  const int stride = cairo_image_surface_get_stride(dot) / 4;
+  pixels[0] = 0xFF000000u | RedOf(colour) << 16 | GreenOf(colour) << 8 | BlueOf(colour);
+  pixels[horizontal ? 1 : stride] = 0;
+  cairo_surface_mark_dirty(dot);
+  cairo_pattern_t* pattern = cairo_pattern_create_for_surface(dot);
+  cairo_pattern_set_extend(pattern, CAIRO_EXTEND_REPEAT);
+  cairo_pattern_set_filter(pattern, CAIRO_FILTER_NEAREST);
+  // The pattern's lit pixel falls on the line's first pixel. Only the
+  // parity of the start matters, and pattern transforms are fixed point of
+  // small range, so the shift is the start's parity alone.
+  const double shift = static_cast<double>(((start % 2) + 2) % 2);
+  cairo_matrix_t matrix;
+  cairo_matrix_init_translate(&matrix, horizontal ? -shift : 0, horizontal ? 0 : -shift);
+  cairo_pattern_set_matrix(pattern, &matrix);
+  cairo_set_source(cr, pattern);
+  cairo_new_path(cr);
+  if (horizontal) {
+    cairo_rectangle(cr, static_cast<double>(low), static_cast<double>(across),
+                    static_cast<double>(high - low), width);
+  } else {
+    cairo_rectangle(cr, static_cast<double>(across), static_cast<double>(low), width,
+                    static_cast<double>(high - low));
+  }
+  cairo_fill(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_surface_destroy(dot);
+}
+
 // A one-pixel dotted frame; the phase runs on around the corners, and as
 // the way round is always even the pattern closes without a seam.
 void AddDottedFrame(cairo_t* cr, const Rect& rect, const Rect& visible) {
@@ -274,6 +320,90 @@ PictureCache& Pictures() {
   // Never destroyed: painting may still run while the process exits.
   static auto* cache = new PictureCache;
   return *cache;
+}
+
+// ---- Gradient strips ----
+
+// The gradients of a design are the same from frame to frame, so each is
+// rendered once at its size and then copied: a plain block copy instead of
+// computing every pixel of every gradient on every frame.
+struct StripKey {
+  Colour from;
+  Colour to;
+  int width;
+  int height;
+  bool vertical;
+  bool operator==(const StripKey&) const = default;
+};
+
+struct StripKeyHash {
+  size_t operator()(const StripKey& key) const {
+    return HashMix(HashMix(HashMix(HashMix(key.from, key.to), static_cast<size_t>(key.width)),
+                           static_cast<size_t>(key.height)),
+                   key.vertical);
+  }
+};
+
+struct SurfaceHandle {
+  cairo_surface_t* surface = nullptr;
+  SurfaceHandle() = default;
+  explicit SurfaceHandle(cairo_surface_t* s) : surface(s) {}
+  SurfaceHandle(SurfaceHandle&& other) noexcept : surface(std::exchange(other.surface, nullptr)) {}
+  SurfaceHandle& operator=(SurfaceHandle&& other) noexcept {
+    std::swap(surface, other.surface);
+    return *this;
+  }
+  ~SurfaceHandle() {
+    if (surface) cairo_surface_destroy(surface);
+  }
+};
+
+// Gradients larger than this are computed while painting.
+constexpr int64_t kMaxGradientPixels = 4 << 20;
+
+struct StripCache {
+  std::mutex mutex;
+  LruCache<StripKey, SurfaceHandle, StripKeyHash> strips{256, 64u << 20};
+};
+
+StripCache& Strips() {
+  static auto* cache = new StripCache;
+  return *cache;
+}
+
+cairo_pattern_t* GradientPattern(double x0, double y0, double x1, double y1, Colour from,
+                                 Colour to, int alpha) {
+  cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
+  const double a = alpha / 255.0;
+  cairo_pattern_add_color_stop_rgba(pattern, 0, RedOf(from) / 255.0, GreenOf(from) / 255.0,
+                                    BlueOf(from) / 255.0, a);
+  cairo_pattern_add_color_stop_rgba(pattern, 1, RedOf(to) / 255.0, GreenOf(to) / 255.0,
+                                    BlueOf(to) / 255.0, a);
+  return pattern;
+}
+
+// The opaque gradient of `key`'s size, or null when too large to keep.
+cairo_surface_t* GradientImage(const StripKey& key) {
+  if (key.width <= 0 || key.height <= 0 ||
+      int64_t{key.width} * key.height > kMaxGradientPixels) {
+    return nullptr;
+  }
+  StripCache& cache = Strips();
+  std::lock_guard<std::mutex> lock(cache.mutex);
+  if (SurfaceHandle* found = cache.strips.Find(key)) return found->surface;
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, key.width, key.height);
+  cairo_t* cr = cairo_create(image);
+  cairo_pattern_t* pattern = key.vertical
+                                 ? GradientPattern(0, 0, 0, key.height, key.from, key.to, 255)
+                                 : GradientPattern(0, 0, key.width, 0, key.from, key.to, 255);
+  cairo_set_source(cr, pattern);
+  cairo_paint(cr);
+  cairo_pattern_destroy(pattern);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  const auto bytes = static_cast<size_t>(cairo_image_surface_get_stride(image)) *
+                     static_cast<size_t>(key.height);
+  return cache.strips.Insert(key, SurfaceHandle(image), bytes).surface;
 }
 
 cairo_surface_t* WrapPixels(const Picture& picture) {
@@ -556,17 +686,33 @@ void Painter::FillGradient(const Rect& rect, Colour from, Colour to, GradientDir
   if (alpha == 0 || visible.Empty()) return;
   if (from == to) return FillRect(rect, from, transparency);
   cairo_t* cr = Cr(cairo_);
+  const bool vertical = direction == GradientDirection::kTopToBottom;
+  const int64_t width = int64_t{rect.right} - rect.left;
+  const int64_t height = int64_t{rect.bottom} - rect.top;
   // The gradient spans the whole rectangle even when only part of it shows.
-  cairo_pattern_t* pattern = direction == GradientDirection::kTopToBottom
-                                 ? cairo_pattern_create_linear(0, rect.top, 0, rect.bottom)
-                                 : cairo_pattern_create_linear(rect.left, 0, rect.right, 0);
-  const double a = alpha / 255.0;
-  cairo_pattern_add_color_stop_rgba(pattern, 0, RedOf(from) / 255.0, GreenOf(from) / 255.0,
-                                    BlueOf(from) / 255.0, a);
-  cairo_pattern_add_color_stop_rgba(pattern, 1, RedOf(to) / 255.0, GreenOf(to) / 255.0,
-                                    BlueOf(to) / 255.0, a);
-  cairo_set_source(cr, pattern);
-  cairo_pattern_destroy(pattern);
+  cairo_surface_t* image =
+      width * height <= kMaxGradientPixels
+          ? GradientImage(StripKey{from, to, static_cast<int>(width), static_cast<int>(height), vertical})
+          : nullptr;
+  if (image) {
+    cairo_set_source_surface(cr, image, rect.left, rect.top);
+    cairo_new_path(cr);
+    AddRect(cr, visible);
+    if (alpha >= 255) {
+      cairo_fill(cr);
+    } else {
+      cairo_save(cr);
+      cairo_clip(cr);
+      cairo_paint_with_alpha(cr, alpha / 255.0);
+      cairo_restore(cr);
+    }
+    return;
+  } else {
+    cairo_pattern_t* pattern = vertical ? GradientPattern(0, rect.top, 0, rect.bottom, from, to, alpha)
+                                        : GradientPattern(rect.left, 0, rect.right, 0, from, to, alpha);
+    cairo_set_source(cr, pattern);
+    cairo_pattern_destroy(pattern);
+  }
   cairo_new_path(cr);
   AddRect(cr, visible);
   cairo_fill(cr);
@@ -607,7 +753,14 @@ void Painter::Line(Point from, Point to, Colour colour, int width, LineStyle sty
   SetColour(cr, colour);
   cairo_new_path(cr);
   if (style == LineStyle::kDotted) {
-    AddDottedLine(cr, from, to, width, Reach(target_, 0));
+    const Rect visible = Reach(target_, 0);
+    if ((from.x == to.x || from.y == to.y) && std::abs(int64_t{from.x}) < kFar &&
+        std::abs(int64_t{from.y}) < kFar && std::abs(int64_t{to.x}) < kFar &&
+        std::abs(int64_t{to.y}) < kFar) {
+      FillDottedAxisLine(cr, colour, from, to, width, visible);
+      return;
+    }
+    AddDottedLine(cr, from, to, width, visible);
     cairo_fill(cr);
     return;
   }
@@ -911,6 +1064,10 @@ Size Painter::MeasureText(std::string_view text, const FontSpec& font) {
 }
 
 void ClearPainterCaches() {
+  {
+    std::lock_guard<std::mutex> lock(Strips().mutex);
+    Strips().strips.Clear();
+  }
   {
     PictureCache& pictures = Pictures();
     std::lock_guard lock(pictures.mutex);

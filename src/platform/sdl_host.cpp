@@ -168,6 +168,10 @@ std::unique_ptr<SdlHost> SdlHost::Open(const std::string& title, std::string* er
   // SDL asks compositors to stand aside for its windows, which suits games
   // but makes a desktop flicker when the designer gains focus.
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  // Frames are composed in memory and shown whole; the window system's own
+  // shared-memory image does that without starting OpenGL, which on machines
+  // without a GPU (Xvfb, remote desktops) means loading a software JIT.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
     return fail("no display to open the window on");
   // Without X11 or Wayland this SDL falls back to its invisible offscreen

@@ -1,0 +1,105 @@
+// Composing the whole 1920 x 1080 window on the design screen showing a busy
+// page (items of every kind with gradients, pictures and rotated texts, the
+// global page beneath), against one solid fill of the whole frame.
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "app/main_window.h"
+#include "app/start_up.h"
+#include "model/fill_picture.h"
+#include "model/groups.h"
+#include "model/item_fields.h"
+#include "platform/headless_host.h"
+#include "platform/painter.h"
+#include "platform/picture.h"
+
+namespace {
+
+using namespace rivo;
+
+struct Scene {
+  Scene() : host(Size{1920, 1080}) {
+    folder = std::filesystem::temp_directory_path() / "rivo-paint-bench";
+    std::filesystem::create_directories(folder / "data");
+    workspace = std::make_unique<Workspace>(folder.string() + "/");
+    PrepareWorkspace(*workspace, 0);
+    for (int i = 0; i < 4; ++i) {
+      Picture picture = Picture::Blank(640, 360);
+      for (int p = 0; p < 640 * 360; ++p) picture.pixels()[p] = 0xFF000000u | (p * 2654435761u >> 8);
+      picture.Save(workspace->paths.DataFile("bench" + std::to_string(i) + ".png"), PictureFormat::kPng);
+    }
+    Build(*workspace->model);
+    window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
+  }
+  ~Scene() {
+    window.reset();
+    std::filesystem::remove_all(folder);
+  }
+
+  void Place(DesignModel& model, int32_t page, ItemKind kind, int n) {
+    const int32_t slot = FindFreeSlot(model, kind);
+    if (slot < 0) return;
+    ResetSlot(model, kind, slot);
+    Page& p = model.pages[static_cast<size_t>(page)];
+    ItemFields fields = FieldsOf(model, kind, slot);
+    *fields.uuid = SlotUuid(kind, slot);
+    *fields.layer = static_cast<int32_t>(p.draw.size());
+    if (fields.page) *fields.page = page;
+    const int x = (n * 137) % 1700;
+    const int y = (n * 89) % 900;
+    *fields.rect = Rect{x, y, x + 200, y + 120};
+    p.owned.Set(kind, slot, true);
+    p.draw.push_back(DrawEntry{kind, slot, false});
+    const std::string& folder_path = workspace->paths.data;
+    if (kind == ItemKind::kRectangle && n % 3 == 0) {
+      BkRect& fill = model.rects[static_cast<size_t>(slot)].fill;
+      fill.mode = kFillPicture;
+      fill.picture = "bench" + std::to_string(n % 4) + ".png";
+      fill.transparency = n % 2 ? 30 : 0;
+      LoadFillPicture(fill, folder_path);
+    }
+    if (kind == ItemKind::kText) {
+      TextItem& text = model.texts[static_cast<size_t>(slot)];
+      text.text = "Caption " + std::to_string(n);
+      text.angle = (n % 4) * 90;
+      text.text_height = 24;
+    }
+  }
+
+  void Build(DesignModel& model) {
+    model.page_count = 2;
+    model.current_page = 1;
+    int n = 0;
+    for (int i = 0; i < 30; ++i) Place(model, 0, ItemKind::kRectangle, n++);
+    const ItemKind kinds[] = {ItemKind::kRectangle, ItemKind::kText,  ItemKind::kButton,
+                              ItemKind::kSlider,    ItemKind::kSignal, ItemKind::kPanel,
+                              ItemKind::kList,      ItemKind::kGetBack, ItemKind::kMatrix};
+    for (int i = 0; i < 200; ++i) Place(model, 1, kinds[i % 9], n++);
+    RebuildGroups(model);
+  }
+
+  std::filesystem::path folder;
+  HeadlessHost host;
+  std::unique_ptr<Workspace> workspace;
+  std::unique_ptr<CMyRivoDesignerDlg> window;
+};
+
+void BM_PaintWindow(benchmark::State& state) {
+  Scene scene;
+  Surface frame(1920, 1080);
+  scene.window->Compose(frame);  // fonts and scaled pictures warm up once
+  for (auto _ : state) scene.window->Compose(frame);
+}
+BENCHMARK(BM_PaintWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+void BM_SolidFillOfTheFrame(benchmark::State& state) {
+  Surface frame(1920, 1080);
+  Painter painter(frame);
+  for (auto _ : state) painter.FillRect(Rect{0, 0, 1920, 1080}, Rgb(32, 32, 32));
+}
+BENCHMARK(BM_SolidFillOfTheFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
+
+}  // namespace

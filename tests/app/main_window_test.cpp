@@ -1,0 +1,162 @@
+// The main window and the application on a headless host: events in, the
+// model, the files and the frame out.
+
+#include "app/main_window.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+#include "app/designer_app.h"
+#include "app/dialogs/login_dialog.h"
+#include "app/start_up.h"
+#include "platform/headless_host.h"
+#include "support/fonts.h"
+#include "support/temp_dir.h"
+#include "support/test_pictures.h"
+
+namespace rivo {
+namespace {
+
+Point Centre(const Rect& r) {
+  return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+class MainWindow : public ::testing::Test {
+ protected:
+  MainWindow() : host(Size{1920, 1080}) { testing::PinFonts(); }
+
+  std::unique_ptr<Workspace> Prepare(const std::string& settings = "") {
+    if (!settings.empty()) home.Write("set.txt", settings);
+    auto workspace = std::make_unique<Workspace>(home.path());
+    PrepareWorkspace(*workspace, 0);
+    return workspace;
+  }
+
+  testing::TempDir home;
+  HeadlessHost host;
+};
+
+TEST_F(MainWindow, TabsSwitchScreensAndTheHiddenDesignTabNeverReacts) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  EXPECT_EQ(window.current_screen(), kScreenDesign);
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(window.layout().tabs[kScreenKvm])));
+  EXPECT_EQ(window.current_screen(), kScreenKvm);
+  EXPECT_EQ(window.layout().right_panel.bottom, window.layout().title_box.top + 264);
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(window.layout().tabs[kScreenUser])));
+  EXPECT_EQ(window.layout().right_panel.bottom, window.layout().title_box.top + 220);
+
+  auto hidden = std::make_unique<Workspace>(home.path());
+  hidden->settings.design_enabled = false;
+  CMyRivoDesignerDlg panel_first(*hidden, host);
+  EXPECT_EQ(panel_first.current_screen(), kScreenPanel);
+  EXPECT_TRUE(panel_first.TabCaption(kScreenDesign).empty());
+  panel_first.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(panel_first.layout().tabs[kScreenDesign])));
+  EXPECT_EQ(panel_first.current_screen(), kScreenPanel);
+  EXPECT_EQ(panel_first.TitleCaption(kButtonBackOrClear), "Back");
+  panel_first.HandleEvent(MouseEvent(
+      EventType::kLeftDown, Centre(panel_first.layout().title_buttons[kButtonBackOrClear])));
+  EXPECT_EQ(panel_first.current_screen(), kScreenDesign) << "Back still returns to screen 0";
+}
+
+TEST_F(MainWindow, ALogoMovesTheTitleBoxRight) {
+  testing::WriteSolidPicture(home.File("logo.png"), 300, 100, PictureFormat::kPng);
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  EXPECT_EQ(window.layout().title_box.left, 5 + 160 + 5);
+  EXPECT_EQ(window.layout().logo, (Rect{5, 43, 165, 96}));
+  EXPECT_EQ(window.layout().tabs[0].left, 170);
+}
+
+TEST_F(MainWindow, RegionsFollowTheLayoutRules) {
+  auto workspace = Prepare("PAGE_LIST_W=99999\n");
+  CMyRivoDesignerDlg window(*workspace, host);
+  const MainLayout& l = window.layout();
+  EXPECT_EQ(l.title_buttons[0], (Rect{1920 - 35, 2, 1920 - 13, 24}));
+  EXPECT_EQ(l.title_buttons[7], (Rect{1920 - 35 - 420, 2, 1920 - 13 - 420, 24}));
+  EXPECT_EQ(l.title_box, (Rect{5, 30, 1915, 110})) << "full width on the design screen";
+  EXPECT_EQ(l.tool_buttons[1], (Rect{125, 30, 225, 110}));
+  EXPECT_LE(l.page_list.right, 1920 - 400) << "an oversized page list is clamped";
+  EXPECT_EQ(window.canvas().rect.left, 30);
+  EXPECT_EQ(window.canvas().rect.top, 115);
+  EXPECT_EQ(window.canvas().rect.bottom, 1075);
+  window.SwitchScreen(kScreenInput);
+  EXPECT_EQ(l.work_area.top, l.title_box.bottom + 35);
+  EXPECT_EQ(l.input_cells[1].left - l.input_cells[0].right, 10);
+}
+
+TEST_F(MainWindow, ClosingTheWindowSavesEverything) {
+  auto workspace = Prepare();
+  workspace->model->ui.system_buttons = 5;
+  CMyRivoDesignerDlg window(*workspace, host);
+  host.RequestClose();
+  window.Run();
+  EXPECT_TRUE(window.closed());
+  EXPECT_TRUE(window.save_failures().empty());
+  EXPECT_NE(home.Read("data/local_config.txt").find("SysEn=5"), std::string::npos);
+  EXPECT_TRUE(home.Exists("set.txt"));
+}
+
+TEST_F(MainWindow, QuestionsNeedAnExplicitOk) {
+  auto workspace = Prepare();
+  workspace->model->page_count = 3;
+  CMyRivoDesignerDlg window(*workspace, host);
+  // "Clear then New" asks; closing the question is Cancel and keeps the design.
+  host.RequestClose();
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonBackOrClear])));
+  EXPECT_EQ(workspace->model->page_count, 3);
+  InputEvent posted;
+  ASSERT_TRUE(host.NextEvent(posted));
+  EXPECT_EQ(posted.type, EventType::kPosted) << "the close request waits for the main window";
+  window.HandleEvent(posted);
+  EXPECT_TRUE(window.closed());
+}
+
+TEST(Application, ABindAddressIsChosenBeforeTheWindowOpens) {
+  testing::PinFonts();
+  testing::TempDir home;
+  home.Write("local.txt", "10.99.99.99\r\nlanguage_ch.txt\r\n");
+  Workspace workspace(home.path());
+  PrepareWorkspaceFiles(workspace, 0);
+  workspace.local_addresses = {Ipv4::FromOctets(192, 168, 7, 7), Ipv4::FromOctets(127, 0, 0, 1)};
+  HeadlessHost host(Size{1920, 1080});
+  // Where the dialog puts the second address (the saved one is gone, so the
+  // first is chosen until a click says otherwise).
+  CLoginDlg probe(DialogTexts{workspace.translation, *workspace.code_page},
+                  workspace.local_addresses, 0, "");
+  probe.Start("10.99.99.99", "");
+  EXPECT_EQ(probe.chosen(), Ipv4::FromOctets(192, 168, 7, 7));
+  Surface scratch(1920, 1080);
+  HeadlessHost empty(Size{1920, 1080});
+  probe.DoModal(empty, scratch);
+  const Point second = Centre(probe.AddressBox(1));
+
+  host.Push(MouseEvent(EventType::kLeftUp, second));
+  host.RequestClose();
+  std::ostringstream err;
+  EXPECT_EQ(CMyRivoDesignerApp(workspace, host).Run(err), 0) << err.str();
+  EXPECT_EQ(workspace.bind_address, Ipv4::FromOctets(127, 0, 0, 1));
+  EXPECT_EQ(home.Read("local.txt"), "127.0.0.1\r\nlanguage_ch.txt\r\n");
+  EXPECT_TRUE(home.Exists("data/local_config.txt"));
+}
+
+TEST(Application, CancellingTheBindAddressSavesNothing) {
+  testing::PinFonts();
+  testing::TempDir home;
+  Workspace workspace(home.path());
+  PrepareWorkspaceFiles(workspace, 0);
+  workspace.local_addresses = {Ipv4::FromOctets(127, 0, 0, 1)};
+  HeadlessHost host(Size{1920, 1080});
+  host.PressKey(Key::kEscape);
+  std::ostringstream err;
+  EXPECT_EQ(CMyRivoDesignerApp(workspace, host).Run(err), 0);
+  EXPECT_FALSE(home.Exists("data/local_config.txt"));
+  EXPECT_FALSE(home.Exists("local.txt"));
+}
+
+}  // namespace
+}  // namespace rivo

@@ -1,0 +1,158 @@
+// Opens the real window and reports what reaches the program, one event a
+// line on stdout, for sdl_host_test.sh to drive with xdotool under Xvfb.
+//
+//   sdl_host_check TITLE
+//
+// The frame shown is kBackground with a kMarker square at kMarkerLeft,
+// kMarkerTop, so a screenshot can tell both colour and placement. Text input
+// is on, a timer (101) ticks once and a worker thread posts 3043; then input
+// events are printed until kClose ("close", exit 0) or kTimeLimitMs (exit 1).
+
+#include <chrono>
+#include <cstdio>
+#include <string>
+#include <thread>
+
+#include "platform/sdl_host.h"
+#include "platform/surface.h"
+
+namespace rivo {
+namespace {
+
+constexpr uint32_t kBackground = 0xFF129AE5;
+constexpr uint32_t kMarker = 0xFFE5401C;
+constexpr int kMarkerLeft = 200;
+constexpr int kMarkerTop = 100;
+constexpr int kMarkerSize = 40;
+constexpr int kOnceTimer = 101;
+constexpr int kClockTimer = 102;
+constexpr int kPostedId = 3043;
+constexpr auto kTimeLimit = std::chrono::seconds(20);
+
+void PaintFrame(Surface& frame) {
+  for (int y = 0; y < frame.height(); ++y) {
+    uint32_t* row = frame.pixels() + static_cast<ptrdiff_t>(y) * (frame.stride() / 4);
+    for (int x = 0; x < frame.width(); ++x) {
+      const bool marker = x >= kMarkerLeft && x < kMarkerLeft + kMarkerSize && y >= kMarkerTop &&
+                          y < kMarkerTop + kMarkerSize;
+      row[x] = marker ? kMarker : kBackground;
+    }
+  }
+}
+
+std::string KeyName(const InputEvent& e) {
+  switch (e.key) {
+    case Key::kNone:
+      return "none";
+    case Key::kEnter:
+      return "enter";
+    case Key::kEscape:
+      return "escape";
+    case Key::kShift:
+      return "shift";
+    case Key::kControl:
+      return "control";
+    case Key::kDelete:
+      return "delete";
+    case Key::kBackspace:
+      return "backspace";
+    case Key::kLeft:
+      return "left";
+    case Key::kRight:
+      return "right";
+    case Key::kUp:
+      return "up";
+    case Key::kDown:
+      return "down";
+    case Key::kTab:
+      return "tab";
+    case Key::kHome:
+      return "home";
+    case Key::kEnd:
+      return "end";
+    case Key::kCharacter:
+      return std::string(1, e.character);
+  }
+  return "?";
+}
+
+std::string Describe(const InputEvent& e) {
+  auto at = [&e] {
+    return " " + std::to_string(e.position.x) + " " + std::to_string(e.position.y);
+  };
+  auto modifiers = [&e] { return std::string(e.ctrl ? " ctrl" : "") + (e.shift ? " shift" : ""); };
+  switch (e.type) {
+    case EventType::kMouseMove:
+      return "move" + at();
+    case EventType::kLeftDown:
+      return "leftdown" + at();
+    case EventType::kLeftUp:
+      return "leftup" + at();
+    case EventType::kLeftDoubleClick:
+      return "doubleclick" + at();
+    case EventType::kRightUp:
+      return "rightup" + at();
+    case EventType::kKeyDown:
+      return "keydown " + KeyName(e) + modifiers();
+    case EventType::kKeyUp:
+      return "keyup " + KeyName(e) + modifiers();
+    case EventType::kText:
+      return "text " + e.text;
+    case EventType::kTimer:
+      return "timer " + std::to_string(e.id);
+    case EventType::kPosted:
+      return "posted " + std::to_string(e.id);
+    case EventType::kClose:
+      return "close";
+  }
+  return "?";
+}
+
+void Report(const std::string& line) {
+  // The script reads the output while the program runs.
+  std::printf("%s\n", line.c_str());
+  std::fflush(stdout);
+}
+
+int Run(const std::string& title) {
+  std::string error;
+  std::unique_ptr<SdlHost> host = SdlHost::Open(title, &error);
+  if (!host) {
+    std::fprintf(stderr, "sdl_host_check: %s\n", error.c_str());
+    return 1;
+  }
+  const Size size = host->ClientSize();
+  Report("size " + std::to_string(size.width) + " " + std::to_string(size.height));
+  Surface frame(size.width, size.height);
+  PaintFrame(frame);
+  host->Present(frame);
+  host->SetTextInput(true);
+  host->StartTimer(kOnceTimer, 50);
+  // The clock timer only wakes the loop to check the time limit.
+  host->StartTimer(kClockTimer, 250);
+  std::thread poster([&host] { host->Post(kPostedId); });
+  poster.join();
+  Report("ready");
+
+  const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
+  InputEvent event;
+  while (std::chrono::steady_clock::now() < deadline && host->NextEvent(event)) {
+    if (event.type == EventType::kTimer && event.id == kClockTimer) continue;
+    if (event.type == EventType::kTimer && event.id == kOnceTimer) host->StopTimer(kOnceTimer);
+    Report(Describe(event));
+    if (event.type == EventType::kClose) return 0;
+  }
+  Report("time limit");
+  return 1;
+}
+
+}  // namespace
+}  // namespace rivo
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    std::fprintf(stderr, "usage: sdl_host_check TITLE\n");
+    return 2;
+  }
+  return rivo::Run(argv[1]);
+}

@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Drives the real SDL window under a private Xvfb: sdl_host_check opens it and
+# prints every event it receives; xdotool moves, clicks and types into it; a
+# SIGTERM must arrive as a close. The presented frame is read back from
+# Xvfb's own frame buffer file, so no screenshot tool is needed.
+#
+#   sdl_host_test.sh PATH/TO/sdl_host_check
+#
+# Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb or xdotool).
+set -euo pipefail
+
+check=${1:?usage: sdl_host_test.sh PATH/TO/sdl_host_check}
+title="Rivo host check $$"
+
+for tool in Xvfb xdotool od; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (scripts/bootstrap installs it)"
+    exit 77
+  fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+check_pid=
+cleanup() {
+  if [ -n "$check_pid" ]; then
+    kill -KILL "$check_pid" 2>/dev/null || true
+    wait "$check_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in out err xvfb.log; do
+    if [ -s "$work/$f" ]; then
+      echo "--- $f"
+      cat "$work/$f"
+    fi
+  done
+  exit 1
+}
+
+# wait_until SECONDS COMMAND...: polls until the command succeeds.
+wait_until() {
+  local tries=$(($1 * 20))
+  shift
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+# Xvfb picks a free display number itself and writes it once it accepts
+# connections, so parallel runs never collide.
+mkdir "$work/fb"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -fbdir "$work/fb" \
+  3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
+wait_until 10 display_ready || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+export SDL_VIDEODRIVER=x11
+unset WAYLAND_DISPLAY
+
+# Under the leak checker: libdbus, which SDL uses for input methods and the
+# screen saver, keeps a one-time allocation until the process ends.
+options=${LSAN_OPTIONS:-}
+suppressions=
+if [[ $options =~ (^|:)suppressions=([^:]*) ]]; then suppressions=${BASH_REMATCH[2]}; fi
+{
+  if [ -n "$suppressions" ]; then cat "$suppressions"; fi
+  echo "leak:libdbus-1.so"
+} >"$work/lsan.supp"
+options=$(sed -E 's/(^|:)suppressions=[^:]*//' <<<"$options")
+export LSAN_OPTIONS="${options:+$options:}suppressions=$work/lsan.supp"
+
+"$check" "$title" >"$work/out" 2>"$work/err" &
+check_pid=$!
+check_printed() {
+  kill -0 "$check_pid" 2>/dev/null || fail "sdl_host_check ended early"
+  grep -qx "$1" "$work/out"
+}
+wait_until 10 check_printed ready || fail "the window did not open"
+
+window=$(timeout 10 xdotool search --sync --name "^$title\$" | head -n 1)
+[ -n "$window" ] || fail "no window titled '$title'"
+
+# Without a window manager the keyboard follows the pointer, so the pointer
+# goes into the window first. The double-click is made far from the single
+# click so that the two never count as one series.
+xdotool mousemove --sync --window "$window" 100 200
+xdotool click 1
+xdotool click 3
+xdotool key ctrl+a
+xdotool type x
+xdotool mousemove --sync --window "$window" 300 250
+xdotool click --repeat 2 --delay 80 1
+second_up() { [ "$(grep -cx 'leftup 300 250' "$work/out")" -eq 2 ]; }
+check_printed_second_up() { check_printed ready && second_up; }
+wait_until 10 check_printed_second_up || fail "the input did not arrive"
+
+# The presented frame, read while the window is still there. The frame
+# buffer file is an XWD image: a big-endian header, a colour map,
+# then the pixels.
+fb="$work/fb/Xvfb_screen0"
+read -r -a header <<<"$(od -An -v -t u4 --endian=big -N 100 "$fb" | tr '\n' ' ')"
+header_size=${header[0]} byte_order=${header[7]} bits_per_pixel=${header[11]}
+bytes_per_line=${header[12]} colours=${header[19]}
+masks=("${header[14]}" "${header[15]}" "${header[16]}")
+pixel_at() { # x y -> rrggbb
+  local bytes=$((bits_per_pixel / 8))
+  local offset=$((header_size + colours * 12 + $2 * bytes_per_line + $1 * bytes))
+  local -a b
+  read -r -a b <<<"$(od -An -v -t u1 -j "$offset" -N "$bytes" "$fb")"
+  local value=0 i
+  for ((i = 0; i < bytes; i++)); do
+    if [ "$byte_order" -eq 0 ]; then
+      value=$((value | b[i] << (8 * i)))
+    else
+      value=$((value << 8 | b[i]))
+    fi
+  done
+  local out= m
+  for m in "${masks[@]}"; do out+=$(printf '%02x' $(((value & m) / (m & -m)))); done
+  echo "$out"
+}
+eval "$(xdotool getwindowgeometry --shell "$window")"
+for probe in "10 10 129ae5" "220 120 e5401c" "1270 790 129ae5"; do
+  read -r x y want <<<"$probe"
+  got=$(pixel_at $((X + x)) $((Y + y)))
+  [ "$got" = "$want" ] || fail "pixel $x,$y of the window is $got, expected $want"
+done
+
+kill -TERM "$check_pid"
+rc=0
+wait "$check_pid" || rc=$?
+check_pid=
+[ "$rc" -eq 0 ] || fail "sdl_host_check exited with $rc after SIGTERM"
+
+# The events in order, apart from pointer moves and the timer and posted
+# message, whose place relative to the input is up to the scheduler.
+# xdotool lets go of a combination's keys in the order it pressed them.
+expected="size 1280 800
+ready
+leftdown 100 200
+leftup 100 200
+rightup 100 200
+keydown control ctrl
+keydown A ctrl
+keyup control
+keyup A
+keydown X
+text x
+keyup X
+leftdown 300 250
+leftup 300 250
+doubleclick 300 250
+leftup 300 250
+close"
+actual=$(grep -v -e '^move ' -e '^timer 101$' -e '^posted 3043$' "$work/out" || true)
+[ "$actual" = "$expected" ] ||
+  fail "unexpected events; expected:
+$expected
+got:
+$actual"
+# The once-timer is stopped on its first tick; a second tick would mean a
+# stopped timer still delivers.
+[ "$(grep -cx 'timer 101' "$work/out")" -eq 1 ] || fail "timer 101 did not tick exactly once"
+[ "$(grep -cx 'posted 3043' "$work/out")" -eq 1 ] || fail "posted 3043 did not arrive once"
+grep -q '^move 100 200$' "$work/out" || fail "no pointer move to 100 200"
+
+echo "passed"
