@@ -28,8 +28,10 @@ struct Scene {
     PrepareWorkspace(*workspace, 0);
     for (int i = 0; i < 4; ++i) {
       Picture picture = Picture::Blank(640, 360);
-      for (int p = 0; p < 640 * 360; ++p) picture.pixels()[p] = 0xFF000000u | (p * 2654435761u >> 8);
-      picture.Save(workspace->paths.DataFile("bench" + std::to_string(i) + ".png"), PictureFormat::kPng);
+      for (int p = 0; p < 640 * 360; ++p)
+        picture.pixels()[p] = 0xFF000000u | (p * 2654435761u >> 8);
+      picture.Save(workspace->paths.DataFile("bench" + std::to_string(i) + ".png"),
+                   PictureFormat::kPng);
     }
     Build(*workspace->model);
     window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
@@ -73,11 +75,13 @@ struct Scene {
     model.page_count = 2;
     model.current_page = 1;
     int n = 0;
-    for (int i = 0; i < 30; ++i) Place(model, 0, ItemKind::kRectangle, n++);
-    const ItemKind kinds[] = {ItemKind::kRectangle, ItemKind::kText,  ItemKind::kButton,
-                              ItemKind::kSlider,    ItemKind::kSignal, ItemKind::kPanel,
+    for (int i = 0; i < 30; ++i)
+      Place(model, 0, ItemKind::kRectangle, n++);
+    const ItemKind kinds[] = {ItemKind::kRectangle, ItemKind::kText,    ItemKind::kButton,
+                              ItemKind::kSlider,    ItemKind::kSignal,  ItemKind::kPanel,
                               ItemKind::kList,      ItemKind::kGetBack, ItemKind::kMatrix};
-    for (int i = 0; i < 200; ++i) Place(model, 1, kinds[i % 9], n++);
+    for (int i = 0; i < 200; ++i)
+      Place(model, 1, kinds[i % 9], n++);
     RebuildGroups(model);
   }
 
@@ -91,14 +95,16 @@ void BM_PaintWindow(benchmark::State& state) {
   Scene scene;
   Surface frame(1920, 1080);
   scene.window->Compose(frame);  // fonts and scaled pictures warm up once
-  for (auto _ : state) scene.window->Compose(frame);
+  for (auto _ : state)
+    scene.window->Compose(frame);
 }
 BENCHMARK(BM_PaintWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SolidFillOfTheFrame(benchmark::State& state) {
   Surface frame(1920, 1080);
   Painter painter(frame);
-  for (auto _ : state) painter.FillRect(Rect{0, 0, 1920, 1080}, Rgb(32, 32, 32));
+  for (auto _ : state)
+    painter.FillRect(Rect{0, 0, 1920, 1080}, Rgb(32, 32, 32));
 }
 BENCHMARK(BM_SolidFillOfTheFrame)->Unit(benchmark::kMillisecond)->MinTime(1.0);
 

@@ -204,10 +204,30 @@ void CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
     default:
       break;
   }
-  if (event.key == Key::kCharacter && (ctrl_held_ || event.ctrl) && event.character == 'S') {
-    if (!SaveWorkingProject(workspace_)) Report("Save failed!", false);
-    RemoveFile(workspace_.paths.DataFile(kClipboardItemFile));
-    return;
+  const bool ctrl = ctrl_held_ || event.ctrl;
+  if (event.key == Key::kCharacter && ctrl && current_screen_ == kScreenDesign) {
+    const std::string clipboard = workspace_.paths.DataFile(kClipboardItemFile);
+    const int32_t page = model.current_page;
+    if (event.character == 'S') {
+      if (!SaveWorkingProject(workspace_)) Report("Save failed!", false);
+      RemoveFile(clipboard);
+      return;
+    }
+    if (event.character == 'C') {
+      const PageSelection& selected = model.pages[static_cast<size_t>(page)].selection;
+      ItemSelection selection{selected.group};
+      if (editor_.last_kind >= 1 && editor_.last_kind <= 9) {
+        selection.kind = static_cast<ItemKind>(editor_.last_kind);
+        selection.slot = selected.slot_of_kind[static_cast<size_t>(editor_.last_kind - 1)];
+      }
+      ExportItems(clipboard, model, workspace_.ProjectEnvironment(), page, selection);
+      return;
+    }
+    if (event.character == 'V') {
+      ReadReport report;
+      ImportItems(clipboard, model, workspace_.ProjectEnvironment(), page, true, report);
+      return;
+    }
   }
   shift_held_ = ctrl_held_ = false;
 }

@@ -48,8 +48,8 @@ struct InputEvent {
   char character = 0;    // Key::kCharacter: 'A'..'Z', '0'..'9'
   bool shift = false;    // modifier state with key and mouse events
   bool ctrl = false;
-  std::string text;      // kText
-  int id = 0;            // kTimer: timer id; kPosted: message id
+  std::string text;  // kText
+  int id = 0;        // kTimer: timer id; kPosted: message id
 };
 
 // A mouse event at `position`.

@@ -184,13 +184,14 @@ void FillDottedAxisLine(cairo_t* cr, Colour colour, Point from, Point to, int wi
   const bool horizontal = from.y == to.y;
   const int64_t start = horizontal ? from.x : from.y;
   const int64_t end = horizontal ? to.x : to.y;
-  const int64_t low = std::max<int64_t>(std::min(start, end), (horizontal ? visible.left : visible.top) - 2);
-  const int64_t high =
-      std::min<int64_t>(std::max(start, end) + 1, (horizontal ? visible.right : visible.bottom) + 2);
+  const int64_t low =
+      std::max<int64_t>(std::min(start, end), (horizontal ? visible.left : visible.top) - 2);
+  const int64_t high = std::min<int64_t>(std::max(start, end) + 1,
+                                         (horizontal ? visible.right : visible.bottom) + 2);
   if (high <= low) return;
   const int64_t across = (horizontal ? from.y : from.x) - width / 2;
-  cairo_surface_t* dot = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, horizontal ? 2 : 1,
-                                                    horizontal ? 1 : 2);
+  cairo_surface_t* dot =
+      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, horizontal ? 2 : 1, horizontal ? 1 : 2);
   cairo_surface_flush(dot);
   auto* pixels = reinterpret_cast<uint32_t*>(cairo_image_surface_get_data(dot));
   const int stride = cairo_image_surface_get_stride(dot) / 4;
@@ -371,8 +372,8 @@ StripCache& Strips() {
   return *cache;
 }
 
-cairo_pattern_t* GradientPattern(double x0, double y0, double x1, double y1, Colour from,
-                                 Colour to, int alpha) {
+cairo_pattern_t* GradientPattern(double x0, double y0, double x1, double y1, Colour from, Colour to,
+                                 int alpha) {
   cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
   const double a = alpha / 255.0;
   cairo_pattern_add_color_stop_rgba(pattern, 0, RedOf(from) / 255.0, GreenOf(from) / 255.0,
@@ -384,8 +385,7 @@ cairo_pattern_t* GradientPattern(double x0, double y0, double x1, double y1, Col
 
 // The opaque gradient of `key`'s size, or null when too large to keep.
 cairo_surface_t* GradientImage(const StripKey& key) {
-  if (key.width <= 0 || key.height <= 0 ||
-      int64_t{key.width} * key.height > kMaxGradientPixels) {
+  if (key.width <= 0 || key.height <= 0 || int64_t{key.width} * key.height > kMaxGradientPixels) {
     return nullptr;
   }
   StripCache& cache = Strips();
@@ -401,8 +401,8 @@ cairo_surface_t* GradientImage(const StripKey& key) {
   cairo_pattern_destroy(pattern);
   cairo_destroy(cr);
   cairo_surface_flush(image);
-  const auto bytes = static_cast<size_t>(cairo_image_surface_get_stride(image)) *
-                     static_cast<size_t>(key.height);
+  const auto bytes =
+      static_cast<size_t>(cairo_image_surface_get_stride(image)) * static_cast<size_t>(key.height);
   return cache.strips.Insert(key, SurfaceHandle(image), bytes).surface;
 }
 
@@ -690,10 +690,10 @@ void Painter::FillGradient(const Rect& rect, Colour from, Colour to, GradientDir
   const int64_t width = int64_t{rect.right} - rect.left;
   const int64_t height = int64_t{rect.bottom} - rect.top;
   // The gradient spans the whole rectangle even when only part of it shows.
-  cairo_surface_t* image =
-      width * height <= kMaxGradientPixels
-          ? GradientImage(StripKey{from, to, static_cast<int>(width), static_cast<int>(height), vertical})
-          : nullptr;
+  cairo_surface_t* image = width * height <= kMaxGradientPixels
+                               ? GradientImage(StripKey{from, to, static_cast<int>(width),
+                                                        static_cast<int>(height), vertical})
+                               : nullptr;
   if (image) {
     cairo_set_source_surface(cr, image, rect.left, rect.top);
     cairo_new_path(cr);
@@ -708,8 +708,9 @@ void Painter::FillGradient(const Rect& rect, Colour from, Colour to, GradientDir
     }
     return;
   } else {
-    cairo_pattern_t* pattern = vertical ? GradientPattern(0, rect.top, 0, rect.bottom, from, to, alpha)
-                                        : GradientPattern(rect.left, 0, rect.right, 0, from, to, alpha);
+    cairo_pattern_t* pattern = vertical
+                                   ? GradientPattern(0, rect.top, 0, rect.bottom, from, to, alpha)
+                                   : GradientPattern(rect.left, 0, rect.right, 0, from, to, alpha);
     cairo_set_source(cr, pattern);
     cairo_pattern_destroy(pattern);
   }

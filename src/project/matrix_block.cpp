@@ -70,8 +70,8 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
     } else if (IsBlockStart(line, "ToolBar")) {
       int32_t mode = 4;
       ReadToolBarBody(source, reader, mode, matrix.tool_bar_selection_colour,
-                      matrix.tool_bar_button_size, matrix.tool_bar_spacing,
-                      matrix.tool_bar_fixed, matrix.rect, discard);
+                      matrix.tool_bar_button_size, matrix.tool_bar_spacing, matrix.tool_bar_fixed,
+                      matrix.rect, discard);
     } else if (IsBlockStart(line, "YList")) {
       ReadMatrixLines(source, matrix.inputs, reader.new_uuids, reader.report);
     } else if (IsBlockStart(line, "XList")) {

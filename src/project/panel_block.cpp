@@ -205,8 +205,8 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
       ReadOsdBody(source, panel.osd);
     } else if (IsBlockStart(line, "ToolBar")) {
       ReadToolBarBody(source, reader, panel.tool_bar_mode, panel.tool_bar_selection_colour,
-                      panel.tool_bar_button_size, panel.tool_bar_spacing,
-                      panel.tool_bar_fixed, panel.rect, discard);
+                      panel.tool_bar_button_size, panel.tool_bar_spacing, panel.tool_bar_fixed,
+                      panel.rect, discard);
     } else if (IsBlockStart(line, "Text") || IsBlockStart(line, "Time")) {
       ReadSubText(line, source, reader, panel.rect.left, panel.rect.top, discard);
     } else if (auto kv = SplitKeyLine(line)) {

@@ -116,6 +116,35 @@ TEST_F(MainWindow, QuestionsNeedAnExplicitOk) {
   EXPECT_TRUE(window.closed());
 }
 
+TEST_F(MainWindow, CopyPasteAndSaveKeys) {
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  CMyRivoDesignerDlg window(*workspace, host);
+  model.texts[0].uuid = 200001;
+  model.texts[0].layer = 0;
+  model.texts[0].text = "copied";
+  model.pages[0].owned.Set(ItemKind::kText, 0, true);
+  model.pages[0].draw.push_back(DrawEntry{ItemKind::kText, 0, false});
+  model.pages[0].selection.Of(ItemKind::kText) = 0;
+  window.editor().last_kind = KindNumber(ItemKind::kText);
+  auto ctrl = [&](char c) {
+    InputEvent key;
+    key.type = EventType::kKeyDown;
+    key.key = Key::kCharacter;
+    key.character = c;
+    key.ctrl = true;
+    window.HandleEvent(key);
+  };
+  ctrl('C');
+  EXPECT_TRUE(home.Exists("data/ctrl+V.itm"));
+  ctrl('V');
+  ASSERT_EQ(model.pages[0].draw.size(), 2u);
+  EXPECT_EQ(model.texts[static_cast<size_t>(model.pages[0].draw[1].slot)].text, "copied");
+  ctrl('S');
+  EXPECT_FALSE(home.Exists("data/ctrl+V.itm")) << "saving empties the clipboard";
+  EXPECT_NE(home.Read("data/local_config.txt").find("Text=copied"), std::string::npos);
+}
+
 TEST(Application, ABindAddressIsChosenBeforeTheWindowOpens) {
   testing::PinFonts();
   testing::TempDir home;

@@ -129,11 +129,14 @@ std::vector<IconJob> LayoutToolIcons() {
       jobs.push_back({"pic", "kvm_" + std::to_string(rows) + "x" + std::to_string(columns) + ".png",
                       kToolSize, [rows, columns](Painter& p) { Kvm(p, rows, columns); }});
   jobs.push_back({"pic", "signal_group_add.png", kToolSize, SignalGroupAdd});
-  for (auto [rows, columns] : {std::pair{1, 2}, std::pair{1, 3}, std::pair{1, 4}, std::pair{2, 2},
-                               std::pair{2, 3}, std::pair{2, 4}})
+  for (const auto& shape : {std::pair{1, 2}, std::pair{1, 3}, std::pair{1, 4}, std::pair{2, 2},
+                            std::pair{2, 3}, std::pair{2, 4}}) {
+    const int rows = shape.first;
+    const int columns = shape.second;
     jobs.push_back({"pic",
                     "signal_group_" + std::to_string(rows) + "x" + std::to_string(columns) + ".png",
                     kToolSize, [rows, columns](Painter& p) { SignalGroup(p, rows, columns); }});
+  }
   return jobs;
 }
 

@@ -1,0 +1,164 @@
+#!/usr/bin/env bash
+# Starts the designer as a new user would, in a real window on a private
+# Xvfb inside a private network namespace (so the only local address is
+# 127.0.0.1), and drives it with xdotool: the bind address dialog, a tab,
+# "Save then Exit"; then once more, ended by SIGTERM. Checks the files on
+# disk and the window's pixels (read from Xvfb's frame buffer file).
+#
+#   designer_under_xvfb.sh PATH/TO/rivo-designer
+#
+# Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or unshare).
+set -euo pipefail
+
+program=${1:?usage: designer_under_xvfb.sh PATH/TO/rivo-designer}
+
+for tool in Xvfb xdotool od unshare ip; do
+  if ! command -v "$tool" >/dev/null 2>&1; then
+    echo "skipped: $tool is not installed (scripts/bootstrap installs it)"
+    exit 77
+  fi
+done
+if [ -z "${RIVO_IN_NETNS:-}" ]; then
+  if ! unshare -n true 2>/dev/null; then
+    echo "skipped: cannot make a private network namespace here"
+    exit 77
+  fi
+  exec unshare -n env RIVO_IN_NETNS=1 "$0" "$@"
+fi
+ip link set lo up
+
+work=$(mktemp -d)
+xvfb_pid=
+designer_pid=
+cleanup() {
+  if [ -n "$designer_pid" ]; then
+    kill -KILL "$designer_pid" 2>/dev/null || true
+    wait "$designer_pid" 2>/dev/null || true
+  fi
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  for f in out err xvfb.log; do
+    if [ -s "$work/$f" ]; then
+      echo "--- $f"
+      cat "$work/$f"
+    fi
+  done
+  exit 1
+}
+
+wait_until() {
+  local tries=$(($1 * 20))
+  shift
+  while ! "$@"; do
+    tries=$((tries - 1))
+    [ "$tries" -gt 0 ] || return 1
+    sleep 0.05
+  done
+}
+
+mkdir "$work/fb" "$work/home"
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -fbdir "$work/fb" \
+  3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
+wait_until 10 display_ready || fail "Xvfb did not start"
+export DISPLAY=":$(head -n 1 "$work/display")"
+export SDL_VIDEODRIVER=x11
+unset WAYLAND_DISPLAY
+# libdbus, which SDL uses, keeps a one-time allocation until the process ends.
+options=${LSAN_OPTIONS:-}
+suppressions=
+if [[ $options =~ (^|:)suppressions=([^:]*) ]]; then suppressions=${BASH_REMATCH[2]}; fi
+{
+  if [ -n "$suppressions" ]; then cat "$suppressions"; fi
+  echo "leak:libdbus-1.so"
+} >"$work/lsan.supp"
+options=$(sed -E 's/(^|:)suppressions=[^:]*//' <<<"$options")
+export LSAN_OPTIONS="${options:+$options:}suppressions=$work/lsan.supp"
+
+fb="$work/fb/Xvfb_screen0"
+pixel_at() { # x y -> rrggbb of the screen
+  local -a header
+  read -r -a header <<<"$(od -An -v -t u4 --endian=big -N 100 "$fb" | tr '\n' ' ')"
+  local header_size=${header[0]} byte_order=${header[7]} bits=${header[11]}
+  local line=${header[12]} colours=${header[19]}
+  local masks=("${header[14]}" "${header[15]}" "${header[16]}")
+  local bytes=$((bits / 8))
+  local offset=$((header_size + colours * 12 + $2 * line + $1 * bytes))
+  local -a b
+  read -r -a b <<<"$(od -An -v -t u1 -j "$offset" -N "$bytes" "$fb")"
+  local value=0 i
+  for ((i = 0; i < bytes; i++)); do
+    if [ "$byte_order" -eq 0 ]; then value=$((value | b[i] << (8 * i))); else value=$((value << 8 | b[i])); fi
+  done
+  local out= m
+  for m in "${masks[@]}"; do out+=$(printf '%02x' $(((value & m) / (m & -m)))); done
+  echo "$out"
+}
+# pixel_is X Y RRGGBB: the window's pixel (window-relative) has that colour.
+pixel_is() { [ "$(pixel_at $((X + $1)) $((Y + $2)))" = "$3" ]; }
+
+start_designer() {
+  "$program" --home "$work/home" >"$work/out" 2>"$work/err" &
+  designer_pid=$!
+  window=$(timeout 20 xdotool search --sync --name '^Rivo Designer$' | head -n 1) || true
+  [ -n "$window" ] || fail "the designer's window did not open"
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  # The bind address dialog: one box for 127.0.0.1, chosen, in the
+  # selection colour; the window behind it is the interface background.
+  local left=$(((WIDTH - 400) / 2)) top=$((HEIGHT / 2 - (30 + 65) / 2))
+  box_x=$((left + 200))
+  box_y=$((top + 40 + 50 + 14))
+  dialog_shown() { pixel_is "$box_x" "$((box_y - 10))" 60c0ff; }
+  wait_until 20 dialog_shown || fail "no bind address dialog with 127.0.0.1 chosen"
+}
+
+choose_loopback() {
+  xdotool mousemove --sync --window "$window" "$box_x" "$box_y" click 1
+  # The main window on "UI Design": the title box, and the canvas frame.
+  main_window() { pixel_is 640 70 404040 && pixel_is 30 115 00ffff; }
+  wait_until 20 main_window || fail "the main window did not open on UI Design"
+}
+
+wait_exit() {
+  local rc=0
+  for _ in $(seq 200); do
+    kill -0 "$designer_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  kill -0 "$designer_pid" 2>/dev/null && fail "the designer did not end"
+  wait "$designer_pid" || rc=$?
+  designer_pid=
+  [ "$rc" -eq 0 ] || fail "the designer exited with $rc"
+}
+
+# First run: choose the address, switch to "KVM Setting", save then exit.
+start_designer
+choose_loopback
+xdotool mousemove --sync --window "$window" $((5 + 2 * 123 + 60)) 16 click 1
+kvm_screen() { pixel_is 640 200 0d4359; }
+wait_until 10 kvm_screen || fail "the KVM Setting tab did not switch screens"
+xdotool mousemove --sync --window "$window" $((WIDTH - 24)) 13 click 1
+wait_exit
+[ "$(cat "$work/home/local.txt")" = $'127.0.0.1\r\nlanguage_ch.txt\r' ] ||
+  fail "local.txt is $(od -c "$work/home/local.txt")"
+grep -q '^PAGE_LIST_W=300' "$work/home/set.txt" || fail "set.txt was not written"
+grep -q '^Encrypt=1' "$work/home/data/local_config.txt" || fail "no working project was saved"
+
+# Second run: SIGTERM, as at log-out, still saves the work.
+rm "$work/home/data/local_config.txt"
+start_designer
+choose_loopback
+kill -TERM "$designer_pid"
+wait_exit
+[ -s "$work/home/data/local_config.txt" ] || fail "SIGTERM lost the working project"
+
+echo "passed"
