@@ -390,8 +390,8 @@ void PaintPanel(PaintContext& context, PanelItem& panel, const ToolBarPlace& too
       painter.Line(Point{x, screen.top}, Point{x, screen.bottom - 1}, panel.fill.edge_colour);
     }
   }
-  if (panel.features[kFeatureToolBar] && !panel.tool_bar_fixed) {
-    PaintToolBarChevron(context, screen, tool_bar, std::clamp(panel.tool_bar_mode, 1, 4));
+  if (panel.features[kFeatureToolBar] && !panel.tool_bar.fixed) {
+    PaintToolBarChevron(context, screen, tool_bar, std::clamp(panel.tool_bar.mode, 1, 4));
   }
 }
 
@@ -539,7 +539,7 @@ void PaintMatrix(PaintContext& context, MatrixItem& matrix, const ToolBarPlace& 
                    matrix.edge_width, LineStyle::kDotted);
     }
   }
-  if (matrix.tool_bar_enabled && !matrix.tool_bar_fixed) {
+  if (matrix.tool_bar_enabled && !matrix.tool_bar.fixed) {
     PaintToolBarChevron(context, screen, tool_bar, 4);
   }
 }
@@ -553,16 +553,15 @@ void PaintPanelToolBar(PaintContext& context, const PanelItem& panel, const Rect
       panel.features[kFeatureOsd] ? kIconSubtitle : -2,
       -2,
   };
-  PaintToolBar(context, context.canvas.Map(tool_bar.rect), places, true, panel.tool_bar_button_size,
-               panel.tool_bar_spacing, panel.tool_bar_selection_colour);
+  PaintToolBar(context, context.canvas.Map(tool_bar.rect), places, true, panel.tool_bar.button_size,
+               panel.tool_bar.spacing, panel.tool_bar.selection);
 }
 
 void PaintMatrixToolBar(PaintContext& context, const MatrixItem& matrix, const RectItem& tool_bar) {
   const std::array<int, 6> places = {
       matrix.scene_enabled ? kIconScene : -2, -2, -2, -2, -2, matrix.full_line ? -1 : -2};
   PaintToolBar(context, context.canvas.Map(tool_bar.rect), places, false,
-               matrix.tool_bar_button_size, matrix.tool_bar_spacing,
-               matrix.tool_bar_selection_colour);
+               matrix.tool_bar.button_size, matrix.tool_bar.spacing, matrix.tool_bar.selection);
 }
 
 }  // namespace rivo

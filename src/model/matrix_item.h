@@ -5,6 +5,7 @@
 #include <string>
 
 #include "model/fill.h"
+#include "model/panel_item.h"
 
 namespace rivo {
 
@@ -29,11 +30,8 @@ struct MatrixItem {
   int32_t spacing_y = 10;
   std::array<MatrixLine, kMaxInputs> inputs;
   std::array<MatrixLine, kMaxOutputs> outputs;
-  int32_t tool_bar_button_size = 36;  // "Button Size"
-  int32_t tool_bar_spacing = 36;      // "Space Width"
-  Colour tool_bar_selection_colour = Rgb(0, 255, 255);
+  ToolBarSpec tool_bar;  // its mode is always written as 4 (bottom)
   bool full_line = false;
-  bool tool_bar_fixed = false;
   bool tool_bar_enabled = true;
   int32_t mode = 0;  // kMatrixAudio | kMatrixVideo
   bool scene_enabled = true;

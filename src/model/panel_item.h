@@ -43,6 +43,15 @@ struct OsdSpec {
   std::string text = "Test Title";
 };
 
+// The tool bar of a panel or matrix: where it docks and how its buttons look.
+struct ToolBarSpec {
+  int32_t mode = 4;          // side it docks on: 1 left, 2 right, 3 top, 4 bottom
+  int32_t button_size = 36;  // "Button Size"
+  int32_t spacing = 36;      // "Space Width"
+  bool fixed = false;
+  Colour selection = Rgb(0, 255, 255);
+};
+
 // Feature flags of a panel, in the order of their keys.
 enum PanelFeature {
   kFeatureToolBar,
@@ -73,8 +82,7 @@ struct PanelItem {
   int32_t wall_width = 3840;
   int32_t wall_height = 2160;
   std::array<PanelCell, kMaxRows * kMaxColumns> cells;
-  int32_t tool_bar_mode = 4;  // 1 left, 2 right, 3 top, 4 bottom
-  bool tool_bar_fixed = false;
+  ToolBarSpec tool_bar;
   std::array<bool, kPanelFeatureCount> features = {true, true, true,  true, true,
                                                    true, true, false, false};
   int32_t stream = 4;
@@ -82,9 +90,6 @@ struct PanelItem {
   int32_t mode = 0;  // 0: "Screen Edge" on
   int32_t group = -1;
   int32_t page = -1;
-  int32_t tool_bar_button_size = 36;  // "Button Size"
-  int32_t tool_bar_spacing = 36;      // "Space Width"
-  Colour tool_bar_selection_colour = Rgb(0, 255, 255);
   std::array<DockDef, kDockCount> docks;
   bool osd_shown = false;
   OsdSpec osd;

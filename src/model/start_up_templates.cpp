@@ -44,7 +44,7 @@ void AdjustPanel(PanelItem& panel, const UiSettings& settings, const Translation
   panel.cells[PanelItem::CellIndex(0, 1)].rect = Rect{1920, 0, 3840, 1080};
   panel.cells[PanelItem::CellIndex(1, 0)].rect = Rect{0, 1080, 1920, 2160};
   panel.cells[PanelItem::CellIndex(1, 1)].rect = Rect{1920, 1080, 3840, 2160};
-  panel.tool_bar_selection_colour = settings.selection;
+  panel.tool_bar.selection = settings.selection;
   SetFill(panel.fill, kFillVerticalGradient, 2, 20);
   const std::string dock = tr.Translate("Dock");
   for (size_t d = 0; d < panel.docks.size(); ++d) {
@@ -55,7 +55,7 @@ void AdjustPanel(PanelItem& panel, const UiSettings& settings, const Translation
 
 void AdjustMatrix(MatrixItem& matrix, const UiSettings& settings, const TranslationTable& tr) {
   matrix.rect = Rect{0, 0, 500, 200};
-  matrix.tool_bar_selection_colour = settings.selection;
+  matrix.tool_bar.selection = settings.selection;
   SetFill(matrix.fill, kFillVerticalGradient, 1, 20);
   const std::string output = tr.Translate("Output");
   const std::string input = tr.Translate("Input");

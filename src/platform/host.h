@@ -13,7 +13,8 @@ enum class EventType {
   kMouseMove,
   kLeftDown,
   kLeftUp,
-  kLeftDoubleClick,  // a second left press close in time and place
+  kLeftDoubleClick,  // a second left press close in time and place; it comes
+                     // instead of that press's kLeftDown, then kLeftUp follows
   kRightUp,
   kKeyDown,
   kKeyUp,

@@ -9,11 +9,16 @@ namespace rivo {
 
 // The real window: maximised, painted wholly by the program, its events
 // turned into InputEvents. Closing it through the window manager, logging
-// out or SIGTERM arrive as EventType::kClose.
+// out, SIGTERM or SIGINT arrive as EventType::kClose. Keys outside Key are
+// not reported. A timer's ticks do not pile up while the program is busy:
+// one waiting tick stands for all that fell due. SDL is process-wide, so
+// there is one SdlHost at a time.
 class SdlHost : public Host {
  public:
   // Opens the window titled `title` (UTF-8), or returns null with `error`
-  // filled when there is no display.
+  // filled when there is no display. Returns once the window manager has
+  // settled the window's size, which ClientSize() keeps from then on. Without
+  // a window manager (a bare X server) the window covers the usable screen.
   static std::unique_ptr<SdlHost> Open(const std::string& title, std::string* error);
   ~SdlHost() override;
 

@@ -78,8 +78,12 @@ Rect Offset(const Rect& rect, int32_t dx, int32_t dy);
 
 // The "ToolBar" block of a panel or matrix: its settings, and its fill as a
 // rectangle sub-item placed relative to the owner's rectangle.
-void ReadToolBarBody(LineSource& source, ItemReader& reader, int32_t& mode, Colour& selection,
-                     int32_t& width, int32_t& height, bool& fixed, const Rect& owner, bool discard);
+void ReadToolBarBody(LineSource& source, ItemReader& reader, ToolBarSpec& tool_bar,
+                     const Rect& owner, bool discard);
+// Writes it, when the owner's group holds the tool-bar rectangle `slot`,
+// with the mode `mode` (a matrix always writes 4).
+void WriteToolBarBlock(ItemWriter& writer, const ToolBarSpec& tool_bar, int32_t mode, int32_t slot,
+                       const Rect& owner, int32_t& next_layer, int32_t group);
 
 // The stream a panel's screens are played from: 1 when a screen of its grid
 // is an E700 node, else 4.

@@ -74,14 +74,21 @@ Ipv4 ReadAddress(std::string_view value) {
   return ParseAddressText(value);
 }
 
-std::vector<int32_t> ReadIndexList(std::string_view value, char separator) {
-  std::vector<int32_t> numbers;
+std::vector<std::string_view> SplitParts(std::string_view value, char separator) {
+  std::vector<std::string_view> parts;
   while (!value.empty()) {
     size_t at = value.find(separator);
-    numbers.push_back(ReadInt(value.substr(0, at)));
+    parts.push_back(value.substr(0, at));
     if (at == std::string_view::npos) break;
     value.remove_prefix(at + 1);
   }
+  return parts;
+}
+
+std::vector<int32_t> ReadIndexList(std::string_view value, char separator) {
+  std::vector<int32_t> numbers;
+  for (std::string_view part : SplitParts(value, separator))
+    numbers.push_back(ReadInt(part));
   return numbers;
 }
 

@@ -68,6 +68,9 @@ Rect ReadPosition(std::string_view value);
 // "WxH".
 std::pair<int32_t, int32_t> ReadSize(std::string_view value);
 Ipv4 ReadAddress(std::string_view value);
+// The parts of a list joined by `separator` ("" gives no parts).
+std::vector<std::string_view> SplitParts(std::string_view value, char separator);
+
 // Numbers joined by `separator`; each part read as an integer.
 std::vector<int32_t> ReadIndexList(std::string_view value, char separator = ',');
 

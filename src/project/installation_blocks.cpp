@@ -206,24 +206,28 @@ void WriteUserBlocks(BlockWriter& out, const DesignModel& model, PasswordForm fo
   }
 }
 
+void WriteKvmScreens(BlockWriter& out, const KvmDef& kvm) {
+  out.Size("Scale", kvm.rows, kvm.columns);
+  const int rows = std::clamp(kvm.rows, 0, KvmDef::kMaxRows);
+  const int columns = std::clamp(kvm.columns, 0, KvmDef::kMaxColumns);
+  for (int r = 0; r < rows; ++r) {
+    for (int c = 0; c < columns; ++c) {
+      std::string value;
+      BlockWriter::AppendInt(value, r);
+      value += ',';
+      BlockWriter::AppendInt(value, c);
+      value += ',';
+      BlockWriter::AppendAddress(value, kvm.Screen(r, c));
+      out.Text("NodeIP", value);
+    }
+  }
+}
+
 void WriteKvmBlocks(BlockWriter& out, const DesignModel& model) {
   for (const KvmDef& kvm : model.kvms) {
     out.Open("KVM");
     out.Text("Name", kvm.name);
-    out.Size("Scale", kvm.rows, kvm.columns);
-    const int rows = std::clamp(kvm.rows, 0, KvmDef::kMaxRows);
-    const int columns = std::clamp(kvm.columns, 0, KvmDef::kMaxColumns);
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        std::string value;
-        BlockWriter::AppendInt(value, r);
-        value += ',';
-        BlockWriter::AppendInt(value, c);
-        value += ',';
-        BlockWriter::AppendAddress(value, kvm.Screen(r, c));
-        out.Text("NodeIP", value);
-      }
-    }
+    WriteKvmScreens(out, kvm);
     out.Int("BkMode", kvm.background_mode);
     out.Int("Size", kvm.uhd ? 1 : 0);
     out.Colour("Clr", kvm.background_colour);
@@ -326,13 +330,10 @@ void ReadSignalGroupBody(LineSource& source, DesignModel& model, ReadReport& rep
     if (key == "Name") {
       group.name = std::string(value);
     } else if (key == "SignalID") {
-      while (!value.empty()) {
-        size_t comma = value.find(',');
-        if (!group.members.push_back(ReadInputRef(value.substr(0, comma)))) {
+      for (std::string_view member : SplitParts(value, ',')) {
+        if (!group.members.push_back(ReadInputRef(member))) {
           report.Drop("signal group members beyond 1024");
         }
-        if (comma == std::string_view::npos) break;
-        value.remove_prefix(comma + 1);
       }
     } else if (key == "MultiList") {
       for (int32_t index : ReadIndexList(value)) {
@@ -388,16 +389,12 @@ void ReadUserBody(LineSource& source, DesignModel& model, bool encrypted, ReadRe
     } else if (key == "PageList") {
       SetFlags(user.pages, value, '|', report, "user pages that cannot exist");
     } else if (key == "PanelList") {
-      while (!value.empty()) {
-        size_t comma = value.find(',');
-        std::string_view entry = value.substr(0, comma);
+      for (std::string_view entry : SplitParts(value, ',')) {
         const int32_t uuid = ReadInt(CutAt(entry, '_'));
         const auto rights = static_cast<uint32_t>(ReadInt(entry));
         for (size_t p = 0; p < model.panels.size(); ++p) {
           if (model.panels[p].uuid == uuid) user.panel_rights[p] = rights | kPanelRightsFromFile;
         }
-        if (comma == std::string_view::npos) break;
-        value.remove_prefix(comma + 1);
       }
     }
   }

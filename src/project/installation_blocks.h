@@ -31,6 +31,8 @@ enum class PasswordForm { kEncrypted, kClear };
 void WriteUserBlocks(BlockWriter& out, const DesignModel& model, PasswordForm form);
 
 void WriteKvmBlocks(BlockWriter& out, const DesignModel& model);
+// "Scale" and one "NodeIP" line per screen of a seat.
+void WriteKvmScreens(BlockWriter& out, const KvmDef& kvm);
 
 // Readers of the same sections, each reading a block body into the next
 // record of its table (records past a table's capacity are dropped and

@@ -9,23 +9,6 @@
 namespace rivo {
 namespace {
 
-void WriteScreens(BlockWriter& out, const KvmDef& kvm) {
-  out.Size("Scale", kvm.rows, kvm.columns);
-  const int rows = std::clamp(kvm.rows, 0, KvmDef::kMaxRows);
-  const int columns = std::clamp(kvm.columns, 0, KvmDef::kMaxColumns);
-  for (int r = 0; r < rows; ++r) {
-    for (int c = 0; c < columns; ++c) {
-      std::string value;
-      BlockWriter::AppendInt(value, r);
-      value += ',';
-      BlockWriter::AppendInt(value, c);
-      value += ',';
-      BlockWriter::AppendAddress(value, kvm.Screen(r, c));
-      out.Text("NodeIP", value);
-    }
-  }
-}
-
 void WriteWall(BlockWriter& out, const PanelItem& panel, const NodeTable& nodes) {
   out.Open("Panel");
   out.Size("Scale", panel.rows, panel.columns);
@@ -64,7 +47,7 @@ std::string KvmSeatText(const DesignModel& model, const ProjectEnv& env, int32_t
   BlockWriter out;
   const KvmDef& kvm = model.kvms[static_cast<size_t>(seat)];
   out.Open("Local");
-  WriteScreens(out, kvm);
+  WriteKvmScreens(out, kvm);
   std::string users;
   for (size_t u = 0; u < model.users.size(); ++u) {
     if (!kvm.users[u]) continue;
@@ -88,7 +71,7 @@ std::string KvmSeatText(const DesignModel& model, const ProjectEnv& env, int32_t
   }
   for (const KvmDef& other : model.kvms) {
     out.Open("KVM");
-    WriteScreens(out, other);
+    WriteKvmScreens(out, other);
     out.Close();
   }
   WriteUserBlocks(out, model, PasswordForm::kClear);

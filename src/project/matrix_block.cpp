@@ -68,10 +68,7 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
       int32_t button = ReadSubButton(source, reader, matrix.rect.left, matrix.rect.top, discard);
       if (button >= 0) model.buttons[static_cast<size_t>(button)].collapsed = 1;
     } else if (IsBlockStart(line, "ToolBar")) {
-      int32_t mode = 4;
-      ReadToolBarBody(source, reader, mode, matrix.tool_bar_selection_colour,
-                      matrix.tool_bar_button_size, matrix.tool_bar_spacing, matrix.tool_bar_fixed,
-                      matrix.rect, discard);
+      ReadToolBarBody(source, reader, matrix.tool_bar, matrix.rect, discard);
     } else if (IsBlockStart(line, "YList")) {
       ReadMatrixLines(source, matrix.inputs, reader.new_uuids, reader.report);
     } else if (IsBlockStart(line, "XList")) {
@@ -182,17 +179,9 @@ int32_t WriteMatrixBlock(ItemWriter& writer, int32_t slot, int32_t layer_overrid
     WriteSubItem(writer, ItemKind::kButton, button, matrix.rect.left, matrix.rect.top, next_layer,
                  id.group);
   }
-  const int32_t tool_bar = SubItemOf(model, writer.page, matrix.group, ItemKind::kRectangle);
-  if (tool_bar >= 0) {
-    out.Open("ToolBar");
-    out.Int("Mode", 4);
-    out.Size("Size", matrix.tool_bar_button_size, matrix.tool_bar_spacing);
-    out.Int("Fix", matrix.tool_bar_fixed ? 1 : 0);
-    out.Colour("SelClr", matrix.tool_bar_selection_colour);
-    WriteSubItem(writer, ItemKind::kRectangle, tool_bar, matrix.rect.left, matrix.rect.top,
-                 next_layer, id.group);
-    out.Close();
-  }
+  WriteToolBarBlock(writer, matrix.tool_bar, 4,
+                    SubItemOf(model, writer.page, matrix.group, ItemKind::kRectangle), matrix.rect,
+                    next_layer, id.group);
   out.Close();
   return next_layer;
 }

@@ -149,10 +149,8 @@ int32_t PanelStream(const PanelItem& panel, const NodeTable& nodes) {
   return 4;
 }
 
-// The tool bar of a panel or matrix: its settings and the rectangle sub-item.
-void ReadToolBarBody(LineSource& source, ItemReader& reader, int32_t& mode, Colour& selection,
-                     int32_t& width, int32_t& height, bool& fixed, const Rect& owner,
-                     bool discard) {
+void ReadToolBarBody(LineSource& source, ItemReader& reader, ToolBarSpec& tool_bar,
+                     const Rect& owner, bool discard) {
   std::string_view line;
   while (source.Next(line) && !IsBlockEnd(line)) {
     if (IsBlockStart(line, "BkRect")) {
@@ -160,16 +158,29 @@ void ReadToolBarBody(LineSource& source, ItemReader& reader, int32_t& mode, Colo
     } else if (auto kv = SplitKeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "Mode") {
-        mode = ReadInt(value);
+        tool_bar.mode = ReadInt(value);
       } else if (key == "SelClr") {
-        selection = ReadColour(value);
+        tool_bar.selection = ReadColour(value);
       } else if (key == "Size") {
-        std::tie(width, height) = ReadSize(value);
+        std::tie(tool_bar.button_size, tool_bar.spacing) = ReadSize(value);
       } else if (key == "Fix") {
-        fixed = ReadFlag(value);
+        tool_bar.fixed = ReadFlag(value);
       }
     }
   }
+}
+
+void WriteToolBarBlock(ItemWriter& writer, const ToolBarSpec& tool_bar, int32_t mode, int32_t slot,
+                       const Rect& owner, int32_t& next_layer, int32_t group) {
+  if (slot < 0) return;
+  BlockWriter& out = writer.out;
+  out.Open("ToolBar");
+  out.Int("Mode", mode);
+  out.Size("Size", tool_bar.button_size, tool_bar.spacing);
+  out.Int("Fix", tool_bar.fixed ? 1 : 0);
+  out.Colour("SelClr", tool_bar.selection);
+  WriteSubItem(writer, ItemKind::kRectangle, slot, owner.left, owner.top, next_layer, group);
+  out.Close();
 }
 
 void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
@@ -204,9 +215,7 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
     } else if (IsBlockStart(line, "OSD")) {
       ReadOsdBody(source, panel.osd);
     } else if (IsBlockStart(line, "ToolBar")) {
-      ReadToolBarBody(source, reader, panel.tool_bar_mode, panel.tool_bar_selection_colour,
-                      panel.tool_bar_button_size, panel.tool_bar_spacing, panel.tool_bar_fixed,
-                      panel.rect, discard);
+      ReadToolBarBody(source, reader, panel.tool_bar, panel.rect, discard);
     } else if (IsBlockStart(line, "Text") || IsBlockStart(line, "Time")) {
       ReadSubText(line, source, reader, panel.rect.left, panel.rect.top, discard);
     } else if (auto kv = SplitKeyLine(line)) {
@@ -349,17 +358,9 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
     out.Text("Text", osd.text);
     out.Close();
   }
-  const int32_t tool_bar = SubItemOf(model, writer.page, panel.group, ItemKind::kRectangle);
-  if (tool_bar >= 0) {
-    out.Open("ToolBar");
-    out.Int("Mode", panel.tool_bar_mode);
-    out.Size("Size", panel.tool_bar_button_size, panel.tool_bar_spacing);
-    out.Int("Fix", panel.tool_bar_fixed ? 1 : 0);
-    out.Colour("SelClr", panel.tool_bar_selection_colour);
-    WriteSubItem(writer, ItemKind::kRectangle, tool_bar, panel.rect.left, panel.rect.top,
-                 next_layer, id.group);
-    out.Close();
-  }
+  WriteToolBarBlock(writer, panel.tool_bar, panel.tool_bar.mode,
+                    SubItemOf(model, writer.page, panel.group, ItemKind::kRectangle), panel.rect,
+                    next_layer, id.group);
   out.Close();
   return next_layer;
 }

@@ -54,55 +54,10 @@ fail() {
   exit 1
 }
 
-wait_until() {
-  local tries=$(($1 * 20))
-  shift
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
+mkdir "$work/home"
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb
 
-mkdir "$work/fb" "$work/home"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -fbdir "$work/fb" \
-  3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
-wait_until 10 display_ready || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-export SDL_VIDEODRIVER=x11
-unset WAYLAND_DISPLAY
-# libdbus, which SDL uses, keeps a one-time allocation until the process ends.
-options=${LSAN_OPTIONS:-}
-suppressions=
-if [[ $options =~ (^|:)suppressions=([^:]*) ]]; then suppressions=${BASH_REMATCH[2]}; fi
-{
-  if [ -n "$suppressions" ]; then cat "$suppressions"; fi
-  echo "leak:libdbus-1.so"
-} >"$work/lsan.supp"
-options=$(sed -E 's/(^|:)suppressions=[^:]*//' <<<"$options")
-export LSAN_OPTIONS="${options:+$options:}suppressions=$work/lsan.supp"
-
-fb="$work/fb/Xvfb_screen0"
-pixel_at() { # x y -> rrggbb of the screen
-  local -a header
-  read -r -a header <<<"$(od -An -v -t u4 --endian=big -N 100 "$fb" | tr '\n' ' ')"
-  local header_size=${header[0]} byte_order=${header[7]} bits=${header[11]}
-  local line=${header[12]} colours=${header[19]}
-  local masks=("${header[14]}" "${header[15]}" "${header[16]}")
-  local bytes=$((bits / 8))
-  local offset=$((header_size + colours * 12 + $2 * line + $1 * bytes))
-  local -a b
-  read -r -a b <<<"$(od -An -v -t u1 -j "$offset" -N "$bytes" "$fb")"
-  local value=0 i
-  for ((i = 0; i < bytes; i++)); do
-    if [ "$byte_order" -eq 0 ]; then value=$((value | b[i] << (8 * i))); else value=$((value << 8 | b[i])); fi
-  done
-  local out= m
-  for m in "${masks[@]}"; do out+=$(printf '%02x' $(((value & m) / (m & -m)))); done
-  echo "$out"
-}
 # pixel_is X Y RRGGBB: the window's pixel (window-relative) has that colour.
 pixel_is() { [ "$(pixel_at $((X + $1)) $((Y + $2)))" = "$3" ]; }
 

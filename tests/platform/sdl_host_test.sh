@@ -46,40 +46,8 @@ fail() {
   exit 1
 }
 
-# wait_until SECONDS COMMAND...: polls until the command succeeds.
-wait_until() {
-  local tries=$(($1 * 20))
-  shift
-  while ! "$@"; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.05
-  done
-}
-
-# Xvfb picks a free display number itself and writes it once it accepts
-# connections, so parallel runs never collide.
-mkdir "$work/fb"
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -fbdir "$work/fb" \
-  3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
-wait_until 10 display_ready || fail "Xvfb did not start"
-export DISPLAY=":$(head -n 1 "$work/display")"
-export SDL_VIDEODRIVER=x11
-unset WAYLAND_DISPLAY
-
-# Under the leak checker: libdbus, which SDL uses for input methods and the
-# screen saver, keeps a one-time allocation until the process ends.
-options=${LSAN_OPTIONS:-}
-suppressions=
-if [[ $options =~ (^|:)suppressions=([^:]*) ]]; then suppressions=${BASH_REMATCH[2]}; fi
-{
-  if [ -n "$suppressions" ]; then cat "$suppressions"; fi
-  echo "leak:libdbus-1.so"
-} >"$work/lsan.supp"
-options=$(sed -E 's/(^|:)suppressions=[^:]*//' <<<"$options")
-export LSAN_OPTIONS="${options:+$options:}suppressions=$work/lsan.supp"
+source "$(dirname "$0")/../support/xvfb.sh"
+start_xvfb
 
 "$check" "$title" >"$work/out" 2>"$work/err" &
 check_pid=$!
@@ -106,31 +74,7 @@ second_up() { [ "$(grep -cx 'leftup 300 250' "$work/out")" -eq 2 ]; }
 check_printed_second_up() { check_printed ready && second_up; }
 wait_until 10 check_printed_second_up || fail "the input did not arrive"
 
-# The presented frame, read while the window is still there. The frame
-# buffer file is an XWD image: a big-endian header, a colour map,
-# then the pixels.
-fb="$work/fb/Xvfb_screen0"
-read -r -a header <<<"$(od -An -v -t u4 --endian=big -N 100 "$fb" | tr '\n' ' ')"
-header_size=${header[0]} byte_order=${header[7]} bits_per_pixel=${header[11]}
-bytes_per_line=${header[12]} colours=${header[19]}
-masks=("${header[14]}" "${header[15]}" "${header[16]}")
-pixel_at() { # x y -> rrggbb
-  local bytes=$((bits_per_pixel / 8))
-  local offset=$((header_size + colours * 12 + $2 * bytes_per_line + $1 * bytes))
-  local -a b
-  read -r -a b <<<"$(od -An -v -t u1 -j "$offset" -N "$bytes" "$fb")"
-  local value=0 i
-  for ((i = 0; i < bytes; i++)); do
-    if [ "$byte_order" -eq 0 ]; then
-      value=$((value | b[i] << (8 * i)))
-    else
-      value=$((value << 8 | b[i]))
-    fi
-  done
-  local out= m
-  for m in "${masks[@]}"; do out+=$(printf '%02x' $(((value & m) / (m & -m)))); done
-  echo "$out"
-}
+# The presented frame, read while the window is still there.
 eval "$(xdotool getwindowgeometry --shell "$window")"
 for probe in "10 10 129ae5" "220 120 e5401c" "1270 790 129ae5"; do
   read -r x y want <<<"$probe"
