@@ -16,6 +16,24 @@
 namespace rivo {
 namespace {
 
+// The tool and system icons of the workspace, or the ones shipped with the
+// program where the workspace has none of its own. Nothing is written.
+void LoadIconsForPictures(Workspace& workspace) {
+  const std::string shipped = FolderOf(ExecutablePath());
+  workspace.base_path =
+      IsDirectory(workspace.paths.pictures) ? workspace.paths.pictures : shipped + "pic/";
+  LoadToolIcons(workspace, PictureFiles::kLeave);
+  workspace.base_path = workspace.paths.data;
+  LoadSystemIcons(workspace, PictureFiles::kLeave);
+  for (size_t i = 0; i < kSystemIconCount; ++i) {
+    BkRect& icon = workspace.system_icons[i];
+    if (icon.mode == kFillPicture) continue;
+    icon.mode = kFillPicture;
+    icon.picture = std::string(kSystemIconNames[i]);
+    LoadFillPicture(icon, shipped + "data/", PictureFiles::kLeave);
+  }
+}
+
 // Loads a design into the workspace without touching any file; false (with
 // the error line written) when it cannot be read.
 bool LoadDesign(Workspace& workspace, const std::string& file, std::ostream& err) {
@@ -40,13 +58,7 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
   Workspace workspace(options.home);
   PrepareWorkspaceForCommands(workspace);
   LoadLogo(workspace);
-  // A folder without icons of its own shows the ones shipped with the program.
-  const std::string shipped = FolderOf(ExecutablePath());
-  workspace.base_path =
-      IsDirectory(workspace.paths.pictures) ? workspace.paths.pictures : shipped + "pic/";
-  LoadToolIcons(workspace, PictureFiles::kLeave);
-  workspace.base_path = workspace.paths.data;
-  LoadSystemIcons(workspace, PictureFiles::kLeave);
+  LoadIconsForPictures(workspace);
   const std::string project = options.project.empty() ? workspace.ProjectPath() : options.project;
   if (!options.project.empty() || FileExists(project)) {
     if (!LoadDesign(workspace, project, err)) return 1;
@@ -70,7 +82,7 @@ int RunRender(const std::string& home, const std::string& file, int page, double
               const std::string& out_path, std::ostream& out, std::ostream& err) {
   Workspace workspace(home);
   PrepareWorkspaceForCommands(workspace);
-  LoadSystemIcons(workspace, PictureFiles::kLeave);
+  LoadIconsForPictures(workspace);
   if (!LoadDesign(workspace, file, err)) return 1;
   DesignModel& model = *workspace.model;
   if (page < 0 || page >= model.page_count) {

@@ -5,10 +5,12 @@
 
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <sstream>
 
 #include "app/designer_run.h"
 #include "platform/instance_lock.h"
+#include "platform/picture.h"
 #include "support/temp_dir.h"
 
 namespace rivo {
@@ -83,6 +85,32 @@ TEST(Program, WithoutADisplaySaysSoAndTouchesNothing) {
   EXPECT_EQ(version.status, 0);
   EXPECT_EQ(version.output.rfind("Ver.", 0), 0u) << version.output;
   EXPECT_EQ(version.output.size(), 13u) << version.output;
+}
+
+TEST(Program, ShotAndRenderPaintWithoutAWindowOrAnyWrites) {
+  testing::TempDir home;
+  testing::TempDir out;
+  ProcessResult shot = RunProgram("shot --home " + home.path() +
+                                  " --screen 3 --size 800x600 --out " + out.File("s.png"));
+  EXPECT_EQ(shot.status, 0) << shot.output;
+  const auto picture = Picture::Load(out.File("s.png"));
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->width(), 800);
+  out.Write("d.txt", "UI{\nUISize=800x600\nPage{\nID=1\n}\n}\n");
+  ProcessResult render =
+      RunProgram("render " + out.File("d.txt") + " --page 1 --scale 0.5 --home " + home.path() +
+                 " --out " + out.File("r.png"));
+  EXPECT_EQ(render.status, 0) << render.output;
+  const auto page = Picture::Load(out.File("r.png"));
+  ASSERT_TRUE(page);
+  EXPECT_EQ(page->width(), 400);
+  EXPECT_EQ(page->height(), 300);
+  EXPECT_EQ(RunProgram("render " + out.File("d.txt") + " --page 5 --home " + home.path() +
+                       " --out " + out.File("x.png"))
+                .status,
+            1);
+  EXPECT_EQ(RunProgram("shot --out").status, 2);
+  EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "neither command writes the workspace";
 }
 
 TEST(Program, ASecondInstanceSaysSoAndTouchesNothing) {
