@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <iostream>
 
 #include "app/designer_run.h"
+#include "app/network_commands.h"
 #include "app/picture_commands.h"
 #include "app/project_commands.h"
 #include "platform/program_paths.h"
@@ -15,6 +17,8 @@ constexpr OptionSpec kOptions[] = {
     {"--home", true},    {"--version", false}, {"--help", false},
     {"--project", true}, {"--screen", true},   {"--page", true},
     {"--size", true},    {"--out", true},      {"--scale", true},
+    {"--bind", true},    {"--inputs", false},  {"--outputs", false},
+    {"--yes", false},    {"--node", true},
 };
 
 // Each command: how many operands it takes and which options besides --home.
@@ -32,6 +36,9 @@ const std::vector<CommandSpec>& Commands() {
       {"resave", 2, {}, "resave needs an input and an output file"},
       {"shot", 0, {"--project", "--screen", "--page", "--size", "--out"}, "shot takes no file"},
       {"render", 1, {"--page", "--out", "--scale"}, "render needs one project file"},
+      {"discover", 0, {"--bind", "--inputs", "--outputs"}, "discover takes no file"},
+      {"publish", 1, {"--bind", "--yes"}, "publish needs one project file"},
+      {"download", 0, {"--bind", "--node", "--out"}, "download takes no file (use --out FILE)"},
   };
   return commands;
 }
@@ -55,6 +62,9 @@ constexpr const char* kUsage =
     "       rivo-designer shot [--home DIR] [--project FILE] [--screen N] [--page N]\n"
     "                          [--size WxH] --out PNG\n"
     "       rivo-designer render FILE --page N --out PNG [--scale S] [--home DIR]\n"
+    "       rivo-designer discover [--bind ADDR] [--inputs] [--outputs] [--home DIR]\n"
+    "       rivo-designer publish FILE [--bind ADDR] [--yes] [--home DIR]\n"
+    "       rivo-designer download [--bind ADDR] [--node ADDR] --out FILE [--home DIR]\n"
     "       rivo-designer --version | --help\n"
     "\n"
     "Designs the touch-panel interfaces of an audio/video-over-IP installation.\n"
@@ -67,12 +77,20 @@ constexpr const char* kUsage =
     "  shot         paint the whole window (screen 0 to 5, default 1920x1080)\n"
     "               into a PNG file without opening a window\n"
     "  render FILE  paint one page of a design as the panel shows it\n"
+    "  discover     find the installation's nodes and print them with the inputs\n"
+    "               (--inputs: encoders only, --outputs: output nodes only)\n"
+    "  publish FILE scan, then publish the design to the nodes; --yes answers\n"
+    "               every question with OK; exit status 0 only on success\n"
+    "  download     fetch the design a control panel runs (--node: from that\n"
+    "               node) and its pictures into --out FILE and its folder\n"
     "\n"
     "Options:\n"
     "  --home DIR   program folder holding set.txt, local.txt, the translation\n"
     "               file, pic/ and data/ (default: the folder of the program)\n"
     "  --version    print the version label and exit\n"
     "  --help       print this help and exit\n"
+    "  --bind ADDR  the address of this machine every socket binds to\n"
+    "               (default 127.0.0.1, which reaches simulated nodes only)\n"
     "\n"
     "Environment:\n"
     "  RIVO_CODEPAGE  code page of files and node names (default CP936)\n";
@@ -153,6 +171,10 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         !parsed.Has("--out") && !parsed.Has("--help") && !parsed.Has("--version")) {
       parsed.error = command + " needs --out PNG";
     }
+    if (parsed.error.empty() && command == "download" && !parsed.Has("--out") &&
+        !parsed.Has("--help") && !parsed.Has("--version")) {
+      parsed.error = "download needs --out FILE";
+    }
   }
   if (!parsed.error.empty()) {
     err << "rivo-designer: " << parsed.error << " (try --help)\n";
@@ -196,6 +218,15 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
                      out, err);
     }
     return RunRender(home, parsed.positional[1], page, scale, parsed.Value("--out"), out, err);
+  }
+  if (command == "discover" || command == "publish" || command == "download") {
+    NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
+                           parsed.Has("--yes"), &std::cin};
+    if (command == "discover") {
+      return RunDiscover(network, parsed.Has("--inputs"), parsed.Has("--outputs"), out, err);
+    }
+    if (command == "publish") return RunPublish(network, parsed.positional[1], out, err);
+    return RunDownload(network, parsed.Value("--node"), parsed.Value("--out"), out, err);
   }
   if (command == "check") return RunCheck(home, parsed.positional[1], out, err);
   if (command == "resave") {

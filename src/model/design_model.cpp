@@ -49,6 +49,37 @@ int32_t FindInput(const DesignModel& model, Ipv4 address, int32_t channel) {
   return -1;
 }
 
+void WithdrawInput(DesignModel& model, size_t index) {
+  if (index >= model.inputs.size()) return;
+  const InputRef withdrawn{model.inputs[index].address, model.inputs[index].channel};
+  for (SignalGroup& group : model.signal_groups) {
+    for (size_t m = 0; m < group.members.size(); ++m) {
+      if (group.members[m] == withdrawn) {
+        group.members.erase(m);
+        break;
+      }
+    }
+  }
+  for (MatrixItem& matrix : model.matrices) {
+    if (matrix.uuid == -1) continue;
+    for (MatrixLine& line : matrix.inputs) {
+      if (line.address == withdrawn.address && line.channel == withdrawn.channel) {
+        line.address = Ipv4();
+        line.channel = 0;
+        for (std::string& text : line.texts)
+          text.clear();
+        break;
+      }
+    }
+  }
+  for (MultiInput& grid : model.multi_inputs) {
+    for (InputRef& cell : grid.cells) {
+      if (cell == withdrawn) cell = InputRef{};
+    }
+  }
+  model.inputs.erase(index);
+}
+
 void MarkInputsInUse(DesignModel& model) {
   for (InputNode& input : model.inputs)
     input.in_use = false;

@@ -21,6 +21,7 @@ class HeadlessHost : public Host {
   Size ClientSize() const override { return size_; }
   void Present(const Surface& frame) override;
   bool NextEvent(InputEvent& event) override;
+  bool PollEvent(InputEvent& event) override { return NextEvent(event); }
   void StartTimer(int id, int period_ms) override;
   void StopTimer(int id) override;
   void Post(int id) override;

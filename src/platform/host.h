@@ -77,6 +77,9 @@ class Host {
   // Waits for the next event. False when no event will ever come again (the
   // headless host ran out of events); loops then end as if closed.
   virtual bool NextEvent(InputEvent& event) = 0;
+  // Takes the next event if one is waiting, without waiting for one. Long
+  // jobs on the interface thread call it to keep the window alive.
+  virtual bool PollEvent(InputEvent& event) = 0;
 
   // A timer posts kTimer events with `id` every `period_ms`; starting a
   // running timer restarts it.

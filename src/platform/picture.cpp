@@ -164,6 +164,20 @@ Picture Picture::Scaled(int width, int height) const {
   return result;
 }
 
+Picture Picture::Cropped(const Rect& region) const {
+  const int left = std::clamp(region.left, 0, width_);
+  const int top = std::clamp(region.top, 0, height_);
+  const int right = std::clamp(region.right, left, width_);
+  const int bottom = std::clamp(region.bottom, top, height_);
+  if (right == left || bottom == top) return Picture();
+  Picture result(right - left, bottom - top, has_alpha_);
+  for (int y = top; y < bottom; ++y) {
+    const uint32_t* row = pixels_.data() + static_cast<size_t>(y) * width_;
+    std::copy(row + left, row + right, result.pixels_.data() + static_cast<size_t>(y - top) * result.width_);
+  }
+  return result;
+}
+
 bool Picture::Save(const std::string& path, PictureFormat format) const {
   const char* type = nullptr;
   switch (format) {

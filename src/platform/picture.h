@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/geometry.h"
+
 namespace rivo {
 
 enum class PictureFormat { kPng, kJpeg, kBmp, kGif };
@@ -54,6 +56,10 @@ class Picture {
 
   // A copy stretched to `width` x `height` with bilinear filtering.
   Picture Scaled(int width, int height) const;
+
+  // The part `region` of the picture (clipped to it); empty when nothing of
+  // it lies inside.
+  Picture Cropped(const Rect& region) const;
 
   // Encodes the picture into `path` in `format`; JPEG with quality 90.
   // Formats without alpha get the colours over black. GIF cannot be written.

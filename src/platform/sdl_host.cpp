@@ -323,6 +323,15 @@ bool SdlHost::NextEvent(InputEvent& event) {
   }
 }
 
+bool SdlHost::PollEvent(InputEvent& event) {
+  if (state_->close_pending) return NextEvent(event);
+  SDL_Event sdl;
+  while (SDL_PollEvent(&sdl)) {
+    if (state_->Translate(sdl, event)) return true;
+  }
+  return false;
+}
+
 void SdlHost::StartTimer(int id, int period_ms) {
   StopTimer(id);
   State::Timer timer;

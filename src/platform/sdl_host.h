@@ -25,6 +25,7 @@ class SdlHost : public Host {
   Size ClientSize() const override;
   void Present(const Surface& frame) override;
   bool NextEvent(InputEvent& event) override;
+  bool PollEvent(InputEvent& event) override;
   void StartTimer(int id, int period_ms) override;
   void StopTimer(int id) override;
   void Post(int id) override;

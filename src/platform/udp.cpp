@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 
@@ -120,6 +121,35 @@ int UdpSocket::Receive(std::span<uint8_t> buffer, Ipv4* source, uint16_t* source
   if (source) *source = Ipv4(ntohl(from.sin_addr.s_addr));
   if (source_port) *source_port = ntohs(from.sin_port);
   return static_cast<int>(got);
+}
+
+std::vector<size_t> UdpSocket::WaitAny(std::span<const UdpSocket> sockets, int timeout_ms) {
+  std::vector<pollfd> waits;
+  std::vector<size_t> indices;
+  waits.reserve(sockets.size());
+  indices.reserve(sockets.size());
+  for (size_t i = 0; i < sockets.size(); ++i) {
+    if (sockets[i].fd_ < 0) continue;
+    waits.push_back(pollfd{sockets[i].fd_, POLLIN, 0});
+    indices.push_back(i);
+  }
+  std::vector<size_t> ready;
+  if (poll(waits.data(), waits.size(), timeout_ms) <= 0) return ready;
+  for (size_t i = 0; i < waits.size(); ++i) {
+    if (waits[i].revents != 0) ready.push_back(indices[i]);
+  }
+  return ready;
+}
+
+size_t UdpSocket::RaiseSocketLimit() {
+  rlimit limit{};
+  if (getrlimit(RLIMIT_NOFILE, &limit) != 0) return 0;
+  if (limit.rlim_cur < limit.rlim_max) {
+    rlimit raised = limit;
+    raised.rlim_cur = limit.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &raised) == 0) limit = raised;
+  }
+  return static_cast<size_t>(limit.rlim_cur);
 }
 
 }  // namespace rivo

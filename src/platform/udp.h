@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <span>
 #include <string_view>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -44,6 +45,17 @@ class UdpSocket {
   // buffer.size() bytes of it. Returns the number of bytes copied (0 for an
   // empty datagram), or -1 on time-out or error.
   int Receive(std::span<uint8_t> buffer, Ipv4* source, uint16_t* source_port, int timeout_ms);
+
+  // Waits at most `timeout_ms` until one or more of `sockets` hold a
+  // datagram and returns their indices in order (empty on time-out). Closed
+  // sockets are skipped. Lets one thread serve thousands of sockets (the
+  // node simulator).
+  static std::vector<size_t> WaitAny(std::span<const UdpSocket> sockets, int timeout_ms);
+
+  // Raises the process's limit of open descriptors to the system's hard
+  // limit, for programs that hold thousands of sockets, and returns the
+  // limit now in force.
+  static size_t RaiseSocketLimit();
 
  private:
   int fd_ = -1;

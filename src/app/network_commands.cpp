@@ -1,0 +1,186 @@
+#include "app/network_commands.h"
+
+#include <chrono>
+#include <thread>
+
+#include "app/network_session.h"
+#include "app/start_up.h"
+#include "model/value_text.h"
+#include "platform/file_names.h"
+#include "platform/text_file.h"
+#include "platform/udp.h"
+#include "project/picture_container.h"
+#include "project/project_file.h"
+
+namespace rivo {
+namespace {
+
+// The command line's face of a network job: a line per step and per file,
+// questions answered by --yes or by the user's input.
+class ConsoleView : public TransferView {
+ public:
+  ConsoleView(const NetworkCommand& command, std::ostream& out, std::ostream& err)
+      : command_(command), out_(out), err_(err) {}
+
+  void Progress(std::string_view title, double fraction) override {
+    if (title != title_) {
+      title_ = std::string(title);
+      out_ << "  sending " << title_ << "\n" << std::flush;
+    }
+    (void)fraction;
+  }
+  void Step(std::string_view english_text) override {
+    title_.clear();
+    out_ << english_text << "\n" << std::flush;
+  }
+  void Pause(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
+  bool Ask(std::string_view english_question) override {
+    out_ << english_question;
+    if (command_.yes) {
+      out_ << " -> OK\n" << std::flush;
+      return true;
+    }
+    out_ << " [y/N] " << std::flush;
+    std::string answer;
+    const bool yes = command_.answers && std::getline(*command_.answers, answer) &&
+                     (answer == "y" || answer == "Y" || answer == "yes");
+    out_ << (yes ? "-> OK\n" : "-> Cancel\n") << std::flush;
+    return yes;
+  }
+  void Busy(bool) override {}
+  void Report(std::string_view english_message, bool success) override {
+    (success ? out_ : err_) << english_message << "\n" << std::flush;
+  }
+
+ private:
+  const NetworkCommand& command_;
+  std::ostream& out_;
+  std::ostream& err_;
+  std::string title_;
+};
+
+// A workspace for a network command, bound to the command's address. False
+// (and a line on `err`) when the address is unusable.
+bool PrepareNetworkWorkspace(Workspace& workspace, const NetworkCommand& command,
+                             std::ostream& err) {
+  std::optional<Ipv4> bind = ParseIpv4(command.bind);
+  if (!bind) {
+    err << "rivo-designer: '" << command.bind << "' is not an IPv4 address\n";
+    return false;
+  }
+  UdpSocket probe;
+  if (!probe.Open(*bind, 0)) {
+    err << "rivo-designer: cannot bind to " << command.bind
+        << " (not an address of this machine?)\n";
+    return false;
+  }
+  PrepareWorkspaceForCommands(workspace);
+  workspace.bind_address = *bind;
+  return true;
+}
+
+void PrintNodes(const Workspace& workspace, std::ostream& out) {
+  const CodePage& code_page = *workspace.code_page;
+  for (const NodeInfo& node : *workspace.nodes) {
+    out << "node " << node.ip.ToText() << " name=\"" << code_page.ToUtf8(node.name)
+        << "\" role=" << code_page.ToUtf8(node.role) << " model=" << code_page.ToUtf8(node.model)
+        << " assignment=" << node.assignment << (node.present ? " present" : " absent") << "\n";
+  }
+}
+
+void PrintInputs(const Workspace& workspace, std::ostream& out) {
+  const CodePage& code_page = *workspace.code_page;
+  for (const InputNode& input : workspace.model->inputs) {
+    out << "input " << input.address.ToText() << " channel=" << input.channel << " name=\""
+        << code_page.ToUtf8(input.name) << "\" type=" << code_page.ToUtf8(input.type)
+        << " main=" << input.main_stream << " sub=" << input.sub_stream
+        << " snapshot=" << input.snapshot_stream << (input.present ? " present" : " absent")
+        << "\n";
+  }
+}
+
+std::string FolderOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+}  // namespace
+
+int RunDiscover(const NetworkCommand& command, bool inputs, bool outputs, std::ostream& out,
+                std::ostream& err) {
+  Workspace workspace(command.home);
+  if (!PrepareNetworkWorkspace(workspace, command, err)) return 1;
+  ConsoleView view(command, out, err);
+  NetworkSession session(workspace, view, nullptr);
+  const int flags = (inputs ? kInputScan : 0) | (outputs ? kOutputScan : 0);
+  session.ScanAndWait(flags == 0 ? kInputScan | kOutputScan : flags);
+  PrintNodes(workspace, out);
+  PrintInputs(workspace, out);
+  return 0;
+}
+
+int RunPublish(const NetworkCommand& command, const std::string& file, std::ostream& out,
+               std::ostream& err) {
+  Workspace workspace(command.home);
+  if (!PrepareNetworkWorkspace(workspace, command, err)) return 1;
+  ProjectEnv env = workspace.ProjectEnvironment();
+  env.picture_files = PictureFiles::kLeave;
+  ReadReport report;
+  if (IsDirectory(file) || !LoadProject(file, *workspace.model, env, report)) {
+    err << "rivo-designer: cannot read project file " << file << "\n";
+    return 1;
+  }
+  ConsoleView view(command, out, err);
+  NetworkSession session(workspace, view, nullptr);
+  out << "Scanning\n" << std::flush;
+  session.ScanAndWait(kInputScan | kOutputScan);
+  out << "  " << workspace.nodes->size() << " node(s), " << workspace.model->inputs.size()
+      << " input(s)\n";
+  return session.Publish() == PublishOutcome::kSucceeded ? 0 : 1;
+}
+
+int RunDownload(const NetworkCommand& command, const std::string& node,
+                const std::string& out_file, std::ostream& out, std::ostream& err) {
+  Workspace workspace(command.home);
+  if (!PrepareNetworkWorkspace(workspace, command, err)) return 1;
+  std::optional<Ipv4> from;
+  if (!node.empty() && !(from = ParseIpv4(node))) {
+    err << "rivo-designer: '" << node << "' is not an IPv4 address\n";
+    return 1;
+  }
+  ConsoleView view(command, out, err);
+  NetworkSession session(workspace, view, nullptr);
+  DownloadFlow& flow = session.download();
+  if (from) {
+    flow.StartFrom(*from);
+  } else {
+    flow.Begin(DownloadFlow::SaveFirst::kNo, std::string());
+  }
+  bool loaded = false;
+  while (flow.active()) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    session.DrainReplies();
+    loaded = flow.Tick() || loaded;
+  }
+  if (!loaded) {
+    err << "rivo-designer: no design could be downloaded\n";
+    return 1;
+  }
+  const std::string& data = workspace.paths.data;
+  std::optional<std::string> design = ReadFileBytes(data + "config.txt");
+  if (!design || !WriteFileAtomically(out_file, *design)) {
+    err << "rivo-designer: cannot write " << out_file << "\n";
+    return 1;
+  }
+  const std::vector<std::string> pictures = PictureNames(workspace.model->picture_list);
+  const std::string folder = FolderOf(out_file);
+  for (const std::string& picture : pictures) {
+    if (folder == data || !IsPlainFileName(picture)) continue;
+    std::optional<std::string> bytes = ReadFileBytes(data + picture);
+    if (bytes) WriteFileAtomically(folder + picture, *bytes);
+  }
+  out << "downloaded " << out_file << " with " << pictures.size() << " picture(s)\n";
+  return 0;
+}
+
+}  // namespace rivo

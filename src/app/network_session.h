@@ -1,0 +1,61 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "app/workspace.h"
+#include "net/ack_receiver.h"
+#include "net/discovery.h"
+#include "net/download_flow.h"
+#include "net/publish.h"
+#include "net/reply_handling.h"
+#include "net/transfer_view.h"
+
+namespace rivo {
+
+// The message the discovery worker posts when answers wait in the ring.
+inline constexpr int kRepliesWaiting = 0x0BE3;
+
+// The network side of one run of the program over a workspace: discovery and
+// its reply ring, the acknowledgement receiver, the download flow. Every
+// thread it starts ends with it. The window and the network commands of the
+// command line both use it.
+class NetworkSession {
+ public:
+  // `notify` is called from the discovery worker when answers wait (the
+  // window posts itself kRepliesWaiting); it may be empty.
+  NetworkSession(Workspace& workspace, TransferView& view, std::function<void()> notify);
+  ~NetworkSession();
+  NetworkSession(const NetworkSession&) = delete;
+  NetworkSession& operator=(const NetworkSession&) = delete;
+
+  // Starts a scan (kInputScan | kOutputScan) unless one runs; the presence
+  // flags are cleared here, on the caller's thread.
+  void StartDiscovery(int flags);
+  // Files every answer that waits; output nodes may start a pending
+  // download. Returns what was handled.
+  DrainResult DrainReplies();
+  // Runs a scan to its end, filing the answers as they come.
+  void ScanAndWait(int flags);
+
+  // Unlit screens: every node but the control panels.
+  void LightenOff();
+  PublishOutcome Publish();
+  DownloadFlow& download() { return *download_; }
+  Discovery& discovery() { return discovery_; }
+
+  // Ends every worker and waits for it (program exit).
+  void Stop();
+
+ private:
+  std::vector<Ipv4> ScanList() const;
+
+  Workspace& workspace_;
+  TransferView& view_;
+  Discovery discovery_;
+  AckReceiver acks_;
+  std::unique_ptr<DownloadFlow> download_;
+};
+
+}  // namespace rivo

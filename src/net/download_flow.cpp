@@ -1,0 +1,138 @@
+#include "net/download_flow.h"
+
+#include "net/multicast_plan.h"
+#include "net/publish_steps.h"
+#include "net/reply_handling.h"
+#include "net/sender.h"
+#include "project/picture_container.h"
+#include "project/project_file.h"
+#include "platform/text_file.h"
+
+namespace rivo {
+namespace {
+
+constexpr const char* kDownloadedProject = "config.txt";
+constexpr const char* kPictureContainer = "pic.dat";
+
+// The picture list line of a downloaded project file: the line after
+// "PicFiles{".
+std::string PictureListOf(const std::string& path) {
+  std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+  if (!lines) return {};
+  for (size_t i = 0; i + 1 < lines->size(); ++i) {
+    if ((*lines)[i] == "PicFiles{") return (*lines)[i + 1];
+  }
+  return {};
+}
+
+}  // namespace
+
+bool HoldsDesign(const NodeInfo& node) {
+  if (node.assignment == kAssignedNothing) return node.IsControlPanel();
+  return node.assignment != kAssignedKvm;
+}
+
+DownloadFlow::DownloadFlow(DownloadContext context, DownloadTiming timing)
+    : context_(std::move(context)), worker_(timing) {}
+
+bool DownloadFlow::Begin(SaveFirst save, const std::string& working_project_path) {
+  if (active()) return false;
+  Sender sender(context_.bind);
+  sender.Send(TransmitOffSet(context_.model));
+  sender.Send(LightenOffCommands(context_.nodes));
+  if (save == SaveFirst::kYes &&
+      !SaveProject(working_project_path, context_.model, context_.project, KeepBackup::kYes)) {
+    sender.Send(TransmitOnSet(context_.model));
+    return false;
+  }
+  phase_ = Phase::kPending;
+  PrepareScan(kOutputScan, context_.nodes, context_.model);
+  context_.discovery.Start(kOutputScan, context_.bind, context_.sweep);
+  return true;
+}
+
+void DownloadFlow::OnOutputNode(Ipv4 node) {
+  if (phase_ != Phase::kPending) return;
+  const int32_t index = context_.nodes.FindNodeByIp(node);
+  if (index >= 0 && HoldsDesign(context_.nodes[static_cast<size_t>(index)])) StartFrom(node);
+}
+
+void DownloadFlow::StartFrom(Ipv4 node) {
+  node_ = node;
+  phase_ = Phase::kConfiguration;
+  countdown_ = 0;
+  worker_.Start(context_.bind, node, "config_host.cfg|", context_.project.data_folder,
+                kConfigurationAwaited);
+}
+
+void DownloadFlow::StartPictures() {
+  phase_ = Phase::kPictures;
+  countdown_ = kPictureCountdown;
+  worker_.Start(context_.bind, node_, std::string(kPictureContainer) + "|",
+                context_.project.data_folder, kPicturesAwaited);
+}
+
+bool DownloadFlow::AskAgain() {
+  worker_.Stop();
+  if (context_.view.Ask("Download failed.Try again?")) return true;
+  Cancel();
+  return false;
+}
+
+bool DownloadFlow::Tick() {
+  switch (phase_) {
+    case Phase::kIdle:
+      return false;
+    case Phase::kPending:
+      // The scan ended and no panel answered: ask instead of waiting forever.
+      if (context_.discovery.idle() && AskAgain()) {
+        PrepareScan(kOutputScan, context_.nodes, context_.model);
+        context_.discovery.Start(kOutputScan, context_.bind, context_.sweep);
+      }
+      return false;
+    case Phase::kConfiguration:
+      if (worker_.status() == kConfigurationStored) {
+        pictures_ = PictureNames(PictureListOf(context_.project.data_folder + kDownloadedProject));
+        if (pictures_.empty()) {
+          phase_ = Phase::kFinishing;
+        } else {
+          StartPictures();
+        }
+      } else if (!worker_.running() && AskAgain()) {
+        StartFrom(node_);
+      }
+      return false;
+    case Phase::kPictures:
+      if (worker_.status() == kListExhausted) {
+        UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_);
+        countdown_ = 0;
+        phase_ = Phase::kFinishing;
+      } else if ((--countdown_ <= 0 || !worker_.running()) && AskAgain()) {
+        StartPictures();
+      }
+      return false;
+    case Phase::kFinishing:
+      break;
+  }
+  End();
+  context_.model.inputs.clear();
+  ReadReport report;
+  LoadProject(context_.project.data_folder + kDownloadedProject, context_.model, context_.project,
+              report);
+  return true;
+}
+
+void DownloadFlow::Cancel() {
+  if (!active()) return;
+  End();
+}
+
+void DownloadFlow::End() {
+  worker_.Stop();
+  for (InputNode& input : context_.model.inputs) input.in_use = false;
+  Sender(context_.bind).Send(TransmitOnSet(context_.model));
+  phase_ = Phase::kIdle;
+  countdown_ = 0;
+}
+
+}  // namespace rivo

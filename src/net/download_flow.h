@@ -1,0 +1,76 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "model/design_model.h"
+#include "net/discovery.h"
+#include "net/download_worker.h"
+#include "net/node_table.h"
+#include "net/transfer_view.h"
+#include "project/item_io.h"
+
+namespace rivo {
+
+// What the download of a design works with.
+struct DownloadContext {
+  DesignModel& model;
+  NodeTable& nodes;
+  ProjectEnv project;  // data_folder: where the files land and load from
+  Ipv4 bind;
+  Discovery& discovery;
+  std::vector<Ipv4> sweep;  // the scan list's addresses
+  TransferView& view;       // the failure question
+};
+
+// Whether a node holds a design worth fetching: it shows something (neither
+// nothing nor a KVM seat), or it is a control panel.
+bool HoldsDesign(const NodeInfo& node);
+
+// Fetching the design a panel runs, and its pictures, so the user can go on
+// editing it. Driven by the window: Begin (the Download button), the output
+// nodes that answer the scan, a tick every 200 ms, a click to cancel.
+class DownloadFlow {
+ public:
+  enum class Phase { kIdle, kPending, kConfiguration, kPictures, kFinishing };
+  enum class SaveFirst { kNo, kYes };
+  // The ticks a picture download may take: 60 s.
+  static constexpr int kPictureCountdown = 300;
+
+  explicit DownloadFlow(DownloadContext context, DownloadTiming timing = {});
+
+  // The Download command: streams off, screens unlit, the working design
+  // saved (false, and nothing started, when it cannot be), then an output
+  // scan looks for a panel.
+  bool Begin(SaveFirst save, const std::string& working_project_path);
+  // An output node answered; a pending download starts with it if it holds
+  // a design.
+  void OnOutputNode(Ipv4 node);
+  // Fetches the design of `node` now (a double click on an output node).
+  void StartFrom(Ipv4 node);
+  // Timer tick. True when the flow has just loaded the downloaded design.
+  bool Tick();
+  // A click while the download runs: streams on again, everything stops.
+  void Cancel();
+
+  Phase phase() const { return phase_; }
+  bool active() const { return phase_ != Phase::kIdle; }
+  // Ticks left for the pictures; the download bar shrinks with it.
+  int countdown() const { return countdown_; }
+  // Ends the worker (program exit).
+  void Stop() { worker_.Stop(); }
+
+ private:
+  void StartPictures();
+  bool AskAgain();
+  void End();
+
+  DownloadContext context_;
+  DownloadWorker worker_;
+  Phase phase_ = Phase::kIdle;
+  Ipv4 node_;
+  int countdown_ = 0;
+  std::vector<std::string> pictures_;
+};
+
+}  // namespace rivo

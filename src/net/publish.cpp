@@ -1,0 +1,230 @@
+#include "net/publish.h"
+
+#include <algorithm>
+#include <chrono>
+#include <optional>
+
+#include "model/translation.h"
+#include "net/command_texts.h"
+#include "net/kvm_list_pictures.h"
+#include "net/multicast_plan.h"
+#include "net/net_addresses.h"
+#include "net/publish_steps.h"
+#include "net/sender.h"
+#include "platform/file_names.h"
+#include "platform/picture.h"
+#include "platform/text_file.h"
+#include "project/kvm_seat_file.h"
+#include "project/picture_container.h"
+#include "project/project_file.h"
+
+namespace rivo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr const char* kDesignFile = "config.txt";
+constexpr const char* kPictureContainer = "pic.dat";
+constexpr const char* kKvmListSheet = "kvm_list.jpg";
+constexpr int kScreenWidth = 1920;
+constexpr int kScreenHeight = 1080;
+
+int CeilDiv(int64_t numerator, int64_t denominator) {
+  return static_cast<int>((numerator + denominator - 1) / denominator);
+}
+
+// Upload targets: the nodes that run the designed interface (walls and
+// panels), not the KVM seats and not the nodes without a role.
+void TargetInterfaceNodes(NodeTable& nodes) {
+  for (NodeInfo& node : nodes) {
+    node.upload_state = node.assignment < 0 || node.assignment == kAssignedKvm ? kUploadNotConcerned
+                                                                              : kUploadWaiting;
+  }
+}
+
+void TargetKvmSeats(NodeTable& nodes) {
+  for (NodeInfo& node : nodes)
+    node.upload_state = node.assignment == kAssignedKvm ? kUploadWaiting : kUploadNotConcerned;
+}
+
+// The seat configuration files hold the users' passwords in clear: they
+// never outlive the publication, however it ends.
+class KvmConfigFiles {
+ public:
+  KvmConfigFiles(const DesignModel& model, std::string data_folder)
+      : count_(model.kvms.size()), data_folder_(std::move(data_folder)) {}
+  ~KvmConfigFiles() {
+    for (size_t k = 0; k < count_; ++k)
+      RemoveFile(data_folder_ + KvmSeatFileName(static_cast<int32_t>(k)));
+  }
+
+ private:
+  size_t count_;
+  std::string data_folder_;
+};
+
+bool UploadKvmFiles(PublishContext& context, UploadContext& upload) {
+  DesignModel& model = context.model;
+  const std::string& data = context.project.data_folder;
+  std::vector<UploadJob> configurations;
+  for (size_t k = 0; k < model.kvms.size(); ++k) {
+    if (model.kvms[k].skipped) continue;
+    if (!WriteKvmSeatFile(model, context.project, static_cast<int32_t>(k))) return false;
+    configurations.push_back({data + KvmSeatFileName(static_cast<int32_t>(k)), Ipv4(),
+                              static_cast<int32_t>(k)});
+  }
+  context.view.Step("KVM configurations");
+  if (!UploadFileSet(upload, model, "kvm.txt", configurations, "KVM Config", 2ms)) return false;
+
+  context.view.Step("KVM list pictures");
+  const KvmListSources sources{model, context.project.translation, context.code_page,
+                               context.interface_face};
+  const int sheets = BuildKvmListPictures(data + kKvmListSheet, sources);
+  if (sheets == 0) return false;
+  for (int sheet = 0; sheet < sheets; ++sheet) {
+    TargetKvmSeats(context.nodes);
+    const std::string path = KvmListSheetPath(kKvmListSheet, sheet);
+    if (!UploadFile(upload, path)) return false;
+  }
+
+  context.view.Step("KVM background pictures");
+  std::vector<UploadJob> backgrounds = KvmBackgroundJobs(model, data);
+  if (backgrounds.empty()) return true;
+  return UploadFileSet(upload, model, "kvm_bk.jpg", backgrounds, "KVM Picture", 5ms);
+}
+
+bool TransferFiles(PublishContext& context, UploadContext& upload) {
+  DesignModel& model = context.model;
+  context.view.Step("Design file");
+  TargetInterfaceNodes(context.nodes);
+  if (!UploadFile(upload, kDesignFile)) return false;
+  const std::vector<std::string> pictures = PictureNames(model.picture_list);
+  if (!pictures.empty()) {
+    context.view.Step("Pictures");
+    if (!PackPictures(context.project.data_folder, kPictureContainer, pictures)) return false;
+    TargetInterfaceNodes(context.nodes);
+    if (!UploadFile(upload, kPictureContainer)) return false;
+  }
+  const bool any_seat = std::any_of(model.kvms.begin(), model.kvms.end(),
+                                    [](const KvmDef& kvm) { return !kvm.skipped; });
+  return !any_seat || UploadKvmFiles(context, upload);
+}
+
+}  // namespace
+
+std::vector<UploadJob> KvmBackgroundJobs(const DesignModel& model, const std::string& data_folder) {
+  std::vector<UploadJob> jobs;
+  for (size_t k = 0; k < model.kvms.size(); ++k) {
+    const KvmDef& kvm = model.kvms[k];
+    if (kvm.skipped || kvm.picture.empty() || !IsPlainFileName(kvm.picture)) continue;
+    std::optional<Picture> picture = Picture::Load(data_folder + kvm.picture);
+    if (!picture || picture->empty()) continue;
+    auto save = [&](const Picture& image, Ipv4 target) {
+      const std::string path = data_folder + "kvm_bk_" + std::to_string(jobs.size()) + ".jpg";
+      if (image.Save(path, PictureFormat::kJpeg))
+        jobs.push_back({path, target, static_cast<int32_t>(k)});
+    };
+    const int columns = std::clamp(kvm.columns, 0, KvmDef::kMaxColumns);
+    const int rows = std::clamp(kvm.rows, 0, KvmDef::kMaxRows);
+    if (kvm.background_mode == 0) {
+      save(picture->Scaled(std::min(picture->width(), kScreenWidth),
+                           std::min(picture->height(), kScreenHeight)),
+           Ipv4());
+      continue;
+    }
+    // The picture covers a virtual screen of all the seat's screens; each
+    // screen gets its own part.
+    const int64_t virtual_width = int64_t{columns} * kScreenWidth;
+    const int64_t virtual_height = int64_t{rows} * kScreenHeight;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        const Ipv4 node = kvm.Screen(r, c);
+        if (node.IsZero()) continue;
+        const Rect region{CeilDiv(int64_t{c} * kScreenWidth * picture->width(), virtual_width),
+                          CeilDiv(int64_t{r} * kScreenHeight * picture->height(), virtual_height),
+                          CeilDiv(int64_t{c + 1} * kScreenWidth * picture->width(), virtual_width),
+                          CeilDiv(int64_t{r + 1} * kScreenHeight * picture->height(), virtual_height)};
+        const int width = std::min(region.Width(), kScreenWidth) / 4 * 4;
+        const int height = std::min(region.Height(), kScreenHeight) / 4 * 4;
+        if (width == 0 || height == 0) continue;
+        save(picture->Cropped(region).Scaled(width, height), node);
+      }
+    }
+  }
+  return jobs;
+}
+
+PublishOutcome Publish(PublishContext& context) {
+  DesignModel& model = context.model;
+  NodeTable& nodes = context.nodes;
+  TransferView& view = context.view;
+  // Which seats cannot be served is known before any step relies on it.
+  MarkSkippedKvms(model);
+  {
+    Sender sender(context.bind);
+    view.Step("Screens off");
+    sender.Send(LightenOffCommands(nodes));
+  }
+  MarkInputsInUse(model);
+  if (FindReusedHotkey(model) && !view.Ask("Switch hotkey reused.Continue?"))
+    return PublishOutcome::kCancelled;
+  const std::vector<std::string> collisions = FindStreamCollisions(model);
+  if (!collisions.empty()) {
+    std::string list;
+    for (const std::string& collision : collisions) list += (list.empty() ? "" : "; ") + collision;
+    if (!view.Ask(context.project.translation.Format("Stream addresses collide: %s.Continue?", {list})))
+      return PublishOutcome::kCancelled;
+  }
+  if (!view.Ask("System design will be overwrite!")) return PublishOutcome::kCancelled;
+
+  view.Busy(true);
+  KvmConfigFiles config_files(model, context.project.data_folder);
+  if (!SaveProject(context.project.data_folder + kDesignFile, model, context.project)) {
+    view.Report("Upload failed!", false);
+    view.Busy(false);
+    return PublishOutcome::kFailed;
+  }
+  Sender sender(context.bind);
+  view.Step("Streams off");
+  sender.Send(TransmitOffSet(model));
+  view.Step("Reset nodes");
+  sender.Send(ResetCommands(nodes));
+  view.Pause(100ms);
+  view.Step("Matrix outputs");
+  sender.Send(MatrixOutputCommands(model, nodes));
+  view.Pause(100ms);
+  view.Step("Video walls");
+  sender.Send(VideoWallCommands(model, nodes));
+  view.Pause(100ms);
+  view.Step("KVM seats");
+  sender.Send(KvmSeatCommands(model, nodes));
+
+  const bool listening = context.acks.Start(context.bind);
+  SetControlPanelAssignments(nodes);
+  UploadContext upload{context.bind, context.project.data_folder, nodes, context.acks, view, sender};
+  const bool succeeded = listening && TransferFiles(context, upload);
+
+  view.Step("KVM base maps");
+  sender.Send(KvmBaseMapCommands(model));
+  view.Step("Clones");
+  sender.Send(CloneCommands(model));
+  view.Step("Camera multiviews");
+  sender.Send(CameraMultiviewCommands(model, nodes, context.project.settings.transmit_sub_only));
+  view.Step("Streams on");
+  sender.Send(SnapResumeCommands(nodes));
+  sender.Send(TransmitOnSet(model));
+  context.acks.Stop();
+
+  if (succeeded) {
+    sender.Send(UploadedNotice());
+    view.Pause(1000ms);
+    sender.Send(KvmUploadNotices(model));
+    view.Report("Upload sucessed.", true);
+  } else {
+    view.Report("Upload failed!", false);
+  }
+  view.Busy(false);
+  return succeeded ? PublishOutcome::kSucceeded : PublishOutcome::kFailed;
+}
+
+}  // namespace rivo
