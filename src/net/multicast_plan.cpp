@@ -89,7 +89,10 @@ std::vector<std::string> StreamEndpoints(const InputNode& input) {
   std::vector<std::string> endpoints;
   auto add = [&endpoints](std::optional<GroupAndPort> split) {
     if (!split) return;
-    std::string endpoint = std::string(split->group) + ":" + std::string(split->port);
+    // Streams collide on their port alone: a node that receives two groups
+    // on one port cannot tell them apart, and the port rule keeps only the
+    // third octet modulo 10 (192.168.1.20 and 192.168.11.20 share ports).
+    std::string endpoint(split->port);
     if (std::find(endpoints.begin(), endpoints.end(), endpoint) == endpoints.end()) {
       endpoints.push_back(std::move(endpoint));
     }
@@ -274,7 +277,7 @@ std::vector<std::string> FindStreamCollisions(const DesignModel& model) {
         if (j <= i || second.address == first.address) continue;
         if (!reported.insert({i, j}).second) continue;
         collisions.push_back("Inputs " + DescribeInput(first) + " and " + DescribeInput(second) +
-                             " share the stream " + endpoint);
+                             " share the stream port " + endpoint);
       }
     }
   }

@@ -261,7 +261,7 @@ TEST(MulticastPlan, CollisionsNameBothInputsOfDifferentNodes) {
   model.inputs.push_back(a);
   model.inputs.push_back(Planned(Ip(192, 168, 1, 20), 1, "S"));  // same node, other channel
   model.inputs.push_back(Planned(Ip(192, 168, 1, 21), 0, "S"));
-  // Same ports (11 counts as 1) but its own groups: no collision.
+  // Its own groups, but the same ports (11 counts as 1): a collision.
   model.inputs.push_back(Planned(Ip(192, 168, 11, 20), 0, "S"));
   model.inputs.push_back(b);
   InputNode camera = Planned(Ip(10, 0, 2, 21), 0, "I");  // relayed under its planned pair
@@ -271,15 +271,20 @@ TEST(MulticastPlan, CollisionsNameBothInputsOfDifferentNodes) {
   model.inputs.push_back(Planned(Ip(172, 16, 2, 21), 0, "S"));
 
   const std::vector<std::string> collisions = FindStreamCollisions(model);
-  ASSERT_EQ(collisions.size(), 2u) << ::testing::PrintToString(collisions);
+  ASSERT_EQ(collisions.size(), 4u) << ::testing::PrintToString(collisions);
   EXPECT_EQ(collisions[0],
-            "Inputs \"Lobby\" (192.168.1.20) and \"Hall\" (10.0.1.20) share the stream "
-            "224.168.1.20:31104");
-  EXPECT_NE(collisions[1].find("(10.0.2.21)"), std::string::npos) << collisions[1];
-  EXPECT_NE(collisions[1].find("(172.16.2.21)"), std::string::npos) << collisions[1];
+            "Inputs \"Lobby\" (192.168.1.20) and \"192.168.11.20\" (192.168.11.20) share the "
+            "stream port "
+            "31104");
+  EXPECT_EQ(collisions[1],
+            "Inputs \"Lobby\" (192.168.1.20) and \"Hall\" (10.0.1.20) share the stream port "
+            "31104");
+  EXPECT_NE(collisions[3].find("(10.0.2.21)"), std::string::npos) << collisions[3];
+  EXPECT_NE(collisions[3].find("(172.16.2.21)"), std::string::npos) << collisions[3];
 
-  model.inputs[4].address = Ip(192, 168, 1, 20);  // one node, listed twice
-  EXPECT_EQ(FindStreamCollisions(model).size(), 1u);
+  // One node listed twice never collides with itself.
+  model.inputs[4].address = Ip(192, 168, 1, 20);
+  EXPECT_EQ(FindStreamCollisions(model).size(), 3u);
 }
 
 }  // namespace
