@@ -31,6 +31,7 @@ int CMyRivoDesignerApp::Run(std::ostream& err) {
     err << "rivo-designer: " << workspace_.code_page->ToUtf8(note) << "\n";
   }
   CMyRivoDesignerDlg window(workspace_, host_);
+  window.StartNetwork();
   window.Run();
   for (const std::string& path : window.save_failures()) {
     err << "rivo-designer: cannot write " << path << "\n";

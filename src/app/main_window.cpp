@@ -4,7 +4,9 @@
 
 #include "app/dialogs/modal_dialog.h"
 #include "app/dialogs/ok_dialog.h"
+#include "app/network_session.h"
 #include "app/save_then_exit.h"
+#include "app/window_transfer_view.h"
 #include "platform/painter.h"
 
 namespace rivo {
@@ -23,9 +25,13 @@ CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
   frame_ = std::make_unique<Surface>(size.width, size.height);
   current_screen_ = workspace.settings.design_enabled ? kScreenDesign : kScreenPanel;
   ComputeLayout();
+  transfer_view_ = std::make_unique<WindowTransferView>(*this, host);
+  network_ = std::make_unique<NetworkSession>(workspace, *transfer_view_,
+                                              [&host]() { host.Post(kRepliesWaiting); });
 }
 
-CMyRivoDesignerDlg::~CMyRivoDesignerDlg() = default;
+// Every worker ends before the window goes.
+CMyRivoDesignerDlg::~CMyRivoDesignerDlg() { network_->Stop(); }
 
 std::string CMyRivoDesignerDlg::TabCaption(int screen) const {
   if (screen == kScreenDesign && !workspace_.settings.design_enabled) return "";
@@ -88,6 +94,8 @@ std::string CMyRivoDesignerDlg::TitleCaption(int b) const {
 
 void CMyRivoDesignerDlg::SwitchScreen(int screen) {
   editor_.selection.Clear();
+  // The screens a user identifies by lighting them belong to "Panel Setting".
+  if (screen != kScreenPanel) network_->LightenOff();
   LayoutScreen(screen);
   if (screen == kScreenDesign) {
     DesignModel& model = *workspace_.model;
@@ -114,6 +122,8 @@ void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success
 std::vector<std::string> CMyRivoDesignerDlg::SaveThenExit() {
   const int width = layout_.page_list.Width();
   closed_ = true;
+  network_->LightenOff();
+  network_->Stop();
   save_failures_ = SaveThenExitFiles(workspace_, width);
   return save_failures_;
 }

@@ -14,6 +14,11 @@
 namespace rivo {
 
 class Painter;
+class NetworkSession;
+class WindowTransferView;
+
+// Timer 102 drives a download.
+inline constexpr int kDownloadTimer = 102;
 
 // The six screens, in tab order.
 enum Screen {
@@ -107,6 +112,17 @@ class CMyRivoDesignerDlg {
   bool Ask(const std::string& english_message);
   void Report(const std::string& english_message, bool success);
 
+  // The first scan of inputs and outputs, once the window is up.
+  void StartNetwork();
+  NetworkSession& network() { return *network_; }
+  // Composes the window with the progress panel of a transfer on top and
+  // presents it.
+  void PaintProgress(const std::string& title, double fraction);
+  void SetTitleButtonActive(int button, bool active) {
+    active_[static_cast<size_t>(button)] = active;
+  }
+  bool title_button_active(int button) const { return active_[static_cast<size_t>(button)]; }
+
  private:
   void ComputeLayout();
   void FitDesignCanvas();
@@ -123,6 +139,11 @@ class CMyRivoDesignerDlg {
   void ClearThenNew();
   void OpenFile();
   void SaveAs();
+  void Publish();
+  void StartDownload();
+  void OnDownloadTick();
+  void AfterNetworkJob();
+  void PaintDownloadBar(Painter& painter);
 
   Workspace& workspace_;
   Host& host_;
@@ -138,6 +159,8 @@ class CMyRivoDesignerDlg {
   bool closed_ = false;
   std::vector<std::string> save_failures_;
   int page_list_width_ = 300;
+  std::unique_ptr<WindowTransferView> transfer_view_;
+  std::unique_ptr<NetworkSession> network_;
 };
 
 }  // namespace rivo

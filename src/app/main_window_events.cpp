@@ -3,6 +3,7 @@
 #include "app/dialogs/file_chooser.h"
 #include "app/dialogs/modal_dialog.h"
 #include "app/main_window.h"
+#include "app/network_session.h"
 #include "app/save_then_exit.h"
 #include "model/page_order.h"
 #include "platform/text_file.h"
@@ -27,6 +28,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
   switch (event.type) {
     case EventType::kTimer:
       if (event.id == kRenderTimer) PaintWindow();
+      if (event.id == kDownloadTimer) OnDownloadTick();
       break;
     case EventType::kMouseMove:
       mouse_ = event.position;
@@ -36,6 +38,12 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       break;
     case EventType::kLeftDown:
       mouse_ = event.position;
+      // A click anywhere cancels a picture download that counts down.
+      if (network_->download().countdown() > 0) {
+        network_->download().Cancel();
+        OnDownloadTick();
+        break;
+      }
       OnLeftDown(event.position);
       break;
     case EventType::kKeyDown:
@@ -49,6 +57,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       break;
     case EventType::kPosted:
       if (event.id == kPostedCloseRequest) SaveThenExit();
+      if (event.id == kRepliesWaiting) network_->DrainReplies();
       break;
     default:
       break;
@@ -96,15 +105,21 @@ bool CMyRivoDesignerDlg::OnTitleButton(int button) {
         ClearThenNew();
       }
       return true;
+    case kButtonUpload:
+      Publish();
+      return true;
+    case kButtonDownload:
+      StartDownload();
+      return true;
     default:
-      // Upload, download and the test run belong to the network and the
-      // test-run code.
+      // The test run belongs to the test-run code.
       return false;
   }
 }
 
 void CMyRivoDesignerDlg::ClearThenNew() {
   DesignModel& model = *workspace_.model;
+  if (current_screen_ != kScreenDesign) network_->LightenOff();
   switch (current_screen_) {
     case kScreenDesign:
       if (!Ask("All designs will be deleted!")) return;
@@ -124,6 +139,7 @@ void CMyRivoDesignerDlg::ClearThenNew() {
       model.signal_groups.clear();
       model.multi_inputs.clear();
       model.inputs.clear();
+      network_->StartDiscovery(kInputScan | kOutputScan);
       break;
     default:
       break;

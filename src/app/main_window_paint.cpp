@@ -245,6 +245,7 @@ void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
                  Point{b == kButtonExit ? r.right : (r.left + r.right) / 2, r.bottom + 4},
                  b == kButtonExit);
   }
+  PaintDownloadBar(painter);
 }
 
 void CMyRivoDesignerDlg::Compose(Surface& frame) {

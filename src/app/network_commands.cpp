@@ -154,7 +154,7 @@ int RunDownload(const NetworkCommand& command, const std::string& node,
   if (from) {
     flow.StartFrom(*from);
   } else {
-    flow.Begin(DownloadFlow::SaveFirst::kNo, std::string());
+    flow.Begin(nullptr);
   }
   bool loaded = false;
   while (flow.active()) {

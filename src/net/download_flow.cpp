@@ -35,13 +35,12 @@ bool HoldsDesign(const NodeInfo& node) {
 DownloadFlow::DownloadFlow(DownloadContext context, DownloadTiming timing)
     : context_(std::move(context)), worker_(timing) {}
 
-bool DownloadFlow::Begin(SaveFirst save, const std::string& working_project_path) {
-  if (active()) return false;
+bool DownloadFlow::Begin(const std::function<bool()>& save_design) {
+  Cancel();
   Sender sender(context_.bind);
   sender.Send(TransmitOffSet(context_.model));
   sender.Send(LightenOffCommands(context_.nodes));
-  if (save == SaveFirst::kYes &&
-      !SaveProject(working_project_path, context_.model, context_.project, KeepBackup::kYes)) {
+  if (save_design && !save_design()) {
     sender.Send(TransmitOnSet(context_.model));
     return false;
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -33,16 +34,16 @@ bool HoldsDesign(const NodeInfo& node);
 class DownloadFlow {
  public:
   enum class Phase { kIdle, kPending, kConfiguration, kPictures, kFinishing };
-  enum class SaveFirst { kNo, kYes };
   // The ticks a picture download may take: 60 s.
   static constexpr int kPictureCountdown = 300;
 
   explicit DownloadFlow(DownloadContext context, DownloadTiming timing = {});
 
   // The Download command: streams off, screens unlit, the working design
-  // saved (false, and nothing started, when it cannot be), then an output
-  // scan looks for a panel.
-  bool Begin(SaveFirst save, const std::string& working_project_path);
+  // saved by `save_design` when given (false, streams on again and nothing
+  // started, when it fails), then an output scan looks for a panel. A
+  // download that still runs is cancelled first.
+  bool Begin(const std::function<bool()>& save_design);
   // An output node answered; a pending download starts with it if it holds
   // a design.
   void OnOutputNode(Ipv4 node);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -174,9 +175,12 @@ TEST(NodeSimulator, NodesAnswerTheSearchesOfTheirKind) {
        {},
        {Node(2), Node(3), Node(4), Node(7)}},
   };
+  std::deque<Designer> designers;
   for (const DiscoveryCase& c : cases) {
     SCOPED_TRACE(c.what);
-    Designer designer;  // a fresh port per case, so no answer is mistaken for another's
+    // A port of its own per case (kept to the end, so no later case gets
+    // it again), so no answer or log entry is mistaken for another case's.
+    Designer& designer = designers.emplace_back();
     designer.Send(c.to, c.port, c.text);
 
     std::map<Ipv4, std::string> replies;
@@ -184,16 +188,18 @@ TEST(NodeSimulator, NodesAnswerTheSearchesOfTheirKind) {
       std::optional<Received> reply = designer.Receive();
       if (!reply) break;
       EXPECT_TRUE(replies.emplace(reply->from, reply->bytes).second)
-          << "two answers from " << reply->from.ToText();
+          << "two answers from " << reply->from.ToText() << ": " << reply->bytes;
     }
     EXPECT_EQ(replies, c.replies);
     ASSERT_TRUE(simulator.WaitForLog(FromPort(designer.port()), c.receivers.size(), kPatience));
-    EXPECT_FALSE(designer.Receive(kQuietMs)) << "an answer too many";
+    std::optional<Received> extra = designer.Receive(kQuietMs);
+    EXPECT_FALSE(extra) << "an answer too many from " << extra->from.ToText() << ": "
+                        << extra->bytes;
 
     std::set<Ipv4> receivers;
     for (const LogEntry& entry : simulator.Log()) {
       if (entry.from_port != designer.port()) continue;
-      EXPECT_TRUE(receivers.insert(entry.node).second) << "logged twice: " << entry.node.ToText();
+      EXPECT_TRUE(receivers.insert(entry.node).second) << "logged twice: " << LogEntryJson(entry);
       EXPECT_EQ(entry.port, c.port);
       EXPECT_EQ(entry.group, c.group);
       EXPECT_EQ(entry.from, kDesigner);

@@ -1,6 +1,7 @@
 #include "app/dialogs/modal_dialog.h"
 
 #include <cstring>
+#include <vector>
 
 #include "model/translation.h"
 #include "platform/code_page.h"
@@ -26,6 +27,9 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
   present();
   InputEvent event;
   int result = kDialogCancel;
+  // Messages for the main window (answers waiting from a scan) are handed
+  // back to it once the dialog is done, never lost.
+  std::vector<int> deferred;
   while (true) {
     if (!host.NextEvent(event)) break;
     if (event.type == EventType::kClose) {
@@ -36,7 +40,10 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
       if (event.id == kRenderTimer) present();
       continue;
     }
-    if (event.type == EventType::kPosted) continue;
+    if (event.type == EventType::kPosted) {
+      deferred.push_back(event.id);
+      continue;
+    }
     if (auto answer = OnEvent(event)) {
       result = *answer;
       break;
@@ -44,6 +51,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
     present();
   }
   host.SetTextInput(false);
+  for (int id : deferred) host.Post(id);
   return result;
 }
 

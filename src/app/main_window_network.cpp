@@ -1,0 +1,82 @@
+#include <algorithm>
+
+#include "app/main_window.h"
+#include "app/network_session.h"
+#include "app/save_then_exit.h"
+#include "app/window_transfer_view.h"
+#include "platform/painter.h"
+
+namespace rivo {
+namespace {
+
+constexpr Colour kProgressColour = Rgb(35, 255, 149);
+constexpr Colour kProgressFrame = Rgb(180, 180, 180);
+constexpr Colour kBlack = Rgb(0, 0, 0);
+constexpr Colour kWhite = Rgb(255, 255, 255);
+
+}  // namespace
+
+void CMyRivoDesignerDlg::StartNetwork() { network_->StartDiscovery(kInputScan | kOutputScan); }
+
+void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
+  Compose(*frame_);
+  Painter painter(*frame_);
+  const Rect& area = layout_.work_area;
+  const int cx = (area.left + area.right) / 2;
+  const int cy = (area.top + area.bottom) / 2;
+  painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, kBlack);
+  const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
+  painter.Text(workspace_.code_page->ToUtf8(workspace_.Translate(title)), Point{cx, cy - 25},
+               TextAnchor::kCentreTop, font, kWhite);
+  const Rect bar{cx - 100, cy - 5, cx + 100, cy + 5};
+  const double share = std::clamp(fraction, 0.0, 1.0);
+  painter.FillRect(Rect{bar.left, bar.top, bar.left + static_cast<int>(200 * share), bar.bottom},
+                   kProgressColour);
+  painter.FrameRect(bar, kProgressFrame);
+  host_.Present(*frame_);
+}
+
+void CMyRivoDesignerDlg::PaintDownloadBar(Painter& painter) {
+  const int countdown = network_->download().countdown();
+  if (countdown <= 0) return;
+  const Rect& button = layout_.title_buttons[kButtonDownload];
+  const int left = (button.left + button.right) / 2 - 25;
+  const int top = button.bottom + 5;
+  painter.FillRect(Rect{left, top, left + 50 - countdown / 6, top + 10}, kProgressColour);
+}
+
+void CMyRivoDesignerDlg::Publish() {
+  network_->Publish();
+  AfterNetworkJob();
+}
+
+void CMyRivoDesignerDlg::StartDownload() {
+  active_[kButtonDownload] = true;
+  PaintWindow();
+  const bool started = network_->download().Begin([this]() {
+    const bool saved = SaveWorkingProject(workspace_);
+    if (!saved) Report("Save failed!", false);
+    return saved;
+  });
+  active_[kButtonDownload] = started;
+  if (started) host_.StartTimer(kDownloadTimer, 200);
+}
+
+void CMyRivoDesignerDlg::OnDownloadTick() {
+  DownloadFlow& flow = network_->download();
+  if (flow.Tick()) {
+    // The downloaded design replaces the one on screen.
+    editor_.selection.Clear();
+    LayoutScreen(current_screen_);
+  }
+  if (!flow.active()) {
+    active_[kButtonDownload] = false;
+    host_.StopTimer(kDownloadTimer);
+  }
+}
+
+void CMyRivoDesignerDlg::AfterNetworkJob() {
+  if (transfer_view_->TakeDeferred()) SaveThenExit();
+}
+
+}  // namespace rivo
