@@ -76,6 +76,12 @@ bool PrepareNetworkWorkspace(Workspace& workspace, const NetworkCommand& command
   }
   PrepareWorkspaceForCommands(workspace);
   workspace.bind_address = *bind;
+  // Transfers stage their files (the design, the pictures, the seat files)
+  // in the data folder.
+  if (!IsDirectory(workspace.paths.data) && !MakeDirectory(workspace.paths.data)) {
+    err << "rivo-designer: cannot create the data folder " << workspace.paths.data << "\n";
+    return false;
+  }
   return true;
 }
 

@@ -37,6 +37,7 @@ void Discovery::Stop() {
 void Discovery::Run(int flags, Ipv4 bind, std::vector<Ipv4> sweep) {
   UdpSocket socket;
   if (socket.Open(bind, 0)) {
+    local_port_ = socket.LocalPort();
     socket.SetReceiveBuffer(kReceiveBufferBytes);
     if (flags & kOutputScan) {
       socket.JoinGroup(kNodeGroup, bind);

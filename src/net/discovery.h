@@ -43,6 +43,8 @@ class Discovery {
   void Stop();
 
   ReplyRing& ring() { return ring_; }
+  // The port the running (or last) scan listens on; 0 before the first.
+  uint16_t local_port() const { return local_port_.load(); }
 
  private:
   void Run(int flags, Ipv4 bind, std::vector<Ipv4> sweep);
@@ -52,6 +54,7 @@ class Discovery {
   ReplyRing ring_;
   std::atomic<bool> idle_{true};
   std::atomic<bool> stop_{false};
+  std::atomic<uint16_t> local_port_{0};
   std::thread worker_;
 };
 
