@@ -1,0 +1,137 @@
+// The window's network side on a headless host, with simulated nodes (the
+// app tests run in a private network namespace).
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "app/main_window.h"
+#include "app/network_session.h"
+#include "app/start_up.h"
+#include "node_simulator/node_simulator.h"
+#include "platform/headless_host.h"
+#include "platform/text_file.h"
+#include "project/picture_container.h"
+#include "support/fonts.h"
+#include "support/temp_dir.h"
+#include "support/test_pictures.h"
+
+namespace rivo {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr Ipv4 kPanel = Ipv4::FromOctets(127, 0, 0, 41);
+
+Point Centre(const Rect& r) { return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2}; }
+
+class WindowNetwork : public ::testing::Test {
+ protected:
+  WindowNetwork() : host(Size{1920, 1080}) { testing::PinFonts(); }
+
+  std::unique_ptr<Workspace> Prepare() {
+    auto workspace = std::make_unique<Workspace>(home.path());
+    PrepareWorkspace(*workspace, 0);
+    workspace->bind_address = Ipv4::FromOctets(127, 0, 0, 1);
+    return workspace;
+  }
+  // Runs the window's loop for real time: posted messages, timer ticks.
+  void RunUntil(CMyRivoDesignerDlg& window, const std::function<bool()>& done) {
+    for (int i = 0; i < 400 && !done(); ++i) {
+      host.AdvanceTime(50);
+      InputEvent event;
+      while (host.NextEvent(event)) window.HandleEvent(event);
+      std::this_thread::sleep_for(50ms);
+    }
+  }
+
+  testing::TempDir home;
+  HeadlessHost host;
+};
+
+TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
+  // What the panel runs: a design naming three pictures, and their container.
+  testing::TempDir staging;
+  const std::string pictures = staging.path() + "/";
+  testing::WriteSolidPicture(pictures + "login.jpg", 16, 8, PictureFormat::kJpeg, 0x445566);
+  testing::WriteSolidPicture(pictures + "backdrop.png", 8, 8, PictureFormat::kPng, 0x112233);
+  testing::WriteSolidPicture(pictures + "pressed.png", 4, 4, PictureFormat::kPng, 0x778899);
+  ASSERT_TRUE(PackPictures(pictures, "pic.dat", {"login.jpg", "backdrop.png", "pressed.png"}));
+  const std::string design = *ReadFileBytes(RIVO_GOLDEN_DESIGN);
+
+  sim::NodeSpec panel;
+  panel.kind = sim::NodeKind::kPanel;
+  panel.ip = kPanel;
+  panel.role = "C";
+  panel.loss_percent = 5;
+  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+  simulator.PlaceFile(kPanel, "config_host.cfg", design);
+  simulator.PlaceFile(kPanel, "pic.dat", *ReadFileBytes(pictures + "pic.dat"));
+
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+  EXPECT_TRUE(window.title_button_active(kButtonDownload));
+  EXPECT_TRUE(host.IsTimerRunning(kDownloadTimer));
+  RunUntil(window, [&]() { return !window.title_button_active(kButtonDownload); });
+
+  EXPECT_FALSE(host.IsTimerRunning(kDownloadTimer));
+  ASSERT_GE(workspace->model->page_count, 2);
+  EXPECT_EQ(workspace->model->pages[1].name, "Main");
+  for (const char* name : {"login.jpg", "backdrop.png", "pressed.png"})
+    EXPECT_EQ(ReadFileBytes(workspace->paths.DataFile(name)), ReadFileBytes(pictures + name)) << name;
+  // The working design was saved before it was replaced.
+  EXPECT_TRUE(FileExists(workspace->paths.DataFile("local_config.txt")));
+}
+
+TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {
+  sim::NodeSpec panel;
+  panel.kind = sim::NodeKind::kPanel;
+  panel.ip = kPanel;
+  panel.role = "C";
+  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+  // The design names a picture that the panel never serves.
+  simulator.PlaceFile(kPanel, "config_host.cfg", "PicFiles{\r\n|a.png|\r\n}\r\n");
+
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+  NetworkSession& network = window.network();
+  // The bar under the Download button grows as the countdown runs down.
+  RunUntil(window, [&]() { return network.download().countdown() > 0; });
+  ASSERT_GT(network.download().countdown(), 0);
+  RunUntil(window, [&]() { return network.download().countdown() < 290; });
+  Surface frame(1920, 1080);
+  window.Compose(frame);
+  const Rect& button = window.layout().title_buttons[kButtonDownload];
+  EXPECT_EQ(frame.PixelAt((button.left + button.right) / 2 - 24, button.bottom + 9) & 0xFFFFFF,
+            0x23FF95u);
+
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, Point{900, 600}));
+  EXPECT_FALSE(window.title_button_active(kButtonDownload));
+  EXPECT_FALSE(host.IsTimerRunning(kDownloadTimer));
+  EXPECT_EQ(network.download().countdown(), 0);
+}
+
+TEST_F(WindowNetwork, TheProgressPanelShowsTheShareSent) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.PaintProgress("config.txt", 0.5);
+  const Surface* frame = host.last_frame();
+  ASSERT_NE(frame, nullptr);
+  const Rect& area = window.layout().work_area;
+  const int cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
+  EXPECT_EQ(frame->PixelAt(cx - 50, cy) & 0xFFFFFF, 0x23FF95u);   // sent
+  EXPECT_NE(frame->PixelAt(cx + 50, cy) & 0xFFFFFF, 0x23FF95u);   // still to send
+  EXPECT_EQ(frame->PixelAt(cx - 100, cy) & 0xFFFFFF, 0xB4B4B4u);  // the bar's frame
+  EXPECT_EQ(frame->PixelAt(cx + 90, cy - 28) & 0xFFFFFF, 0u);     // the black box
+}
+
+}  // namespace
+}  // namespace rivo
