@@ -80,26 +80,30 @@ void WithdrawInput(DesignModel& model, size_t index) {
   model.inputs.erase(index);
 }
 
+void ForEachGroupInput(const DesignModel& model, const SignalGroup& group,
+                       const std::function<void(const InputRef&)>& visit) {
+  for (const InputRef& member : group.members)
+    visit(member);
+  for (size_t m = 0; m < model.multi_inputs.size(); ++m) {
+    if (!group.multi_inputs[m]) continue;
+    const MultiInput& grid = model.multi_inputs[m];
+    const int rows = std::clamp(grid.rows, 0, MultiInput::kMaxRows);
+    const int columns = std::clamp(grid.columns, 0, MultiInput::kMaxColumns);
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c)
+        visit(grid.Cell(r, c));
+    }
+  }
+}
+
 void MarkInputsInUse(DesignModel& model) {
   for (InputNode& input : model.inputs)
     input.in_use = false;
-  auto mark = [&model](const InputRef& ref) {
-    int32_t index = FindInput(model, ref.address, ref.channel);
-    if (index >= 0) model.inputs[static_cast<size_t>(index)].in_use = true;
-  };
   for (const SignalGroup& group : model.signal_groups) {
-    for (const InputRef& member : group.members)
-      mark(member);
-    for (size_t m = 0; m < model.multi_inputs.size(); ++m) {
-      if (!group.multi_inputs[m]) continue;
-      const MultiInput& grid = model.multi_inputs[m];
-      const int rows = std::clamp(grid.rows, 0, MultiInput::kMaxRows);
-      const int columns = std::clamp(grid.columns, 0, MultiInput::kMaxColumns);
-      for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
-          mark(grid.Cell(r, c));
-      }
-    }
+    ForEachGroupInput(model, group, [&model](const InputRef& ref) {
+      const int32_t index = FindInput(model, ref.address, ref.channel);
+      if (index >= 0) model.inputs[static_cast<size_t>(index)].in_use = true;
+    });
   }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,6 +61,11 @@ int32_t FindInput(const DesignModel& model, Ipv4 address, int32_t channel);
 // holds it; then deletes the entry. Nothing keeps pointing at an input that
 // no longer exists.
 void WithdrawInput(DesignModel& model, size_t index);
+
+// Calls `visit` for every input that a signal group includes: its members,
+// then the cells of its multi-inputs, in order (an input may come twice).
+void ForEachGroupInput(const DesignModel& model, const SignalGroup& group,
+                       const std::function<void(const InputRef&)>& visit);
 
 // Sets the in-use flag of exactly the inputs that a signal group includes,
 // directly or through one of its multi-inputs.

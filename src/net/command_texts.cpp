@@ -146,20 +146,7 @@ std::string HotkeyList(const DesignModel& model) {
     const std::string& hotkey = model.inputs[static_cast<size_t>(index)].hotkey;
     if (!hotkey.empty()) hotkeys.push_back(hotkey);
   };
-  for (const SignalGroup& group : model.signal_groups) {
-    for (const InputRef& member : group.members)
-      add(member);
-    for (size_t m = 0; m < model.multi_inputs.size(); ++m) {
-      if (!group.multi_inputs[m]) continue;
-      const MultiInput& grid = model.multi_inputs[m];
-      const int rows = std::clamp(grid.rows, 0, MultiInput::kMaxRows);
-      const int columns = std::clamp(grid.columns, 0, MultiInput::kMaxColumns);
-      for (int r = 0; r < rows; ++r) {
-        for (int c = 0; c < columns; ++c)
-          add(grid.Cell(r, c));
-      }
-    }
-  }
+  for (const SignalGroup& group : model.signal_groups) ForEachGroupInput(model, group, add);
   return JoinSeatList("hotkey&", hotkeys);
 }
 
