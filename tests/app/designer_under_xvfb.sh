@@ -2,15 +2,18 @@
 # Starts the designer as a new user would, in a real window on a private
 # Xvfb inside a private network namespace (so the only local address is
 # 127.0.0.1), and drives it with xdotool: the bind address dialog, a tab,
-# "Save then Exit"; then once more, ended by SIGTERM. Checks the files on
-# disk and the window's pixels (read from Xvfb's frame buffer file).
+# "Save then Exit"; then once more, ended by SIGTERM; then a third time with
+# a simulated control panel on 127.0.0.41, publishing to it with "Upload".
+# Checks the files on disk and the window's pixels (read from Xvfb's frame
+# buffer file).
 #
-#   designer_under_xvfb.sh PATH/TO/rivo-designer
+#   designer_under_xvfb.sh PATH/TO/rivo-designer PATH/TO/rivo-node-sim
 #
 # Exit codes: 0 passed, 1 failed, 77 skipped (no Xvfb, xdotool or unshare).
 set -euo pipefail
 
-program=${1:?usage: designer_under_xvfb.sh PATH/TO/rivo-designer}
+program=${1:?usage: designer_under_xvfb.sh PATH/TO/rivo-designer PATH/TO/rivo-node-sim}
+simulator=${2:?usage: designer_under_xvfb.sh PATH/TO/rivo-designer PATH/TO/rivo-node-sim}
 
 for tool in Xvfb xdotool od unshare ip; do
   if ! command -v "$tool" >/dev/null 2>&1; then
@@ -26,11 +29,18 @@ if [ -z "${RIVO_IN_NETNS:-}" ]; then
   exec unshare -n env RIVO_IN_NETNS=1 "$0" "$@"
 fi
 ip link set lo up
+ip link set lo multicast on
+ip route add 224.0.0.0/4 dev lo 2>/dev/null || true
 
 work=$(mktemp -d)
 xvfb_pid=
 designer_pid=
+sim_pid=
 cleanup() {
+  if [ -n "$sim_pid" ]; then
+    kill "$sim_pid" 2>/dev/null || true
+    wait "$sim_pid" 2>/dev/null || true
+  fi
   if [ -n "$designer_pid" ]; then
     kill -KILL "$designer_pid" 2>/dev/null || true
     wait "$designer_pid" 2>/dev/null || true
@@ -115,5 +125,29 @@ choose_loopback
 kill -TERM "$designer_pid"
 wait_exit
 [ -s "$work/home/data/local_config.txt" ] || fail "SIGTERM lost the working project"
+
+# Third run: a control panel answers the start-up scan; "Upload" asks
+# before it overwrites anything, publishes and reports in a dialog with a
+# single OK button.
+"$simulator" --root "$work/nodes" --node "kind=panel ip=127.0.0.41 name=Desk" >"$work/sim.out" &
+sim_pid=$!
+sim_ready() { grep -q '^ready$' "$work/sim.out"; }
+wait_until 10 sim_ready || fail "the node simulator did not start"
+start_designer
+choose_loopback
+sleep 3  # the start-up scan ends after two quiet seconds
+xdotool mousemove --sync --window "$window" $((WIDTH - 144)) 13 click 1
+dialog_x=$((WIDTH / 2)) dialog_bottom=$(((HEIGHT - 170) / 2 + 170))
+question() { pixel_is $((dialog_x - 90)) $((dialog_bottom - 35)) 00ffff; }
+wait_until 10 question || fail "Upload did not ask before overwriting the design"
+xdotool mousemove --sync --window "$window" $((dialog_x - 50)) $((dialog_bottom - 35)) click 1
+result() { ! question && pixel_is $((dialog_x - 40)) $((dialog_bottom - 35)) 00ffff; }
+wait_until 60 result || fail "no result dialog after the publication"
+[ -s "$work/nodes/127.0.0.41/config_host.cfg" ] || fail "the panel did not receive the design"
+cmp -s "$work/nodes/127.0.0.41/config_host.cfg" "$work/home/data/config.txt" ||
+  fail "the panel's design differs from the published one"
+xdotool mousemove --sync --window "$window" "$dialog_x" $((dialog_bottom - 35)) click 1
+xdotool mousemove --sync --window "$window" $((WIDTH - 24)) 13 click 1
+wait_exit
 
 echo "passed"
