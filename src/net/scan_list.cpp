@@ -8,9 +8,18 @@
 namespace rivo {
 namespace {
 
-void ReplaceAll(std::string& text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
+// Every `run` of x's becomes a single "x".
+std::string OneX(std::string_view text, std::string_view run) {
+  std::string out;
+  for (size_t at = 0; at < text.size();) {
+    if (text.substr(at, run.size()) == run) {
+      out += 'x';
+      at += run.size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
 }
 
 std::string_view Trim(std::string_view text) {
@@ -25,8 +34,7 @@ std::optional<ScanRange> ParseScanLine(std::string_view line) {
   std::string pattern(Trim(line));
   std::transform(pattern.begin(), pattern.end(), pattern.begin(),
                  [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-  ReplaceAll(pattern, "xxx", "x");
-  ReplaceAll(pattern, "xx", "x");
+  pattern = OneX(OneX(pattern, "xxx"), "xx");
   std::string zeroed = pattern;
   std::replace(zeroed.begin(), zeroed.end(), 'x', '0');
   std::optional<Ipv4> base = ParseIpv4(zeroed);
