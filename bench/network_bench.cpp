@@ -38,17 +38,17 @@ constexpr Ipv4 kDesigner = Ipv4::FromOctets(127, 0, 0, 1);
 Ipv4 NodeAddress(uint32_t i) { return Ipv4::FromOctets(127, 0, 1 + i / 250, 1 + i % 250); }
 
 std::unique_ptr<sim::NodeSimulator> StartNodes(uint32_t count, const char* role_of_first = "S") {
-  std::vector<sim::NodeSpec> specs;
+  std::vector<sim::SimulatedNode> sim_nodes;
   for (uint32_t i = 0; i < count; ++i) {
-    sim::NodeSpec spec;
-    spec.ip = NodeAddress(i);
-    spec.role = i == 0 ? role_of_first : "S";
-    spec.kind = i == 0 && std::strcmp(role_of_first, "C") == 0 ? sim::NodeKind::kPanel
+    sim::SimulatedNode sim_node;
+    sim_node.ip = NodeAddress(i);
+    sim_node.role = i == 0 ? role_of_first : "S";
+    sim_node.kind = i == 0 && std::strcmp(role_of_first, "C") == 0 ? sim::NodeKind::kPanel
                                                                : sim::NodeKind::kDecoder;
-    spec.model = "DEVKA_D100_V1";
-    specs.push_back(spec);
+    sim_node.model = "DEVKA_D100_V1";
+    sim_nodes.push_back(sim_node);
   }
-  auto simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{specs, "", ""});
+  auto simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{sim_nodes, "", ""});
   std::string error;
   if (!simulator->Start(&error)) return nullptr;
   return simulator;

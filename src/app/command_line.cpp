@@ -13,7 +13,7 @@
 namespace rivo {
 namespace {
 
-constexpr OptionSpec kOptions[] = {
+constexpr OptionRule kOptions[] = {
     {"--home", true},    {"--version", false}, {"--help", false},
     {"--project", true}, {"--screen", true},   {"--page", true},
     {"--size", true},    {"--out", true},      {"--scale", true},
@@ -22,15 +22,15 @@ constexpr OptionSpec kOptions[] = {
 };
 
 // Each command: how many operands it takes and which options besides --home.
-struct CommandSpec {
+struct CommandRule {
   const char* name;
   size_t operands;
   std::vector<std::string> options;
   const char* usage_error;
 };
 
-const std::vector<CommandSpec>& Commands() {
-  static const std::vector<CommandSpec> commands = {
+const std::vector<CommandRule>& Commands() {
+  static const std::vector<CommandRule> commands = {
       {"", 0, {}, ""},
       {"check", 1, {}, "check needs one project file"},
       {"resave", 2, {}, "resave needs an input and an output file"},
@@ -103,7 +103,7 @@ std::string ProgramFolder(const ParsedArguments& parsed) {
 }  // namespace
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
-                               std::span<const OptionSpec> specs) {
+                               std::span<const OptionRule> rules) {
   ParsedArguments parsed;
   for (size_t i = 0; i < arguments.size(); ++i) {
     const std::string& argument = arguments[i];
@@ -117,15 +117,15 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
     }
     const size_t equals = argument.find('=');
     const std::string name = argument.substr(0, equals);
-    const OptionSpec* spec = nullptr;
-    for (const OptionSpec& candidate : specs) {
-      if (candidate.name == name) spec = &candidate;
+    const OptionRule* rule = nullptr;
+    for (const OptionRule& candidate : rules) {
+      if (candidate.name == name) rule = &candidate;
     }
-    if (!spec) {
+    if (!rule) {
       parsed.error = "unknown option '" + name + "'";
       return parsed;
     }
-    if (!spec->takes_value) {
+    if (!rule->takes_value) {
       if (equals != std::string::npos) {
         parsed.error = "option '" + name + "' takes no value";
         return parsed;
@@ -148,20 +148,20 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
   ParsedArguments parsed = ParseArguments(arguments, kOptions);
   const std::string command = parsed.positional.empty() ? "" : parsed.positional.front();
   const size_t operands = parsed.positional.empty() ? 0 : parsed.positional.size() - 1;
-  const CommandSpec* spec = nullptr;
-  for (const CommandSpec& candidate : Commands()) {
-    if (candidate.name == command) spec = &candidate;
+  const CommandRule* rule = nullptr;
+  for (const CommandRule& candidate : Commands()) {
+    if (candidate.name == command) rule = &candidate;
   }
   if (parsed.error.empty()) {
-    if (!spec) {
+    if (!rule) {
       parsed.error = "unknown command '" + command + "'";
-    } else if (operands != spec->operands) {
-      parsed.error = spec->usage_error;
+    } else if (operands != rule->operands) {
+      parsed.error = rule->usage_error;
     } else {
       for (const auto& [name, value] : parsed.options) {
         const bool global = name == "--home" || name == "--version" || name == "--help";
         if (!global &&
-            std::find(spec->options.begin(), spec->options.end(), name) == spec->options.end()) {
+            std::find(rule->options.begin(), rule->options.end(), name) == rule->options.end()) {
           parsed.error = "option '" + name + "' does not go with " +
                          (command.empty() ? std::string("the designer") : command);
         }

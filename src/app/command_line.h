@@ -9,7 +9,7 @@
 
 namespace rivo {
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view name;  // "--home"
   bool takes_value;
 };
@@ -29,7 +29,7 @@ struct ParsedArguments {
 };
 
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
-                               std::span<const OptionSpec> specs);
+                               std::span<const OptionRule> rules);
 
 // The program's entry: runs the designer or a sub-command and returns the
 // exit status (0 ok, 1 the job failed, 2 bad usage).

@@ -16,7 +16,7 @@
 namespace rivo {
 namespace {
 
-constexpr OptionSpec kSpecs[] = {{"--home", true}, {"--help", false}};
+constexpr OptionRule kRules[] = {{"--home", true}, {"--help", false}};
 
 TEST(CommandLine, ParsesOptionsAndReportsMistakes) {
   struct Case {
@@ -34,7 +34,7 @@ TEST(CommandLine, ParsesOptionsAndReportsMistakes) {
       {{"--help=yes"}, "", 0, "option '--help' takes no value"},
   };
   for (const Case& c : cases) {
-    ParsedArguments parsed = ParseArguments(c.arguments, kSpecs);
+    ParsedArguments parsed = ParseArguments(c.arguments, kRules);
     EXPECT_EQ(parsed.error, c.error);
     if (!c.error.empty()) continue;
     EXPECT_EQ(parsed.Value("--home"), c.home);

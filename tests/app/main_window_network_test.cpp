@@ -59,7 +59,7 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
   ASSERT_TRUE(PackPictures(pictures, "pic.dat", {"login.jpg", "backdrop.png", "pressed.png"}));
   const std::string design = *ReadFileBytes(RIVO_GOLDEN_DESIGN);
 
-  sim::NodeSpec panel;
+  sim::SimulatedNode panel;
   panel.kind = sim::NodeKind::kPanel;
   panel.ip = kPanel;
   panel.role = "C";
@@ -88,7 +88,7 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
 }
 
 TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {
-  sim::NodeSpec panel;
+  sim::SimulatedNode panel;
   panel.kind = sim::NodeKind::kPanel;
   panel.ip = kPanel;
   panel.role = "C";

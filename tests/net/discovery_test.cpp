@@ -18,19 +18,19 @@ using namespace std::chrono_literals;
 constexpr Ipv4 kDesigner = Ipv4::FromOctets(127, 0, 0, 1);
 constexpr Ipv4 Node(uint32_t third, uint32_t last) { return Ipv4::FromOctets(127, 0, third, last); }
 
-sim::NodeSpec Output(Ipv4 ip, const char* role = "S") {
-  sim::NodeSpec spec;
-  spec.ip = ip;
-  spec.name = "n" + ip.ToText();
-  spec.role = role;
-  spec.model = "DEVKA_D100_V1";
-  return spec;
+sim::SimulatedNode Output(Ipv4 ip, const char* role = "S") {
+  sim::SimulatedNode sim_node;
+  sim_node.ip = ip;
+  sim_node.name = "n" + ip.ToText();
+  sim_node.role = role;
+  sim_node.model = "DEVKA_D100_V1";
+  return sim_node;
 }
 
 class Scanning : public ::testing::Test {
  protected:
-  void Start(std::vector<sim::NodeSpec> specs) {
-    simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{std::move(specs), "", ""});
+  void Start(std::vector<sim::SimulatedNode> sim_nodes) {
+    simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{std::move(sim_nodes), "", ""});
     std::string error;
     ASSERT_TRUE(simulator->Start(&error)) << error;
   }
@@ -60,7 +60,7 @@ class Scanning : public ::testing::Test {
 };
 
 TEST_F(Scanning, FindsOutputNodesAndEncodersInAddressOrder) {
-  sim::NodeSpec encoder;
+  sim::SimulatedNode encoder;
   encoder.kind = sim::NodeKind::kEncoder;
   encoder.ip = Node(0, 5);
   encoder.name = "Enc";
@@ -87,9 +87,9 @@ TEST_F(Scanning, FindsOutputNodesAndEncodersInAddressOrder) {
 }
 
 TEST_F(Scanning, AThousandAndTwentyFourNodesAnsweringAtOnceAreAllFound) {
-  std::vector<sim::NodeSpec> specs;
-  for (uint32_t i = 0; i < 1024; ++i) specs.push_back(Output(Node(1 + i / 250, 1 + i % 250)));
-  Start(specs);
+  std::vector<sim::SimulatedNode> sim_nodes;
+  for (uint32_t i = 0; i < 1024; ++i) sim_nodes.push_back(Output(Node(1 + i / 250, 1 + i % 250)));
+  Start(sim_nodes);
   Scan(kOutputScan);
   EXPECT_EQ(dropped, 0u);
   EXPECT_EQ(nodes.size(), 1024u);
@@ -111,7 +111,7 @@ TEST_F(Scanning, OurOwnDatagramsAreNeverTakenForAnswers) {
 }
 
 TEST_F(Scanning, TheScanListSweepsRangesByUnicast) {
-  sim::NodeSpec quiet = Output(Node(3, 77));
+  sim::SimulatedNode quiet = Output(Node(3, 77));
   Start({quiet});
   Scan(kOutputScan, {Node(3, 76), Node(3, 77)});
   ASSERT_EQ(nodes.size(), 1u);

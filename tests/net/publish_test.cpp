@@ -41,32 +41,32 @@ constexpr Ipv4 kRelay = Node(51);
 constexpr Ipv4 kCamera = Node(61);
 constexpr Ipv4 kEncoder = Node(71);
 
-sim::NodeSpec Output(sim::NodeKind kind, Ipv4 ip, sim::AckMode ack = sim::AckMode::kOk) {
-  sim::NodeSpec spec;
-  spec.kind = kind;
-  spec.ip = ip;
-  spec.name = "n" + std::to_string(ip.Octet(3));
-  spec.role = kind == sim::NodeKind::kPanel ? "C" : "S";
-  spec.model = kind == sim::NodeKind::kRelay ? "DEVKA_E700_V1" : "DEVKA_D100_V1";
-  spec.ack = ack;
-  return spec;
+sim::SimulatedNode Output(sim::NodeKind kind, Ipv4 ip, sim::AckMode ack = sim::AckMode::kOk) {
+  sim::SimulatedNode sim_node;
+  sim_node.kind = kind;
+  sim_node.ip = ip;
+  sim_node.name = "n" + std::to_string(ip.Octet(3));
+  sim_node.role = kind == sim::NodeKind::kPanel ? "C" : "S";
+  sim_node.model = kind == sim::NodeKind::kRelay ? "DEVKA_E700_V1" : "DEVKA_D100_V1";
+  sim_node.ack = ack;
+  return sim_node;
 }
 
-std::vector<sim::NodeSpec> Installation(sim::AckMode panel_ack = sim::AckMode::kOk) {
-  std::vector<sim::NodeSpec> specs;
-  for (Ipv4 ip : kWall) specs.push_back(Output(sim::NodeKind::kDecoder, ip));
-  for (Ipv4 ip : kCloneWall) specs.push_back(Output(sim::NodeKind::kDecoder, ip));
-  for (Ipv4 ip : kSeat) specs.push_back(Output(sim::NodeKind::kKvm, ip));
-  specs.push_back(Output(sim::NodeKind::kDecoder, kMatrixOutput));
-  specs.push_back(Output(sim::NodeKind::kPanel, kPanel, panel_ack));
-  specs.push_back(Output(sim::NodeKind::kRelay, kRelay));
-  sim::NodeSpec encoder;
+std::vector<sim::SimulatedNode> Installation(sim::AckMode panel_ack = sim::AckMode::kOk) {
+  std::vector<sim::SimulatedNode> sim_nodes;
+  for (Ipv4 ip : kWall) sim_nodes.push_back(Output(sim::NodeKind::kDecoder, ip));
+  for (Ipv4 ip : kCloneWall) sim_nodes.push_back(Output(sim::NodeKind::kDecoder, ip));
+  for (Ipv4 ip : kSeat) sim_nodes.push_back(Output(sim::NodeKind::kKvm, ip));
+  sim_nodes.push_back(Output(sim::NodeKind::kDecoder, kMatrixOutput));
+  sim_nodes.push_back(Output(sim::NodeKind::kPanel, kPanel, panel_ack));
+  sim_nodes.push_back(Output(sim::NodeKind::kRelay, kRelay));
+  sim::SimulatedNode encoder;
   encoder.kind = sim::NodeKind::kEncoder;
   encoder.ip = kEncoder;
   encoder.name = "Enc";
   encoder.device_id = "DEVKD0004_D300_V1";
-  specs.push_back(encoder);
-  return specs;
+  sim_nodes.push_back(encoder);
+  return sim_nodes;
 }
 
 class Publishing : public ::testing::Test {
@@ -139,8 +139,8 @@ class Publishing : public ::testing::Test {
     model->inputs[static_cast<size_t>(FindInput(*model, kEncoder, 0))].hotkey = "F1";
   }
 
-  PublishOutcome Run(std::vector<sim::NodeSpec> specs) {
-    simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{specs, "", ""});
+  PublishOutcome Run(std::vector<sim::SimulatedNode> sim_nodes) {
+    simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{sim_nodes, "", ""});
     std::string error;
     EXPECT_TRUE(simulator->Start(&error)) << error;
     Discover();

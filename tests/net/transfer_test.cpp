@@ -23,14 +23,14 @@ using namespace std::chrono_literals;
 constexpr Ipv4 kDesigner = Ipv4::FromOctets(127, 0, 0, 1);
 constexpr Ipv4 Node(uint32_t last) { return Ipv4::FromOctets(127, 0, 0, last); }
 
-sim::NodeSpec Spec(Ipv4 ip, sim::AckMode ack = sim::AckMode::kOk, int loss = 0) {
-  sim::NodeSpec spec;
-  spec.kind = sim::NodeKind::kPanel;
-  spec.ip = ip;
-  spec.role = "C";
-  spec.ack = ack;
-  spec.loss_percent = loss;
-  return spec;
+sim::SimulatedNode Panel(Ipv4 ip, sim::AckMode ack = sim::AckMode::kOk, int loss = 0) {
+  sim::SimulatedNode sim_node;
+  sim_node.kind = sim::NodeKind::kPanel;
+  sim_node.ip = ip;
+  sim_node.role = "C";
+  sim_node.ack = ack;
+  sim_node.loss_percent = loss;
+  return sim_node;
 }
 
 std::string Bytes(size_t size, uint32_t seed) {
@@ -41,13 +41,13 @@ std::string Bytes(size_t size, uint32_t seed) {
 
 class Transfer : public ::testing::Test {
  protected:
-  void StartNodes(std::vector<sim::NodeSpec> specs) {
-    simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{specs, "", ""});
+  void StartNodes(std::vector<sim::SimulatedNode> sim_nodes) {
+    simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{sim_nodes, "", ""});
     std::string error;
     ASSERT_TRUE(simulator->Start(&error)) << error;
-    for (const sim::NodeSpec& spec : specs) {
+    for (const sim::SimulatedNode& sim_node : sim_nodes) {
       NodeInfo node;
-      node.ip = spec.ip;
+      node.ip = sim_node.ip;
       node.upload_state = kUploadWaiting;
       nodes.Insert(node);
     }
@@ -71,7 +71,7 @@ class Transfer : public ::testing::Test {
 };
 
 TEST_F(Transfer, ADesignFileReachesEveryTargetUnderItsAnnouncedName) {
-  StartNodes({Spec(Node(2)), Spec(Node(3))});
+  StartNodes({Panel(Node(2)), Panel(Node(3))});
   const std::string design = Bytes(1201, 1);  // two packets, the second of 1 byte
   ASSERT_TRUE(WriteFileAtomically(folder.path() + "/config.txt", design));
   ASSERT_TRUE(acks.Start(kDesigner));
@@ -87,7 +87,7 @@ TEST_F(Transfer, ADesignFileReachesEveryTargetUnderItsAnnouncedName) {
 }
 
 TEST_F(Transfer, ARefusingNodeIsAskedThreeTimesAndTheUploadFails) {
-  StartNodes({Spec(Node(2)), Spec(Node(3), sim::AckMode::kRefuse)});
+  StartNodes({Panel(Node(2)), Panel(Node(3), sim::AckMode::kRefuse)});
   ASSERT_TRUE(WriteFileAtomically(folder.path() + "/pic.dat", Bytes(3000, 2)));
   ASSERT_TRUE(acks.Start(kDesigner));
   UploadContext context = Context();
@@ -103,7 +103,7 @@ TEST_F(Transfer, ARefusingNodeIsAskedThreeTimesAndTheUploadFails) {
 }
 
 TEST_F(Transfer, AnUploadWithoutTargetsOrFileFails) {
-  StartNodes({Spec(Node(2))});
+  StartNodes({Panel(Node(2))});
   ASSERT_TRUE(acks.Start(kDesigner));
   UploadContext context = Context();
   EXPECT_FALSE(UploadFile(context, "missing.dat"));
@@ -115,7 +115,7 @@ TEST_F(Transfer, AnUploadWithoutTargetsOrFileFails) {
 }
 
 TEST_F(Transfer, ConfirmationsCountOnlyFromCurrentTargets) {
-  StartNodes({Spec(Node(2))});
+  StartNodes({Panel(Node(2))});
   nodes[0].upload_state = kUploadNotConcerned;
   FileAcks({{Node(2), true}, {Node(9), true}}, nodes);
   EXPECT_EQ(nodes[0].upload_state, kUploadNotConcerned);
@@ -127,7 +127,7 @@ TEST_F(Transfer, ConfirmationsCountOnlyFromCurrentTargets) {
 }
 
 TEST_F(Transfer, AFileSetGoesToEachJobsOwnNodesAndItsFilesAreDeleted) {
-  StartNodes({Spec(Node(2)), Spec(Node(3)), Spec(Node(4))});
+  StartNodes({Panel(Node(2)), Panel(Node(3)), Panel(Node(4))});
   auto model = std::make_unique<DesignModel>();
   KvmDef seat;
   seat.columns = 2;
@@ -150,7 +150,7 @@ TEST_F(Transfer, AFileSetGoesToEachJobsOwnNodesAndItsFilesAreDeleted) {
 }
 
 TEST_F(Transfer, ADownloadWithLostPacketsCompletesByteForByte) {
-  StartNodes({Spec(Node(2), sim::AckMode::kOk, 10)});
+  StartNodes({Panel(Node(2), sim::AckMode::kOk, 10)});
   const std::string container = Bytes(300 * 1200 + 17, 5);
   simulator->PlaceFile(Node(2), "a.png", container);
   simulator->PlaceFile(Node(2), "config_host.cfg", "design");
@@ -166,7 +166,7 @@ TEST_F(Transfer, ADownloadWithLostPacketsCompletesByteForByte) {
 }
 
 TEST_F(Transfer, ASilentNodeEndsTheDownloadInsteadOfHangingIt) {
-  sim::NodeSpec silent = Spec(Node(2));
+  sim::SimulatedNode silent = Panel(Node(2));
   silent.serves_downloads = false;
   StartNodes({silent});
   DownloadWorker worker(DownloadTiming{200ms, 1000ms});
@@ -188,7 +188,7 @@ TEST_F(Transfer, ASilentNodeEndsTheDownloadInsteadOfHangingIt) {
 }
 
 TEST_F(Transfer, ADownloadThatCouldLeaveTheDataFolderIsRefused) {
-  StartNodes({Spec(Node(2))});
+  StartNodes({Panel(Node(2))});
   simulator->PlaceFile(Node(2), "x", "bytes");
   DownloadWorker worker;
   worker.Start(kDesigner, Node(2), "../x|", folder.path() + "/", kPicturesAwaited);
@@ -198,7 +198,7 @@ TEST_F(Transfer, ADownloadThatCouldLeaveTheDataFolderIsRefused) {
 }
 
 TEST_F(Transfer, StoppingTheWorkerEndsItAtOnce) {
-  sim::NodeSpec silent = Spec(Node(2));
+  sim::SimulatedNode silent = Panel(Node(2));
   silent.serves_downloads = false;
   StartNodes({silent});
   DownloadWorker worker;

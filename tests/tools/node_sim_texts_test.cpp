@@ -3,19 +3,19 @@
 #include <string>
 
 #include "node_simulator/node_log.h"
-#include "node_simulator/node_spec.h"
+#include "node_simulator/node_line.h"
 #include "node_simulator/transfer_texts.h"
 
 namespace rivo::sim {
 namespace {
 
-struct GoodSpec {
+struct GoodLine {
   const char* line;
   const char* reply;  // what the node answers to its kind's search
 };
 
-TEST(NodeSpec, LinesGiveTheRepliesOfTheirKind) {
-  const GoodSpec cases[] = {
+TEST(SimulatedNode, LinesGiveTheRepliesOfTheirKind) {
+  const GoodLine cases[] = {
       {"kind=decoder ip=127.0.0.2 name=Wall-1 model=DEVKA_D100_V1 role=S assignment=-1 tag=0",
        "{GetNodes;-1;0;DEVKA_D100_V1,S,Wall-1;0}"},
       {"kind=panel ip=127.0.0.3", "{GetNodes;-1;0;PANEL_C100_V1,C,panel-3;0}"},
@@ -29,24 +29,24 @@ TEST(NodeSpec, LinesGiveTheRepliesOfTheirKind) {
       {"kind=encoder ip=127.0.0.6 name=Say%20\"hi\"",
        R"({"device_id":"DEVKA0001_D100_V1","node_name":"Say \"hi\"","input_num":1,"rtsp":"rtsp://127.0.0.6/main"})"},
   };
-  for (const GoodSpec& c : cases) {
+  for (const GoodLine& c : cases) {
     std::string error;
-    std::optional<NodeSpec> node = ParseNodeSpec(c.line, &error);
+    std::optional<SimulatedNode> node = ParseNodeLine(c.line, &error);
     ASSERT_TRUE(node) << c.line << ": " << error;
     EXPECT_EQ(DiscoveryReply(*node), c.reply) << c.line;
   }
 }
 
-TEST(NodeSpec, BehaviourKeysDefaultToAWellBehavedNode) {
+TEST(SimulatedNode, BehaviourKeysDefaultToAWellBehavedNode) {
   std::string error;
-  std::optional<NodeSpec> plain = ParseNodeSpec("kind=decoder ip=127.0.0.2", &error);
+  std::optional<SimulatedNode> plain = ParseNodeLine("kind=decoder ip=127.0.0.2", &error);
   ASSERT_TRUE(plain) << error;
   EXPECT_EQ(plain->ack, AckMode::kOk);
   EXPECT_EQ(plain->loss_percent, 0);
   EXPECT_TRUE(plain->serves_downloads);
   EXPECT_TRUE(plain->answers_discovery);
 
-  std::optional<NodeSpec> odd = ParseNodeSpec(
+  std::optional<SimulatedNode> odd = ParseNodeLine(
       "kind=decoder ip=127.0.0.2 ack=silent loss=100 serve=silent discovery=off", &error);
   ASSERT_TRUE(odd) << error;
   EXPECT_EQ(odd->ack, AckMode::kSilent);
@@ -55,13 +55,13 @@ TEST(NodeSpec, BehaviourKeysDefaultToAWellBehavedNode) {
   EXPECT_FALSE(odd->answers_discovery);
 }
 
-struct BadSpec {
+struct BadLine {
   const char* line;
   const char* error;  // part of the message
 };
 
-TEST(NodeSpec, FaultyLinesAreRefusedWithTheReason) {
-  const BadSpec cases[] = {
+TEST(SimulatedNode, FaultyLinesAreRefusedWithTheReason) {
+  const BadLine cases[] = {
       {"", "missing kind"},
       {"kind=toaster ip=127.0.0.2", "kind must be"},
       {"kind=decoder", "missing ip"},
@@ -79,9 +79,9 @@ TEST(NodeSpec, FaultyLinesAreRefusedWithTheReason) {
       {"kind=decoder ip=127.0.0.2 =x", "expected key=value"},
       {"kind=decoder ip=127.0.0.2 ip=127.0.0.3", "given twice"},
   };
-  for (const BadSpec& c : cases) {
+  for (const BadLine& c : cases) {
     std::string error;
-    EXPECT_FALSE(ParseNodeSpec(c.line, &error)) << c.line;
+    EXPECT_FALSE(ParseNodeLine(c.line, &error)) << c.line;
     EXPECT_NE(error.find(c.error), std::string::npos) << c.line << " gave: " << error;
   }
 }

@@ -36,7 +36,7 @@ SimulatorOptions Options(std::initializer_list<const char*> lines, std::string r
   options.root = std::move(root);
   for (const char* line : lines) {
     std::string error;
-    std::optional<NodeSpec> node = ParseNodeSpec(line, &error);
+    std::optional<SimulatedNode> node = ParseNodeLine(line, &error);
     EXPECT_TRUE(node) << line << ": " << error;
     if (node) options.nodes.push_back(*node);
   }
@@ -301,7 +301,7 @@ TEST(NodeSimulator, UploadsAreStoredAndAcknowledgedOnceAsTheNodeIsTold) {
   SimulatorOptions options;
   options.root = root.path();
   for (const UploadCase& c : cases)
-    options.nodes.push_back(*ParseNodeSpec(c.node_line, nullptr));
+    options.nodes.push_back(*ParseNodeLine(c.node_line, nullptr));
   NodeSimulator simulator(options);
   std::string error;
   ASSERT_TRUE(simulator.Start(&error)) << error;
@@ -491,7 +491,7 @@ TEST(NodeSimulator, AnUploadedFileCanBeDownloadedAgain) {
 TEST(NodeSimulator, AThousandNodesStartAnswerAndGiveBackEverySocket) {
   SimulatorOptions options;
   for (uint32_t i = 0; i < 1024; ++i) {
-    NodeSpec node;
+    SimulatedNode node;
     node.kind = NodeKind::kDecoder;
     node.ip = Ipv4::FromOctets(127, 1, i / 250, 1 + i % 250);
     node.name = "n" + std::to_string(i);

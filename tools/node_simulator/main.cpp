@@ -45,7 +45,7 @@ int Fail(int code, const std::string& message) {
 bool AddNode(const std::string& line, const std::string& where,
              rivo::sim::SimulatorOptions& options, std::string* error) {
   std::string why;
-  std::optional<rivo::sim::NodeSpec> node = rivo::sim::ParseNodeSpec(line, &why);
+  std::optional<rivo::sim::SimulatedNode> node = rivo::sim::ParseNodeLine(line, &why);
   if (!node) {
     *error = where + ": " + why;
     return false;
@@ -106,11 +106,11 @@ int main(int argc, char** argv) {
       return Fail(2, arg + " needs a value");
     } else {
       return Fail(2, "unknown option \"" + arg +
-                         "\" (use --root DIR, --log FILE, --node SPEC, --config FILE, --for "
+                         "\" (use --root DIR, --log FILE, --node LINE, --config FILE, --for "
                          "SECONDS)");
     }
   }
-  if (options.nodes.empty()) return Fail(2, "no nodes given (--node SPEC or --config FILE)");
+  if (options.nodes.empty()) return Fail(2, "no nodes given (--node LINE or --config FILE)");
   std::string error;
   if (!rivo::sim::CheckNodeList(options.nodes, &error)) return Fail(2, error);
 

@@ -78,7 +78,7 @@ struct ServeJob {
 constexpr size_t kNoSocket = SIZE_MAX;
 
 struct Node {
-  NodeSpec spec;
+  SimulatedNode setup;
   size_t control = kNoSocket;   // ip:41234, answers and download packets go out here
   size_t transfer = kNoSocket;  // ip:5006, acknowledgements go out here
   size_t search = kNoSocket;    // ip:3701 of an encoder
@@ -102,9 +102,9 @@ std::string_view AsText(std::span<const uint8_t> bytes) {
 
 }  // namespace
 
-bool CheckNodeList(const std::vector<NodeSpec>& nodes, std::string* error) {
+bool CheckNodeList(const std::vector<SimulatedNode>& nodes, std::string* error) {
   std::set<Ipv4> seen;
-  for (const NodeSpec& node : nodes) {
+  for (const SimulatedNode& node : nodes) {
     if (!seen.insert(node.ip).second) {
       if (error) *error = "two nodes have the address " + node.ip.ToText();
       return false;
@@ -139,7 +139,7 @@ struct NodeSimulator::State {
   std::condition_variable serve_wanted;
 
   std::string NodeFolder(const Node& node) const {
-    return options.root.empty() ? std::string() : options.root + "/" + node.spec.ip.ToText() + "/";
+    return options.root.empty() ? std::string() : options.root + "/" + node.setup.ip.ToText() + "/";
   }
 
   bool Bind(Ipv4 address, uint16_t port, UdpSocket::Sharing sharing, int buffer, Binding binding,
@@ -164,13 +164,13 @@ struct NodeSimulator::State {
         const bool busy = port == kNodeControlPort || port == kTransferPort;
         if (port == kNodeControlPort) node.control = sockets.size();
         if (port == kTransferPort) node.transfer = sockets.size();
-        if (!Bind(node.spec.ip, port, UdpSocket::Sharing::kExclusive,
+        if (!Bind(node.setup.ip, port, UdpSocket::Sharing::kExclusive,
                   busy ? kLargeBuffer : kSmallBuffer, Binding{i, port, Listener::kNone}, error))
           return false;
       }
-      if (!IsOutputKind(node.spec.kind)) {
+      if (!IsOutputKind(node.setup.kind)) {
         node.search = sockets.size();
-        if (!Bind(node.spec.ip, kEncoderSearchPort, UdpSocket::Sharing::kExclusive, kSmallBuffer,
+        if (!Bind(node.setup.ip, kEncoderSearchPort, UdpSocket::Sharing::kExclusive, kSmallBuffer,
                   Binding{i, kEncoderSearchPort, Listener::kNone}, error))
           return false;
       }
@@ -178,11 +178,11 @@ struct NodeSimulator::State {
     // One listener per group, shared by every member: a node's interface
     // can join a group only once, and all nodes sit on loopback.
     if (!output_nodes.empty() && !BindGroup(kNodeGroup, kNodeControlPort, Listener::kNodeGroup,
-                                            nodes[output_nodes.front()].spec.ip, error))
+                                            nodes[output_nodes.front()].setup.ip, error))
       return false;
     if (!encoder_nodes.empty()) {
       if (!BindGroup(kEncoderSearchGroup, kEncoderSearchPort, Listener::kEncoderGroup,
-                     nodes[encoder_nodes.front()].spec.ip, error))
+                     nodes[encoder_nodes.front()].setup.ip, error))
         return false;
       if (!Bind(Ipv4(), kEncoderBroadcastPort, UdpSocket::Sharing::kSharePort, kLargeBuffer,
                 Binding{0, kEncoderBroadcastPort, Listener::kBroadcast}, error))
@@ -250,7 +250,7 @@ struct NodeSimulator::State {
     LogEntry entry;
     entry.milliseconds =
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
-    entry.node = node.spec.ip;
+    entry.node = node.setup.ip;
     entry.port = port;
     entry.group = group;
     entry.from = from;
@@ -271,17 +271,17 @@ struct NodeSimulator::State {
     if (header) {
       TakePacket(node, *header, text.substr(kPacketHeader));
     } else if (port == kNodeControlPort) {
-      if (text == kGetNodes && IsOutputKind(node.spec.kind) && node.spec.answers_discovery) {
-        sockets[node.control].SendTo(from, from_port, DiscoveryReply(node.spec));
+      if (text == kGetNodes && IsOutputKind(node.setup.kind) && node.setup.answers_discovery) {
+        sockets[node.control].SendTo(from, from_port, DiscoveryReply(node.setup));
       } else if (text.starts_with("{UploadFile;")) {
         BeginUpload(node, text);
       } else if (text.starts_with("{DownloadFile;")) {
         Serve(index, text);
       }
     } else if (port == kEncoderSearchPort || port == kEncoderBroadcastPort) {
-      if ((text == kFindMulticast || text == kFindBroadcast) && !IsOutputKind(node.spec.kind) &&
-          node.spec.answers_discovery) {
-        sockets[node.search].SendTo(from, from_port, DiscoveryReply(node.spec));
+      if ((text == kFindMulticast || text == kFindBroadcast) && !IsOutputKind(node.setup.kind) &&
+          node.setup.answers_discovery) {
+        sockets[node.search].SendTo(from, from_port, DiscoveryReply(node.setup));
       }
     }
   }
@@ -301,7 +301,7 @@ struct NodeSimulator::State {
     node.upload = Upload{};
     if (!IsPlainFileName(request->name)) {
       // A name that would leave the node's folder is refused at once.
-      if (node.spec.ack != AckMode::kSilent)
+      if (node.setup.ack != AckMode::kSilent)
         sockets[node.transfer].SendTo(request->ack_to, request->ack_port,
                                       UploadAck(request->name, false));
       return;
@@ -338,10 +338,10 @@ struct NodeSimulator::State {
     for (const std::string& payload : upload.payloads)
       bytes += payload;
 
-    bool stored = node.spec.ack != AckMode::kRefuse;
+    bool stored = node.setup.ack != AckMode::kRefuse;
     const std::string folder = NodeFolder(node);
     if (stored && !folder.empty()) stored = WriteFileAtomically(folder + upload.name, bytes);
-    if (node.spec.ack != AckMode::kSilent)
+    if (node.setup.ack != AckMode::kSilent)
       sockets[node.transfer].SendTo(upload.ack_to, upload.ack_port, UploadAck(upload.name, stored));
     if (stored) {
       std::lock_guard lock(mutex);
@@ -365,7 +365,7 @@ struct NodeSimulator::State {
 
   void Serve(size_t index, std::string_view text) {
     const Node& node = nodes[index];
-    if (!node.spec.serves_downloads) return;
+    if (!node.setup.serves_downloads) return;
     std::optional<DownloadRequest> request = ParseDownloadRequest(text);
     if (!request || !IsPlainFileName(request->name)) return;
     std::optional<std::string> bytes = FileOf(node, request->name);
@@ -402,7 +402,7 @@ struct NodeSimulator::State {
     for (uint32_t index : job.indices) {
       if (stopping.load()) return;
       if (index >= total) continue;
-      if (static_cast<int>(NextRandom(node.loss_state) % 100) < node.spec.loss_percent) continue;
+      if (static_cast<int>(NextRandom(node.loss_state) % 100) < node.setup.loss_percent) continue;
       std::string_view payload =
           std::string_view(job.bytes).substr(size_t{index} * kPacketPayload, kPacketPayload);
       sockets[node.control].SendTo(job.to, job.port, MakePacket(total, index, payload));
@@ -418,10 +418,10 @@ NodeSimulator::NodeSimulator(SimulatorOptions options) : state_(std::make_unique
   state_->options = std::move(options);
   for (size_t i = 0; i < state_->options.nodes.size(); ++i) {
     Node node;
-    node.spec = state_->options.nodes[i];
-    node.loss_state = node.spec.ip.value();
-    state_->node_by_ip.emplace(node.spec.ip, i);
-    (IsOutputKind(node.spec.kind) ? state_->output_nodes : state_->encoder_nodes).push_back(i);
+    node.setup = state_->options.nodes[i];
+    node.loss_state = node.setup.ip.value();
+    state_->node_by_ip.emplace(node.setup.ip, i);
+    (IsOutputKind(node.setup.kind) ? state_->output_nodes : state_->encoder_nodes).push_back(i);
     state_->nodes.push_back(std::move(node));
   }
 }
@@ -461,7 +461,7 @@ bool NodeSimulator::Start(std::string* error) {
   }
   for (Node& node : s.nodes) {
     node.upload = Upload{};
-    node.loss_state = node.spec.ip.value();
+    node.loss_state = node.setup.ip.value();
   }
   if (!s.BindAll(error)) {
     s.sockets.clear();

@@ -8,12 +8,12 @@
 #include <vector>
 
 #include "node_log.h"
-#include "node_spec.h"
+#include "node_line.h"
 
 namespace rivo::sim {
 
 struct SimulatorOptions {
-  std::vector<NodeSpec> nodes;
+  std::vector<SimulatedNode> nodes;
   // ROOT/<ip>/ holds each node's files: those a test places there are
   // served to downloads, uploads are stored there. Empty: files live only in
   // memory (PlaceFile, StoredFile).
@@ -24,7 +24,7 @@ struct SimulatorOptions {
 };
 
 // False with the reason when two nodes share an address.
-bool CheckNodeList(const std::vector<NodeSpec>& nodes, std::string* error);
+bool CheckNodeList(const std::vector<SimulatedNode>& nodes, std::string* error);
 
 // Plays any number of nodes, each bound to its own 127.x.x.x address, for
 // tests of the designer's network code. One thread waits on every socket;

@@ -2,7 +2,7 @@
 
 #include <charconv>
 
-#include "node_spec.h"
+#include "node_line.h"
 
 namespace rivo::sim {
 namespace {

@@ -18,7 +18,7 @@ enum class AckMode { kOk, kRefuse, kSilent };
 // One simulated node, as written in a node line:
 //   kind=decoder ip=127.0.0.2 name=Wall-1 model=DEVKA_D100_V1 role=S assignment=-1 tag=0
 // Fields a line leaves out take the defaults of its kind.
-struct NodeSpec {
+struct SimulatedNode {
   NodeKind kind = NodeKind::kDecoder;
   Ipv4 ip;
   std::string name;
@@ -39,14 +39,14 @@ std::string_view KindName(NodeKind kind);
 
 // Reads a node line: blank-separated key=value pairs, "%20" in a value
 // standing for a blank. On a fault returns nothing and says why in `error`.
-std::optional<NodeSpec> ParseNodeSpec(std::string_view line, std::string* error);
+std::optional<SimulatedNode> ParseNodeLine(std::string_view line, std::string* error);
 
 // "127.0.0.2" -> the address; nothing for anything but four decimal octets.
 std::optional<Ipv4> ParseDottedAddress(std::string_view text);
 
 // The text a node answers to the search of its kind: the "{GetNodes;...}"
 // reply of an output node, the JSON description of an encoder, or `reply`.
-std::string DiscoveryReply(const NodeSpec& node);
+std::string DiscoveryReply(const SimulatedNode& node);
 
 // Number of channels an encoder reports for its device id ("DEVKD0004..."
 // has four); 1 when the id does not say.

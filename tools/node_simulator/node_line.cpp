@@ -1,4 +1,4 @@
-#include "node_spec.h"
+#include "node_line.h"
 
 #include <charconv>
 #include <map>
@@ -66,7 +66,7 @@ bool Fail(std::string* error, std::string message) {
 }
 
 // Applies one key of a node line to `node`.
-bool ApplyKey(std::string_view key, const std::string& value, NodeSpec& node, std::string* error) {
+bool ApplyKey(std::string_view key, const std::string& value, SimulatedNode& node, std::string* error) {
   if (key == "ip") {
     std::optional<Ipv4> ip = ParseDottedAddress(value);
     if (!ip || ip->Octet(0) != 127 || *ip == Ipv4::FromOctets(127, 0, 0, 1))
@@ -154,7 +154,7 @@ std::optional<Ipv4> ParseDottedAddress(std::string_view text) {
   return Ipv4::FromOctets(octets[0], octets[1], octets[2], octets[3]);
 }
 
-std::optional<NodeSpec> ParseNodeSpec(std::string_view line, std::string* error) {
+std::optional<SimulatedNode> ParseNodeLine(std::string_view line, std::string* error) {
   // Collect first, so the kind's defaults apply whatever order the keys come in.
   std::map<std::string, std::string, std::less<>> values;
   while (true) {
@@ -176,7 +176,7 @@ std::optional<NodeSpec> ParseNodeSpec(std::string_view line, std::string* error)
     }
   }
 
-  NodeSpec node;
+  SimulatedNode node;
   auto kind = values.find("kind");
   if (kind == values.end()) {
     Fail(error, "missing kind= (encoder, decoder, kvm, relay or panel)");
@@ -211,7 +211,7 @@ int EncoderChannels(std::string_view device_id) {
   return count && *count > 0 ? *count : 1;
 }
 
-std::string DiscoveryReply(const NodeSpec& node) {
+std::string DiscoveryReply(const SimulatedNode& node) {
   if (node.reply) return *node.reply;
   if (IsOutputKind(node.kind)) {
     return "{GetNodes;" + std::to_string(node.assignment) + ";" + node.tag + ";" + node.model +
