@@ -27,6 +27,8 @@ struct CommandRule {
   size_t operands;
   std::vector<std::string> options;
   const char* usage_error;
+  // What --out names when the command cannot do without it; null otherwise.
+  const char* needs_out = nullptr;
 };
 
 const std::vector<CommandRule>& Commands() {
@@ -34,11 +36,12 @@ const std::vector<CommandRule>& Commands() {
       {"", 0, {}, ""},
       {"check", 1, {}, "check needs one project file"},
       {"resave", 2, {}, "resave needs an input and an output file"},
-      {"shot", 0, {"--project", "--screen", "--page", "--size", "--out"}, "shot takes no file"},
-      {"render", 1, {"--page", "--out", "--scale"}, "render needs one project file"},
+      {"shot", 0, {"--project", "--screen", "--page", "--size", "--out"}, "shot takes no file", "PNG"},
+      {"render", 1, {"--page", "--out", "--scale"}, "render needs one project file", "PNG"},
       {"discover", 0, {"--bind", "--inputs", "--outputs"}, "discover takes no file"},
       {"publish", 1, {"--bind", "--yes"}, "publish needs one project file"},
-      {"download", 0, {"--bind", "--node", "--out"}, "download takes no file (use --out FILE)"},
+      {"download", 0, {"--bind", "--node", "--out"}, "download takes no file (use --out FILE)",
+       "FILE"},
   };
   return commands;
 }
@@ -167,13 +170,9 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         }
       }
     }
-    if (parsed.error.empty() && (command == "shot" || command == "render") &&
-        !parsed.Has("--out") && !parsed.Has("--help") && !parsed.Has("--version")) {
-      parsed.error = command + " needs --out PNG";
-    }
-    if (parsed.error.empty() && command == "download" && !parsed.Has("--out") &&
+    if (parsed.error.empty() && rule->needs_out && !parsed.Has("--out") &&
         !parsed.Has("--help") && !parsed.Has("--version")) {
-      parsed.error = "download needs --out FILE";
+      parsed.error = command + " needs --out " + rule->needs_out;
     }
   }
   if (!parsed.error.empty()) {
