@@ -55,11 +55,8 @@ Rect Offset(const Rect& rect, int32_t dx, int32_t dy) {
 // ---- BkRect ----
 
 void ReadBkRectBody(LineSource& source, BkRect& fill) {
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "Mode") {
       fill.mode = ReadInt(value);
     } else if (key == "Pic") {
@@ -106,11 +103,8 @@ void WriteBkRect(BlockWriter& out, const BkRect& fill, const Rect& position, con
 // ---- Cmd ----
 
 void ReadCmdBody(LineSource& source, CmdSpec& command) {
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "IP") {
       command.address = ReadAddress(value);
     } else if (key == "Port") {
@@ -150,11 +144,8 @@ namespace {
 
 void ReadTextBody(LineSource& source, TextItem& text) {
   text.text_height = 0;
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "Align") {
       text.align = ReadInt(value);
     } else if (key == "Angle") {

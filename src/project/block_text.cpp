@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <tuple>
 
 #include "model/value_text.h"
 
@@ -27,6 +28,17 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::s
   size_t equals = line.find('=');
   if (equals == std::string_view::npos || equals == 0) return std::nullopt;
   return std::pair{line.substr(0, equals), line.substr(equals + 1)};
+}
+
+bool NextKeyLine(LineSource& source, std::string_view& key, std::string_view& value) {
+  std::string_view line;
+  while (source.Next(line) && !IsBlockEnd(line)) {
+    if (auto kv = SplitKeyLine(line)) {
+      std::tie(key, value) = *kv;
+      return true;
+    }
+  }
+  return false;
 }
 
 std::string_view CutAt(std::string_view& text, char separator) {

@@ -51,6 +51,10 @@ inline bool IsAnyBlockStart(std::string_view line) {
 // with an empty key.
 std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::string_view line);
 
+// Reads on to the next "Key=value" line of the block and splits it; lines
+// without a key are passed over. False at the block's end or the file's.
+bool NextKeyLine(LineSource& source, std::string_view& key, std::string_view& value);
+
 // Cuts `text` at the first `separator`: returns the part before it and keeps
 // the rest in `text`; without the separator returns "" and keeps all of
 // `text`. Colours, positions and sizes are read part by part this way.

@@ -322,11 +322,8 @@ void ReadSignalGroupBody(LineSource& source, DesignModel& model, ReadReport& rep
   SignalGroup scratch;
   SignalGroup& group = *NextRecord(model.signal_groups, model.templates.signal_group, report,
                                    "signal groups beyond 256", scratch);
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "Name") {
       group.name = std::string(value);
     } else if (key == "SignalID") {
@@ -367,11 +364,8 @@ void ReadUserBody(LineSource& source, DesignModel& model, bool encrypted, ReadRe
   UserDef scratch;
   UserDef& user =
       *NextRecord(model.users, model.templates.user, report, "users beyond 256", scratch);
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "Name") {
       user.name = std::string(value);
     } else if (key == "Password") {
@@ -404,11 +398,8 @@ void ReadKvmBody(LineSource& source, DesignModel& model, ReadReport& report) {
   KvmDef scratch;
   KvmDef& kvm =
       *NextRecord(model.kvms, model.templates.kvm, report, "KVM seats beyond 1024", scratch);
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "Name") {
       kvm.name = std::string(value);
     } else if (key == "Scale") {

@@ -37,11 +37,8 @@ void AddDockPosition(DockDef& dock, DockPosition position, ReadReport& report) {
 }
 
 void ReadDockBody(LineSource& source, DockDef& dock, ReadReport& report) {
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "Name") {
       dock.name = std::string(value);
     } else if (key == "DockPos") {
@@ -75,11 +72,8 @@ void ReadAudioAreaBody(LineSource& source, DockDef& dock, bool new_uuids, ReadRe
 }
 
 void ReadOsdBody(LineSource& source, OsdSpec& osd) {
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv) continue;
-    auto [key, value] = *kv;
+  std::string_view key, value;
+  while (NextKeyLine(source, key, value)) {
     if (key == "TextH") {
       osd.text_height = ReadInt(value);
     } else if (key == "Clr") {
