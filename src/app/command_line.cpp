@@ -14,11 +14,10 @@ namespace rivo {
 namespace {
 
 constexpr OptionRule kOptions[] = {
-    {"--home", true},    {"--version", false}, {"--help", false},
-    {"--project", true}, {"--screen", true},   {"--page", true},
-    {"--size", true},    {"--out", true},      {"--scale", true},
-    {"--bind", true},    {"--inputs", false},  {"--outputs", false},
-    {"--yes", false},    {"--node", true},
+    {"--home", true},   {"--version", false}, {"--help", false},   {"--project", true},
+    {"--screen", true}, {"--page", true},     {"--size", true},    {"--out", true},
+    {"--scale", true},  {"--bind", true},     {"--inputs", false}, {"--outputs", false},
+    {"--yes", false},   {"--node", true},
 };
 
 // Each command: how many operands it takes and which options besides --home.
@@ -36,11 +35,18 @@ const std::vector<CommandRule>& Commands() {
       {"", 0, {}, ""},
       {"check", 1, {}, "check needs one project file"},
       {"resave", 2, {}, "resave needs an input and an output file"},
-      {"shot", 0, {"--project", "--screen", "--page", "--size", "--out"}, "shot takes no file", "PNG"},
+      {"shot",
+       0,
+       {"--project", "--screen", "--page", "--size", "--out"},
+       "shot takes no file",
+       "PNG"},
       {"render", 1, {"--page", "--out", "--scale"}, "render needs one project file", "PNG"},
       {"discover", 0, {"--bind", "--inputs", "--outputs"}, "discover takes no file"},
       {"publish", 1, {"--bind", "--yes"}, "publish needs one project file"},
-      {"download", 0, {"--bind", "--node", "--out"}, "download takes no file (use --out FILE)",
+      {"download",
+       0,
+       {"--bind", "--node", "--out"},
+       "download takes no file (use --out FILE)",
        "FILE"},
   };
   return commands;
@@ -170,8 +176,8 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
         }
       }
     }
-    if (parsed.error.empty() && rule->needs_out && !parsed.Has("--out") &&
-        !parsed.Has("--help") && !parsed.Has("--version")) {
+    if (parsed.error.empty() && rule->needs_out && !parsed.Has("--out") && !parsed.Has("--help") &&
+        !parsed.Has("--version")) {
       parsed.error = command + " needs --out " + rule->needs_out;
     }
   }

@@ -4,9 +4,7 @@
 #include <thread>
 
 #include "net/publish_steps.h"
-#include "net/scan_list.h"
 #include "net/sender.h"
-#include "platform/text_file.h"
 
 namespace rivo {
 
@@ -15,27 +13,23 @@ NetworkSession::NetworkSession(Workspace& workspace, TransferView& view,
     : workspace_(workspace), view_(view), discovery_(std::move(notify)) {
   download_ = std::make_unique<DownloadFlow>(DownloadContext{
       *workspace.model, *workspace.nodes, workspace.ProjectEnvironment(), workspace.bind_address,
-      discovery_, ScanList(), view});
+      discovery_, workspace.paths.ProgramFile("scan.txt"), view});
 }
 
-NetworkSession::~NetworkSession() { Stop(); }
-
-std::vector<Ipv4> NetworkSession::ScanList() const {
-  std::optional<std::vector<std::string>> lines =
-      ReadTextLines(workspace_.paths.ProgramFile("scan.txt"));
-  return lines ? ScanListAddresses(*lines) : std::vector<Ipv4>();
+NetworkSession::~NetworkSession() {
+  Stop();
 }
 
 void NetworkSession::StartDiscovery(int flags) {
-  if (!discovery_.idle()) return;
-  PrepareScan(flags, *workspace_.nodes, *workspace_.model);
-  discovery_.Start(flags, workspace_.bind_address, ScanList());
+  StartScan(discovery_, flags, workspace_.bind_address, workspace_.paths.ProgramFile("scan.txt"),
+            *workspace_.nodes, *workspace_.model);
 }
 
 DrainResult NetworkSession::DrainReplies() {
   DrainResult result = rivo::DrainReplies(
       discovery_.ring(), ReplyTables{*workspace_.nodes, *workspace_.model, *workspace_.code_page});
-  for (Ipv4 node : result.output_nodes) download_->OnOutputNode(node);
+  for (Ipv4 node : result.output_nodes)
+    download_->OnOutputNode(node);
   return result;
 }
 
@@ -53,8 +47,13 @@ void NetworkSession::LightenOff() {
 }
 
 PublishOutcome NetworkSession::Publish() {
-  PublishContext context{*workspace_.model, *workspace_.nodes, workspace_.ProjectEnvironment(),
-                         *workspace_.code_page, std::string(), workspace_.bind_address, acks_,
+  PublishContext context{*workspace_.model,
+                         *workspace_.nodes,
+                         workspace_.ProjectEnvironment(),
+                         *workspace_.code_page,
+                         std::string(),
+                         workspace_.bind_address,
+                         acks_,
                          view_};
   return rivo::Publish(context);
 }

@@ -49,8 +49,6 @@ class NetworkSession {
   void Stop();
 
  private:
-  std::vector<Ipv4> ScanList() const;
-
   Workspace& workspace_;
   TransferView& view_;
   Discovery discovery_;

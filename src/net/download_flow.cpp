@@ -4,9 +4,9 @@
 #include "net/publish_steps.h"
 #include "net/reply_handling.h"
 #include "net/sender.h"
+#include "platform/text_file.h"
 #include "project/picture_container.h"
 #include "project/project_file.h"
-#include "platform/text_file.h"
 
 namespace rivo {
 namespace {
@@ -45,8 +45,7 @@ bool DownloadFlow::Begin(const std::function<bool()>& save_design) {
     return false;
   }
   phase_ = Phase::kPending;
-  PrepareScan(kOutputScan, context_.nodes, context_.model);
-  context_.discovery.Start(kOutputScan, context_.bind, context_.sweep);
+  StartOutputScan();
   return true;
 }
 
@@ -62,6 +61,11 @@ void DownloadFlow::StartFrom(Ipv4 node) {
   countdown_ = 0;
   worker_.Start(context_.bind, node, "config_host.cfg|", context_.project.data_folder,
                 kConfigurationAwaited);
+}
+
+void DownloadFlow::StartOutputScan() {
+  StartScan(context_.discovery, kOutputScan, context_.bind, context_.scan_list_path, context_.nodes,
+            context_.model);
 }
 
 void DownloadFlow::StartPictures() {
@@ -84,10 +88,7 @@ bool DownloadFlow::Tick() {
       return false;
     case Phase::kPending:
       // The scan ended and no panel answered: ask instead of waiting forever.
-      if (context_.discovery.idle() && AskAgain()) {
-        PrepareScan(kOutputScan, context_.nodes, context_.model);
-        context_.discovery.Start(kOutputScan, context_.bind, context_.sweep);
-      }
+      if (context_.discovery.idle() && AskAgain()) StartOutputScan();
       return false;
     case Phase::kConfiguration:
       if (worker_.status() == kConfigurationStored) {
@@ -128,7 +129,8 @@ void DownloadFlow::Cancel() {
 
 void DownloadFlow::End() {
   worker_.Stop();
-  for (InputNode& input : context_.model.inputs) input.in_use = false;
+  for (InputNode& input : context_.model.inputs)
+    input.in_use = false;
   Sender(context_.bind).Send(TransmitOnSet(context_.model));
   phase_ = Phase::kIdle;
   countdown_ = 0;

@@ -20,7 +20,7 @@ struct DownloadContext {
   ProjectEnv project;  // data_folder: where the files land and load from
   Ipv4 bind;
   Discovery& discovery;
-  std::vector<Ipv4> sweep;  // the scan list's addresses
+  std::string scan_list_path;  // "scan.txt" of the program folder
   TransferView& view;       // the failure question
 };
 
@@ -63,6 +63,7 @@ class DownloadFlow {
 
  private:
   void StartPictures();
+  void StartOutputScan();
   bool AskAgain();
   void End();
 

@@ -3,8 +3,9 @@
 #include <algorithm>
 
 #include "model/stream_port.h"
-#include "net/discovery.h"
 #include "net/node_replies.h"
+#include "net/scan_list.h"
+#include "platform/text_file.h"
 
 namespace rivo {
 namespace {
@@ -24,7 +25,8 @@ int32_t FirstInputOf(const DesignModel& model, Ipv4 address) {
 // Where entries of `address` go to keep the table in address order.
 size_t SortedInputPlace(const DesignModel& model, Ipv4 address) {
   size_t place = 0;
-  while (place < model.inputs.size() && model.inputs[place].address <= address) ++place;
+  while (place < model.inputs.size() && model.inputs[place].address <= address)
+    ++place;
   return place;
 }
 
@@ -40,6 +42,23 @@ std::string ChannelName(const std::string& name, int channels, int32_t channel) 
   return channels >= 2 ? name + "-" + std::to_string(channel) : name;
 }
 
+// A new entry of the input table, from the blank record, with its planned
+// streams.
+InputNode NewInput(const DesignModel& model, Ipv4 source, int32_t channel, std::string name,
+                   const std::string& type) {
+  InputNode input = model.templates.input;
+  input.address = source;
+  input.channel = channel;
+  input.name = std::move(name);
+  input.type = type;
+  input.present = true;
+  input.main_stream.clear();
+  input.sub_stream.clear();
+  input.snapshot_stream.clear();
+  FillMissingStreams(input);
+  return input;
+}
+
 void ListSendingOutputNode(ReplyTables& tables, Ipv4 source, const NodeInfo& node) {
   DesignModel& model = tables.model;
   const int32_t existing = FirstInputOf(model, source);
@@ -50,17 +69,8 @@ void ListSendingOutputNode(ReplyTables& tables, Ipv4 source, const NodeInfo& nod
     input.type = node.role;
     return;
   }
-  InputNode input = model.templates.input;
-  input.address = source;
-  input.channel = 0;
-  input.name = InputName(node.name, source);
-  input.type = node.role;
-  input.present = true;
-  input.main_stream.clear();
-  input.sub_stream.clear();
-  input.snapshot_stream.clear();
-  FillMissingStreams(input);
-  model.inputs.insert(SortedInputPlace(model, source), std::move(input));
+  model.inputs.insert(SortedInputPlace(model, source),
+                      NewInput(model, source, 0, InputName(node.name, source), node.role));
 }
 
 }  // namespace
@@ -71,6 +81,14 @@ void PrepareScan(int flags, NodeTable& nodes, DesignModel& model) {
     for (InputNode& input : model.inputs)
       input.present = false;
   }
+}
+
+bool StartScan(Discovery& discovery, int flags, Ipv4 bind, const std::string& scan_list_path,
+               NodeTable& nodes, DesignModel& model) {
+  if (!discovery.idle()) return false;
+  PrepareScan(flags, nodes, model);
+  std::optional<std::vector<std::string>> lines = ReadTextLines(scan_list_path);
+  return discovery.Start(flags, bind, lines ? ScanListAddresses(*lines) : std::vector<Ipv4>());
 }
 
 int32_t ApplyOutputReply(ReplyTables tables, Ipv4 source, std::string_view text) {
@@ -125,17 +143,8 @@ void ApplyInputReply(ReplyTables tables, Ipv4 source, std::string_view text) {
   if (model.inputs.size() + static_cast<size_t>(reply.channels) > kMaxInputs) return;
   size_t place = SortedInputPlace(model, source);
   for (int32_t channel = 0; channel < reply.channels; ++channel) {
-    InputNode input = model.templates.input;
-    input.address = source;
-    input.channel = channel;
-    input.name = ChannelName(name, reply.channels, channel);
-    input.type = "S";
-    input.present = true;
-    input.main_stream = PlannedStreamAddress(input, kMainStream);
-    input.sub_stream = PlannedStreamAddress(input, kSubStream);
-    input.snapshot_stream = PlannedStreamAddress(input, kSnapshotStream);
-    input.stream_pair = input.main_stream + "," + input.sub_stream;
-    model.inputs.insert(place++, std::move(input));
+    model.inputs.insert(
+        place++, NewInput(model, source, channel, ChannelName(name, reply.channels, channel), "S"));
   }
 }
 

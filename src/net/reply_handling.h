@@ -1,10 +1,12 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/design_model.h"
+#include "net/discovery.h"
 #include "net/node_table.h"
 #include "net/reply_ring.h"
 #include "platform/code_page.h"
@@ -23,6 +25,12 @@ struct ReplyTables {
 // worker never touches the tables): an output scan clears `present` and
 // `model` of every node, an input scan the present flag of every input.
 void PrepareScan(int flags, NodeTable& nodes, DesignModel& model);
+
+// Starts a scan with `flags` unless one runs: forgets who answered
+// (PrepareScan) and starts the worker with the addresses of the scan list at
+// `scan_list_path` (a missing file sweeps nothing). False when a scan runs.
+bool StartScan(Discovery& discovery, int flags, Ipv4 bind, const std::string& scan_list_path,
+               NodeTable& nodes, DesignModel& model);
 
 // Files an output node's answer from `source`. Returns the node's index, or
 // -1 when the table is full or the text is no output answer.
