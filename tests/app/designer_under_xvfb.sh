@@ -15,57 +15,25 @@ set -euo pipefail
 program=${1:?usage: designer_under_xvfb.sh PATH/TO/rivo-designer PATH/TO/rivo-node-sim}
 simulator=${2:?usage: designer_under_xvfb.sh PATH/TO/rivo-designer PATH/TO/rivo-node-sim}
 
-for tool in Xvfb xdotool od unshare ip; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/bootstrap installs it)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../support/xvfb.sh"
+require_tools Xvfb xdotool od
 if [ -z "${RIVO_IN_NETNS:-}" ]; then
-  if ! unshare -n true 2>/dev/null; then
-    echo "skipped: cannot make a private network namespace here"
-    exit 77
-  fi
-  exec unshare -n env RIVO_IN_NETNS=1 "$0" "$@"
+  exec "$(dirname "$0")/../support/in_netns.sh" "$0" "$@"
 fi
-ip link set lo up
-ip link set lo multicast on
-ip route add 224.0.0.0/4 dev lo 2>/dev/null || true
 
 work=$(mktemp -d)
 xvfb_pid=
 designer_pid=
 sim_pid=
 cleanup() {
-  if [ -n "$sim_pid" ]; then
-    kill "$sim_pid" 2>/dev/null || true
-    wait "$sim_pid" 2>/dev/null || true
-  fi
-  if [ -n "$designer_pid" ]; then
-    kill -KILL "$designer_pid" 2>/dev/null || true
-    wait "$designer_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  end_process "$sim_pid"
+  end_process "$designer_pid" KILL
+  end_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for f in out err xvfb.log; do
-    if [ -s "$work/$f" ]; then
-      echo "--- $f"
-      cat "$work/$f"
-    fi
-  done
-  exit 1
-}
-
 mkdir "$work/home"
-source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb
 
 # pixel_is X Y RRGGBB: the window's pixel (window-relative) has that colour.

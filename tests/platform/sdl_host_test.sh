@@ -12,41 +12,19 @@ set -euo pipefail
 check=${1:?usage: sdl_host_test.sh PATH/TO/sdl_host_check}
 title="Rivo host check $$"
 
-for tool in Xvfb xdotool od; do
-  if ! command -v "$tool" >/dev/null 2>&1; then
-    echo "skipped: $tool is not installed (scripts/bootstrap installs it)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/../support/xvfb.sh"
+require_tools Xvfb xdotool od
 
 work=$(mktemp -d)
 xvfb_pid=
 check_pid=
 cleanup() {
-  if [ -n "$check_pid" ]; then
-    kill -KILL "$check_pid" 2>/dev/null || true
-    wait "$check_pid" 2>/dev/null || true
-  fi
-  if [ -n "$xvfb_pid" ]; then
-    kill "$xvfb_pid" 2>/dev/null || true
-    wait "$xvfb_pid" 2>/dev/null || true
-  fi
+  end_process "$check_pid" KILL
+  end_process "$xvfb_pid"
   rm -rf "$work"
 }
 trap cleanup EXIT
 
-fail() {
-  echo "FAIL: $*"
-  for f in out err xvfb.log; do
-    if [ -s "$work/$f" ]; then
-      echo "--- $f"
-      cat "$work/$f"
-    fi
-  done
-  exit 1
-}
-
-source "$(dirname "$0")/../support/xvfb.sh"
 start_xvfb
 
 "$check" "$title" >"$work/out" 2>"$work/err" &

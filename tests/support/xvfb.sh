@@ -1,11 +1,44 @@
 # Shared by the tests that drive a real window: sourced, not run.
 #
-# Needs $work (a scratch folder) and a fail function. Provides:
+# Needs $work (a scratch folder). Provides:
+#   require_tools TOOL...          exits 77 (skipped) when one is missing
+#   fail MESSAGE                   prints it with $work's out, err and
+#                                  xvfb.log, and exits 1
+#   end_process PID [SIGNAL]       ends a background process, if any, and
+#                                  waits for it
 #   wait_until SECONDS COMMAND...  polls until the command succeeds
 #   start_xvfb                     a private Xvfb (1280x800) on a free display,
 #                                  DISPLAY set; its pid in $xvfb_pid
 #   pixel_at X Y                   "rrggbb" of a screen pixel, read from the
 #                                  frame buffer file Xvfb keeps
+
+require_tools() {
+  local tool
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null 2>&1; then
+      echo "skipped: $tool is not installed (scripts/bootstrap installs it)"
+      exit 77
+    fi
+  done
+}
+
+fail() {
+  echo "FAIL: $*"
+  local f
+  for f in out err xvfb.log; do
+    if [ -s "$work/$f" ]; then
+      echo "--- $f"
+      cat "$work/$f"
+    fi
+  done
+  exit 1
+}
+
+end_process() {
+  [ -n "$1" ] || return 0
+  kill -"${2:-TERM}" "$1" 2>/dev/null || true
+  wait "$1" 2>/dev/null || true
+}
 
 wait_until() {
   local tries=$(($1 * 20))
