@@ -8,15 +8,10 @@
 #   install_test.sh BUILD_DIR
 set -u
 build=${1:?usage: install_test.sh BUILD_DIR}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
+source "$(dirname "$0")/../support/scratch.sh"
+show=install.log
 prefix=$work/prefix
-cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 ||
-  fail "install failed: $(cat "$work/install.log")"
+cmake --install "$build" --prefix "$prefix" >"$work/install.log" 2>&1 || fail "install failed"
 
 share=$prefix/share/rivo-designer
 for file in bin/rivo-designer share/rivo-designer/language_ch.txt \

@@ -12,16 +12,8 @@
 set -u
 source_dir=${1:?usage: readme_examples_test.sh SOURCE_DIR BUILD_DIR}
 build_dir=${2:?usage: readme_examples_test.sh SOURCE_DIR BUILD_DIR}
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- example"
-  cat "$example"
-  echo "--- output"
-  cat "$work/out"
-  exit 1
-}
+source "$(dirname "$0")/../support/scratch.sh"
+show="example.sh out"
 
 mkdir "$work/run" "$work/tmp" "$work/examples"
 ln -s "$build_dir" "$work/run/build"
@@ -43,6 +35,7 @@ leftovers() {
 }
 
 for example in "$work/examples"/*.sh; do
+  cp "$example" "$work/example.sh"
   (cd "$work/run" && TMPDIR="$work/tmp" timeout 120 sh -e "$example") >"$work/out" 2>&1
   status=$?
   if [ "$status" = 77 ] && grep -q in_netns.sh "$example"; then

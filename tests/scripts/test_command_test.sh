@@ -8,14 +8,8 @@
 #   test_command_test.sh SOURCE_DIR
 set -u
 source_dir=${1:?usage: test_command_test.sh SOURCE_DIR}
-work=$(mktemp -d)
-trap '[ -n "${KEEP:-}" ] || rm -rf "$work"' EXIT
-fail() {
-  echo "FAIL: $*"
-  echo "--- output"
-  cat "$work/out"
-  exit 1
-}
+source "$(dirname "$0")/../support/scratch.sh"
+show=out
 has() { grep -qF -- "$1" "$work/out"; }
 
 mkdir "$work/scripts"
