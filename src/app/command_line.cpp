@@ -61,13 +61,13 @@ void PrintVersion(const BuildInfo& build, std::ostream& out) {
 // Runs a command whose usage has been checked; 2 when a value is refused.
 int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::ostream& out,
                std::ostream& err) {
-  OptionReader reader(parsed);
-  const std::string home = parsed.Has("--home") ? NormaliseFolder(parsed.Value("--home"))
-                                                : LocateProgramFolders().default_home;
-  const std::string operand = parsed.positional.size() > 1 ? parsed.positional[1] : "";
-  ShotOptions shot;
-  shot.home = home;
+  ShotOptions shot;  // what shot takes; render shares its page and --out
+  shot.home = parsed.Has("--home") ? NormaliseFolder(parsed.Value("--home"))
+                                   : LocateProgramFolders().default_home;
+  shot.project = parsed.Value("--project");
+  shot.out = parsed.Value("--out");
   double scale = 1.0;
+  OptionReader reader(parsed);
   reader.WholeNumber("--screen", 0, kScreenCount - 1, shot.screen);
   reader.WholeNumber("--page", 0, kMaxPages - 1, shot.page);
   reader.WindowSize("--size", shot.width, shot.height);
@@ -82,16 +82,14 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
     err << "rivo-designer: " << error << "\n";
     return kUsageStatus;
   }
-  shot.project = parsed.Value("--project");
-  shot.out = parsed.Value("--out");
 
+  const std::string& home = shot.home;
+  const std::string operand = parsed.positional.size() > 1 ? parsed.positional[1] : "";
+  if (command.name.empty()) return RunDesigner(home, shot.translation_file, out, err);
   if (command.name == "shot") return RunShot(shot, out, err);
-  if (command.name == "render") {
-    return RunRender(home, operand, shot.page, scale, shot.out, out, err);
-  }
+  if (command.name == "render") return RunRender(home, operand, shot.page, scale, shot.out, out, err);
   if (command.name == "check") return RunCheck(home, operand, out, err);
   if (command.name == "resave") return RunResave(home, operand, parsed.positional[2], out, err);
-  if (command.name.empty()) return RunDesigner(home, shot.translation_file, out, err);
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
                          parsed.Has("--yes"), &std::cin};
   if (command.name == "discover") {
