@@ -87,7 +87,8 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   const std::string operand = parsed.positional.size() > 1 ? parsed.positional[1] : "";
   if (command.name.empty()) return RunDesigner(home, shot.translation_file, out, err);
   if (command.name == "shot") return RunShot(shot, out, err);
-  if (command.name == "render") return RunRender(home, operand, shot.page, scale, shot.out, out, err);
+  if (command.name == "render")
+    return RunRender(home, operand, shot.page, scale, shot.out, out, err);
   if (command.name == "check") return RunCheck(home, operand, out, err);
   if (command.name == "resave") return RunResave(home, operand, parsed.positional[2], out, err);
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
@@ -142,8 +143,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
   return parsed;
 }
 
-int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
-                   std::ostream& err, const BuildInfo& build) {
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const BuildInfo& build) {
   ParsedArguments parsed = ParseArguments(arguments, Options());
   const std::string name = parsed.positional.empty() ? "" : parsed.positional.front();
   const CommandRule* command = FindCommand(name);

@@ -115,7 +115,8 @@ void WriteWrapped(std::ostream& out, std::string_view lead, std::string_view tex
 // words that wrapping keeps whole.
 std::vector<std::string> Synopsis(const CommandRule& command) {
   std::vector<std::string> words;
-  for (std::string_view operand : command.operands) words.emplace_back(operand);
+  for (std::string_view operand : command.operands)
+    words.emplace_back(operand);
   for (std::string_view name : command.options) {
     const OptionRule& option = *FindOption(name);
     std::string usage(option.name);
@@ -160,7 +161,9 @@ bool TakesBind(const CommandRule& command) {
 
 }  // namespace
 
-std::span<const OptionRule> Options() { return kOptions; }
+std::span<const OptionRule> Options() {
+  return kOptions;
+}
 
 const OptionRule* FindOption(std::string_view name) {
   auto found = std::ranges::find(kOptions, name, &OptionRule::name);
@@ -250,19 +253,21 @@ void PrintHelp(std::ostream& out, std::string_view default_home) {
     WriteSynopsis(out, lead, command);
     lead = "       ";
   }
-  out << lead << "rivo-designer COMMAND --help\n"
-      << lead << "rivo-designer --version | --help\n\n";
-  WriteWrapped(out, "", std::string(kIntroduction) +
-                            " Without a command it starts the designer in its window.", 0);
+  out << lead << "rivo-designer COMMAND --help\n" << lead << "rivo-designer --version | --help\n\n";
+  WriteWrapped(
+      out, "",
+      std::string(kIntroduction) + " Without a command it starts the designer in its window.", 0);
   out << "\nCommands:\n";
   for (const CommandRule& command : Commands()) {
     if (command.name.empty()) continue;
     std::string lead = "  " + std::string(command.name);
-    for (std::string_view operand : command.operands) lead += " " + std::string(operand);
+    for (std::string_view operand : command.operands)
+      lead += " " + std::string(operand);
     WriteWrapped(out, lead, command.summary, kTextColumn);
   }
   out << "\nOptions:\n";
-  for (const OptionRule& option : kOptions) WriteOption(out, option, default_home);
+  for (const OptionRule& option : kOptions)
+    WriteOption(out, option, default_home);
   WriteExitStatus(out);
   WriteParagraph(out, "Network", kNetwork);
   out << "\nEnvironment:\n";
@@ -275,7 +280,8 @@ void PrintCommandHelp(const CommandRule& command, std::ostream& out,
   out << "\n";
   WriteWrapped(out, "", command.summary, 0);
   out << "\nOptions:\n";
-  for (std::string_view name : command.options) WriteOption(out, *FindOption(name), default_home);
+  for (std::string_view name : command.options)
+    WriteOption(out, *FindOption(name), default_home);
   for (std::string_view name : kEveryCommandOptions) {
     WriteOption(out, *FindOption(name), default_home);
   }

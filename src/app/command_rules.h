@@ -36,7 +36,6 @@ const CommandRule* FindCommand(std::string_view name);
 // The whole help (--help) and one command's (COMMAND --help). `default_home`
 // is the program folder used when --home is not given.
 void PrintHelp(std::ostream& out, std::string_view default_home);
-void PrintCommandHelp(const CommandRule& command, std::ostream& out,
-                      std::string_view default_home);
+void PrintCommandHelp(const CommandRule& command, std::ostream& out, std::string_view default_home);
 
 }  // namespace rivo

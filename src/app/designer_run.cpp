@@ -14,8 +14,8 @@
 
 namespace rivo {
 
-int RunDesigner(const std::string& home, const std::string& translation_file,
-                std::ostream& /*out*/, std::ostream& err) {
+int RunDesigner(const std::string& home, const std::string& translation_file, std::ostream& /*out*/,
+                std::ostream& err) {
   if (!MakeDirectories(home)) {
     err << "rivo-designer: cannot create the program folder " << home << "\n";
     return 1;

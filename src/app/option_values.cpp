@@ -21,8 +21,8 @@ bool ReadAll(std::string_view text, Number& value) {
 
 void OptionReader::Fail(std::string_view name, std::string_view needs) {
   if (!error_.empty()) return;
-  error_ = std::string(name) + " must be " + std::string(needs) + ", not '" + parsed_.Value(name) +
-           "'";
+  error_ =
+      std::string(name) + " must be " + std::string(needs) + ", not '" + parsed_.Value(name) + "'";
 }
 
 void OptionReader::WholeNumber(std::string_view name, int low, int high, int& value) {

@@ -10,9 +10,9 @@ struct ShotOptions {
   std::string project;  // empty: the working project
   int screen = 0;       // 0 to kScreenCount - 1
   int page = 0;
-  int width = 1920;     // 200 to 8192, as the height
+  int width = 1920;  // 200 to 8192, as the height
   int height = 1080;
-  std::string out;      // a picture name PictureFormatOfName knows, not GIF
+  std::string out;               // a picture name PictureFormatOfName knows, not GIF
   std::string translation_file;  // empty: the one "local.txt" names
 };
 

@@ -3,10 +3,10 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
-#include <array>
-#include <cstdlib>
-#include <cstdio>
 #include <algorithm>
+#include <array>
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <regex>
 #include <sstream>
@@ -128,8 +128,9 @@ TEST(CommandLine, AnUnknownCodePageIsRefused) {
   const int status = RunCommandLine({"check", "design.txt"}, out, err);
   ::unsetenv("RIVO_CODEPAGE");
   EXPECT_EQ(status, 2);
-  EXPECT_EQ(err.str(), "rivo-designer: RIVO_CODEPAGE='CP-NONE' is no code page iconv knows "
-                       "(iconv -l lists them)\n");
+  EXPECT_EQ(err.str(),
+            "rivo-designer: RIVO_CODEPAGE='CP-NONE' is no code page iconv knows "
+            "(iconv -l lists them)\n");
 }
 
 TEST(CommandLine, HelpListsEveryOptionTheExitCodesAndTheNetworkRule) {
@@ -218,8 +219,8 @@ TEST(Program, ShotAndRenderPaintWithoutAWindowOrAnyWrites) {
                        " --out " + out.File("x.png"))
                 .status,
             2);
-  ProcessResult jpeg = RunProgram("shot --home " + home.path() + " --language english --out " +
-                                  out.File("s.jpg"));
+  ProcessResult jpeg =
+      RunProgram("shot --home " + home.path() + " --language english --out " + out.File("s.jpg"));
   EXPECT_EQ(jpeg.status, 0) << jpeg.output;
   EXPECT_EQ(out.Read("s.jpg").substr(0, 3), "\xFF\xD8\xFF") << "a JPEG file";
   EXPECT_EQ(RunProgram("shot --out").status, 2);
