@@ -2,7 +2,8 @@
 # scripts/test on a tiny stand-in project: the terminal gets a line and
 # CTest's summary per build tree while everything else goes to the tree's
 # test.log; a failing test or a broken build prints its part of the log and
-# ends the command with a non-zero status before the next tree. It also
+# ends the command with a non-zero status before the next tree, as does a
+# tree without tests. It also
 # shares a build tree made by a plain `cmake -S . -B build` (Makefiles).
 #
 #   test_command_test.sh SOURCE_DIR
@@ -24,6 +25,9 @@ add_custom_target(chatter ALL COMMAND ${CMAKE_COMMAND} -E echo "building the sta
 if(DEFINED ENV{STAND_IN_BREAK_BUILD})
   add_custom_target(broken ALL COMMAND ${CMAKE_COMMAND} -E echo "broken.cpp:1:1: error: stand-in fault"
                             COMMAND false)
+endif()
+if(DEFINED ENV{STAND_IN_NO_TESTS})
+  return()
 endif()
 add_test(NAME passes COMMAND sh -c "echo passing-test-output")
 add_test(NAME skipped COMMAND sh -c "exit 77")
@@ -61,4 +65,7 @@ has 'fails (Failed)' || fail "the failed test is not named"
 STAND_IN_BREAK_BUILD=1 "$work/scripts/test" >"$work/out" 2>&1 && fail "a broken build exited 0"
 has 'error: stand-in fault' || fail "the build error is not shown"
 ! has 'tests passed' || fail "tests ran after a broken build"
+# A tree without tests would print no summary line: that fails too.
+STAND_IN_NO_TESTS=1 "$work/scripts/test" >"$work/out" 2>&1 && fail "a suite without tests exited 0"
+has 'No tests were found' || fail "the missing tests are not reported"
 echo "test command: ok"
