@@ -3,8 +3,8 @@
 # CTest's summary per build tree while everything else goes to the tree's
 # test.log; a failing test or a broken build prints its part of the log and
 # ends the command with a non-zero status before the next tree, as does a
-# tree without tests. It also
-# shares a build tree made by a plain `cmake -S . -B build` (Makefiles).
+# tree without tests. It also shares a build tree made by a plain
+# `cmake -S . -B build` (Makefiles).
 #
 #   test_command_test.sh SOURCE_DIR
 set -u
