@@ -7,12 +7,9 @@
 #include <string_view>
 #include <vector>
 
-namespace rivo {
+#include "app/command_rules.h"
 
-struct OptionRule {
-  std::string_view name;  // "--home"
-  bool takes_value;
-};
+namespace rivo {
 
 // Options ("--name value", "--name=value" or "--flag") and positional
 // arguments, or an error line for an unknown option or a missing value.
@@ -31,8 +28,15 @@ struct ParsedArguments {
 ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
                                std::span<const OptionRule> rules);
 
+// What --version says besides the version label.
+struct BuildInfo {
+  std::string_view release = "unknown";
+  std::string_view commit = "unknown";
+};
+
 // The program's entry: runs the designer or a sub-command and returns the
 // exit status (0 ok, 1 the job failed, 2 bad usage).
-int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err);
+int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
+                   const BuildInfo& build = {});
 
 }  // namespace rivo

@@ -13,7 +13,9 @@ bool CMyRivoDesignerApp::ChooseBindAddress() {
   CLoginDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page},
                    workspace_.local_addresses, workspace_.settings.selection,
                    workspace_.version_label);
-  dialog.Start(local.bind_address, local.found ? local.translation_file : "");
+  // The name the workspace went with: what "local.txt" names, or what
+  // --language chose for this run, which the dialog then remembers.
+  dialog.Start(local.bind_address, workspace_.translation_file);
   const Size size = host_.ClientSize();
   Surface background(size.width, size.height);
   background.Fill(workspace_.settings.background);

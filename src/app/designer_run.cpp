@@ -1,6 +1,7 @@
 #include "app/designer_run.h"
 
 #include "app/designer_app.h"
+#include "app/program_folders.h"
 #include "app/start_up.h"
 #include "app/workspace.h"
 #include "app/workspace_seed.h"
@@ -13,8 +14,9 @@
 
 namespace rivo {
 
-int RunDesigner(const std::string& home, std::ostream& /*out*/, std::ostream& err) {
-  if (!IsDirectory(home) && !MakeDirectory(home)) {
+int RunDesigner(const std::string& home, const std::string& translation_file, std::ostream& /*out*/,
+                std::ostream& err) {
+  if (!MakeDirectories(home)) {
     err << "rivo-designer: cannot create the program folder " << home << "\n";
     return 1;
   }
@@ -34,9 +36,10 @@ int RunDesigner(const std::string& home, std::ostream& /*out*/, std::ostream& er
     err << "rivo-designer: cannot open the window: " << error << "\n";
     return 1;
   }
-  SeedWorkspace(home, FolderOf(ExecutablePath()));
+  SeedWorkspace(home, LocateProgramFolders().shipped);
   Workspace workspace(home);
-  PrepareWorkspaceFiles(workspace, FileModificationTime(ExecutablePath()).value_or(0));
+  PrepareWorkspaceFiles(workspace, FileModificationTime(ExecutablePath()).value_or(0),
+                        translation_file);
   workspace.local_addresses = LocalAddresses();
   return CMyRivoDesignerApp(workspace, *host).Run(err);
 }

@@ -6,6 +6,8 @@
 namespace rivo {
 
 inline constexpr const char* kDefaultTranslationFile = "language_ch.txt";
+// What `--language english` names: no such file ships, so texts stay English.
+inline constexpr const char* kEnglishTranslationFile = "language_en.txt";
 
 // "local.txt": line 1 the bind address, line 2 the translation file's name.
 struct LocalFile {

@@ -59,30 +59,32 @@ class ConsoleView : public TransferView {
   std::string title_;
 };
 
-// A workspace for a network command, bound to the command's address. False
-// (and a line on `err`) when the address is unusable.
-bool PrepareNetworkWorkspace(Workspace& workspace, const NetworkCommand& command,
-                             std::ostream& err) {
+// A workspace for a network command, bound to the command's address, its
+// program folder made when missing. Returns 0, or the exit status after a
+// line on `err`: 2 when the address is unusable, 1 when the folders cannot
+// be made.
+int PrepareNetworkWorkspace(Workspace& workspace, const NetworkCommand& command,
+                            std::ostream& err) {
   std::optional<Ipv4> bind = ParseIpv4(command.bind);
   if (!bind) {
-    err << "rivo-designer: '" << command.bind << "' is not an IPv4 address\n";
-    return false;
+    err << "rivo-designer: --bind must be an IPv4 address, not '" << command.bind << "'\n";
+    return 2;
   }
   UdpSocket probe;
   if (!probe.Open(*bind, 0)) {
-    err << "rivo-designer: cannot bind to " << command.bind
+    err << "rivo-designer: cannot bind to --bind " << command.bind
         << " (not an address of this machine?)\n";
-    return false;
+    return 2;
   }
   PrepareWorkspaceForCommands(workspace);
   workspace.bind_address = *bind;
   // Transfers stage their files (the design, the pictures, the seat files)
   // in the data folder.
-  if (!IsDirectory(workspace.paths.data) && !MakeDirectory(workspace.paths.data)) {
+  if (!MakeDirectories(workspace.paths.data)) {
     err << "rivo-designer: cannot create the data folder " << workspace.paths.data << "\n";
-    return false;
+    return 1;
   }
-  return true;
+  return 0;
 }
 
 void PrintNodes(const Workspace& workspace, std::ostream& out) {
@@ -115,7 +117,7 @@ std::string FolderOf(const std::string& path) {
 int RunDiscover(const NetworkCommand& command, bool inputs, bool outputs, std::ostream& out,
                 std::ostream& err) {
   Workspace workspace(command.home);
-  if (!PrepareNetworkWorkspace(workspace, command, err)) return 1;
+  if (const int status = PrepareNetworkWorkspace(workspace, command, err)) return status;
   ConsoleView view(command, out, err);
   NetworkSession session(workspace, view, nullptr);
   const int flags = (inputs ? kInputScan : 0) | (outputs ? kOutputScan : 0);
@@ -128,7 +130,7 @@ int RunDiscover(const NetworkCommand& command, bool inputs, bool outputs, std::o
 int RunPublish(const NetworkCommand& command, const std::string& file, std::ostream& out,
                std::ostream& err) {
   Workspace workspace(command.home);
-  if (!PrepareNetworkWorkspace(workspace, command, err)) return 1;
+  if (const int status = PrepareNetworkWorkspace(workspace, command, err)) return status;
   ProjectEnv env = workspace.ProjectEnvironment();
   env.picture_files = PictureFiles::kLeave;
   ReadReport report;
@@ -148,7 +150,7 @@ int RunPublish(const NetworkCommand& command, const std::string& file, std::ostr
 int RunDownload(const NetworkCommand& command, const std::string& node,
                 const std::string& out_file, std::ostream& out, std::ostream& err) {
   Workspace workspace(command.home);
-  if (!PrepareNetworkWorkspace(workspace, command, err)) return 1;
+  if (const int status = PrepareNetworkWorkspace(workspace, command, err)) return status;
   std::optional<Ipv4> from;
   if (!node.empty() && !(from = ParseIpv4(node))) {
     err << "rivo-designer: '" << node << "' is not an IPv4 address\n";

@@ -6,6 +6,8 @@
 
 namespace rivo {
 
+// Each command makes its program folder when it is missing, as the designer
+// does, since transfers stage their files in its data folder.
 struct NetworkCommand {
   std::string home;
   std::string bind;  // dotted address; the sockets bind to it

@@ -5,21 +5,29 @@
 
 #include "app/icons.h"
 #include "app/main_window.h"
+#include "app/program_folders.h"
 #include "app/start_up.h"
 #include "editor/page_painter.h"
 #include "platform/headless_host.h"
 #include "platform/painter.h"
-#include "platform/program_paths.h"
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "project/project_file.h"
 
 namespace rivo {
 namespace {
 
-// The tool and system icons of the workspace, or the ones shipped with the
-// program where the workspace has none of its own. Nothing is written.
+// A workspace that takes what its program folder lacks from the files the
+// program ships with, prepared without writing anything.
+void PrepareWorkspaceForPictures(Workspace& workspace, std::string_view translation_file = {}) {
+  workspace.fallback_folder = LocateProgramFolders().shipped;
+  PrepareWorkspaceForCommands(workspace, translation_file);
+}
+
+// The tool and system icons of the workspace, or the shipped ones where the
+// workspace has none of its own. Nothing is written.
 void LoadIconsForPictures(Workspace& workspace) {
-  const std::string shipped = FolderOf(ExecutablePath());
+  const std::string& shipped = workspace.fallback_folder;
   workspace.base_path =
       IsDirectory(workspace.paths.pictures) ? workspace.paths.pictures : shipped + "pic/";
   LoadToolIcons(workspace, PictureFiles::kLeave);
@@ -47,33 +55,43 @@ bool LoadDesign(Workspace& workspace, const std::string& file, std::ostream& err
   return true;
 }
 
+// The design's page `page`, or a usage line naming --page; `design` says
+// which design it is.
+bool CheckPage(const DesignModel& model, int page, const std::string& design, std::ostream& err) {
+  if (page < model.page_count) return true;
+  err << "rivo-designer: --page " << page << ": " << design << " has pages 0 to "
+      << model.page_count - 1 << "\n";
+  return false;
+}
+
+// Saves a painted frame in the format its name asks for.
+bool SaveFrame(const Surface& frame, const std::string& path, std::ostream& err) {
+  const PictureFormat format = PictureFormatOfName(path).value_or(PictureFormat::kPng);
+  const bool saved =
+      format == PictureFormat::kPng ? frame.SavePng(path) : frame.ToPicture().Save(path, format);
+  if (!saved) err << "rivo-designer: cannot write " << path << "\n";
+  return saved;
+}
+
 }  // namespace
 
 int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
-  if (options.width < 200 || options.height < 200 || options.width > 8192 ||
-      options.height > 8192) {
-    err << "rivo-designer: the window size must be between 200x200 and 8192x8192\n";
-    return 2;
-  }
   Workspace workspace(options.home);
-  PrepareWorkspaceForCommands(workspace);
+  PrepareWorkspaceForPictures(workspace, options.translation_file);
   LoadLogo(workspace);
   LoadIconsForPictures(workspace);
   const std::string project = options.project.empty() ? workspace.ProjectPath() : options.project;
-  if (!options.project.empty() || FileExists(project)) {
-    if (!LoadDesign(workspace, project, err)) return 1;
-  }
+  const bool has_project = !options.project.empty() || FileExists(project);
+  if (has_project && !LoadDesign(workspace, project, err)) return 1;
   DesignModel& model = *workspace.model;
-  model.current_page = std::clamp(options.page, 0, model.page_count - 1);
+  if (!CheckPage(model, options.page, has_project ? project : "the empty design", err)) return 2;
+  model.current_page = options.page;
   HeadlessHost host(Size{options.width, options.height});
   CMyRivoDesignerDlg window(workspace, host);
-  window.LayoutScreen(std::clamp(options.screen, 0, kScreenCount - 1));
+  window.LayoutScreen(options.screen);
   Surface frame(options.width, options.height);
   window.Compose(frame);
-  if (!frame.SavePng(options.out)) {
-    err << "rivo-designer: cannot write " << options.out << "\n";
-    return 1;
-  }
+  if (!SaveFrame(frame, options.out, err)) return 1;
   out << "Wrote " << options.out << "\n";
   return 0;
 }
@@ -81,19 +99,11 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
 int RunRender(const std::string& home, const std::string& file, int page, double scale,
               const std::string& out_path, std::ostream& out, std::ostream& err) {
   Workspace workspace(home);
-  PrepareWorkspaceForCommands(workspace);
+  PrepareWorkspaceForPictures(workspace);
   LoadIconsForPictures(workspace);
   if (!LoadDesign(workspace, file, err)) return 1;
   DesignModel& model = *workspace.model;
-  if (page < 0 || page >= model.page_count) {
-    err << "rivo-designer: " << file << " has no page " << page << " (pages 0 to "
-        << model.page_count - 1 << ")\n";
-    return 1;
-  }
-  if (!(scale > 0.0 && scale <= 4.0)) {
-    err << "rivo-designer: the scale must be above 0 and at most 4\n";
-    return 2;
-  }
+  if (!CheckPage(model, page, file, err)) return 2;
   model.current_page = page;
   const int width = std::max(1, static_cast<int>(std::lround(model.ui.design_width * scale)));
   const int height = std::max(1, static_cast<int>(std::lround(model.ui.design_height * scale)));
@@ -109,10 +119,7 @@ int RunRender(const std::string& home, const std::string& file, int page, double
   context.test_run = true;
   EditorState editor;
   PaintCanvas(context, model, editor);
-  if (!frame.SavePng(out_path)) {
-    err << "rivo-designer: cannot write " << out_path << "\n";
-    return 1;
-  }
+  if (!SaveFrame(frame, out_path, err)) return 1;
   out << "Wrote " << out_path << "\n";
   return 0;
 }

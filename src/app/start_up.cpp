@@ -21,18 +21,24 @@ void LoadLogo(Workspace& workspace) {
   }
 }
 
-void LoadTranslation(Workspace& workspace) {
-  LocalFile local = ReadLocalFile(workspace.paths.ProgramFile("local.txt"));
-  if (!local.refused_name.empty()) {
-    workspace.notes.push_back("local.txt: translation file \"" + local.refused_name +
-                              "\" is not a file of the program folder; texts stay English");
+void LoadTranslation(Workspace& workspace, std::string_view translation_file) {
+  if (translation_file.empty()) {
+    LocalFile local = ReadLocalFile(workspace.paths.ProgramFile("local.txt"));
+    if (!local.refused_name.empty()) {
+      workspace.notes.push_back("local.txt: translation file \"" + local.refused_name +
+                                "\" is not a file of the program folder; texts stay English");
+    }
+    workspace.translation_file = local.translation_file;
+  } else {
+    workspace.translation_file = std::string(translation_file);
   }
-  workspace.translation_file = local.translation_file;
   workspace.translation.Clear();
   if (workspace.translation_file.empty()) return;
-  if (auto lines = ReadTextLines(workspace.paths.ProgramFile(workspace.translation_file))) {
-    workspace.translation.Load(*lines);
+  auto lines = ReadTextLines(workspace.paths.ProgramFile(workspace.translation_file));
+  if (!lines && !workspace.fallback_folder.empty()) {
+    lines = ReadTextLines(workspace.fallback_folder + workspace.translation_file);
   }
+  if (lines) workspace.translation.Load(*lines);
 }
 
 namespace {
@@ -53,11 +59,12 @@ void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
   PrepareDesign(workspace);
 }
 
-void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time) {
+void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time,
+                           std::string_view translation_file) {
   workspace.version_label = VersionLabelOf(program_time);
   ReadOrCreateSettingsFile(workspace.paths.ProgramFile("set.txt"), workspace.settings);
   LoadLogo(workspace);
-  LoadTranslation(workspace);
+  LoadTranslation(workspace, translation_file);
   if (!MakeDirectory(workspace.paths.data)) {
     workspace.notes.push_back("cannot create the data folder " + workspace.paths.data);
   }
@@ -73,11 +80,11 @@ void PrepareDesign(Workspace& workspace) {
   LoadSystemIcons(workspace);
 }
 
-void PrepareWorkspaceForCommands(Workspace& workspace) {
+void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translation_file) {
   if (auto lines = ReadTextLines(workspace.paths.ProgramFile("set.txt"))) {
     ApplySettingsLines(*lines, workspace.settings);
   }
-  LoadTranslation(workspace);
+  LoadTranslation(workspace, translation_file);
   SetUpDesignModel(workspace);
 }
 

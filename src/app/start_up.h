@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ctime>
+#include <string_view>
 
 #include "app/workspace.h"
 
@@ -14,14 +15,17 @@ namespace rivo {
 void PrepareWorkspace(Workspace& workspace, std::time_t program_time);
 
 // The first half, up to the tool icons (before the bind address is chosen).
-void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time);
+// `translation_file` is the one --language chose; empty: the one
+// "local.txt" names.
+void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time,
+                           std::string_view translation_file = {});
 // The second half: the design model, the working project, the system icons.
 void PrepareDesign(Workspace& workspace);
 
 // What a command that works on design files needs, without touching the
 // workspace: settings and translation read, the design model set up with its
-// start-up templates. Nothing is written.
-void PrepareWorkspaceForCommands(Workspace& workspace);
+// start-up templates. Nothing is written. `translation_file` as above.
+void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translation_file = {});
 
 // Loads the working project file, noting when it exists but cannot be read.
 void LoadWorkingProject(Workspace& workspace);
@@ -29,7 +33,8 @@ void LoadWorkingProject(Workspace& workspace);
 // Loads "logo.png", else "logo.jpg", from the program folder.
 void LoadLogo(Workspace& workspace);
 
-// Reads the translation file named by "local.txt" into the table.
-void LoadTranslation(Workspace& workspace);
+// Reads the translation file into the table: `translation_file`, or when
+// that is empty the one "local.txt" names.
+void LoadTranslation(Workspace& workspace, std::string_view translation_file = {});
 
 }  // namespace rivo

@@ -14,20 +14,19 @@ void CopyIfMissing(const std::string& from, const std::string& to) {
 
 }  // namespace
 
-void SeedWorkspace(const std::string& home, const std::string& program_folder) {
-  if (home == program_folder) return;
-  if (IsDirectory(program_folder + "pic") && MakeDirectory(home + "pic")) {
+void SeedWorkspace(const std::string& home, const std::string& shipped_folder) {
+  if (IsDirectory(shipped_folder + "pic") && MakeDirectory(home + "pic")) {
     for (std::string_view name : kToolIconNames) {
-      CopyIfMissing(program_folder + "pic/" + std::string(name), home + "pic/" + std::string(name));
+      CopyIfMissing(shipped_folder + "pic/" + std::string(name), home + "pic/" + std::string(name));
     }
   }
-  if (IsDirectory(program_folder + "data") && MakeDirectory(home + "data")) {
+  if (IsDirectory(shipped_folder + "data") && MakeDirectory(home + "data")) {
     for (std::string_view name : kSystemIconNames) {
-      CopyIfMissing(program_folder + "data/" + std::string(name),
+      CopyIfMissing(shipped_folder + "data/" + std::string(name),
                     home + "data/" + std::string(name));
     }
   }
-  CopyIfMissing(program_folder + kDefaultTranslationFile, home + kDefaultTranslationFile);
+  CopyIfMissing(shipped_folder + kDefaultTranslationFile, home + kDefaultTranslationFile);
 }
 
 }  // namespace rivo

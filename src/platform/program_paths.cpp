@@ -1,10 +1,12 @@
 #include "platform/program_paths.h"
 
 #include <limits.h>
+#include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstdlib>
 
 namespace rivo {
 
@@ -29,6 +31,25 @@ std::string NormaliseFolder(const std::string& folder) {
   }
   if (result.back() != '/') result += '/';
   return result;
+}
+
+std::string UserDataFolder() {
+  const char* data_home = std::getenv("XDG_DATA_HOME");
+  // Relative values are to be ignored, as the XDG base directory rules say.
+  if (data_home && data_home[0] == '/') return NormaliseFolder(data_home);
+  const char* home = std::getenv("HOME");
+  if (!home || home[0] != '/') {
+    const passwd* entry = ::getpwuid(::getuid());
+    home = entry ? entry->pw_dir : "/tmp";
+  }
+  return NormaliseFolder(std::string(home) + "/.local/share");
+}
+
+bool SameFile(const std::string& a, const std::string& b) {
+  struct stat first {};
+  struct stat second {};
+  return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+         first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }
 
 std::optional<std::time_t> FileModificationTime(const std::string& path) {

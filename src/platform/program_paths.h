@@ -15,6 +15,13 @@ std::string FolderOf(const std::string& path);
 // Makes `folder` absolute when it is relative and ends it with "/".
 std::string NormaliseFolder(const std::string& folder);
 
+// The user's data folder: $XDG_DATA_HOME, else ~/.local/share; ends in "/".
+std::string UserDataFolder();
+
+// True when both paths name the same existing file or folder (links and
+// "." or ".." steps resolved).
+bool SameFile(const std::string& a, const std::string& b);
+
 // Last-modification time of a file, or nothing when it cannot be read.
 std::optional<std::time_t> FileModificationTime(const std::string& path);
 

@@ -119,6 +119,14 @@ bool MakeDirectory(const std::string& path) {
   return ::mkdir(path.c_str(), 0755) == 0 || IsDirectory(path);
 }
 
+bool MakeDirectories(const std::string& path) {
+  for (size_t slash = path.find('/', 1); slash != std::string::npos;
+       slash = path.find('/', slash + 1)) {
+    MakeDirectory(path.substr(0, slash));
+  }
+  return MakeDirectory(path);
+}
+
 bool RemoveFile(const std::string& path) {
   return ::unlink(path.c_str()) == 0 || errno == ENOENT;
 }

@@ -28,6 +28,8 @@ bool WriteFileAtomically(const std::string& path, std::string_view bytes,
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
 bool MakeDirectory(const std::string& path);
+// Makes `path` with every missing folder above it, as `mkdir -p` does.
+bool MakeDirectories(const std::string& path);
 // Removes a file; a file that is not there counts as removed.
 bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);

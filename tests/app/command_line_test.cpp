@@ -3,9 +3,12 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <array>
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
+#include <regex>
 #include <sstream>
 
 #include "app/designer_run.h"
@@ -16,7 +19,7 @@
 namespace rivo {
 namespace {
 
-constexpr OptionRule kRules[] = {{"--home", true}, {"--help", false}};
+constexpr OptionRule kRules[] = {{"--home", "DIR", ""}, {"--help", "", ""}};
 
 TEST(CommandLine, ParsesOptionsAndReportsMistakes) {
   struct Case {
@@ -53,6 +56,111 @@ TEST(CommandLine, BadUsageExitsWithTwoAndOneLine) {
   EXPECT_NE(out.str().find("--home DIR"), std::string::npos);
 }
 
+// Every refusal: exit status 2, one line on stderr naming the option and
+// what it takes, nothing on stdout and nothing written.
+TEST(CommandLine, RefusesMalformedAndOutOfRangeValuesNamingTheOption) {
+  testing::TempDir dir;
+  const std::string design =
+      dir.Write("design.txt", "UI{\nUISize=800x600\nPage{\nID=1\n}\nPage{\nID=2\n}\n}\n");
+  const std::string home = dir.File("home");
+  const std::string png = dir.File("out.png");
+  struct Case {
+    std::vector<std::string> arguments;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"shot", "--screen", "9", "--out", png},
+       "--screen must be a whole number from 0 to 5, not '9'"},
+      {{"shot", "--screen", "-3", "--out", png},
+       "--screen must be a whole number from 0 to 5, not '-3'"},
+      {{"shot", "--screen=2x", "--out", png}, "--screen must be a whole number"},
+      {{"shot", "--screen", " 2", "--out", png}, "--screen must be a whole number"},
+      {{"shot", "--project", design, "--page", "9", "--out", png},
+       "--page 9: " + design + " has pages 0 to 2"},
+      {{"shot", "--page", "64", "--out", png}, "--page must be a whole number from 0 to 63"},
+      {{"shot", "--size", "100x100", "--out", png},
+       "--size must be WIDTHxHEIGHT from 200x200 to 8192x8192, not '100x100'"},
+      {{"shot", "--size", "800", "--out", png}, "--size must be WIDTHxHEIGHT"},
+      {{"shot", "--size", "800x", "--out", png}, "--size must be WIDTHxHEIGHT"},
+      {{"shot", "--out", dir.File("out.gif")}, "--out must be a .png, .jpg, .jpeg or .bmp file"},
+      {{"shot", "--out", dir.File("out")}, "--out must be a .png, .jpg, .jpeg or .bmp file"},
+      {{"shot", "--language", "french", "--out", png},
+       "--language must be english or chinese, not 'french'"},
+      {{"shot"}, "shot needs --out FILE"},
+      {{"shot", "--bind", "127.0.0.1", "--out", png}, "option '--bind' does not go with shot"},
+      {{"render", design, "--out", png}, "render needs --page N"},
+      {{"render", design, "--page", "3", "--out", png},
+       "--page 3: " + design + " has pages 0 to 2"},
+      {{"render", design, "--page", "one", "--out", png}, "--page must be a whole number"},
+      {{"render", design, "--page", "1", "--scale", "0", "--out", png},
+       "--scale must be a number above 0 and at most 4, not '0'"},
+      {{"render", design, "--page", "1", "--scale", "4.5", "--out", png}, "--scale must be"},
+      {{"render", design, "--page", "1", "--scale", "nan", "--out", png}, "--scale must be"},
+      {{"render", design, "--page", "1", "--out", dir.File("out.txt")}, "--out must be a .png"},
+      {{"discover", "--bind", "1.2.3"},
+       "--bind must be an IPv4 address such as 127.0.0.1, not '1.2.3'"},
+      {{"discover", "--bind", "127.0.0.256"}, "--bind must be an IPv4 address"},
+      {{"publish", design, "--bind", "10.255.255.1"}, "cannot bind to --bind 10.255.255.1"},
+      {{"download", "--node", "panel", "--out", dir.File("d.txt")},
+       "--node must be an IPv4 address such as 127.0.0.1, not 'panel'"},
+      {{"--language", "English"}, "--language must be english or chinese, not 'English'"},
+      {{"check"}, "check needs one project file"},
+      {{"--screen", "1"}, "option '--screen' does not go with the designer"},
+  };
+  for (const Case& c : cases) {
+    std::vector<std::string> arguments = c.arguments;
+    arguments.insert(arguments.end(), {"--home", home});
+    SCOPED_TRACE(::testing::PrintToString(arguments));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine(arguments, out, err), 2);
+    EXPECT_EQ(out.str(), "");
+    const std::string line = err.str();
+    EXPECT_EQ(line.rfind("rivo-designer: " + c.message, 0), 0u) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+  }
+  EXPECT_FALSE(dir.Exists("home")) << "a refused command makes no program folder";
+  EXPECT_FALSE(dir.Exists("out.png"));
+}
+
+TEST(CommandLine, AnUnknownCodePageIsRefused) {
+  ::setenv("RIVO_CODEPAGE", "CP-NONE", 1);
+  std::ostringstream out, err;
+  const int status = RunCommandLine({"check", "design.txt"}, out, err);
+  ::unsetenv("RIVO_CODEPAGE");
+  EXPECT_EQ(status, 2);
+  EXPECT_EQ(err.str(),
+            "rivo-designer: RIVO_CODEPAGE='CP-NONE' is no code page iconv knows "
+            "(iconv -l lists them)\n");
+}
+
+TEST(CommandLine, HelpListsEveryOptionTheExitCodesAndTheNetworkRule) {
+  std::ostringstream help, err;
+  ASSERT_EQ(RunCommandLine({"--help"}, help, err), 0);
+  for (const OptionRule& option : Options()) {
+    EXPECT_NE(help.str().find("\n  " + std::string(option.name) + " "), std::string::npos)
+        << option.name << " is not listed";
+  }
+  for (const char* wanted : {"\n  0  done", "\n  1  the job failed", "\n  2  bad usage",
+                             "default 127.0.0.1", "tests/support/in_netns.sh", "RIVO_CODEPAGE"}) {
+    EXPECT_NE(help.str().find(wanted), std::string::npos) << wanted;
+  }
+  for (const CommandRule& command : Commands()) {
+    if (command.name.empty()) continue;
+    SCOPED_TRACE(command.name);
+    std::ostringstream own;
+    // Help is given even when the command line lacks its operands.
+    ASSERT_EQ(RunCommandLine({std::string(command.name), "--help"}, own, err), 0);
+    EXPECT_EQ(own.str().rfind("Usage: rivo-designer " + std::string(command.name), 0), 0u);
+    for (std::string_view option : command.options) {
+      EXPECT_NE(own.str().find("\n  " + std::string(option) + " "), std::string::npos) << option;
+    }
+    EXPECT_NE(own.str().find("\n  2  bad usage"), std::string::npos);
+    const bool network = own.str().find("--bind") != std::string::npos;
+    EXPECT_EQ(own.str().find("tests/support/in_netns.sh") != std::string::npos, network);
+  }
+  EXPECT_EQ(err.str(), "");
+}
+
 struct ProcessResult {
   int status;
   std::string output;
@@ -83,8 +191,10 @@ TEST(Program, WithoutADisplaySaysSoAndTouchesNothing) {
 
   ProcessResult version = RunProgram("--version");
   EXPECT_EQ(version.status, 0);
-  EXPECT_EQ(version.output.rfind("Ver.", 0), 0u) << version.output;
-  EXPECT_EQ(version.output.size(), 13u) << version.output;
+  EXPECT_TRUE(std::regex_match(version.output,
+                               std::regex("rivo-designer [0-9]+\\.[0-9]+\\.[0-9]+ \\(commit "
+                                          "([0-9a-f]{7,}(-dirty)?|unknown), Ver\\.[0-9]{8}\\)\n")))
+      << version.output;
 }
 
 TEST(Program, ShotAndRenderPaintWithoutAWindowOrAnyWrites) {
@@ -108,7 +218,11 @@ TEST(Program, ShotAndRenderPaintWithoutAWindowOrAnyWrites) {
   EXPECT_EQ(RunProgram("render " + out.File("d.txt") + " --page 5 --home " + home.path() +
                        " --out " + out.File("x.png"))
                 .status,
-            1);
+            2);
+  ProcessResult jpeg =
+      RunProgram("shot --home " + home.path() + " --language english --out " + out.File("s.jpg"));
+  EXPECT_EQ(jpeg.status, 0) << jpeg.output;
+  EXPECT_EQ(out.Read("s.jpg").substr(0, 3), "\xFF\xD8\xFF") << "a JPEG file";
   EXPECT_EQ(RunProgram("shot --out").status, 2);
   EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "neither command writes the workspace";
 }

@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <sstream>
 
+#include "app/designer_app.h"
 #include "app/icons.h"
+#include "app/local_file.h"
 #include "model/start_up_templates.h"
+#include "platform/headless_host.h"
 #include "platform/picture.h"
+#include "support/fonts.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -102,6 +107,40 @@ TEST(StartUp, ARefusedTranslationNameLeavesTextsEnglish) {
   EXPECT_EQ(workspace.translation.size(), 0u);
   ASSERT_EQ(workspace.notes.size(), 1u);
   EXPECT_NE(workspace.notes[0].find("/etc/passwd"), std::string::npos);
+}
+
+TEST(StartUp, ALanguageChosenForARunIsRememberedOnceTheBindAddressIsChosen) {
+  testing::PinFonts();
+  testing::TempDir home;
+  home.Write("local.txt", "127.0.0.1\r\nlanguage_ch.txt\r\n");
+  home.Write("language_ch.txt", "UI Design=Design UI\r\n");
+  struct Case {
+    const char* what;
+    const char* chosen;  // --language's file; empty: none given
+    Key answer;          // to the bind address dialog
+    const char* caption;
+    const char* remembered;
+  };
+  const Case cases[] = {
+      {"english chosen", kEnglishTranslationFile, Key::kEnter, "UI Design", "language_en.txt"},
+      {"remembered", "", Key::kEnter, "UI Design", "language_en.txt"},
+      {"chinese chosen, then cancelled", kDefaultTranslationFile, Key::kEscape, "Design UI",
+       "language_en.txt"},
+      {"chinese chosen", kDefaultTranslationFile, Key::kEnter, "Design UI", "language_ch.txt"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Workspace workspace(home.path());
+    PrepareWorkspaceFiles(workspace, 0, c.chosen);
+    EXPECT_EQ(workspace.Translate("UI Design"), c.caption);
+    workspace.local_addresses = {Ipv4::FromOctets(127, 0, 0, 1)};
+    HeadlessHost host(Size{1280, 800});
+    host.PressKey(c.answer);
+    host.RequestClose();
+    std::ostringstream err;
+    EXPECT_EQ(CMyRivoDesignerApp(workspace, host).Run(err), 0) << err.str();
+    EXPECT_EQ(home.Read("local.txt"), "127.0.0.1\r\n" + std::string(c.remembered) + "\r\n");
+  }
 }
 
 }  // namespace

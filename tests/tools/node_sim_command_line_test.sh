@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# rivo-node-sim from a shell: exit 2 with one line for bad usage, "ready"
+# rivo-node-sim from a shell: --help, exit 2 with one line for bad usage, "ready"
 # once bound, a datagram in its JSON log, exit 1 for a taken address, and a
 # clean stop on SIGTERM. Run inside a private network namespace.
 #
@@ -29,6 +29,14 @@ expect_usage_error() {
   grep -qF -- "$wanted" "$work/err" || fail "$*: '$wanted' not in: $(cat "$work/err")"
   [ ! -s "$work/out" ] || fail "$*: printed $(cat "$work/out")"
 }
+# --help: the options and every node key, exit 0, nothing on stderr.
+"$sim" --help >"$work/out" 2>"$work/err" || fail "--help exited $?"
+[ ! -s "$work/err" ] || fail "--help wrote to stderr: $(cat "$work/err")"
+for wanted in --node --config --root --log --for kind= ip= name= model= role= tag= assignment= \
+  id= ack= loss= serve= discovery= reply=; do
+  grep -qF -- "$wanted" "$work/out" || fail "--help does not mention $wanted"
+done
+
 printf 'kind=decoder ip=127.0.0.2\n# a comment\n\nkind=panel ip=127.0.0.3 loss=200\n' >"$work/bad.txt"
 expect_usage_error 'kind must be' --node 'kind=toaster ip=127.0.0.2'
 expect_usage_error 'missing ip' --node 'kind=decoder'

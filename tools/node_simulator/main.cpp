@@ -1,22 +1,5 @@
-// Plays the nodes of an installation for shell tests of the designer:
-//
-//   rivo-node-sim [--root DIR] [--log FILE] [--for SECONDS]
-//                 [--node "kind=decoder ip=127.0.0.2 ..."]... [--config FILE]...
-//
-// A node line is blank-separated key=value pairs ("%20" in a value is a
-// blank): kind=encoder|decoder|kvm|relay|panel, ip=127.x.x.x (required, not
-// 127.0.0.1), name, model, role, tag, assignment (the "{GetNodes}" answer),
-// id (an encoder's device id), ack=ok|refuse|silent (uploads),
-// loss=PERCENT (downloads), serve=silent, discovery=off, reply=TEXT (the
-// search answer, verbatim). A --config file holds one node line per line;
-// lines starting with "#" are comments.
-//
-// Each node keeps its files in ROOT/<ip>/; the log gets one JSON line per
-// datagram each node receives.
-//
-// Prints "ready" once every socket is bound, then runs for SECONDS or until
-// SIGTERM or SIGINT. Exit codes: 0 done, 1 a socket or file could not be
-// opened, 2 bad usage (an unknown option or a faulty node line).
+// Plays the nodes of an installation for rehearsals and shell tests of the
+// designer; kUsage below says how (rivo-node-sim --help prints it).
 
 #include <chrono>
 #include <csignal>
@@ -30,6 +13,44 @@
 #include "platform/text_file.h"
 
 namespace {
+
+constexpr const char* kUsage = R"(Usage: rivo-node-sim [--root DIR] [--log FILE] [--for SECONDS]
+                     [--node LINE]... [--config FILE]...
+       rivo-node-sim --help
+
+Plays the nodes of an installation on 127.x.x.x addresses, for rehearsals and
+tests of rivo-designer. Run it inside a private network namespace
+(tests/support/in_netns.sh) together with the designer.
+
+Options:
+  --node LINE     one node, described by a node line (below); may be repeated
+  --config FILE   node lines from a file, one per line; blank lines and lines
+                  starting with "#" are skipped; may be repeated
+  --root DIR      where each node keeps the files it receives and serves, in
+                  DIR/<address>/ (default: in memory only)
+  --log FILE      one JSON line per datagram any node receives
+  --for SECONDS   end after that long (default: run until SIGTERM or SIGINT)
+  --help          print this help and exit
+
+A node line is blank-separated key=value pairs; "%20" in a value is a blank:
+  kind=KIND       encoder, decoder, kvm, relay or panel (required)
+  ip=ADDR         the node's address, 127.x.x.x but not 127.0.0.1 (required)
+  name=TEXT       the name it reports (default: kind-lastoctet)
+  model=TEXT      output nodes: the model it reports
+  role=TEXT       output nodes: the role it reports (panels default to C)
+  tag=TEXT        output nodes: the tag it reports (default 0)
+  assignment=N    output nodes: the assignment it reports (default -1)
+  id=TEXT         encoders: the device id ("DEVKD0004..." has four channels)
+  ack=MODE        how it answers an upload: ok, refuse or silent (default ok)
+  loss=PERCENT    share of the download packets it serves that are dropped
+  serve=MODE      on, or silent to serve no downloads (default on)
+  discovery=MODE  on, or off to answer no search (default on)
+  reply=TEXT      the answer to a search, verbatim, instead of its own
+
+Prints "ready" once every node's sockets are bound.
+Exit status: 0 done, 1 a socket or file could not be opened, 2 bad usage (an
+unknown option or a faulty node line).
+)";
 
 volatile std::sig_atomic_t g_stop_signal = 0;
 
@@ -87,6 +108,10 @@ int main(int argc, char** argv) {
     const std::string arg = argv[i];
     const bool has_value = i + 1 < argc;
     std::string error;
+    if (arg == "--help") {
+      std::fputs(kUsage, stdout);
+      return 0;
+    }
     if (arg == "--root" && has_value) {
       options.root = argv[++i];
     } else if (arg == "--log" && has_value) {
@@ -105,9 +130,7 @@ int main(int argc, char** argv) {
                arg == "--for") {
       return Fail(2, arg + " needs a value");
     } else {
-      return Fail(2, "unknown option \"" + arg +
-                         "\" (use --root DIR, --log FILE, --node LINE, --config FILE, --for "
-                         "SECONDS)");
+      return Fail(2, "unknown option \"" + arg + "\" (try --help)");
     }
   }
   if (options.nodes.empty()) return Fail(2, "no nodes given (--node LINE or --config FILE)");
