@@ -224,6 +224,13 @@ TEST_F(BlockReader, BlocksWithTheirKeysLeftOutTakeTheirDefaults) {
          EXPECT_EQ(fill.edge_colour, Rgb(0, 255, 255));
          EXPECT_EQ(m.rects[0].link_uuid, -1);
        }},
+      {"SearchBox and PictureBox",
+       "UI{\nSearchBox{\nBkRect{\nLayer=0\n}\n}\nPictureBox{\nBkRect{\nLayer=1\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         EXPECT_EQ(m.rects[0].link_uuid, -1);
+         EXPECT_EQ(m.rects[1].picture_box_port, 0);
+         EXPECT_TRUE(m.rects[1].picture_box_address.IsZero());
+       }},
       {"Time and Text", "UI{\nTime{\nText{\nLayer=0\n}\n}\n}\n",
        [](const DesignModel& m) {
          const TextItem& text = m.texts[0];
