@@ -189,7 +189,11 @@ void CMyRivoDesignerDlg::OpenFile() {
   ReadReport report;
   const ProjectEnv env = workspace_.ProjectEnvironment();
   if (EndsWithEither(path, ".txt", ".TXT")) {
-    LoadProject(path, model, env, report);
+    // A file with nothing of a design in it leaves the design as it is.
+    if (LoadProject(path, model, env, report) == ProjectLoad::kNotProject) {
+      Report("Not a project file!", false);
+      return;
+    }
     editor_.selection.Clear();
     ComputeLayout();
   } else if (EndsWithEither(path, ".pag", ".PAG")) {

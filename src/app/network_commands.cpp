@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "app/network_session.h"
+#include "app/project_commands.h"
 #include "app/start_up.h"
 #include "model/value_text.h"
 #include "platform/file_names.h"
@@ -131,13 +132,8 @@ int RunPublish(const NetworkCommand& command, const std::string& file, std::ostr
                std::ostream& err) {
   Workspace workspace(command.home);
   if (const int status = PrepareNetworkWorkspace(workspace, command, err)) return status;
-  ProjectEnv env = workspace.ProjectEnvironment();
-  env.picture_files = PictureFiles::kLeave;
   ReadReport report;
-  if (IsDirectory(file) || !LoadProject(file, *workspace.model, env, report)) {
-    err << "rivo-designer: cannot read project file " << file << "\n";
-    return 1;
-  }
+  if (!LoadDesignFile(workspace, file, report, err)) return 1;
   ConsoleView view(command, out, err);
   NetworkSession session(workspace, view, nullptr);
   out << "Scanning\n" << std::flush;

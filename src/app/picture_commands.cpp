@@ -6,6 +6,7 @@
 #include "app/icons.h"
 #include "app/main_window.h"
 #include "app/program_folders.h"
+#include "app/project_commands.h"
 #include "app/start_up.h"
 #include "editor/page_painter.h"
 #include "platform/headless_host.h"
@@ -43,16 +44,10 @@ void LoadIconsForPictures(Workspace& workspace) {
 }
 
 // Loads a design into the workspace without touching any file; false (with
-// the error line written) when it cannot be read.
+// the error line written) when it cannot be read or is no project file.
 bool LoadDesign(Workspace& workspace, const std::string& file, std::ostream& err) {
-  ProjectEnv env = workspace.ProjectEnvironment();
-  env.picture_files = PictureFiles::kLeave;
   ReadReport report;
-  if (IsDirectory(file) || !LoadProject(file, *workspace.model, env, report)) {
-    err << "rivo-designer: cannot read project file " << file << "\n";
-    return false;
-  }
-  return true;
+  return LoadDesignFile(workspace, file, report, err);
 }
 
 // The design's page `page`, or a usage line naming --page; `design` says

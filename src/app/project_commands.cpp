@@ -1,27 +1,22 @@
 #include "app/project_commands.h"
 
+#include <algorithm>
+
 #include "app/start_up.h"
-#include "app/workspace.h"
 #include "platform/file_names.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
+#include "project/picture_container.h"
 #include "project/project_file.h"
 
 namespace rivo {
 namespace {
 
-// Reads `file` into the workspace's design without touching any file of the
-// workspace; prints the failure line and returns false when it cannot be read.
+// The workspace set up for a command, with `file` read into its design.
 bool LoadForCommand(Workspace& workspace, const std::string& file, ReadReport& report,
                     std::ostream& err) {
   PrepareWorkspaceForCommands(workspace);
-  ProjectEnv env = workspace.ProjectEnvironment();
-  env.picture_files = PictureFiles::kLeave;
-  if (IsDirectory(file) || !LoadProject(file, *workspace.model, env, report)) {
-    err << "rivo-designer: cannot read project file " << file << "\n";
-    return false;
-  }
-  return true;
+  return LoadDesignFile(workspace, file, report, err);
 }
 
 int CountItems(const DesignModel& model, ItemKind kind) {
@@ -41,6 +36,19 @@ const char* PictureState(const std::string& folder, const std::string& name, boo
 }
 
 }  // namespace
+
+bool LoadDesignFile(Workspace& workspace, const std::string& file, ReadReport& report,
+                    std::ostream& err) {
+  ProjectEnv env = workspace.ProjectEnvironment();
+  env.picture_files = PictureFiles::kLeave;
+  const ProjectLoad load = LoadProject(file, *workspace.model, env, report);
+  if (load == ProjectLoad::kNotProject) {
+    err << "rivo-designer: " << file << ": not a project file\n";
+  } else if (load == ProjectLoad::kUnreadable) {
+    err << "rivo-designer: cannot read project file " << file << "\n";
+  }
+  return load == ProjectLoad::kLoaded;
+}
 
 int RunCheck(const std::string& home, const std::string& file, std::ostream& out,
              std::ostream& err) {
@@ -79,15 +87,39 @@ int RunResave(const std::string& home, const std::string& in, const std::string&
   Workspace workspace(home);
   ReadReport report;
   if (!LoadForCommand(workspace, in, report, err)) return 1;
+  const std::string& data = workspace.paths.data;
   for (const auto& [name, loaded] : report.pictures) {
-    if (!loaded) err << "rivo-designer: picture " << name << " is not in the data folder\n";
+    if (!loaded) {
+      err << "rivo-designer: picture " << name << " is not in the data folder " << data
+          << ": saved without it\n";
+    }
   }
   for (const auto& [what, count] : report.dropped) {
     err << "rivo-designer: " << in << ": left out " << what << ": " << count << "\n";
   }
-  if (!SaveProject(out_path, *workspace.model, workspace.ProjectEnvironment())) {
+  DesignModel& model = *workspace.model;
+  const std::vector<std::string> listed = PictureNames(model.picture_list);
+  if (!SaveProject(out_path, model, workspace.ProjectEnvironment())) {
     err << "rivo-designer: cannot write project file " << out_path << "\n";
     return 1;
+  }
+  // The picture list and the translation are derived on every save, from
+  // the data folder and the program folder of this run: say what another
+  // folder than the design's own drops.
+  const std::vector<std::string> kept = PictureNames(model.picture_list);
+  std::string dropped;
+  for (const std::string& name : listed) {
+    if (std::find(kept.begin(), kept.end(), name) == kept.end()) dropped += " " + name;
+  }
+  if (!dropped.empty()) {
+    err << "rivo-designer: " << out_path << ": the picture list leaves out pictures not found in "
+        << "the data folder " << data << ":" << dropped << "\n";
+  }
+  const size_t translations = workspace.translation.size();
+  if (translations < static_cast<size_t>(report.translation_entries)) {
+    err << "rivo-designer: " << out_path << ": the Language block holds the " << translations
+        << " translation(s) of the program folder " << workspace.paths.program << ", not the "
+        << report.translation_entries << " of " << in << "\n";
   }
   out << "Saved " << out_path << "\n";
   return 0;

@@ -3,7 +3,17 @@
 #include <ostream>
 #include <string>
 
+#include "app/workspace.h"
+#include "project/item_io.h"
+
 namespace rivo {
+
+// Reads the project file a command was given into the workspace's design,
+// leaving every file as it is. False, with one line on `err`, when the file
+// cannot be read or holds nothing of a design ("not a project file"): a
+// command never works on such a file as on an empty design.
+bool LoadDesignFile(Workspace& workspace, const std::string& file, ReadReport& report,
+                    std::ostream& err);
 
 // `check FILE`: loads a project file and prints what it holds, the pictures
 // it names and whether they exist, and what had to be left out.

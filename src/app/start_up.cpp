@@ -47,7 +47,7 @@ namespace {
 void SetUpDesignModel(Workspace& workspace) {
   DesignModel& model = *workspace.model;
   ApplyStartUpTemplates(model.templates, workspace.settings, workspace.translation);
-  model.ui.font = workspace.Translate("Arial");
+  model.ui = model.templates.ui;
   ClearDesign(model);
   ClearInstallation(model);
 }
@@ -91,10 +91,15 @@ void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translat
 void LoadWorkingProject(Workspace& workspace) {
   const std::string path = workspace.ProjectPath();
   ReadReport report;
-  const bool read = LoadProject(path, *workspace.model, workspace.ProjectEnvironment(), report);
-  workspace.project_unreadable = !read && (FileExists(path) || IsDirectory(path));
+  const ProjectEnv env = workspace.ProjectEnvironment();
+  const ProjectLoad load = LoadProject(path, *workspace.model, env, report);
+  if (load == ProjectLoad::kNotProject) LoadProjectLines({}, *workspace.model, env, report);
+  const bool unreadable =
+      load == ProjectLoad::kUnreadable && (FileExists(path) || IsDirectory(path));
+  workspace.project_unreadable = unreadable || load == ProjectLoad::kNotProject;
   if (workspace.project_unreadable) {
-    workspace.notes.push_back("cannot read the working project " + path +
+    workspace.notes.push_back((unreadable ? "cannot read the working project " + path
+                                          : "the working project " + path + " is no project file") +
                               "; it will be kept aside before the design is saved");
   }
   if (report.Total() > 0) {

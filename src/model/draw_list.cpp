@@ -42,8 +42,8 @@ std::vector<std::vector<bool>> SlotsInDrawList(const Page& page) {
 
 }  // namespace
 
-void PlaceNewItems(DesignModel& model, int32_t page_index) {
-  if (page_index < 0 || page_index >= kMaxPages) return;
+int32_t PlaceNewItems(DesignModel& model, int32_t page_index) {
+  if (page_index < 0 || page_index >= kMaxPages) return 0;
   Page& page = model.pages[static_cast<size_t>(page_index)];
   const auto listed = SlotsInDrawList(page);
   std::vector<Placed> placed;
@@ -58,7 +58,8 @@ void PlaceNewItems(DesignModel& model, int32_t page_index) {
   std::stable_sort(placed.begin(), placed.end(),
                    [](const Placed& a, const Placed& b) { return a.layer < b.layer; });
   const size_t room = static_cast<size_t>(kMaxDrawEntries) - page.draw.size();
-  if (placed.size() > room) {
+  const auto beyond_room = static_cast<int32_t>(placed.size() > room ? placed.size() - room : 0);
+  if (beyond_room > 0) {
     dropped.insert(dropped.end(), placed.begin() + static_cast<std::ptrdiff_t>(room), placed.end());
     placed.resize(room);
   }
@@ -77,7 +78,7 @@ void PlaceNewItems(DesignModel& model, int32_t page_index) {
   }
   const bool renumbered =
       std::any_of(moved.begin(), moved.end(), [](const auto& m) { return m.first != m.second; });
-  if (!renumbered) return;
+  if (!renumbered) return beyond_room;
   for (const Placed& item : placed) {
     if (item.kind != ItemKind::kButton) continue;
     ButtonItem& button = model.buttons[static_cast<size_t>(item.slot)];
@@ -90,6 +91,7 @@ void PlaceNewItems(DesignModel& model, int32_t page_index) {
     button.linked_layers = remapped;
     button.linked_layer_count = static_cast<int32_t>(remapped.count());
   }
+  return beyond_room;
 }
 
 int32_t DrawIndexOf(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot) {
@@ -128,9 +130,11 @@ int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, It
   return -1;
 }
 
-void RebuildDrawLists(DesignModel& model) {
+int32_t RebuildDrawLists(DesignModel& model) {
+  int32_t beyond_room = 0;
   for (int32_t page = 0; page < kMaxPages; ++page)
-    PlaceNewItems(model, page);
+    beyond_room += PlaceNewItems(model, page);
+  return beyond_room;
 }
 
 void HideSwitchedOffSubItems(DesignModel& model) {

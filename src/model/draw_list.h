@@ -26,11 +26,13 @@ int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, It
 // (kinds 1..9 and ascending slots break ties), so the list stays gap-free
 // and within its capacity, and items beyond the capacity are removed. Each
 // placed item's layer, and the linked layers of the placed buttons, then
-// name the new positions.
-void PlaceNewItems(DesignModel& model, int32_t page);
+// name the new positions. Returns the number of items removed because the
+// draw list was full.
+int32_t PlaceNewItems(DesignModel& model, int32_t page);
 
-// PlaceNewItems for every page: after a whole design is read.
-void RebuildDrawLists(DesignModel& model);
+// PlaceNewItems for every page: after a whole design is read. Returns the
+// number of items removed because their page's draw list was full.
+int32_t RebuildDrawLists(DesignModel& model);
 
 // Sets the hidden flag of the sub-items whose control switches them off: the
 // tool-bar rectangle of a panel or matrix with its tool bar off, and the

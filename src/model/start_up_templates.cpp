@@ -75,6 +75,7 @@ void ApplyStartUpTemplates(ItemTemplates& t, const UiSettings& settings,
   const std::string unselected = tr.Translate("Unselected");
 
   t.page.name = tr.Translate("Page");
+  t.ui.font = tr.Translate("Arial");
   t.signal_group.name = tr.Translate("Signal Group");
 
   t.rect.rect = Rect{0, 0, 350, 200};

@@ -32,6 +32,10 @@ struct ItemTemplates {
   SignalGroup signal_group;
   UserDef user;
   KvmDef kvm;
+
+  // What a project file that does not set them gives.
+  ProjectUiSettings ui;
+  LoginDlgSettings login;
 };
 
 }  // namespace rivo

@@ -5,8 +5,8 @@
 namespace rivo {
 
 // True when `name` names a file directly inside a folder: not empty, not
-// ".", no folder separator of either platform, no ".." anywhere, no NUL
-// byte. Every name that comes from a file, a node or the user and is joined
+// "." or "..", no folder separator of either platform, no NUL byte ("a..b.png"
+// is a plain name). Every name that comes from a file, a node or the user and is joined
 // to a folder passes this test first, so nothing resolves outside that
 // folder on any platform's idea of a path.
 bool IsPlainFileName(std::string_view name);

@@ -17,19 +17,16 @@ void ApplyOffsets(const ItemReader& reader, int32_t& layer, int32_t& group) {
   if (reader.group_offset != -1 && group != -1) group = AddClamped(group, reader.group_offset);
 }
 
-void SkipBlock(LineSource& source) {
-  int depth = 1;
+int SkipBlock(LineSource& source) {
+  int rows = 0;
   std::string_view line;
-  while (depth > 0 && source.Next(line)) {
-    if (IsBlockEnd(line)) {
-      --depth;
-    } else if (IsAnyBlockStart(line)) {
-      ++depth;
-    }
-  }
+  while (source.Next(line) && !IsBlockEnd(line))
+    ++rows;
+  return rows;
 }
 
 int32_t TakeSlot(ItemReader& reader, ItemKind kind) {
+  if (reader.discard) return -1;
   int32_t slot = FindFreeSlot(reader.model, kind);
   if (slot < 0) {
     reader.report.Drop(std::string(KindName(kind)) + " (pool full)");
@@ -388,6 +385,7 @@ int32_t ReadSubRect(LineSource& source, ItemReader& reader, int32_t origin_x, in
 
 void WriteSubItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t origin_x,
                   int32_t origin_y, int32_t& next_layer, int32_t group) {
+  if (!writer.written_sub_items.insert({kind, slot}).second) return;
   DesignModel& model = writer.model;
   const bool overridden = next_layer != -1;
   const int32_t layer = overridden ? next_layer++ : DrawIndexOf(model, writer.page, kind, slot);

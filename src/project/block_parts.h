@@ -26,12 +26,14 @@ Identity WrittenIdentity(int32_t layer, int32_t group, int32_t uuid, int32_t lay
 // to a group that is not -1.
 void ApplyOffsets(const ItemReader& reader, int32_t& layer, int32_t& group);
 
-// Skips the rest of a block whose opening line was read, nested blocks
-// included, up to its closing line.
-void SkipBlock(LineSource& source);
+// Skips the rest of a block of rows whose opening line was read, line by
+// line up to its closing line: a row that happens to end in "{" opens
+// nothing. Returns the number of rows skipped.
+int SkipBlock(LineSource& source);
 
-// A free slot of `kind` reset from its template, or -1 (reported) when the
-// pool is full; the caller then reads into a scratch record.
+// A free slot of `kind` reset from its template, or -1 when the reader
+// discards or the pool is full (reported); the caller then reads into a
+// scratch record.
 int32_t TakeSlot(ItemReader& reader, ItemKind kind);
 
 // Puts a read item on the reader's page: ownership, page field and UUID.
@@ -69,7 +71,8 @@ int32_t ReadSubRect(LineSource& source, ItemReader& reader, int32_t origin_x, in
 // Writes sub-item `slot` of `kind` of a composite whose top-left corner is
 // `origin`: its rectangle relative to the origin; its layer the next
 // override number when `next_layer` is not -1 (which then advances), else
-// its draw position; its group `group`.
+// its draw position; its group `group`. Nothing when another composite of
+// the group has written it already.
 void WriteSubItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t origin_x,
                   int32_t origin_y, int32_t& next_layer, int32_t group);
 

@@ -104,6 +104,23 @@ std::vector<int32_t> ReadIndexList(std::string_view value, char separator) {
   return numbers;
 }
 
+namespace {
+
+// Characters that no reader gives back inside a value.
+constexpr std::string_view kLineBreaksAndTabs = "\r\n\t";
+
+}  // namespace
+
+std::string FieldText(std::string_view text, std::string_view separators) {
+  std::string field;
+  field.reserve(text.size());
+  for (char c : text) {
+    if (kLineBreaksAndTabs.find(c) != std::string_view::npos) continue;
+    field += separators.find(c) == std::string_view::npos ? c : ' ';
+  }
+  return field;
+}
+
 void BlockWriter::AppendInt(std::string& out, int64_t value) {
   char digits[24];
   auto result = std::to_chars(digits, digits + sizeof(digits), value);
@@ -131,14 +148,24 @@ void BlockWriter::Close() {
   text_ += "}\r\n";
 }
 
+void BlockWriter::AppendValue(std::string_view value) {
+  if (value.find_first_of(kLineBreaksAndTabs) == std::string_view::npos) {
+    text_ += value;
+  } else {
+    text_ += FieldText(value, "");
+  }
+}
+
 void BlockWriter::Line(std::string_view text) {
-  text_ += text;
+  const size_t start = text_.size();
+  AppendValue(text);
+  if (text_.size() > start && text_[start] == '}') text_[start] = ' ';
   End();
 }
 
 void BlockWriter::Text(std::string_view key, std::string_view value) {
   Begin(key);
-  text_ += value;
+  AppendValue(value);
   End();
 }
 

@@ -42,11 +42,6 @@ inline bool IsBlockStart(std::string_view line, std::string_view name) {
          line.substr(0, name.size()) == name;
 }
 
-// True when the line opens some block: it ends in "{" and is no key line.
-inline bool IsAnyBlockStart(std::string_view line) {
-  return !line.empty() && line.back() == '{' && line.find('=') == std::string_view::npos;
-}
-
 // Splits "Key=value" at the first "="; nothing for a line without "=" or
 // with an empty key.
 std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::string_view line);
@@ -78,11 +73,20 @@ std::vector<std::string_view> SplitParts(std::string_view value, char separator)
 // Numbers joined by `separator`; each part read as an integer.
 std::vector<int32_t> ReadIndexList(std::string_view value, char separator = ',');
 
-// Builds the text of a design file.
+// A text as one field of a line that its reader cuts at `separators`: each
+// separator becomes a space, so the field reads back as one field, the same
+// text. Line breaks and tabs go too, as in every written value.
+std::string FieldText(std::string_view text, std::string_view separators);
+
+// Builds the text of a design file. Whatever a user or a node typed into a
+// value, the file keeps its blocks: no written value holds a line break or a
+// tab (a reader would never give them back), and a row never starts with
+// the "}" that would close its block.
 class BlockWriter {
  public:
   void Open(std::string_view name);
   void Close();
+  // A row of a block whose reader takes its lines whole ("InNodes", ...).
   void Line(std::string_view text);
   void Text(std::string_view key, std::string_view value);
   void Int(std::string_view key, int64_t value);
@@ -103,6 +107,7 @@ class BlockWriter {
 
  private:
   void Begin(std::string_view key);
+  void AppendValue(std::string_view value);
   void End() { text_ += "\r\n"; }
   std::string text_;
 };

@@ -40,7 +40,7 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
       } else {
         // At most two commands; a third one overwrites the second.
         const int index = std::min(as_listen->command_count, ListenItem::kMaxCommands - 1);
-        as_listen->commands[index] = CmdSpec();
+        as_listen->commands[index] = model.templates.get_back.commands[index];
         ReadCmdBody(source, as_listen->commands[index]);
         as_listen->command_count = std::min(as_listen->command_count + 1, 2);
       }

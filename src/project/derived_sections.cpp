@@ -36,15 +36,27 @@ void WriteTransmitNodesBlock(BlockWriter& out, const DesignModel& model, const N
     line += ',';
     BlockWriter::AppendAddress(line, input.address);
     line += "-0,";
-    line += input.main_stream;
+    line += FieldText(input.main_stream, ",");
     line += ',';
-    line += input.sub_stream;
+    line += FieldText(input.sub_stream, ",");
     line += ',';
     BlockWriter::AppendAddress(line, input.relay_address);
     out.Line(line);
   }
   out.Close();
 }
+
+namespace {
+
+// The stream pair as the panels read it: two addresses joined by ",". A pair
+// made of the input's own streams is written from them, each cleaned as in
+// the "InNodes" line, so that the pair reads back the same.
+std::string PairText(const InputNode& input) {
+  if (input.stream_pair != input.main_stream + "," + input.sub_stream) return input.stream_pair;
+  return FieldText(input.main_stream, ",") + "," + FieldText(input.sub_stream, ",");
+}
+
+}  // namespace
 
 void WriteRtspBlock(BlockWriter& out, const DesignModel& model) {
   out.Open("RTSP");
@@ -53,7 +65,7 @@ void WriteRtspBlock(BlockWriter& out, const DesignModel& model) {
     std::string line;
     BlockWriter::AppendAddress(line, input.address);
     line += ',';
-    line += input.stream_pair;
+    line += PairText(input);
     out.Line(line);
   }
   out.Close();

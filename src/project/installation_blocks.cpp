@@ -33,7 +33,7 @@ void AppendPlannedGroup(std::string& out, std::string_view prefix, const InputNo
 void AppendHostPort(std::string& out, std::string_view prefix, std::string_view stream,
                     const InputNode& input, int kind) {
   out += prefix;
-  out += HostOf(stream);
+  out += FieldText(HostOf(stream), ",");
   out += ':';
   BlockWriter::AppendInt(out, StreamPort(input, kind));
 }
@@ -72,6 +72,17 @@ std::string PanelRightsList(const DesignModel& model, const UserDef& user) {
   return list;
 }
 
+// The number of each multi-input in the written file, -1 for one left out:
+// a multi-input without rows is not written and the later ones move up, so
+// the signal groups' "MultiList" says the numbers the file has.
+std::vector<int32_t> WrittenMultiInputNumbers(const DesignModel& model) {
+  std::vector<int32_t> numbers;
+  int32_t next = 0;
+  for (const MultiInput& grid : model.multi_inputs)
+    numbers.push_back(grid.rows > 0 ? next++ : -1);
+  return numbers;
+}
+
 template <class Record, size_t N>
 Record* NextRecord(CappedVector<Record, N>& table, const Record& blank, ReadReport& report,
                    const char* what, Record& scratch) {
@@ -103,7 +114,7 @@ std::string InputLine(const DesignModel& /*model*/, const InputNode& input,
   auto append_name = [&]() {
     if (name == InputLineName::kWith) {
       line += ',';
-      line += input.name;
+      line += FieldText(input.name, ",");
     }
   };
   if (!input.relay_address.IsZero()) {
@@ -119,9 +130,9 @@ std::string InputLine(const DesignModel& /*model*/, const InputNode& input,
     append_name();
     if (StartsWith(input.main_stream, "rtsp")) {
       line += ',';
-      line += input.main_stream;
+      line += FieldText(input.main_stream, ",");
       line += ',';
-      line += input.sub_stream;
+      line += FieldText(input.sub_stream, ",");
       AppendHostPort(line, ",", input.snapshot_stream, input, kSnapshotStream);
     } else {
       AppendHostPort(line, ",udp://", input.main_stream, input, kMainStream);
@@ -151,7 +162,7 @@ void WriteMultiInputsBlock(BlockWriter& out, const DesignModel& model) {
     const int rows = std::clamp(grid.rows, 0, MultiInput::kMaxRows);
     const int columns = std::clamp(grid.columns, 0, MultiInput::kMaxColumns);
     if (rows == 0) continue;
-    std::string line = grid.name;
+    std::string line = FieldText(grid.name, ",");
     for (int r = 0; r < rows; ++r) {
       line += ',';
       for (int c = 0; c < columns; ++c) {
@@ -165,6 +176,7 @@ void WriteMultiInputsBlock(BlockWriter& out, const DesignModel& model) {
 }
 
 void WriteSignalGroupBlocks(BlockWriter& out, const DesignModel& model, GroupName name) {
+  const std::vector<int32_t> numbers = WrittenMultiInputNumbers(model);
   for (const SignalGroup& group : model.signal_groups) {
     out.Open("SignalGroup");
     if (name == GroupName::kWith) out.Text("Name", group.name);
@@ -178,7 +190,12 @@ void WriteSignalGroupBlocks(BlockWriter& out, const DesignModel& model, GroupNam
       }
     }
     if (!members.empty()) out.Text("SignalID", members);
-    std::string multi = JoinSetFlags(group.multi_inputs, model.multi_inputs.size(), ',');
+    std::string multi;
+    for (size_t m = 0; m < numbers.size(); ++m) {
+      if (!group.multi_inputs[m] || numbers[m] < 0) continue;
+      if (!multi.empty()) multi += ',';
+      BlockWriter::AppendInt(multi, numbers[m]);
+    }
     if (!multi.empty()) out.Text("MultiList", multi);
     out.Close();
   }
@@ -395,9 +412,13 @@ void ReadUserBody(LineSource& source, DesignModel& model, bool encrypted, ReadRe
 }
 
 void ReadKvmBody(LineSource& source, DesignModel& model, ReadReport& report) {
+  // A seat read starts as a loaded design's seats do: without screens until
+  // its "Scale" line gives them (a new seat of the settings screen has 1 x 2).
+  KvmDef blank = model.templates.kvm;
+  blank.rows = 0;
+  blank.columns = 0;
   KvmDef scratch;
-  KvmDef& kvm =
-      *NextRecord(model.kvms, model.templates.kvm, report, "KVM seats beyond 1024", scratch);
+  KvmDef& kvm = *NextRecord(model.kvms, blank, report, "KVM seats beyond 1024", scratch);
   std::string_view key, value;
   while (NextKeyLine(source, key, value)) {
     if (key == "Name") {

@@ -13,6 +13,10 @@ int ReadReport::Total() const {
   return total;
 }
 
+void ReportBeyondDrawList(ReadReport& report, int32_t count) {
+  if (count > 0) report.Drop("items beyond a page's 1025 draw entries", count);
+}
+
 UuidRegistry::UuidRegistry(const DesignModel& model) {
   for (ItemKind kind : kItemKinds) {
     for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {

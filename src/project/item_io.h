@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <map>
+#include <set>
 #include <string>
+#include <utility>
 #include <unordered_set>
 
 #include "model/design_model.h"
@@ -32,10 +34,16 @@ struct ReadReport {
   std::map<std::string, int> dropped;
   // Every picture the design names, and whether it loaded.
   std::map<std::string, bool> pictures;
+  // Entries of the file's "Language" block. The design keeps none of them:
+  // a save writes the translation table of the program folder instead.
+  int translation_entries = 0;
 
   void Drop(const std::string& what, int count = 1) { dropped[what] += count; }
   int Total() const;
 };
+
+// Reports the items that found no room in their page's draw list.
+void ReportBeyondDrawList(ReadReport& report, int32_t count);
 
 // UUIDs in use in the design, so that no two items ever share one.
 class UuidRegistry {
@@ -63,6 +71,8 @@ struct ItemReader {
   int32_t layer_offset = -1;  // -1: none
   int32_t group_offset = -1;
   bool new_uuids = false;
+  // Blocks are read in step and nothing is kept (a page without room).
+  bool discard = false;
 };
 
 // Reads the item block opened by `opening` ("BkRect{", "Text{", "Button{",
@@ -76,6 +86,9 @@ struct ItemWriter {
   const ProjectEnv& env;
   BlockWriter& out;
   int32_t page = 0;
+  // Sub-items already written inside a composite: two composites of one
+  // group share their sub-items, which are written once, by the first.
+  std::set<std::pair<ItemKind, int32_t>> written_sub_items = {};
 };
 
 // Writes the block of one item (composites with their sub-items). With a

@@ -47,7 +47,7 @@ void ReadMatrixLines(LineSource& source, std::array<MatrixLine, N>& lines, bool 
 void AppendTexts(std::string& out, const MatrixLine& line, size_t first) {
   for (size_t t = first; t < line.texts.size(); ++t) {
     out += ';';
-    out += line.texts[t];
+    out += FieldText(line.texts[t], ";");
   }
 }
 
@@ -139,9 +139,9 @@ int32_t WriteMatrixBlock(ItemWriter& writer, int32_t slot, int32_t layer_overrid
       text += '-';
       BlockWriter::AppendInt(text, line.channel);
       text += ';';
-      text += line.texts[0];
+      text += FieldText(line.texts[0], ";");
       text += ';';
-      text += model.inputs[static_cast<size_t>(input)].main_stream;
+      text += FieldText(model.inputs[static_cast<size_t>(input)].main_stream, ";");
       AppendTexts(text, line, 2);
     } else {
       AppendTexts(text, line, 0);

@@ -85,9 +85,10 @@ int32_t ReadPageBody(LineSource& source, ItemReader& reader, int32_t page) {
     if (page == -1) page = next_free_page();
     return page;
   };
+  bool no_room = false;
   std::string_view line;
   while (source.Next(line) && !IsBlockEnd(line)) {
-    if (page == -1 && line.substr(0, 3) == "ID=") {
+    if (page == -1 && !no_room && line.substr(0, 3) == "ID=") {
       const int32_t id = ReadInt(line.substr(3));
       if (id >= 1 && id < kMaxPages) {
         page = id;
@@ -96,14 +97,14 @@ int32_t ReadPageBody(LineSource& source, ItemReader& reader, int32_t page) {
       }
       continue;
     }
-    if (settle() == -1) {
+    if (settle() == -1 && !no_room) {
+      // No room for the page: its items are still read, in step, and dropped.
       reader.report.Drop("pages beyond 64");
-      if (IsAnyBlockStart(line)) SkipBlock(source);
-      SkipBlock(source);
-      return -1;
+      no_room = true;
     }
     reader.page = page;
-    if (ReadItemBlock(line, source, reader)) continue;
+    reader.discard = no_room;
+    if (ReadItemBlock(line, source, reader) || no_room) continue;
     auto kv = SplitKeyLine(line);
     if (!kv) continue;
     if (kv->first == "Name") {
@@ -112,6 +113,7 @@ int32_t ReadPageBody(LineSource& source, ItemReader& reader, int32_t page) {
       ReadItemGroupValue(kv->second, model.pages[static_cast<size_t>(page)], -1, reader.report);
     }
   }
+  reader.discard = false;
   return settle();
 }
 

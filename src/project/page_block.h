@@ -31,7 +31,7 @@ void WritePageBlock(ItemWriter& writer);
 // Reads the body of a "Page{" block. The page index is `page` when it is not
 // -1, else the block's ID line (an ID that cannot name an ordinary page
 // takes the next free page). Returns the page read into, or -1 when the
-// design has no room for another page (the block is then skipped).
+// design has no room for another page (its blocks are then read and dropped).
 int32_t ReadPageBody(LineSource& source, ItemReader& reader, int32_t page);
 
 }  // namespace rivo

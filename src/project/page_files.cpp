@@ -15,7 +15,7 @@ namespace {
 
 // Everything a reader put on `page` joins its draw list and groups, with
 // pictures loaded and switched-off sub-items hidden, as after a load.
-void SettlePage(DesignModel& model, const ProjectEnv& env, int32_t page) {
+void SettlePage(DesignModel& model, const ProjectEnv& env, int32_t page, ReadReport& report) {
   ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t slot) {
     if (DrawIndexOf(model, page, kind, slot) >= 0) return;
     for (BkRect* fill : FillsOf(model, kind, slot)) {
@@ -24,7 +24,7 @@ void SettlePage(DesignModel& model, const ProjectEnv& env, int32_t page) {
       }
     }
   });
-  PlaceNewItems(model, page);
+  ReportBeyondDrawList(report, PlaceNewItems(model, page));
   RebuildPageGroups(model, page);
   HideSwitchedOffSubItems(model);
 }
@@ -70,7 +70,7 @@ bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& e
   UuidRegistry uuids(model);
   ItemReader reader{model, env, report, uuids, target, -1, -1, new_uuids};
   ReadPageBody(source, reader, target);
-  SettlePage(model, env, target);
+  SettlePage(model, env, target, report);
   return true;
 }
 
@@ -155,7 +155,7 @@ bool ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& 
     auto kv = SplitKeyLine(line);
     if (kv && kv->first == "ItemGroup") ReadItemGroupValue(kv->second, p, group_count, report);
   }
-  SettlePage(model, env, page);
+  SettlePage(model, env, page, report);
   return true;
 }
 

@@ -335,9 +335,12 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
     WriteSubItem(writer, ItemKind::kText, title, panel.rect.left, panel.rect.top, next_layer,
                  id.group);
   }
-  out.Int("OSDShow", panel.osd_shown ? 1 : 0);
+  // A caption without text or height is not written, and then not shown:
+  // read back, the OSD would otherwise come up with the template's caption.
   const OsdSpec& osd = panel.osd;
-  if (panel.osd_shown && osd.rect.Height() != 0 && !osd.text.empty()) {
+  const bool osd_written = panel.osd_shown && osd.rect.Height() != 0 && !osd.text.empty();
+  out.Int("OSDShow", osd_written ? 1 : 0);
+  if (osd_written) {
     out.Open("OSD");
     out.Position("Pos", osd.rect);
     out.Colour("Clr", osd.colour);

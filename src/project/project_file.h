@@ -23,14 +23,24 @@ bool SaveProject(const std::string& path, DesignModel& model, const ProjectEnv& 
 // The project file text, as SaveProject writes it.
 std::string ProjectText(DesignModel& model, const ProjectEnv& env);
 
-// Replaces the whole design by the project file at `path`. A file that
-// cannot be opened leaves the cleared design with only the administrator and
-// returns false. What had to be left out to stay within the tables is
-// added to `report`.
-bool LoadProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
-                 ReadReport& report);
+enum class ProjectLoad {
+  kLoaded,
+  // The file cannot be read: the design is cleared, with only the
+  // administrator.
+  kUnreadable,
+  // No line of the file is "Encrypt=1" or opens a section of a project
+  // file (an empty file, a picture, a page file): the design is left as it
+  // was.
+  kNotProject,
+};
 
-// The same from lines already read.
+// Replaces the whole design by the project file at `path`. What had to be
+// left out to stay within the tables is added to `report`.
+ProjectLoad LoadProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                        ReadReport& report);
+
+// Replaces the design by what the lines give, whatever they hold (no lines:
+// the empty design, one global page and the administrator).
 void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const ProjectEnv& env,
                       ReadReport& report);
 

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 
 #include "model/draw_list.h"
 #include "model/fill_picture.h"
@@ -17,6 +18,11 @@
 
 namespace rivo {
 namespace {
+
+// The top-level sections of a project file, as written.
+constexpr std::array<std::string_view, 11> kSections = {
+    "TransmitNodes", "InNodes", "MultiInNodes", "SignalGroup", "RTSP",    "UI",
+    "KVM",           "User",    "PanelLink",    "PicFiles",    "Language"};
 
 void ReadLoginBody(LineSource& source, LoginDlgSettings& login) {
   std::string_view line;
@@ -84,9 +90,11 @@ void ReadSections(LineSource& source, ItemReader& reader) {
       source.Next(line);
     } else if (line == "Encrypt=1") {
       encrypted = true;
+    } else if (IsBlockStart(line, "Language")) {
+      reader.report.translation_entries += SkipBlock(source);
     } else if (IsBlockStart(line, "TransmitNodes") || IsBlockStart(line, "RTSP") ||
-               IsBlockStart(line, "PanelLink") || IsBlockStart(line, "Language")) {
-      // Written for the panels; the design never reads them back.
+               IsBlockStart(line, "PanelLink")) {
+      // Written for the panels; the design reads the relays in a second pass.
       SkipBlock(source);
     }
   }
@@ -189,15 +197,28 @@ void PreparePageSwitchLists(DesignModel& model) {
   }
 }
 
-}  // namespace
+// Whether some line is "Encrypt=1" or opens a section of a project file.
+bool HoldsProjectSection(LineSource& source) {
+  std::string_view line;
+  bool found = false;
+  while (!found && source.Next(line)) {
+    found = line == "Encrypt=1" ||
+            std::any_of(kSections.begin(), kSections.end(),
+                        [line](std::string_view name) { return IsBlockStart(line, name); });
+  }
+  source.Rewind();
+  return found;
+}
 
-void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const ProjectEnv& env,
-                      ReadReport& report) {
+void LoadSource(LineSource& source, DesignModel& model, const ProjectEnv& env, ReadReport& report) {
   ClearDesign(model);
   ClearInstallation(model);
+  // The interface settings too: a file that leaves them out reads the same
+  // whatever design was open before.
+  model.ui = model.templates.ui;
+  model.login = model.templates.login;
   model.picture_list.clear();
 
-  LineSource source(std::move(lines));
   UuidRegistry uuids(model);
   ItemReader reader{model, env, report, uuids};
   ReadSections(source, reader);
@@ -206,7 +227,7 @@ void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const 
 
   model.pages[0].name = env.translation.Translate("Global Page");
   model.current_page = 0;
-  RebuildDrawLists(model);
+  ReportBeyondDrawList(report, RebuildDrawLists(model));
   LoadPictures(model, env, report);
   RebuildGroups(model);
   HideSwitchedOffSubItems(model);
@@ -215,11 +236,22 @@ void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const 
   model.pages[0].selection.Clear();
 }
 
-bool LoadProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
-                 ReadReport& report) {
+}  // namespace
+
+void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const ProjectEnv& env,
+                      ReadReport& report) {
+  LineSource source(std::move(lines));
+  LoadSource(source, model, env, report);
+}
+
+ProjectLoad LoadProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                        ReadReport& report) {
   auto lines = ReadTextLines(path);
-  LoadProjectLines(lines ? std::move(*lines) : std::vector<std::string>(), model, env, report);
-  return lines.has_value();
+  const bool read = lines.has_value();
+  LineSource source(read ? std::move(*lines) : std::vector<std::string>());
+  if (read && !HoldsProjectSection(source)) return ProjectLoad::kNotProject;
+  LoadSource(source, model, env, report);
+  return read ? ProjectLoad::kLoaded : ProjectLoad::kUnreadable;
 }
 
 }  // namespace rivo

@@ -34,7 +34,7 @@ void WriteLanguageBlock(BlockWriter& out, const TranslationTable& translation) {
   out.Open("Language");
   for (const auto& [key, text] : translation.entries())
     out.Line(key + "=" + text);
-  out.Line("}");
+  out.Close();
   out.DropLastLineEnd();
 }
 

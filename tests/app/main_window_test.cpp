@@ -145,6 +145,18 @@ TEST_F(MainWindow, CopyPasteAndSaveKeys) {
   EXPECT_NE(home.Read("data/local_config.txt").find("Text=copied"), std::string::npos);
 }
 
+TEST_F(MainWindow, OpenRefusesAFileWithNothingOfADesign) {
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  model.page_count = 3;
+  CMyRivoDesignerDlg window(*workspace, host);
+  host.Type(home.Write("noise.txt", "\x01\x02 no design here\n"));
+  host.PressKey(Key::kEnter);
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
+  EXPECT_EQ(model.page_count, 3) << "the design is left as it was";
+}
+
 TEST(Application, ABindAddressIsChosenBeforeTheWindowOpens) {
   testing::PinFonts();
   testing::TempDir home;

@@ -2,11 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <random>
 #include <sstream>
 
+#include "app/command_line.h"
 #include "app/save_then_exit.h"
 #include "app/start_up.h"
+#include "node_simulator/node_simulator.h"
 #include "support/temp_dir.h"
 
 namespace rivo {
@@ -47,6 +51,100 @@ TEST(ProjectCommands, UnreadableInputFailsWithOneLine) {
   EXPECT_FALSE(home.Exists("out.txt"));
 }
 
+// 3,000 bytes of noise, the same on every run.
+std::string Garbage() {
+  std::mt19937 noise(7);
+  std::string bytes(3000, '\0');
+  for (char& byte : bytes)
+    byte = static_cast<char>(noise());
+  return bytes;
+}
+
+TEST(ProjectCommands, AFileWithNothingOfADesignIsRefusedByEveryCommand) {
+  testing::TempDir home;
+  const std::string files[] = {home.Write("garbage.txt", Garbage()), home.Write("empty.txt", "")};
+  for (const std::string& file : files) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"check", file},
+        {"resave", file, home.File("out.txt")},
+        {"render", file, "--page", "0", "--out", home.File("out.png")},
+        {"shot", "--project", file, "--out", home.File("out.png")},
+        {"publish", file, "--yes", "--bind", "127.0.0.1"},
+    };
+    for (std::vector<std::string> arguments : commands) {
+      SCOPED_TRACE(arguments[0] + " " + file);
+      arguments.insert(arguments.end(), {"--home", home.path()});
+      std::ostringstream out, err;
+      EXPECT_EQ(RunCommandLine(arguments, out, err), 1);
+      EXPECT_EQ(err.str(), "rivo-designer: " + file + ": not a project file\n");
+      EXPECT_EQ(out.str(), "");
+      EXPECT_FALSE(home.Exists("out.txt") || home.Exists("out.png"));
+    }
+  }
+}
+
+TEST(ProjectCommands, AGarbageFileIsNeverPublished) {
+  sim::SimulatedNode panel;
+  panel.kind = sim::NodeKind::kPanel;
+  panel.ip = Ipv4::FromOctets(127, 0, 0, 41);
+  panel.role = "C";
+  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+  testing::TempDir home;
+  const std::string file = home.Write("garbage.txt", Garbage());
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"publish", file, "--yes", "--home", home.path(), "--bind", "127.0.0.1"},
+                           out, err),
+            1);
+  EXPECT_FALSE(simulator.WaitForLog([](const sim::LogEntry&) { return true; }, 1,
+                                    std::chrono::milliseconds(500)))
+      << "the node received something";
+}
+
+TEST(ProjectCommands, CheckCountsItemsBeyondAFullDrawList) {
+  testing::TempDir home;
+  std::string design = "UI{\n";
+  for (int layer = 0; layer < 1030; ++layer)
+    design += "Text{\nLayer=" + std::to_string(layer) + "\n}\n";
+  const std::string file = home.Write("full.txt", design + "}\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCheck(home.path(), file, out, err), 0) << err.str();
+  EXPECT_NE(out.str().find("Items: Rectangle 0, Text 1025,"), std::string::npos) << out.str();
+  EXPECT_NE(out.str().find("  items beyond a page's 1025 draw entries: 5\n"), std::string::npos)
+      << out.str();
+}
+
+TEST(ProjectCommands, ResaveInAnotherHomeSaysWhatItLeavesOut) {
+  testing::TempDir home;
+  std::filesystem::create_directory(home.File("data"));
+  home.Write("data/here.png", "not really a picture");
+  const std::string in = home.Write(
+      "in.txt",
+      "UI{\nBkRect{\nMode=3\nPic=here.png\nLayer=0\n}\n}\nPicFiles{\n|here.png|toolbar_clear.png|\n"
+      "}\nLanguage{\nOpen=Auf\nSave=Ab\n}");
+  testing::TempDir other;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunResave(other.path(), in, home.File("out.txt"), out, err), 0) << err.str();
+  const std::string data = other.File("data/");
+  const std::string out_file = home.File("out.txt");
+  EXPECT_NE(err.str().find("rivo-designer: picture here.png is not in the data folder " + data +
+                           ": saved without it\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("rivo-designer: " + out_file +
+                           ": the picture list leaves out pictures not found in the data folder " +
+                           data + ": here.png toolbar_clear.png\n"),
+            std::string::npos)
+      << err.str();
+  EXPECT_NE(err.str().find("rivo-designer: " + out_file +
+                           ": the Language block holds the 0 translation(s) of the program "
+                           "folder " +
+                           other.path() + ", not the 2 of " + in + "\n"),
+            std::string::npos)
+      << err.str();
+}
+
 TEST(ProjectCommands, ResaveWritesWhatThePanelsGet) {
   testing::TempDir home;
   const std::string in = home.Write("in.txt", kProject);
@@ -67,6 +165,19 @@ TEST(WorkingProject, AnUnreadableOneIsKeptAsideBeforeSaving) {
   ASSERT_TRUE(SaveThenExitFiles(workspace, 300).empty());
   EXPECT_TRUE(std::filesystem::is_directory(home.File("data/local_config.txt.unreadable")));
   EXPECT_TRUE(std::filesystem::is_regular_file(home.File("data/local_config.txt")));
+}
+
+TEST(WorkingProject, OneWithNothingOfADesignIsKeptAsideToo) {
+  testing::TempDir home;
+  std::filesystem::create_directory(home.File("data"));
+  const std::string garbage = Garbage();
+  home.Write("data/local_config.txt", garbage);
+  Workspace workspace(home.path());
+  PrepareWorkspace(workspace, 0);
+  EXPECT_TRUE(workspace.project_unreadable);
+  ASSERT_EQ(workspace.model->users.size(), 1u) << "the empty design, with the administrator";
+  ASSERT_TRUE(SaveThenExitFiles(workspace, 300).empty());
+  EXPECT_EQ(home.Read("data/local_config.txt.unreadable"), garbage);
 }
 
 TEST(WorkingProject, TheDesignSurvivesARestart) {

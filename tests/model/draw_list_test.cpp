@@ -64,7 +64,7 @@ TEST(DrawList, RebuildPlacesItemsByLayerAndDropsItemsWithoutOne) {
   model.buttons[static_cast<size_t>(c)].linked_layer_count = 1;
   model.pages[0].draw.clear();  // as a reader leaves the page
 
-  RebuildDrawLists(model);
+  EXPECT_EQ(RebuildDrawLists(model), 0) << "the list had room; the lost item had no layer";
   const Page& page = model.pages[0];
   ASSERT_EQ(page.draw.size(), 3u);
   EXPECT_EQ(page.draw[0], (DrawEntry{ItemKind::kText, b, false}));
@@ -109,7 +109,7 @@ TEST(DrawList, RebuildNeverExceedsTheDrawListCapacity) {
     model.texts[static_cast<size_t>(slot)].layer = i;
     model.pages[0].owned.Set(ItemKind::kText, slot, true);
   }
-  RebuildDrawLists(model);
+  EXPECT_EQ(RebuildDrawLists(model), 75);
   EXPECT_EQ(model.pages[0].draw.size(), 1025u);
   EXPECT_EQ(model.texts[1024].layer, 1024);
   EXPECT_EQ(model.texts[1025].uuid, -1);

@@ -37,9 +37,10 @@ TEST(FileNames, OnlyPlainNamesPass) {
     const char* name;
     bool plain;
   };
-  const Case cases[] = {{"logo.png", true}, {"a..b.jpg", false}, {"", false},
-                        {".", false},       {"..", false},       {"../x.png", false},
-                        {"a/b.png", false}, {"a\\b.png", false}, {"/etc/passwd", false}};
+  const Case cases[] = {{"logo.png", true},   {"a..b.jpg", true},   {"...", true},
+                        {"", false},          {".", false},         {"..", false},
+                        {"../x.png", false},  {"a/b.png", false},   {"a\\b.png", false},
+                        {"..\\x.png", false}, {"/etc/passwd", false}};
   for (const Case& c : cases)
     EXPECT_EQ(IsPlainFileName(c.name), c.plain) << c.name;
   EXPECT_FALSE(IsPlainFileName(std::string_view("a\0b", 3)));

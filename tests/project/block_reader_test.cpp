@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "model/draw_list.h"
 #include "model/item_fields.h"
@@ -150,6 +151,168 @@ TEST_F(BlockReader, NewUuidsDropNodeAddresses) {
   EXPECT_EQ(panel.docks[PanelItem::kAudioDock].positions[0].value, 0);
   EXPECT_EQ(model.matrices[0].inputs[0].texts[0], model.templates.matrix.inputs[0].texts[0]);
   EXPECT_TRUE(model.matrices[0].outputs[0].address.IsZero());
+}
+
+TEST_F(BlockReader, BlocksWithTheirKeysLeftOutTakeTheirDefaults) {
+  // A design read before, whose values must not carry over into the next.
+  const char* before =
+      "InNodes{\n10.0.0.9-3,old,udp://a:1,udp://b:2,c:3,F9\n}\nTransmitNodes{\n"
+      "0,10.0.0.9-0,m,s,10.0.0.1\n}\nUI{\nUISize=800x600\nFont=Old\nSysEn=7\nLoginDlg{\n"
+      "BkRect{\nClr=1,2,3\n}\nBkPic=old.png\n}\n}\nKVM{\nName=old\nScale=2x4\nBkMode=1\n"
+      "Size=1\nClr=9,9,9\n}\nUser{\nName=old\nLevel=9\nShare=0\nMark=1\n}\n";
+  struct Case {
+    const char* block;
+    const char* file;
+    std::function<void(const DesignModel&)> check;
+  };
+  const Case cases[] = {
+      {"UI and LoginDlg", "UI{\nLoginDlg{\nBkRect{\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         EXPECT_EQ(m.ui.design_width, 1920);
+         EXPECT_EQ(m.ui.design_height, 1080);
+         EXPECT_EQ(m.ui.font, "Arial");
+         EXPECT_EQ(m.ui.system_buttons, 0);
+         EXPECT_EQ(m.login.fill.colour, Rgb(13, 67, 89));
+         EXPECT_EQ(m.login.background_picture, "");
+       }},
+      {"InNodes", "InNodes{\n10.0.0.9\n}\n",
+       [](const DesignModel& m) {
+         const InputNode& input = m.inputs[0];
+         EXPECT_EQ(input.channel, 0);
+         EXPECT_EQ(input.name, "");
+         EXPECT_EQ(input.hotkey, "");
+         EXPECT_EQ(input.type, "I");
+         EXPECT_TRUE(input.relay_address.IsZero()) << "no relay line for it in this file";
+       }},
+      {"MultiInNodes", "MultiInNodes{\nonly a name\n}\n",
+       [](const DesignModel& m) {
+         EXPECT_EQ(m.multi_inputs[0].rows, 0);
+         EXPECT_EQ(m.multi_inputs[0].Cell(0, 0), MultiInput::kEmptyCell);
+       }},
+      {"SignalGroup", "SignalGroup{\n}\n",
+       [](const DesignModel& m) {
+         EXPECT_EQ(m.signal_groups[0].name, "Signal Group");
+         EXPECT_EQ(m.signal_groups[0].members.size(), 0u);
+       }},
+      {"KVM", "KVM{\n}\n",
+       [](const DesignModel& m) {
+         const KvmDef& seat = m.kvms[0];
+         EXPECT_EQ(seat.rows, 0);
+         EXPECT_EQ(seat.columns, 0) << "no screens until a Scale line gives them";
+         EXPECT_EQ(seat.name, "KVM");
+         EXPECT_EQ(seat.background_mode, 0);
+         EXPECT_EQ(seat.background_colour, Rgb(0, 0, 0));
+         EXPECT_FALSE(seat.uhd);
+         EXPECT_EQ(seat.picture, "");
+       }},
+      {"User", "User{\n}\n",
+       [](const DesignModel& m) {
+         const UserDef& user = m.users[1];
+         EXPECT_EQ(user.name, "");
+         EXPECT_EQ(user.level, 1);
+         EXPECT_FALSE(user.mark);
+         EXPECT_TRUE(user.share);
+       }},
+      {"Page", "UI{\nPage{\n}\n}\n",
+       [](const DesignModel& m) { EXPECT_EQ(m.pages[1].name, "Page"); }},
+      {"BkRect", "UI{\nBkRect{\nLayer=0\n}\n}\n",
+       [](const DesignModel& m) {
+         const BkRect& fill = m.rects[0].fill;
+         EXPECT_EQ(fill.mode, kFillVerticalGradient);
+         EXPECT_EQ(fill.transparency, 20);
+         EXPECT_EQ(fill.colour, Rgb(13, 67, 89));
+         EXPECT_EQ(fill.edge_colour, Rgb(0, 255, 255));
+         EXPECT_EQ(m.rects[0].link_uuid, -1);
+       }},
+      {"SearchBox and PictureBox",
+       "UI{\nSearchBox{\nBkRect{\nLayer=0\n}\n}\nPictureBox{\nBkRect{\nLayer=1\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         EXPECT_EQ(m.rects[0].link_uuid, -1);
+         EXPECT_EQ(m.rects[1].picture_box_port, 0);
+         EXPECT_TRUE(m.rects[1].picture_box_address.IsZero());
+       }},
+      {"Time and Text", "UI{\nTime{\nText{\nLayer=0\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         const TextItem& text = m.texts[0];
+         EXPECT_EQ(text.clock_type, kClockNone);
+         EXPECT_EQ(text.text, "Text");
+         EXPECT_EQ(text.font, "Arial");
+         EXPECT_EQ(text.align, 1);
+         EXPECT_EQ(text.text_height, 30) << "taken from the box";
+       }},
+      {"Button, ButtonState and Cmd", "UI{\nButton{\nLayer=0\nButtonState{\nCmd{\n}\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         const ButtonItem& button = m.buttons[0];
+         EXPECT_EQ(button.states[0].text.text, "Normal");
+         EXPECT_EQ(button.states[1].text.text, "Push");
+         EXPECT_EQ(button.link, -1);
+         EXPECT_EQ(button.states[0].commands[0].port, 41234);
+         EXPECT_EQ(button.states[0].commands[0].address_text, "127.0.0.1");
+       }},
+      {"Slider", "UI{\nSlider{\nLayer=0\nCmd{\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         const SliderItem& slider = m.sliders[0];
+         EXPECT_EQ(slider.mode, kControlVertical);
+         EXPECT_EQ(slider.maximum, 100.0f);
+         EXPECT_EQ(slider.start_angle, 225);
+         EXPECT_EQ(slider.channel, -1);
+         EXPECT_EQ(slider.command.port, 41234);
+       }},
+      {"Listen", "UI{\nListen{\nLayer=0\nCmd{\n}\nCmd{\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         const ListenItem& get_back = m.get_backs[0];
+         EXPECT_EQ(get_back.commands[0].port, 41234);
+         EXPECT_EQ(get_back.commands[1].port, 60001) << "the second command's own default";
+         EXPECT_EQ(get_back.commands[1].address_text, "0.0.0.0");
+       }},
+      {"Preview and Label", "UI{\nPreview{\nLayer=0\nLabel{\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         const PreviewItem& signal = m.signals[0];
+         EXPECT_EQ(signal.windows_per_page, 6);
+         EXPECT_EQ(signal.text_offset, 5);
+         EXPECT_TRUE(signal.drag_enabled);
+         EXPECT_EQ(signal.scene_panel, -1);
+         EXPECT_EQ(signal.label.cell_width, 50);
+         EXPECT_EQ(signal.label.entries.size(), 2u);
+       }},
+      {"List", "UI{\nList{\nLayer=0\n}\n}\n",
+       [](const DesignModel& m) {
+         const ListItem& list = m.lists[0];
+         EXPECT_EQ(list.item_height, 50);
+         EXPECT_EQ(list.transparency, 100);
+         EXPECT_EQ(list.selection_transparency, 10);
+         EXPECT_EQ(list.signal_group, -1);
+       }},
+      {"Panel with Dock, OSD and ToolBar",
+       "UI{\nPanel{\nLayer=0\nDock{\nDockPos=0,0,10x10\n}\nOSD{\n}\nToolBar{\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         const PanelItem& panel = m.panels[0];
+         EXPECT_EQ(panel.rows, 2);
+         EXPECT_EQ(panel.columns, 2);
+         EXPECT_EQ(panel.wall_width, 3840);
+         EXPECT_EQ(panel.clone, -1);
+         EXPECT_EQ(panel.docks[0].name, "Dock 1");
+         EXPECT_EQ(panel.docks[0].positions[0].value, 0);
+         EXPECT_EQ(panel.osd.text, "Test Title");
+         EXPECT_EQ(panel.osd.start_x, 800);
+         EXPECT_EQ(panel.tool_bar.mode, 4);
+         EXPECT_EQ(panel.tool_bar.button_size, 36);
+       }},
+      {"Matrix with YList", "UI{\nMatrix{\nLayer=0\nYList{\n}\n}\n}\n",
+       [](const DesignModel& m) {
+         const MatrixItem& matrix = m.matrices[0];
+         EXPECT_EQ(matrix.input_count, 4);
+         EXPECT_EQ(matrix.text_height, 24);
+         EXPECT_TRUE(matrix.tool_bar_enabled);
+         EXPECT_EQ(matrix.inputs[0].texts[0], "Input1");
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.block);
+    Load(before);
+    Load(c.file);
+    c.check(model);
+  }
 }
 
 }  // namespace

@@ -178,9 +178,10 @@ TEST(UnpackPictures, HostileNamesNeverWriteOutsideTheFolder) {
 
   ASSERT_TRUE(UnpackPictures(data, "pic.dat", names));
   // Refused names still take their record: the safe ones get their own bytes.
-  EXPECT_EQ(Tree(outer.path()),
-            (Names{"data", "data/last.png", "data/ok.png", "data/pic.dat", "data/sub"}));
+  EXPECT_EQ(Tree(outer.path()), (Names{"data", "data/a..b.png", "data/last.png", "data/ok.png",
+                                       "data/pic.dat", "data/sub"}));
   EXPECT_EQ(outer.Read("data/ok.png"), "picture 8");
+  EXPECT_EQ(outer.Read("data/a..b.png"), "picture 9") << "two dots inside a name are no folder";
   EXPECT_EQ(outer.Read("data/last.png"), "picture 10");
 }
 

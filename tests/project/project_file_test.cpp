@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "golden_design.h"
+#include "model/draw_list.h"
 #include "model/item_fields.h"
 #include "platform/text_file.h"
 #include "project/derived_sections.h"
@@ -89,11 +91,14 @@ TEST_F(ProjectFile, PagesOutsideTheTableAreRenumberedOrLeftOut) {
   std::string file = "UI{\nPage{\nID=70\nName=odd\n}\n";
   for (int p = 0; p < 70; ++p)
     file += "Page{\nName=p" + std::to_string(p) + "\n}\n";
-  auto report = Load(file + "}\n");
+  file += "Page{\nMatrix{\nLayer=0\nYList{\n10.0.0.1;x{\n}\n}\n}\n";
+  auto report = Load(file + "}\nUser{\nName=op\n}\n");
   EXPECT_EQ(model.page_count, 64);
   EXPECT_EQ(model.pages[1].name, "odd");
   EXPECT_EQ(model.pages[63].name, "p61");
-  EXPECT_EQ(report.dropped.at("pages beyond 64"), 8);
+  EXPECT_EQ(report.dropped.at("pages beyond 64"), 9);
+  EXPECT_EQ(report.dropped.size(), 2u) << "the items of a page left out go with it, unreported";
+  EXPECT_EQ(model.users.size(), 2u) << "what follows the pages left out is read";
 }
 
 TEST_F(ProjectFile, PageSwitchingListsNameThePagesThatFit) {
@@ -139,7 +144,7 @@ TEST_F(ProjectFile, SavingKeepsTheOldFileAndFailsCleanly) {
   EXPECT_NE(data.Read("local_config.txt").find("SysEn=7"), std::string::npos);
   EXPECT_FALSE(SaveProject(data.File("missing/x.txt"), model, env));
   ReadReport report;
-  EXPECT_FALSE(LoadProject(data.File("missing.txt"), model, env, report));
+  EXPECT_EQ(LoadProject(data.File("missing.txt"), model, env, report), ProjectLoad::kUnreadable);
   EXPECT_EQ(model.users.size(), 1u) << "an unreadable file leaves the empty design";
 }
 
@@ -159,6 +164,143 @@ TEST_F(ProjectFile, SavedPicturesPackAndUnpackUnderTheirOwnNames) {
   ASSERT_TRUE(UnpackPictures(other.path(), "pic.dat", names));
   EXPECT_EQ(other.Read("a.png"), data.Read("a.png"));
   EXPECT_EQ(other.Read("b.jpg"), data.Read("b.jpg"));
+}
+
+// Puts `text` into every text of the design a user types: names, streams,
+// hotkeys, item texts and fonts, commands, matrix lines, docks, captions,
+// users, seats.
+void TypeEverywhere(DesignModel& model, const std::string& text) {
+  for (InputNode& input : model.inputs) {
+    input.name = input.hotkey = text;
+    if (input.main_stream.rfind("rtsp://", 0) != 0) continue;
+    input.main_stream = "rtsp://h/m" + text;
+    input.sub_stream = "rtsp://h/s" + text;
+    input.stream_pair = input.main_stream + "," + input.sub_stream;
+  }
+  for (MultiInput& grid : model.multi_inputs)
+    grid.name = text;
+  for (SignalGroup& group : model.signal_groups)
+    group.name = text;
+  for (int32_t p = 1; p < model.page_count; ++p)
+    model.pages[static_cast<size_t>(p)].name = text;
+  for (TextItem& item : model.texts)
+    item.text = item.font = text;
+  for (ButtonItem& button : model.buttons) {
+    for (ButtonState& state : button.states) {
+      state.text.text = text;
+      for (size_t c = 0; c < static_cast<size_t>(state.command_count); ++c) {
+        CmdSpec& command = state.commands.Slot(c);
+        command.data = "d" + text;
+        command.key = command.address_text = text;
+      }
+    }
+  }
+  for (PanelItem& panel : model.panels) {
+    for (DockDef& dock : panel.docks)
+      dock.name = "Dock" + text;
+    panel.osd.text = panel.osd.font = text;
+  }
+  for (MatrixItem& matrix : model.matrices) {
+    for (MatrixLine& line : matrix.inputs)
+      line.texts.fill(text);
+    for (MatrixLine& line : matrix.outputs)
+      line.texts.fill(text);
+  }
+  for (size_t u = 1; u < model.users.size(); ++u)
+    model.users[u].name = model.users[u].password = text;
+  for (KvmDef& kvm : model.kvms)
+    kvm.name = kvm.picture = text;
+  model.ui.font = model.login.background_picture = text;
+}
+
+TEST_F(ProjectFile, TypedTextsNeverChangeTheBlocksOfTheFile) {
+  const std::string texts[] = {"sub{",     "}",     "}x",          "User{",     "a,b|c;d",
+                               "Encrypt=1", "two\r\nlines", "a\tb", "a\rb", "",
+                               "  ",        "\xA3\xBB\xA3\xAC"};
+  testing::AddGoldenNodes(nodes);
+  for (const char* name : {"backdrop.png", "pressed.png"})
+    testing::WriteSolidPicture(data.File(name), 8, 8, PictureFormat::kPng);
+  for (const std::string& text : texts) {
+    SCOPED_TRACE(::testing::PrintToString(text));
+    Reset(model);
+    testing::BuildGoldenDesign(model);
+    TypeEverywhere(model, text);
+    const std::string first = Save();
+    DesignModel loaded;
+    Reset(loaded);
+    const ReadReport report = LoadInto(loaded, first);
+    EXPECT_EQ(ProjectText(loaded, env), first) << "save, load, save";
+    EXPECT_EQ(report.Total(), 0);
+    EXPECT_EQ(loaded.page_count, model.page_count);
+    for (int32_t p = 0; p < model.page_count; ++p) {
+      EXPECT_EQ(loaded.pages[static_cast<size_t>(p)].draw.size(),
+                model.pages[static_cast<size_t>(p)].draw.size());
+    }
+    EXPECT_EQ(loaded.inputs.size(), model.inputs.size());
+    EXPECT_EQ(loaded.multi_inputs.size(), model.multi_inputs.size());
+    EXPECT_EQ(loaded.signal_groups.size(), model.signal_groups.size());
+    EXPECT_EQ(loaded.users.size(), model.users.size());
+    EXPECT_EQ(loaded.kvms.size(), model.kvms.size());
+  }
+}
+
+TEST_F(ProjectFile, BlocksOfRowsEndAtTheirOwnClosingLine) {
+  // Rows of the blocks the design does not keep are never taken for the
+  // opening of a block, so what follows them is read.
+  const char* skipped[] = {"RTSP{\n10.0.0.1,rtsp://h/main,rtsp://h/sub{\n}\n",
+                           "TransmitNodes{\n0,10.0.0.1-0,rtsp://h/main,sub{\n}\n",
+                           "PanelLink{\nID=300001\nx{\n}\n", "Language{\nx{\n}\n"};
+  for (const char* block : skipped) {
+    SCOPED_TRACE(block);
+    Load(std::string(block) + "UI{\nPage{\nID=1\n}\n}\nUser{\nName=op\n}\nKVM{\n}\n");
+    EXPECT_EQ(model.page_count, 2);
+    EXPECT_EQ(model.users.size(), 2u);
+    EXPECT_EQ(model.kvms.size(), 1u);
+  }
+}
+
+TEST_F(ProjectFile, SignalGroupsPointAtTheMultiInputsWritten) {
+  Load(
+      "MultiInNodes{\nno rows\nwall,10.0.0.1-1|10.0.0.2-1\n}\n"
+      "SignalGroup{\nName=both\nMultiList=0,1\n}\n");
+  ASSERT_EQ(model.multi_inputs.size(), 2u);
+  const std::string saved = Save();
+  EXPECT_NE(saved.find("MultiInNodes{\r\nwall,10.0.0.1-1|10.0.0.2-1\r\n}"), std::string::npos);
+  EXPECT_NE(saved.find("Name=both\r\nMultiList=0\r\n"), std::string::npos);
+  Load(saved);
+  ASSERT_EQ(model.multi_inputs.size(), 1u);
+  EXPECT_TRUE(model.signal_groups[0].multi_inputs[0]);
+  EXPECT_EQ(model.signal_groups[0].multi_inputs.count(), 1u);
+}
+
+TEST_F(ProjectFile, ASubItemSharedByTwoCompositesIsWrittenOnce) {
+  struct Case {
+    const char* what;
+    const char* file;
+    const char* sub_item;  // a line only the shared sub-item has
+  };
+  const Case cases[] = {
+      {"a caption of a slider and a get back",
+       "UI{\nSlider{\nLayer=0\nGroup=0\nText{\nText=shared\nLayer=1\nGroup=0\n}\n}\n"
+       "Listen{\nLayer=2\nGroup=0\n}\n}\n",
+       "Text=shared"},
+      {"a tool bar of a panel and a matrix",
+       "UI{\nPanel{\nLayer=0\nGroup=0\nToolBar{\nBkRect{\nClr=1,2,3\nLayer=1\nGroup=0\n}\n}\n}\n"
+       "Matrix{\nLayer=2\nGroup=0\n}\n}\n",
+       "Clr=1,2,3"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Load(c.file);
+    ASSERT_EQ(model.pages[0].draw.size(), 3u);
+    const std::string saved = Save();
+    const size_t first = saved.find(c.sub_item);
+    ASSERT_NE(first, std::string::npos);
+    EXPECT_EQ(saved.find(c.sub_item, first + 1), std::string::npos);
+    Load(saved);
+    EXPECT_EQ(model.pages[0].draw.size(), 3u);
+    EXPECT_EQ(Save(), saved);
+  }
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/start_up_templates.h"
+#include "platform/text_file.h"
 #include "project/item_io.h"
 #include "project/project_file.h"
 #include "support/temp_dir.h"
@@ -22,18 +23,11 @@ class ProjectFixture {
     ClearInstallation(design);
   }
 
-  // Loads a project file given as text ("\n" between lines).
-  ReadReport Load(const std::string& text) {
-    std::vector<std::string> lines;
-    size_t start = 0;
-    while (start <= text.size()) {
-      size_t end = text.find('\n', start);
-      if (end == std::string::npos) end = text.size();
-      lines.push_back(text.substr(start, end - start));
-      start = end + 1;
-    }
+  // Loads a project file given as its text, read as from a file.
+  ReadReport Load(const std::string& text) { return LoadInto(model, text); }
+  ReadReport LoadInto(DesignModel& design, const std::string& text) {
     ReadReport report;
-    LoadProjectLines(lines, model, env, report);
+    LoadProjectLines(*ReadTextLines(data.Write("loaded.txt", text)), design, env, report);
     return report;
   }
 
