@@ -218,7 +218,9 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
       return 2;
     }
     if (command == "shot") {
-      return RunShot(ShotOptions{home, parsed.Value("--project"), screen, page, width, height,
+      const std::optional<int> shown =
+          parsed.Has("--screen") ? std::optional<int>(screen) : std::nullopt;
+      return RunShot(ShotOptions{home, parsed.Value("--project"), shown, page, width, height,
                                  parsed.Value("--out")},
                      out, err);
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -8,7 +9,7 @@ namespace rivo {
 struct ShotOptions {
   std::string home;
   std::string project;  // empty: the working project
-  int screen = 0;
+  std::optional<int> screen;  // none: the screen the window starts on
   int page = 0;
   int width = 1920;
   int height = 1080;
