@@ -36,6 +36,14 @@ class WindowNetwork : public ::testing::Test {
     workspace->bind_address = Ipv4::FromOctets(127, 0, 0, 1);
     return workspace;
   }
+  // Starts simulated nodes, each answering from its own loopback address.
+  static std::unique_ptr<sim::NodeSimulator> Simulate(std::vector<sim::SimulatedNode> nodes) {
+    auto simulator =
+        std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{std::move(nodes), "", ""});
+    std::string error;
+    EXPECT_TRUE(simulator->Start(&error)) << error;
+    return simulator;
+  }
   // Runs the window's loop for real time: posted messages, timer ticks.
   void RunUntil(CMyRivoDesignerDlg& window, const std::function<bool()>& done) {
     for (int i = 0; i < 400 && !done(); ++i) {
@@ -125,10 +133,7 @@ TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
   sim::SimulatedNode decoder;
   decoder.kind = sim::NodeKind::kDecoder;
   decoder.ip = kDecoder;
-  decoder.role = "S";
-  sim::NodeSimulator simulator(sim::SimulatorOptions{{decoder}, "", ""});
-  std::string error;
-  ASSERT_TRUE(simulator.Start(&error)) << error;
+  auto simulator = Simulate({decoder});
   auto workspace = Prepare();
   workspace->model->page_count = 3;
   CMyRivoDesignerDlg window(*workspace, host);
@@ -141,7 +146,7 @@ TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
     size_t seen = 0;
     for (int i = 0; i < 100 && seen < count; ++i) {
       seen = 0;
-      for (const sim::LogEntry& entry : simulator.Log())
+      for (const sim::LogEntry& entry : simulator->Log())
         seen += entry.node == kDecoder && entry.text == kLightenOff;
       if (seen < count) std::this_thread::sleep_for(20ms);
     }
