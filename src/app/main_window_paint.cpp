@@ -111,9 +111,9 @@ void PaintTitleGlyph(Painter& painter, TitleGlyph glyph, const Rect& r, Colour c
       // A waste bin: handle, lid, and a body with two ribs.
       painter.FrameRect(Rect{cx - 3, r.top + 2, cx + 3, r.top + 6}, colour);
       painter.Line(Point{r.left + 3, r.top + 6}, Point{r.right - 4, r.top + 6}, colour, 2);
-      const std::array<Point, 4> body = {Point{r.left + 5, r.top + 8}, Point{r.left + 6, r.bottom - 3},
-                                         Point{r.right - 7, r.bottom - 3},
-                                         Point{r.right - 6, r.top + 8}};
+      const std::array<Point, 4> body = {
+          Point{r.left + 5, r.top + 8}, Point{r.left + 6, r.bottom - 3},
+          Point{r.right - 7, r.bottom - 3}, Point{r.right - 6, r.top + 8}};
       painter.Polyline(body, colour, 2);
       painter.Line(Point{cx - 2, r.top + 10}, Point{cx - 2, r.bottom - 6}, colour, 1);
       painter.Line(Point{cx + 2, r.top + 10}, Point{cx + 2, r.bottom - 6}, colour, 1);

@@ -1073,8 +1073,7 @@ Size Painter::MeasureText(std::string_view text, const FontSpec& font) {
   return Size{LayoutOf(cache, text, font).width, TextHeight(font)};
 }
 
-std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec& font,
-                                           int width) {
+std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec& font, int width) {
   TextKey key{ValidUtf8(text), FamiliesOf(font.face), TextHeight(font), font.bold};
   if (key.text.empty() || font.height < 1) return {key.text};
   TextCache& cache = Texts();
@@ -1087,8 +1086,8 @@ std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec
   std::vector<std::string> lines;
   for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
     const auto* line = static_cast<const PangoLayoutLine*>(item->data);
-    std::string part = key.text.substr(static_cast<size_t>(line->start_index),
-                                       static_cast<size_t>(line->length));
+    std::string part =
+        key.text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length));
     // A line keeps the spaces it broke at and, before a line feed, that too.
     while (!part.empty() && (part.back() == ' ' || part.back() == '\n' || part.back() == '\r'))
       part.pop_back();

@@ -85,7 +85,8 @@ TEST_F(Dialogs, ConfirmationWrapsALongMessageAndStaysInsideTheWindow) {
       "the stream port 224.1.1.20:5010; Inputs 192.168.1.21 channel 1 and 10.0.1.21 channel 1 "
       "share the stream port 224.1.1.21:5012 and 12 more.Continue?";
   std::string endless;
-  for (int i = 0; i < 200; ++i) endless += "Input " + std::to_string(i) + " collides; ";
+  for (int i = 0; i < 200; ++i)
+    endless += "Input " + std::to_string(i) + " collides; ";
   struct Case {
     const char* what;
     Size window;

@@ -163,7 +163,8 @@ TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
                          Centre(window.layout().title_buttons[kButtonBackOrClear])));
     host.PressKey(Key::kEscape);
     InputEvent event;
-    while (host.NextEvent(event)) window.HandleEvent(event);
+    while (host.NextEvent(event))
+      window.HandleEvent(event);
     ++expected;
     EXPECT_EQ(unlit(expected), expected) << "sent first, whatever the answer";
   }

@@ -157,10 +157,10 @@ TEST_F(MainWindow, TitleGlyphsStayReadableActiveOrHovered) {
     int button;
   };
   const Case cases[] = {
-      {"", kButtonDownload},       // light default highlight, cyan hover
-      {"", kButtonExit},           // no hover colour
+      {"", kButtonDownload},  // light default highlight, cyan hover
+      {"", kButtonExit},      // no hover colour
       {"", kButtonBackOrClear},
-      {"CLR_UI_SEL=0,0,128\n", kButtonUpload},  // a dark highlight
+      {"CLR_UI_SEL=0,0,128\n", kButtonUpload},   // a dark highlight
       {"CLR_UI_BK=230,230,230\n", kButtonOpen},  // a light background
   };
   for (const Case& c : cases) {
@@ -173,8 +173,9 @@ TEST_F(MainWindow, TitleGlyphsStayReadableActiveOrHovered) {
           active ? workspace->settings.selection : workspace->settings.background;
       uint32_t glyph[2] = {};
       for (bool hover : {false, true}) {
-        SCOPED_TRACE(::testing::Message() << c.settings << " button " << c.button
-                                          << (active ? " active" : "") << (hover ? " hovered" : ""));
+        SCOPED_TRACE(::testing::Message()
+                     << c.settings << " button " << c.button << (active ? " active" : "")
+                     << (hover ? " hovered" : ""));
         window.HandleEvent(
             MouseEvent(EventType::kMouseMove, hover ? Centre(button) : Point{900, 600}));
         Surface frame(1920, 1080);
@@ -208,8 +209,8 @@ TEST_F(MainWindow, BackAndClearThenNewNeverLookAlike) {
   // hovered.
   window.SwitchScreen(kScreenDesign);
   window.SetTitleButtonActive(kButtonDownload, true);
-  window.HandleEvent(MouseEvent(EventType::kMouseMove,
-                                Centre(window.layout().title_buttons[kButtonDownload])));
+  window.HandleEvent(
+      MouseEvent(EventType::kMouseMove, Centre(window.layout().title_buttons[kButtonDownload])));
   Surface frame(1920, 1080);
   window.Compose(frame);
   EXPECT_TRUE(testing::MatchesReference(frame, Rect{1920 - 480, 0, 1920, 27},
@@ -233,7 +234,8 @@ TEST_F(MainWindow, HoverFollowsThePointerOnceADialogCloses) {
   host.MoveTo(cancel);  // seen by the question only
   host.Push(MouseEvent(EventType::kLeftUp, cancel));
   InputEvent event;
-  while (host.NextEvent(event)) window.HandleEvent(event);
+  while (host.NextEvent(event))
+    window.HandleEvent(event);
   ASSERT_EQ(workspace->model->page_count, 3) << "the question was cancelled";
 
   Surface frame(1920, 1080);

@@ -26,8 +26,8 @@ TEST(Shot, WithoutAScreenPaintsTheScreenTheWindowStartsOn) {
     if (*c.settings) home.Write("set.txt", c.settings);
     testing::TempDir out;
     auto shot = [&](std::vector<std::string> screen) {
-      std::vector<std::string> arguments = {"shot", "--home", home.path(), "--size", "640x400",
-                                            "--out", out.File("shot.png")};
+      std::vector<std::string> arguments = {"shot",    "--home", home.path(),         "--size",
+                                            "640x400", "--out",  out.File("shot.png")};
       arguments.insert(arguments.end(), screen.begin(), screen.end());
       std::ostringstream said, err;
       EXPECT_EQ(RunCommandLine(arguments, said, err), 0) << err.str();

@@ -81,7 +81,7 @@ TEST(ShortList, NamesAFewAndCountsTheRest) {
   TranslationTable chinese;
   chinese.Load({"%s and %d more=%s\xE7\xAD\x89%d\xE9\xA1\xB9"});  // %s等%d项
   const std::vector<std::string> fifteen = {"a", "b", "c", "d", "e", "f", "g", "h",
-                                             "i", "j", "k", "l", "m", "n", "o"};
+                                            "i", "j", "k", "l", "m", "n", "o"};
   struct Case {
     size_t count;
     const TranslationTable& translation;
@@ -94,7 +94,9 @@ TEST(ShortList, NamesAFewAndCountsTheRest) {
       {4, english, "a; b; c; d"},  // one left over is named, not counted
       {5, english, "a; b; c and 2 more"},
       {15, english, "a; b; c and 12 more"},
-      {15, chinese, "a; b; c\xE7\xAD\x89" "12\xE9\xA1\xB9"},
+      {15, chinese,
+       "a; b; c\xE7\xAD\x89"
+       "12\xE9\xA1\xB9"},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(ShortList(std::span(fifteen).first(c.count), "; ", c.translation), c.expected)

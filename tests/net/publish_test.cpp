@@ -218,8 +218,9 @@ TEST_F(Publishing, TheCollisionQuestionNamesAFewPairsAndCountsTheRest) {
     model->inputs.push_back(input);
   }
   view = testing::RecordingView(false);
-  PublishContext context{*model, nodes, ProjectEnv{translation, settings, nodes, data()},
-                         code_page, "", kDesigner, acks, view};
+  PublishContext context{*model,    nodes, ProjectEnv{translation, settings, nodes, data()},
+                         code_page, "",    kDesigner,
+                         acks,      view};
   ASSERT_EQ(Publish(context), PublishOutcome::kCancelled);
   ASSERT_EQ(view.questions.size(), 1u);
   const std::string& question = view.questions[0];

@@ -127,7 +127,8 @@ TEST(HeadlessHost, ThePointerIsWhereTheLastMouseEventTakenHappened) {
   EXPECT_EQ(host.PointerPosition(), (Point{10, 20}));
   ASSERT_TRUE(host.NextEvent(e));
   ASSERT_TRUE(host.NextEvent(e));
-  EXPECT_EQ(host.PointerPosition(), (Point{10, 20})) << "keys leave it, queued clicks do not count yet";
+  EXPECT_EQ(host.PointerPosition(), (Point{10, 20}))
+      << "keys leave it, queued clicks do not count yet";
   ASSERT_TRUE(host.PollEvent(e));
   EXPECT_EQ(host.PointerPosition(), (Point{30, 40})) << "a polled click counts too";
 }

@@ -664,7 +664,8 @@ TEST(PainterText, WrappedLinesFitTheirWidthAndKeepEveryWord) {
   font.height = 18;
   // 中文 repeated: a Chinese sentence has no spaces to break at.
   std::string chinese;
-  for (int i = 0; i < 40; ++i) chinese += "\xE4\xB8\xAD\xE6\x96\x87";
+  for (int i = 0; i < 40; ++i)
+    chinese += "\xE4\xB8\xAD\xE6\x96\x87";
   struct Case {
     const char* what;
     std::string text;
