@@ -196,7 +196,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
   }
   const std::string home = ProgramFolder(parsed);
   if (command == "shot" || command == "render") {
-    int screen = 0, page = 0, width = 1920, height = 1080;
+    int screen = kStartScreen, page = 0, width = 1920, height = 1080;
     double scale = 1.0;
     bool ok = true;
     if (parsed.Has("--screen")) ok = ok && ReadNumber(parsed.Value("--screen"), screen);
@@ -218,9 +218,7 @@ int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out,
       return 2;
     }
     if (command == "shot") {
-      const std::optional<int> shown =
-          parsed.Has("--screen") ? std::optional<int>(screen) : std::nullopt;
-      return RunShot(ShotOptions{home, parsed.Value("--project"), shown, page, width, height,
+      return RunShot(ShotOptions{home, parsed.Value("--project"), screen, page, width, height,
                                  parsed.Value("--out")},
                      out, err);
     }

@@ -67,7 +67,9 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
   model.current_page = std::clamp(options.page, 0, model.page_count - 1);
   HeadlessHost host(Size{options.width, options.height});
   CMyRivoDesignerDlg window(workspace, host);
-  if (options.screen) window.LayoutScreen(std::clamp(*options.screen, 0, kScreenCount - 1));
+  if (options.screen != kStartScreen) {
+    window.LayoutScreen(std::clamp(options.screen, 0, kScreenCount - 1));
+  }
   Surface frame(options.width, options.height);
   window.Compose(frame);
   if (!frame.SavePng(options.out)) {

@@ -1,15 +1,18 @@
 #pragma once
 
-#include <optional>
 #include <ostream>
 #include <string>
 
 namespace rivo {
 
+// A shot of the screen the window starts on ("Panel Setting" when the
+// design screen is switched off in "set.txt").
+inline constexpr int kStartScreen = -1;
+
 struct ShotOptions {
   std::string home;
   std::string project;  // empty: the working project
-  std::optional<int> screen;  // none: the screen the window starts on
+  int screen = kStartScreen;
   int page = 0;
   int width = 1920;
   int height = 1080;
