@@ -18,7 +18,8 @@ constexpr OptionRule kOptions[] = {
     {"--project", "FILE", "the design to paint instead of the working project"},
     {"--screen", "N",
      "the screen to paint: 0 UI Design, 1 Panel Setting, 2 KVM Setting, 3 Input Setting, "
-     "4 Transmit, 5 User (default 0)"},
+     "4 Transmit, 5 User (default: the screen the designer starts on, 1 when \"UI Design\" is "
+     "switched off in set.txt, else 0)"},
     {"--page", "N", "the page to paint, from 0 (the global page) to the design's last page"},
     {"--size", "WxH", "the window size to paint, 200x200 to 8192x8192 (default 1920x1080)"},
     {"--scale", "S",

@@ -107,7 +107,7 @@ bool CMyRivoDesignerDlg::Ask(const std::string& english_message) {
   PaintWindow();
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
-  return dialog.DoModal(host_, *frame_) == kDialogOk;
+  return RunDialog(dialog) == kDialogOk;
 }
 
 void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success) {
@@ -116,7 +116,18 @@ void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success
   dialog.mode = COKDlg::kOkOnly;
   dialog.text_colour = success ? COKDlg::kSuccessColour : COKDlg::kFailureColour;
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
-  dialog.DoModal(host_, *frame_);
+  RunDialog(dialog);
+}
+
+int CMyRivoDesignerDlg::RunDialog(ModalDialog& dialog) {
+  const int answer = dialog.DoModal(host_, *frame_);
+  FollowPointer();
+  return answer;
+}
+
+void CMyRivoDesignerDlg::FollowPointer() {
+  // A pointer outside the window hovers over nothing.
+  OnMouseMove(host_.PointerPosition().value_or(Point{-1, -1}));
 }
 
 std::vector<std::string> CMyRivoDesignerDlg::SaveThenExit() {

@@ -14,6 +14,7 @@
 namespace rivo {
 
 class Painter;
+class ModalDialog;
 class NetworkSession;
 class WindowTransferView;
 
@@ -133,6 +134,11 @@ class CMyRivoDesignerDlg {
   void PaintTitleButtons(Painter& painter);
   void PaintCaption(Painter& painter, const std::string& utf8, Point anchor, bool right_aligned);
 
+  // Runs a dialog over the last frame; afterwards the hover marks follow
+  // the pointer to where it went meanwhile.
+  int RunDialog(ModalDialog& dialog);
+  void FollowPointer();
+  void OnMouseMove(Point at);
   void OnLeftDown(Point at);
   void OnKeyDown(const InputEvent& event);
   bool OnTitleButton(int button);

@@ -31,10 +31,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       if (event.id == kDownloadTimer) OnDownloadTick();
       break;
     case EventType::kMouseMove:
-      mouse_ = event.position;
-      if (current_screen_ == kScreenDesign) {
-        editor_.mouse_design = Point{canvas_.DesignX(mouse_.x), canvas_.DesignY(mouse_.y)};
-      }
+      OnMouseMove(event.position);
       break;
     case EventType::kLeftDown:
       mouse_ = event.position;
@@ -63,6 +60,13 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       break;
   }
   return !closed_;
+}
+
+void CMyRivoDesignerDlg::OnMouseMove(Point at) {
+  mouse_ = at;
+  if (current_screen_ == kScreenDesign) {
+    editor_.mouse_design = Point{canvas_.DesignX(mouse_.x), canvas_.DesignY(mouse_.y)};
+  }
 }
 
 void CMyRivoDesignerDlg::OnLeftDown(Point at) {
@@ -119,7 +123,9 @@ bool CMyRivoDesignerDlg::OnTitleButton(int button) {
 
 void CMyRivoDesignerDlg::ClearThenNew() {
   DesignModel& model = *workspace_.model;
-  if (current_screen_ != kScreenDesign) network_->LightenOff();
+  // On every screen the nodes' identification lighting goes off first, so
+  // starting over never leaves a screen lit.
+  network_->LightenOff();
   switch (current_screen_) {
     case kScreenDesign:
       if (!Ask("All designs will be deleted!")) return;
@@ -153,7 +159,7 @@ void CMyRivoDesignerDlg::SaveAs() {
                       FileChooser::Purpose::kSave, workspace_.paths.data);
   chooser.AddFilter(workspace_.Translate("Text File"), ".txt");
   chooser.AddFilter(workspace_.Translate("All Types"), "");
-  if (chooser.DoModal(host_, *frame_) == kDialogOk) {
+  if (RunDialog(chooser) == kDialogOk) {
     std::string path = chooser.path();
     if (!EndsWithEither(path, ".txt", ".txt")) path += ".txt";
     DesignModel& model = *workspace_.model;
@@ -183,7 +189,7 @@ void CMyRivoDesignerDlg::OpenFile() {
   chooser.AddFilter(workspace_.Translate("Page File"), ".pag");
   chooser.AddFilter(workspace_.Translate("Item File"), ".itm");
   chooser.AddFilter(workspace_.Translate("All Types"), "");
-  if (chooser.DoModal(host_, *frame_) != kDialogOk) return;
+  if (RunDialog(chooser) != kDialogOk) return;
   const std::string path = chooser.path();
   DesignModel& model = *workspace_.model;
   ReadReport report;

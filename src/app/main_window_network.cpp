@@ -76,6 +76,8 @@ void CMyRivoDesignerDlg::OnDownloadTick() {
 }
 
 void CMyRivoDesignerDlg::AfterNetworkJob() {
+  // The job kept the window alive without following the pointer.
+  FollowPointer();
   if (transfer_view_->TakeDeferred()) SaveThenExit();
 }
 

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <string>
 
 #include "app/icons.h"
@@ -16,6 +17,7 @@ namespace {
 constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kBlack = Rgb(0, 0, 0);
 constexpr Colour kCyan = Rgb(0, 255, 255);
+constexpr Colour kDarkTeal = Rgb(0, 80, 104);
 constexpr Colour kWorkArea = Rgb(13, 67, 89);
 
 // The tool icon shown by tool button `k` of a screen, or -1.
@@ -36,21 +38,46 @@ int ToolIconOf(int screen, int k) {
   }
 }
 
-// Small white line drawings for the title buttons.
-void PaintTitleGlyph(Painter& painter, int button, const Rect& r, Colour colour) {
-  const int cx = (r.left + r.right) / 2;
-  const int cy = (r.top + r.bottom) / 2;
+enum class TitleGlyph { kCross, kBar, kUpload, kDownload, kSave, kOpen, kBack, kBin, kPlay };
+
+// Button 6 goes back on "Panel Setting" and clears everywhere else; the two
+// must never look alike, since the second deletes the design.
+TitleGlyph TitleGlyphOf(int button, int screen) {
   switch (button) {
     case kButtonExit:
+      return TitleGlyph::kCross;
+    case kButtonHide:
+      return TitleGlyph::kBar;
+    case kButtonUpload:
+      return TitleGlyph::kUpload;
+    case kButtonDownload:
+      return TitleGlyph::kDownload;
+    case kButtonSaveAs:
+      return TitleGlyph::kSave;
+    case kButtonOpen:
+      return TitleGlyph::kOpen;
+    case kButtonBackOrClear:
+      return screen == kScreenPanel ? TitleGlyph::kBack : TitleGlyph::kBin;
+    default:
+      return TitleGlyph::kPlay;
+  }
+}
+
+// Small line drawings for the title buttons.
+void PaintTitleGlyph(Painter& painter, TitleGlyph glyph, const Rect& r, Colour colour) {
+  const int cx = (r.left + r.right) / 2;
+  const int cy = (r.top + r.bottom) / 2;
+  switch (glyph) {
+    case TitleGlyph::kCross:
       painter.Line(Point{r.left + 4, r.top + 4}, Point{r.right - 5, r.bottom - 5}, colour, 2);
       painter.Line(Point{r.right - 5, r.top + 4}, Point{r.left + 4, r.bottom - 5}, colour, 2);
       break;
-    case kButtonHide:
+    case TitleGlyph::kBar:
       painter.Line(Point{r.left + 4, r.bottom - 6}, Point{r.right - 5, r.bottom - 6}, colour, 2);
       break;
-    case kButtonUpload:
-    case kButtonDownload: {
-      const bool up = button == kButtonUpload;
+    case TitleGlyph::kUpload:
+    case TitleGlyph::kDownload: {
+      const bool up = glyph == TitleGlyph::kUpload;
       painter.Line(Point{cx, r.top + 4}, Point{cx, r.bottom - 7}, colour, 2);
       const int tip = up ? r.top + 4 : r.bottom - 7;
       const int back = up ? tip + 6 : tip - 6;
@@ -59,12 +86,12 @@ void PaintTitleGlyph(Painter& painter, int button, const Rect& r, Colour colour)
       painter.Line(Point{r.left + 3, r.bottom - 3}, Point{r.right - 4, r.bottom - 3}, colour, 1);
       break;
     }
-    case kButtonSaveAs:
+    case TitleGlyph::kSave:
       painter.FrameRect(Rect{r.left + 3, r.top + 3, r.right - 3, r.bottom - 3}, colour);
       painter.FillRect(Rect{r.left + 7, r.top + 3, r.right - 7, r.top + 9}, colour);
       painter.FrameRect(Rect{r.left + 6, cy + 1, r.right - 6, r.bottom - 3}, colour);
       break;
-    case kButtonOpen: {
+    case TitleGlyph::kOpen: {
       const std::array<Point, 6> folder = {
           Point{r.left + 3, r.bottom - 5}, Point{r.left + 3, r.top + 5},
           Point{r.left + 9, r.top + 5},    Point{r.left + 11, r.top + 8},
@@ -73,20 +100,59 @@ void PaintTitleGlyph(Painter& painter, int button, const Rect& r, Colour colour)
       painter.Line(Point{r.left + 3, r.bottom - 5}, Point{r.right - 4, r.bottom - 5}, colour, 1);
       break;
     }
-    case kButtonBackOrClear: {
+    case TitleGlyph::kBack: {
       const std::array<Point, 3> arrow = {Point{cx + 2, r.top + 5}, Point{r.left + 5, cy},
                                           Point{cx + 2, r.bottom - 6}};
       painter.Polyline(arrow, colour, 2);
       painter.Line(Point{r.left + 5, cy}, Point{r.right - 4, cy}, colour, 2);
       break;
     }
-    default: {
+    case TitleGlyph::kBin: {
+      // A waste bin: handle, lid, and a body with two ribs.
+      painter.FrameRect(Rect{cx - 3, r.top + 2, cx + 3, r.top + 6}, colour);
+      painter.Line(Point{r.left + 3, r.top + 6}, Point{r.right - 4, r.top + 6}, colour, 2);
+      const std::array<Point, 4> body = {
+          Point{r.left + 5, r.top + 8}, Point{r.left + 6, r.bottom - 3},
+          Point{r.right - 7, r.bottom - 3}, Point{r.right - 6, r.top + 8}};
+      painter.Polyline(body, colour, 2);
+      painter.Line(Point{cx - 2, r.top + 10}, Point{cx - 2, r.bottom - 6}, colour, 1);
+      painter.Line(Point{cx + 2, r.top + 10}, Point{cx + 2, r.bottom - 6}, colour, 1);
+      break;
+    }
+    case TitleGlyph::kPlay: {
       const std::array<Point, 3> play = {Point{r.left + 6, r.top + 4}, Point{r.right - 5, cy},
                                          Point{r.left + 6, r.bottom - 5}};
       painter.FillPolygon(play, colour);
       break;
     }
   }
+}
+
+// How bright a colour looks, 0 (black) to 1 (white): the relative luminance
+// of its sRGB channels.
+double Luminance(Colour colour) {
+  auto linear = [](uint32_t channel) {
+    const double c = channel / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+  };
+  return 0.2126 * linear(RedOf(colour)) + 0.7152 * linear(GreenOf(colour)) +
+         0.0722 * linear(BlueOf(colour));
+}
+
+// How far apart two colours stand for the eye, 1:1 to 21:1.
+double Contrast(Colour a, Colour b) {
+  const double la = Luminance(a), lb = Luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// A title glyph is white, or cyan while hovered (from Upload on). Over a
+// light backdrop (the active highlight in the light default selection
+// colour, or a light background chosen in "set.txt") those would fade, so
+// the glyph takes the dark pair there: black, and teal while hovered.
+Colour TitleGlyphColour(Colour backdrop, bool hover) {
+  const Colour light = hover ? kCyan : kWhite;
+  const Colour dark = hover ? kDarkTeal : kBlack;
+  return Contrast(light, backdrop) >= Contrast(dark, backdrop) ? light : dark;
 }
 
 }  // namespace
@@ -230,12 +296,14 @@ void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
   for (int b = 0; b < kTitleButtonCount; ++b) {
     if (b == kButtonRunTest && current_screen_ != kScreenDesign) continue;
     const Rect& r = layout_.title_buttons[static_cast<size_t>(b)];
+    Colour backdrop = workspace_.settings.background;
     if (active_[static_cast<size_t>(b)]) {
-      painter.FillRect(Rect{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2},
-                       workspace_.settings.selection);
+      backdrop = workspace_.settings.selection;
+      painter.FillRect(Rect{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, backdrop);
     }
-    const bool hover = r.Contains(mouse_);
-    PaintTitleGlyph(painter, b, r, hover && b >= kButtonUpload ? kCyan : kWhite);
+    const bool hover = r.Contains(mouse_) && b >= kButtonUpload;
+    PaintTitleGlyph(painter, TitleGlyphOf(b, current_screen_), r,
+                    TitleGlyphColour(backdrop, hover));
   }
   for (int b = 0; b < kTitleButtonCount; ++b) {
     if (b == kButtonRunTest && current_screen_ != kScreenDesign) continue;

@@ -83,7 +83,9 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
   model.current_page = options.page;
   HeadlessHost host(Size{options.width, options.height});
   CMyRivoDesignerDlg window(workspace, host);
-  window.LayoutScreen(options.screen);
+  if (options.screen != kStartScreen) {
+    window.LayoutScreen(options.screen);
+  }
   Surface frame(options.width, options.height);
   window.Compose(frame);
   if (!SaveFrame(frame, options.out, err)) return 1;

@@ -5,10 +5,14 @@
 
 namespace rivo {
 
+// A shot of the screen the window starts on ("Panel Setting" when the
+// design screen is switched off in "set.txt").
+inline constexpr int kStartScreen = -1;
+
 struct ShotOptions {
   std::string home;
   std::string project;  // empty: the working project
-  int screen = 0;       // 0 to kScreenCount - 1
+  int screen = kStartScreen;
   int page = 0;
   int width = 1920;  // 200 to 8192, as the height
   int height = 1080;

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <optional>
 
+#include "model/short_list.h"
 #include "model/translation.h"
 #include "net/command_texts.h"
 #include "net/kvm_list_pictures.h"
@@ -170,8 +171,7 @@ PublishOutcome Publish(PublishContext& context) {
     return PublishOutcome::kCancelled;
   const std::vector<std::string> collisions = FindStreamCollisions(model);
   if (!collisions.empty()) {
-    std::string list;
-    for (const std::string& collision : collisions) list += (list.empty() ? "" : "; ") + collision;
+    const std::string list = ShortList(collisions, "; ", context.project.translation);
     if (!view.Ask(context.project.translation.Format("Stream addresses collide: %s.Continue?", {list})))
       return PublishOutcome::kCancelled;
   }

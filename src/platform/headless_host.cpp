@@ -28,7 +28,23 @@ bool HeadlessHost::NextEvent(InputEvent& event) {
   if (queue_.empty()) return false;
   event = std::move(queue_.front());
   queue_.pop_front();
+  switch (event.type) {
+    case EventType::kMouseMove:
+    case EventType::kLeftDown:
+    case EventType::kLeftUp:
+    case EventType::kLeftDoubleClick:
+    case EventType::kRightUp:
+      pointer_ = event.position;
+      break;
+    default:
+      break;
+  }
   return true;
+}
+
+std::optional<Point> HeadlessHost::PointerPosition() const {
+  std::lock_guard lock(mutex_);
+  return pointer_;
 }
 
 void HeadlessHost::StartTimer(int id, int period_ms) {

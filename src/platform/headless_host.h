@@ -27,6 +27,9 @@ class HeadlessHost : public Host {
   void Post(int id) override;
   void Minimise() override { minimised_ = true; }
   void SetTextInput(bool enabled) override { text_input_ = enabled; }
+  // Where the last mouse event taken from the queue happened, as the real
+  // pointer is where it last moved or clicked; nothing before the first.
+  std::optional<Point> PointerPosition() const override;
 
   // Queues an event.
   void Push(const InputEvent& event);
@@ -63,6 +66,7 @@ class HeadlessHost : public Host {
   int frames_ = 0;
   bool minimised_ = false;
   bool text_input_ = false;
+  std::optional<Point> pointer_;
 };
 
 }  // namespace rivo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "platform/geometry.h"
@@ -93,6 +94,11 @@ class Host {
 
   // Whether keyboard text (kText) is delivered; edit fields switch it on.
   virtual void SetTextInput(bool enabled) = 0;
+
+  // Where the pointer is now, in client pixels; nothing while it is outside
+  // the window. A loop that did not see the moves (a modal dialog's, a long
+  // job's) asks this to catch up with the pointer.
+  virtual std::optional<Point> PointerPosition() const = 0;
 };
 
 }  // namespace rivo

@@ -593,6 +593,18 @@ int TextHeight(const FontSpec& font) {
   return std::min(font.height, Painter::kMaxTextHeight);
 }
 
+// A layout in the face and height of `key`, without its text; the caller
+// holds the cache's lock.
+PangoLayout* NewLayout(TextCache& cache, const TextKey& key) {
+  const FaceMetrics& metrics = MetricsOf(cache, key.families, key.bold);
+  PangoFontDescription* description =
+      DescriptionOf(key.families, key.bold, key.height / (metrics.ascent + metrics.descent));
+  PangoLayout* layout = pango_layout_new(ContextOf(cache));
+  pango_layout_set_font_description(layout, description);
+  pango_font_description_free(description);
+  return layout;
+}
+
 // The cached layout of `text` in `font`; the caller holds the cache's lock
 // and has checked that the height is at least 1.
 const CachedText& LayoutOf(TextCache& cache, std::string_view text, const FontSpec& font) {
@@ -601,12 +613,9 @@ const CachedText& LayoutOf(TextCache& cache, std::string_view text, const FontSp
 
   const FaceMetrics& metrics = MetricsOf(cache, key.families, key.bold);
   const double cell = metrics.ascent + metrics.descent;
-  PangoFontDescription* description = DescriptionOf(key.families, key.bold, key.height / cell);
-  PangoLayout* layout = pango_layout_new(ContextOf(cache));
+  PangoLayout* layout = NewLayout(cache, key);
   // One line whatever the text holds: line breaks show as marks.
   pango_layout_set_single_paragraph_mode(layout, TRUE);
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
   pango_layout_set_text(layout, key.text.data(), static_cast<int>(key.text.size()));
 
   CachedText entry;
@@ -1062,6 +1071,30 @@ Size Painter::MeasureText(std::string_view text, const FontSpec& font) {
   TextCache& cache = Texts();
   std::lock_guard lock(cache.mutex);
   return Size{LayoutOf(cache, text, font).width, TextHeight(font)};
+}
+
+std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec& font, int width) {
+  TextKey key{ValidUtf8(text), FamiliesOf(font.face), TextHeight(font), font.bold};
+  if (key.text.empty() || font.height < 1) return {key.text};
+  TextCache& cache = Texts();
+  std::lock_guard lock(cache.mutex);
+  // Wrapped layouts are made once per dialog, so they are not cached.
+  std::unique_ptr<PangoLayout, LayoutUnref> layout(NewLayout(cache, key));
+  pango_layout_set_width(layout.get(), std::max(width, 1) * PANGO_SCALE);
+  pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
+  pango_layout_set_text(layout.get(), key.text.data(), static_cast<int>(key.text.size()));
+  std::vector<std::string> lines;
+  for (GSList* item = pango_layout_get_lines_readonly(layout.get()); item; item = item->next) {
+    const auto* line = static_cast<const PangoLayoutLine*>(item->data);
+    std::string part =
+        key.text.substr(static_cast<size_t>(line->start_index), static_cast<size_t>(line->length));
+    // A line keeps the spaces it broke at and, before a line feed, that too.
+    while (!part.empty() && (part.back() == ' ' || part.back() == '\n' || part.back() == '\r'))
+      part.pop_back();
+    lines.push_back(std::move(part));
+  }
+  if (lines.empty()) lines.emplace_back();
+  return lines;
 }
 
 void ClearPainterCaches() {

@@ -113,6 +113,11 @@ class Painter {
   // font's cell height. Heights above kMaxTextHeight are drawn and measured
   // as kMaxTextHeight.
   Size MeasureText(std::string_view text, const FontSpec& font);
+  // `text` broken into lines no wider than `width` pixels: after a line feed,
+  // at spaces where it can, between characters where a word (or a Chinese
+  // sentence) is wider than that. The spaces at a break are dropped; each
+  // line is drawn with Text. At least one line, even for an empty text.
+  std::vector<std::string> WrapText(std::string_view text, const FontSpec& font, int width);
 
   // Large enough for any text on a panel; a bigger height read from a broken
   // file would only fill the glyph caches with huge masks.

@@ -369,4 +369,13 @@ void SdlHost::SetTextInput(bool enabled) {
     SDL_StopTextInput();
 }
 
+std::optional<Point> SdlHost::PointerPosition() const {
+  // SDL keeps the pointer as of the last events it pumped, relative to the
+  // window that has the mouse focus.
+  if (SDL_GetMouseFocus() != state_->window) return std::nullopt;
+  int x = 0, y = 0;
+  SDL_GetMouseState(&x, &y);
+  return Point{x, y};
+}
+
 }  // namespace rivo

@@ -31,6 +31,7 @@ class SdlHost : public Host {
   void Post(int id) override;
   void Minimise() override;
   void SetTextInput(bool enabled) override;
+  std::optional<Point> PointerPosition() const override;
 
  private:
   SdlHost();

@@ -65,6 +65,73 @@ TEST_F(Dialogs, ConfirmationAnswersOnlyFromItsButtons) {
   EXPECT_EQ(posted.id, kPostedCloseRequest);
 }
 
+// Where the message's ink lies in a frame: orange on the dialog's blue.
+Rect MessageInk(const Surface& frame) {
+  Rect ink{frame.width(), frame.height(), 0, 0};
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const uint32_t pixel = frame.PixelAt(x, y);
+      if (((pixel >> 16) & 0xFF) <= 100 || (pixel & 0xFF) >= 80) continue;
+      ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                 std::max(ink.bottom, y + 1)};
+    }
+  }
+  return ink;
+}
+
+TEST_F(Dialogs, ConfirmationWrapsALongMessageAndStaysInsideTheWindow) {
+  const std::string collision =
+      "Stream addresses collide: Inputs 192.168.1.20 channel 1 and 10.0.1.20 channel 1 share "
+      "the stream port 224.1.1.20:5010; Inputs 192.168.1.21 channel 1 and 10.0.1.21 channel 1 "
+      "share the stream port 224.1.1.21:5012 and 12 more.Continue?";
+  std::string endless;
+  for (int i = 0; i < 200; ++i)
+    endless += "Input " + std::to_string(i) + " collides; ";
+  struct Case {
+    const char* what;
+    Size window;
+    std::string message;
+    size_t lines;  // 0: more than one
+  };
+  const Case cases[] = {
+      {"one line keeps the dialog's size", Size{1280, 800}, "All designs will be deleted!", 1},
+      {"a long question wraps", Size{1280, 800}, collision, 0},
+      {"a small window cuts the message", Size{640, 300}, endless, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessHost window(c.window);
+    Surface black(c.window.width, c.window.height);
+    COKDlg dialog(Texts());
+    dialog.message = c.message;
+    dialog.DoModal(window, black);
+    const Rect client = dialog.client();
+    ASSERT_NE(window.last_frame(), nullptr);
+    const Rect ink = MessageInk(*window.last_frame());
+    if (c.lines == 1) {
+      EXPECT_EQ(dialog.lines().size(), 1u);
+      EXPECT_EQ(client.Width(), COKDlg::kSize.width);
+      EXPECT_EQ(client.Height(), COKDlg::kSize.height);
+    } else {
+      EXPECT_GT(dialog.lines().size(), 1u);
+      EXPECT_GT(client.Width(), COKDlg::kSize.width) << "wider before taller";
+    }
+    EXPECT_GE(client.left, COKDlg::kWindowMargin);
+    EXPECT_GE(client.top, COKDlg::kWindowMargin);
+    EXPECT_LE(client.right, c.window.width - COKDlg::kWindowMargin);
+    EXPECT_LE(client.bottom, c.window.height - COKDlg::kWindowMargin);
+    // Every line of the message lies inside the dialog, above its buttons.
+    EXPECT_GE(ink.left, client.left + COKDlg::kTextMargin / 2);
+    EXPECT_LE(ink.right, client.right - COKDlg::kTextMargin / 2);
+    EXPECT_GE(ink.top, client.top + COKDlg::kMessageTop - 2);
+    EXPECT_LT(ink.bottom, dialog.OkButton().top);
+    if (c.message == endless) {
+      const std::string& last = dialog.lines().back();
+      EXPECT_EQ(last.substr(last.size() - 3), "\xE2\x80\xA6") << "the cut shows";
+    }
+  }
+}
+
 TEST_F(Dialogs, EditModesLimitWhatCanBeTyped) {
   struct Case {
     const char* what;

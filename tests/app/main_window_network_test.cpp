@@ -8,6 +8,7 @@
 #include "app/main_window.h"
 #include "app/network_session.h"
 #include "app/start_up.h"
+#include "net/command_texts.h"
 #include "node_simulator/node_simulator.h"
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
@@ -34,6 +35,14 @@ class WindowNetwork : public ::testing::Test {
     PrepareWorkspace(*workspace, 0);
     workspace->bind_address = Ipv4::FromOctets(127, 0, 0, 1);
     return workspace;
+  }
+  // Starts simulated nodes, each answering from its own loopback address.
+  static std::unique_ptr<sim::NodeSimulator> Simulate(std::vector<sim::SimulatedNode> nodes) {
+    auto simulator =
+        std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{std::move(nodes), "", ""});
+    std::string error;
+    EXPECT_TRUE(simulator->Start(&error)) << error;
+    return simulator;
   }
   // Runs the window's loop for real time: posted messages, timer ticks.
   void RunUntil(CMyRivoDesignerDlg& window, const std::function<bool()>& done) {
@@ -117,6 +126,49 @@ TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {
   EXPECT_FALSE(window.title_button_active(kButtonDownload));
   EXPECT_FALSE(host.IsTimerRunning(kDownloadTimer));
   EXPECT_EQ(network.download().countdown(), 0);
+}
+
+TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
+  constexpr Ipv4 kDecoder = Ipv4::FromOctets(127, 0, 0, 42);
+  sim::SimulatedNode decoder;
+  decoder.kind = sim::NodeKind::kDecoder;
+  decoder.ip = kDecoder;
+  auto simulator = Simulate({decoder});
+  auto workspace = Prepare();
+  workspace->model->page_count = 3;
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.StartNetwork();
+  RunUntil(window, [&]() { return workspace->nodes->size() == 1; });
+  ASSERT_EQ(workspace->nodes->size(), 1u);
+
+  // Waits for the decoder to have received `count` unlight commands.
+  auto unlit = [&](size_t count) {
+    size_t seen = 0;
+    for (int i = 0; i < 100 && seen < count; ++i) {
+      seen = 0;
+      for (const sim::LogEntry& entry : simulator->Log())
+        seen += entry.node == kDecoder && entry.text == kLightenOff;
+      if (seen < count) std::this_thread::sleep_for(20ms);
+    }
+    return seen;
+  };
+  size_t expected = 0;
+  for (int screen : {kScreenDesign, kScreenKvm, kScreenInput, kScreenTransmit, kScreenUser}) {
+    SCOPED_TRACE(window.TabCaption(screen));
+    window.SwitchScreen(screen);
+    ++expected;
+    ASSERT_EQ(unlit(expected), expected);
+    // Escape cancels the question where there is one.
+    host.Push(MouseEvent(EventType::kLeftDown,
+                         Centre(window.layout().title_buttons[kButtonBackOrClear])));
+    host.PressKey(Key::kEscape);
+    InputEvent event;
+    while (host.NextEvent(event))
+      window.HandleEvent(event);
+    ++expected;
+    EXPECT_EQ(unlit(expected), expected) << "sent first, whatever the answer";
+  }
+  EXPECT_EQ(workspace->model->page_count, 3);
 }
 
 TEST_F(WindowNetwork, TheProgressPanelShowsTheShareSent) {

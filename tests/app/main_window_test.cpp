@@ -5,14 +5,17 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <sstream>
 
 #include "app/designer_app.h"
 #include "app/dialogs/login_dialog.h"
+#include "app/dialogs/ok_dialog.h"
 #include "app/start_up.h"
 #include "platform/headless_host.h"
 #include "support/fonts.h"
+#include "support/image_compare.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -114,6 +117,134 @@ TEST_F(MainWindow, QuestionsNeedAnExplicitOk) {
   EXPECT_EQ(posted.type, EventType::kPosted) << "the close request waits for the main window";
   window.HandleEvent(posted);
   EXPECT_TRUE(window.closed());
+}
+
+// How far apart two colours stand for the eye, 1:1 to 21:1 (relative
+// luminance of sRGB, as accessibility guidelines measure it).
+double Contrast(uint32_t a, uint32_t b) {
+  auto luminance = [](uint32_t colour) {
+    double sum = 0;
+    const double weights[3] = {0.2126, 0.7152, 0.0722};
+    for (int i = 0; i < 3; ++i) {
+      const double c = ((colour >> (8 * i)) & 0xFF) / 255.0;
+      sum += weights[i] * (c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4));
+    }
+    return sum;
+  };
+  const double la = luminance(a), lb = luminance(b);
+  return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Frame pixels are 0xAARRGGBB; colours are 0x00BBGGRR.
+uint32_t ColourAt(const Surface& frame, int x, int y) {
+  const uint32_t p = frame.PixelAt(x, y);
+  return Rgb((p >> 16) & 0xFF, (p >> 8) & 0xFF, p & 0xFF);
+}
+
+// The glyph pixel of a title button that stands out most from `backdrop`.
+uint32_t StrongestGlyphPixel(const Surface& frame, const Rect& button, uint32_t backdrop) {
+  uint32_t strongest = backdrop;
+  for (int y = button.top; y < button.bottom; ++y)
+    for (int x = button.left; x < button.right; ++x)
+      if (Contrast(ColourAt(frame, x, y), backdrop) > Contrast(strongest, backdrop))
+        strongest = ColourAt(frame, x, y);
+  return strongest;
+}
+
+TEST_F(MainWindow, TitleGlyphsStayReadableActiveOrHovered) {
+  struct Case {
+    const char* settings;
+    int button;
+  };
+  const Case cases[] = {
+      {"", kButtonDownload},  // light default highlight, cyan hover
+      {"", kButtonExit},      // no hover colour
+      {"", kButtonBackOrClear},
+      {"CLR_UI_SEL=0,0,128\n", kButtonUpload},   // a dark highlight
+      {"CLR_UI_BK=230,230,230\n", kButtonOpen},  // a light background
+  };
+  for (const Case& c : cases) {
+    auto workspace = Prepare(c.settings);
+    CMyRivoDesignerDlg window(*workspace, host);
+    const Rect button = window.layout().title_buttons[static_cast<size_t>(c.button)];
+    for (bool active : {false, true}) {
+      window.SetTitleButtonActive(c.button, active);
+      const uint32_t backdrop =
+          active ? workspace->settings.selection : workspace->settings.background;
+      uint32_t glyph[2] = {};
+      for (bool hover : {false, true}) {
+        SCOPED_TRACE(::testing::Message()
+                     << c.settings << " button " << c.button << (active ? " active" : "")
+                     << (hover ? " hovered" : ""));
+        window.HandleEvent(
+            MouseEvent(EventType::kMouseMove, hover ? Centre(button) : Point{900, 600}));
+        Surface frame(1920, 1080);
+        window.Compose(frame);
+        glyph[hover] = StrongestGlyphPixel(frame, button, backdrop);
+        EXPECT_GE(Contrast(glyph[hover], backdrop), 3.0)
+            << std::hex << "glyph " << glyph[hover] << " on " << backdrop;
+      }
+      if (c.button >= kButtonUpload) {
+        EXPECT_NE(glyph[0], glyph[1]) << "hovering still shows";
+      }
+    }
+  }
+}
+
+TEST_F(MainWindow, BackAndClearThenNewNeverLookAlike) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  const Rect button = window.layout().title_buttons[kButtonBackOrClear];
+  Surface clear(1920, 1080), back(1920, 1080);
+  window.Compose(clear);
+  window.SwitchScreen(kScreenPanel);
+  window.Compose(back);
+  int differing = 0;
+  for (int y = button.top; y < button.bottom; ++y)
+    for (int x = button.left; x < button.right; ++x)
+      differing += Contrast(ColourAt(clear, x, y), ColourAt(back, x, y)) > 3.0;
+  EXPECT_GT(differing, button.Width() * button.Height() / 5);
+
+  // All eight glyphs as the design screen shows them, "Download" active and
+  // hovered.
+  window.SwitchScreen(kScreenDesign);
+  window.SetTitleButtonActive(kButtonDownload, true);
+  window.HandleEvent(
+      MouseEvent(EventType::kMouseMove, Centre(window.layout().title_buttons[kButtonDownload])));
+  Surface frame(1920, 1080);
+  window.Compose(frame);
+  EXPECT_TRUE(testing::MatchesReference(frame, Rect{1920 - 480, 0, 1920, 27},
+                                        RIVO_REFERENCE_DIR "/title_buttons.png"));
+}
+
+TEST_F(MainWindow, HoverFollowsThePointerOnceADialogCloses) {
+  auto workspace = Prepare();
+  workspace->model->page_count = 3;
+  CMyRivoDesignerDlg window(*workspace, host);
+  const Rect clear = window.layout().title_buttons[kButtonBackOrClear];
+  // Where the question puts its Cancel button.
+  COKDlg probe(DialogTexts{workspace->translation, *workspace->code_page});
+  probe.message = "All designs will be deleted!";
+  HeadlessHost none(host.ClientSize());
+  probe.DoModal(none, Surface(1920, 1080));
+  const Point cancel = Centre(probe.CancelButton());
+
+  host.MoveTo(Centre(clear));
+  host.Push(MouseEvent(EventType::kLeftDown, Centre(clear)));
+  host.MoveTo(cancel);  // seen by the question only
+  host.Push(MouseEvent(EventType::kLeftUp, cancel));
+  InputEvent event;
+  while (host.NextEvent(event))
+    window.HandleEvent(event);
+  ASSERT_EQ(workspace->model->page_count, 3) << "the question was cancelled";
+
+  Surface frame(1920, 1080);
+  window.Compose(frame);
+  const uint32_t background = workspace->settings.background;
+  EXPECT_EQ(ColourAt(frame, Centre(clear).x, clear.bottom + 5), background)
+      << "no caption under the button the pointer left";
+  EXPECT_EQ(StrongestGlyphPixel(frame, clear, background), Rgb(255, 255, 255))
+      << "the glyph is no longer hovered";
 }
 
 TEST_F(MainWindow, CopyPasteAndSaveKeys) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "model/basic_items.h"
+#include "model/short_list.h"
 #include "model/translation.h"
 #include "model/value_text.h"
 
@@ -73,6 +74,34 @@ TEST(Translation, ALongerFileIsCutAtTheCapacity) {
   EXPECT_EQ(table.size(), TranslationTable::kCapacity);
   EXPECT_EQ(table.Translate("k2047"), "v");
   EXPECT_EQ(table.Translate("k2048"), "k2048");
+}
+
+TEST(ShortList, NamesAFewAndCountsTheRest) {
+  TranslationTable english;
+  TranslationTable chinese;
+  chinese.Load({"%s and %d more=%s\xE7\xAD\x89%d\xE9\xA1\xB9"});  // %s等%d项
+  const std::vector<std::string> fifteen = {"a", "b", "c", "d", "e", "f", "g", "h",
+                                            "i", "j", "k", "l", "m", "n", "o"};
+  struct Case {
+    size_t count;
+    const TranslationTable& translation;
+    std::string expected;
+  };
+  const Case cases[] = {
+      {0, english, ""},
+      {1, english, "a"},
+      {3, english, "a; b; c"},
+      {4, english, "a; b; c; d"},  // one left over is named, not counted
+      {5, english, "a; b; c and 2 more"},
+      {15, english, "a; b; c and 12 more"},
+      {15, chinese,
+       "a; b; c\xE7\xAD\x89"
+       "12\xE9\xA1\xB9"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(ShortList(std::span(fifteen).first(c.count), "; ", c.translation), c.expected)
+        << c.count;
+  }
 }
 
 TEST(TextItem, HeightRuleFollowsTheAngle) {

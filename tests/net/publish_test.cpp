@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "model/item_fields.h"
+#include "model/stream_port.h"
 #include "net/command_texts.h"
 #include "net/discovery.h"
 #include "net/reply_handling.h"
@@ -204,6 +205,29 @@ class Publishing : public ::testing::Test {
 
 std::string Request(const char* name) {
   return UploadRequest(name, kDesigner);
+}
+
+TEST_F(Publishing, TheCollisionQuestionNamesAFewPairsAndCountsTheRest) {
+  // Six encoders whose addresses end alike: their streams share ports, so
+  // every one of the fifteen pairs collides.
+  for (uint32_t second = 1; second <= 6; ++second) {
+    InputNode input = model->templates.input;
+    input.address = Ipv4::FromOctets(10, second, 1, 20);
+    input.name = "Enc" + std::to_string(second);
+    input.main_stream = PlannedStreamAddress(input, kMainStream);
+    model->inputs.push_back(input);
+  }
+  view = testing::RecordingView(false);
+  PublishContext context{*model,    nodes, ProjectEnv{translation, settings, nodes, data()},
+                         code_page, "",    kDesigner,
+                         acks,      view};
+  ASSERT_EQ(Publish(context), PublishOutcome::kCancelled);
+  ASSERT_EQ(view.questions.size(), 1u);
+  const std::string& question = view.questions[0];
+  EXPECT_NE(question.find("\"Enc1\" (10.1.1.20) and \"Enc4\" (10.4.1.20)"), std::string::npos)
+      << question;
+  EXPECT_EQ(question.find("Enc5"), std::string::npos) << "only three pairs named: " << question;
+  EXPECT_NE(question.find(" and 12 more.Continue?"), std::string::npos) << question;
 }
 
 TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {

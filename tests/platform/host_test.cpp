@@ -116,6 +116,23 @@ TEST(HeadlessHost, HelpersQueueTheEventsOfTheRealWindow) {
   }
 }
 
+TEST(HeadlessHost, ThePointerIsWhereTheLastMouseEventTakenHappened) {
+  HeadlessHost host({100, 100});
+  EXPECT_EQ(host.PointerPosition(), std::nullopt) << "no mouse event yet";
+  host.MoveTo({10, 20});
+  host.PressKey(Key::kEnter);
+  host.RightClick({30, 40});
+  InputEvent e;
+  ASSERT_TRUE(host.NextEvent(e));
+  EXPECT_EQ(host.PointerPosition(), (Point{10, 20}));
+  ASSERT_TRUE(host.NextEvent(e));
+  ASSERT_TRUE(host.NextEvent(e));
+  EXPECT_EQ(host.PointerPosition(), (Point{10, 20}))
+      << "keys leave it, queued clicks do not count yet";
+  ASSERT_TRUE(host.PollEvent(e));
+  EXPECT_EQ(host.PointerPosition(), (Point{30, 40})) << "a polled click counts too";
+}
+
 TEST(HeadlessHost, TimersTickInDueOrder) {
   struct Start {
     int id;

@@ -657,6 +657,49 @@ TEST(PainterText, MeasureFollowsHeightLengthAndFace) {
   EXPECT_TRUE(InkBounds(surface).Empty());
 }
 
+TEST(PainterText, WrappedLinesFitTheirWidthAndKeepEveryWord) {
+  Surface surface(4, 4);
+  Painter painter(surface);
+  FontSpec font;
+  font.height = 18;
+  // 中文 repeated: a Chinese sentence has no spaces to break at.
+  std::string chinese;
+  for (int i = 0; i < 40; ++i)
+    chinese += "\xE4\xB8\xAD\xE6\x96\x87";
+  struct Case {
+    const char* what;
+    std::string text;
+    int width;
+    size_t min_lines;
+  };
+  const Case cases[] = {
+      {"short text stays one line", "Upload sucessed.", 300, 1},
+      {"words break at spaces", "Inputs 192.168.1.20 and 10.0.1.20 share the stream port 5000", 200,
+       3},
+      {"a word wider than the line breaks inside", std::string(60, 'W'), 100, 5},
+      {"Chinese breaks between characters", chinese, 200, 4},
+      {"line feeds break", "first\nsecond", 300, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::vector<std::string> lines = painter.WrapText(c.text, font, c.width);
+    EXPECT_GE(lines.size(), c.min_lines);
+    std::string joined, expected = c.text;
+    for (const std::string& line : lines) {
+      EXPECT_LE(painter.MeasureText(line, font).width, c.width) << line;
+      EXPECT_FALSE(line.empty());
+      EXPECT_NE(line.back(), ' ');
+      joined += line;
+    }
+    // Nothing is lost but the spaces and line feeds at the breaks.
+    std::erase(expected, ' ');
+    std::erase(expected, '\n');
+    std::erase(joined, ' ');
+    EXPECT_EQ(joined, expected);
+  }
+  EXPECT_EQ(painter.WrapText("", font, 100), (std::vector<std::string>{""}));
+}
+
 TEST(PainterText, BadBytesAndCacheClearsAreSafe) {
   FontSpec font;
   font.height = 20;

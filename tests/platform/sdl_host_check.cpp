@@ -140,6 +140,11 @@ int Run(const std::string& title) {
     if (event.type == EventType::kTimer && event.id == kClockTimer) continue;
     if (event.type == EventType::kTimer && event.id == kOnceTimer) host->StopTimer(kOnceTimer);
     Report(Describe(event));
+    if (event.type == EventType::kRightUp) {
+      const std::optional<Point> pointer = host->PointerPosition();
+      Report(pointer ? "pointer " + std::to_string(pointer->x) + " " + std::to_string(pointer->y)
+                     : "pointer outside");
+    }
     if (event.type == EventType::kClose) return 0;
   }
   Report("time limit");

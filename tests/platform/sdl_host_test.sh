@@ -74,6 +74,7 @@ ready
 leftdown 100 200
 leftup 100 200
 rightup 100 200
+pointer 100 200
 keydown control ctrl
 keydown A ctrl
 keyup control

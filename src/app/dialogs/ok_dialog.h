@@ -1,18 +1,33 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "app/dialogs/modal_dialog.h"
 #include "platform/geometry.h"
 
 namespace rivo {
 
-// The confirmation dialog: every question and every result message.
+// The confirmation dialog: every question and every result message. A
+// message too long for one line wraps, and the dialog grows to hold it
+// (wider first, up to a comfortable reading width, then taller), never past
+// the window.
 class COKDlg : public ModalDialog {
  public:
   enum Mode { kNoButton = 0, kOkOnly = 1, kCancelOnly = 2, kOkCancel = 3 };
   static constexpr Colour kQuestionColour = Rgb(255, 128, 0);
   static constexpr Colour kSuccessColour = Rgb(35, 255, 149);
   static constexpr Colour kFailureColour = Rgb(255, 77, 115);
+  // The size for a message of one line, and the least the dialog takes.
   static constexpr Size kSize{420, 170};
+  static constexpr int kMaxWidth = 760;
+  // The dialog keeps this far from the window's edges, the message this far
+  // from the dialog's sides.
+  static constexpr int kWindowMargin = 20;
+  static constexpr int kTextMargin = 20;
+  static constexpr int kMessageTop = 50;
+  static constexpr int kFontHeight = 18;
+  static constexpr int kLineStep = 22;
 
   explicit COKDlg(DialogTexts texts) : texts_(texts) {}
 
@@ -20,8 +35,9 @@ class COKDlg : public ModalDialog {
   Colour text_colour = kQuestionColour;
   std::string message;  // translated, UTF-8
 
-  // The client rectangle and the buttons (for tests that click them).
+  // The client rectangle, the message's lines and the buttons (for tests).
   Rect client() const { return client_; }
+  const std::vector<std::string>& lines() const { return lines_; }
   Rect OkButton() const;
   Rect CancelButton() const;
 
@@ -32,8 +48,10 @@ class COKDlg : public ModalDialog {
 
  private:
   void PaintButton(Painter& painter, const Rect& rect, const char* caption, Colour frame);
+  FontSpec MessageFont() const { return FontSpec{texts_.Face(), kFontHeight, 0, false}; }
   DialogTexts texts_;
   Rect client_;
+  std::vector<std::string> lines_;
 };
 
 }  // namespace rivo
