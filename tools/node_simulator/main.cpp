@@ -7,8 +7,9 @@
 // blank): kind=encoder|decoder|kvm|relay|panel, ip=127.x.x.x (required, not
 // 127.0.0.1), name, model, role, tag, assignment (the "{GetNodes}" answer),
 // id (an encoder's device id), ack=ok|refuse|silent (uploads),
-// loss=PERCENT (downloads), serve=silent, discovery=off, reply=TEXT (the
-// search answer, verbatim). A --config file holds one node line per line;
+// loss=PERCENT (downloads), serve=silent, wrong_total=PACKETS (served packets
+// claim that many more; every request is answered with the whole file),
+// discovery=off, reply=TEXT (the search answer, verbatim). A --config file holds one node line per line;
 // lines starting with "#" are comments.
 //
 // Each node keeps its files in ROOT/<ip>/; the log gets one JSON line per
