@@ -115,7 +115,9 @@ class QuietView : public TransferView {
   }
   bool Ask(std::string_view) override { return true; }
   void Busy(bool) override {}
-  void Report(std::string_view message, bool) override { report = std::string(message); }
+  void Report(std::string_view message, bool, std::string_view detail) override {
+    report = std::string(message) + " " + std::string(detail);
+  }
   std::chrono::milliseconds paused{0};
   std::string report;
 };
@@ -160,7 +162,7 @@ void PublishTo64Nodes(benchmark::State& state) {
     state.ResumeTiming();
     Publish(context);
     state.PauseTiming();
-    if (view.report != "Upload sucessed.") state.SkipWithError(view.report.c_str());
+    if (!view.report.starts_with("Upload sucessed.")) state.SkipWithError(view.report.c_str());
     const auto design = ReadFileBytes(folder + "config.txt");
     packets = design ? PacketCount(design->size()) : 0;
     floor_ms = static_cast<double>(view.paused.count()) + packets * 2.0 * 2.0;

@@ -110,12 +110,15 @@ bool CMyRivoDesignerDlg::Ask(const std::string& english_message) {
   return dialog.DoModal(host_, *frame_) == kDialogOk;
 }
 
-void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success) {
+void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success,
+                                const std::string& detail) {
   PaintWindow();
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   dialog.mode = COKDlg::kOkOnly;
   dialog.text_colour = success ? COKDlg::kSuccessColour : COKDlg::kFailureColour;
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
+  if (!detail.empty()) dialog.message += "\n" + workspace_.code_page->ToUtf8(detail);
+  last_report_ = dialog.message;
   dialog.DoModal(host_, *frame_);
 }
 

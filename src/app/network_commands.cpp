@@ -19,8 +19,9 @@ namespace {
 // questions answered by --yes or by the user's input.
 class ConsoleView : public TransferView {
  public:
-  ConsoleView(const NetworkCommand& command, std::ostream& out, std::ostream& err)
-      : command_(command), out_(out), err_(err) {}
+  ConsoleView(const NetworkCommand& command, const CodePage& code_page, std::ostream& out,
+              std::ostream& err)
+      : command_(command), code_page_(code_page), out_(out), err_(err) {}
 
   void Progress(std::string_view title, double fraction) override {
     if (title != title_) {
@@ -35,7 +36,7 @@ class ConsoleView : public TransferView {
   }
   void Pause(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
   bool Ask(std::string_view english_question) override {
-    out_ << english_question;
+    out_ << code_page_.ToUtf8(english_question);
     if (command_.yes) {
       out_ << " -> OK\n" << std::flush;
       return true;
@@ -48,12 +49,16 @@ class ConsoleView : public TransferView {
     return yes;
   }
   void Busy(bool) override {}
-  void Report(std::string_view english_message, bool success) override {
-    (success ? out_ : err_) << english_message << "\n" << std::flush;
+  void Report(std::string_view english_message, bool success, std::string_view detail) override {
+    std::ostream& to = success ? out_ : err_;
+    to << english_message << "\n";
+    if (!detail.empty()) to << code_page_.ToUtf8(detail) << "\n";
+    to << std::flush;
   }
 
  private:
   const NetworkCommand& command_;
+  const CodePage& code_page_;  // the texts of nodes and files
   std::ostream& out_;
   std::ostream& err_;
   std::string title_;
@@ -116,12 +121,13 @@ int RunDiscover(const NetworkCommand& command, bool inputs, bool outputs, std::o
                 std::ostream& err) {
   Workspace workspace(command.home);
   if (!PrepareNetworkWorkspace(workspace, command, err)) return 1;
-  ConsoleView view(command, out, err);
+  ConsoleView view(command, *workspace.code_page, out, err);
   NetworkSession session(workspace, view, nullptr);
   const int flags = (inputs ? kInputScan : 0) | (outputs ? kOutputScan : 0);
   session.ScanAndWait(flags == 0 ? kInputScan | kOutputScan : flags);
   PrintNodes(workspace, out);
   PrintInputs(workspace, out);
+  if (workspace.nodes->size() == 0 && workspace.model->inputs.empty()) out << "no node answered\n";
   return 0;
 }
 
@@ -136,7 +142,7 @@ int RunPublish(const NetworkCommand& command, const std::string& file, std::ostr
     err << "rivo-designer: cannot read project file " << file << "\n";
     return 1;
   }
-  ConsoleView view(command, out, err);
+  ConsoleView view(command, *workspace.code_page, out, err);
   NetworkSession session(workspace, view, nullptr);
   out << "Scanning\n" << std::flush;
   session.ScanAndWait(kInputScan | kOutputScan);
@@ -154,7 +160,7 @@ int RunDownload(const NetworkCommand& command, const std::string& node,
     err << "rivo-designer: '" << node << "' is not an IPv4 address\n";
     return 1;
   }
-  ConsoleView view(command, out, err);
+  ConsoleView view(command, *workspace.code_page, out, err);
   NetworkSession session(workspace, view, nullptr);
   DownloadFlow& flow = session.download();
   if (from) {
@@ -185,7 +191,8 @@ int RunDownload(const NetworkCommand& command, const std::string& node,
     std::optional<std::string> bytes = ReadFileBytes(data + picture);
     if (bytes) WriteFileAtomically(folder + picture, *bytes);
   }
-  out << "downloaded " << out_file << " with " << pictures.size() << " picture(s)\n";
+  out << "downloaded " << out_file << "\n"
+      << workspace.code_page->ToUtf8(flow.ReceivedText()) << "\n";
   return 0;
 }
 

@@ -140,9 +140,9 @@ int UdpSocket::Receive(std::span<uint8_t> buffer, Ipv4* source, uint16_t* source
       if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS) continue;
       timespec stamp{};
       std::memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
-      *arrival = std::chrono::system_clock::time_point(std::chrono::duration_cast<
-          std::chrono::system_clock::duration>(std::chrono::seconds(stamp.tv_sec) +
-                                               std::chrono::nanoseconds(stamp.tv_nsec)));
+      *arrival = std::chrono::system_clock::time_point(
+          std::chrono::duration_cast<std::chrono::system_clock::duration>(
+              std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
     }
   }
   return static_cast<int>(got);

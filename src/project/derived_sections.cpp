@@ -186,7 +186,8 @@ std::string BuildPictureList(const DesignModel& model, const std::string& data_f
     list += name;
     list += '|';
   };
-  for (const std::string& name : DesignPictureNames(model)) collect(name);
+  for (const std::string& name : DesignPictureNames(model))
+    collect(name);
   for (const char* name :
        {"main_menu_exit.png", "main_menu_min.png", "main_menu_user.png", "toolbar_clear.png",
         "toolbar_cutline.png", "toolbar_preset.png", "toolbar_publish.png", "toolbar_refresh.png",

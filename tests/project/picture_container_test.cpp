@@ -129,8 +129,7 @@ TEST(UnpackPictures, WritesRecordsUnderTheirNames) {
   testing::TempDir dir;
   // An empty record is an empty picture: it takes its name, so the names
   // after it stay with their own pictures.
-  dir.Write("pic.dat",
-            Record("first") + Count(0) + Record("second") + Record("no name left"));
+  dir.Write("pic.dat", Record("first") + Count(0) + Record("second") + Record("no name left"));
   dir.Write("kvm_bk.jpg", "cached");
   dir.Write("kvm_list.jpg", "cached");
   ASSERT_TRUE(UnpackPictures(dir.path(), "pic.dat", {"a.png", "empty.png", "b.png"}));

@@ -9,8 +9,8 @@
 // id (an encoder's device id), ack=ok|refuse|silent (uploads),
 // loss=PERCENT (downloads), serve=silent, wrong_total=PACKETS (served packets
 // claim that many more; every request is answered with the whole file),
-// discovery=off, reply=TEXT (the search answer, verbatim). A --config file holds one node line per line;
-// lines starting with "#" are comments.
+// discovery=off, reply=TEXT (the search answer, verbatim). A --config file
+// holds one node line per line; lines starting with "#" are comments.
 //
 // Each node keeps its files in ROOT/<ip>/; the log gets one JSON line per
 // datagram each node receives.

@@ -109,8 +109,8 @@ bool ApplyKey(std::string_view key, const std::string& value, SimulatedNode& nod
   } else if (key == "wrong_total") {
     std::optional<int> number = ParseInt(value);
     if (!number || *number < 1 || *number > 1000)
-      return Fail(error, "wrong_total must be a number of packets from 1 to 1000, not \"" + value +
-                             "\"");
+      return Fail(error,
+                  "wrong_total must be a number of packets from 1 to 1000, not \"" + value + "\"");
     node.wrong_total = *number;
   } else if (key == "discovery") {
     if (value != "off" && value != "on")

@@ -22,7 +22,6 @@
 namespace rivo::sim {
 namespace {
 
-
 constexpr std::string_view kGetNodes = "{GetNodes}";
 constexpr std::string_view kFindMulticast = "FIND_NODE_MULTICAST";
 constexpr std::string_view kFindBroadcast = "FIND_NODE_UNI";
@@ -220,8 +219,8 @@ struct NodeSimulator::State {
       for (size_t index : UdpSocket::WaitAny(sockets, kWaitMs)) {
         for (int round = 0; round < kDrainPerSocket; ++round) {
           Arrival arrival;
-          int got = sockets[index].Receive(buffer, &arrival.from, &arrival.from_port, 0,
-                                           &arrival.at);
+          int got =
+              sockets[index].Receive(buffer, &arrival.from, &arrival.from_port, 0, &arrival.at);
           if (got < 0) break;
           Dispatch(bindings[index], arrival,
                    std::span<const uint8_t>(buffer.data(), static_cast<size_t>(got)));

@@ -1,5 +1,7 @@
 #include "app/dialogs/ok_dialog.h"
 
+#include <algorithm>
+
 namespace rivo {
 
 void COKDlg::Place(Size client) {
@@ -36,9 +38,17 @@ void COKDlg::PaintButton(Painter& painter, const Rect& rect, const char* caption
 
 void COKDlg::Paint(Painter& painter) {
   painter.FillRoundRect(client_, 10, Rgb(13, 67, 89));
-  const FontSpec font{texts_.Face(), 18, 0, false};
-  painter.Text(message, Point{(client_.left + client_.right) / 2, client_.top + 50},
-               TextAnchor::kCentreTop, font, text_colour);
+  // The message's first line, then its detail lines in a smaller face.
+  const int centre = (client_.left + client_.right) / 2;
+  int top = client_.top + 50;
+  for (size_t start = 0, line = 0; start <= message.size(); ++line) {
+    const size_t end = std::min(message.find('\n', start), message.size());
+    const FontSpec font{texts_.Face(), line == 0 ? 18 : 14, 0, false};
+    painter.Text(std::string_view(message).substr(start, end - start), Point{centre, top},
+                 TextAnchor::kCentreTop, font, text_colour);
+    top += font.height + 8;
+    start = end + 1;
+  }
   PaintButton(painter, OkButton(), "OK", Rgb(0, 255, 255));
   PaintButton(painter, CancelButton(), "Cancel",
               mode == kOkCancel ? Rgb(180, 180, 180) : Rgb(0, 255, 255));

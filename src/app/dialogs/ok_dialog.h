@@ -18,7 +18,7 @@ class COKDlg : public ModalDialog {
 
   int mode = kOkCancel;
   Colour text_colour = kQuestionColour;
-  std::string message;  // translated, UTF-8
+  std::string message;  // translated, UTF-8; lines after the first are details
 
   // The client rectangle and the buttons (for tests that click them).
   Rect client() const { return client_; }
