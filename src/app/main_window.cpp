@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/dialogs/modal_dialog.h"
@@ -117,7 +118,12 @@ void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success
   dialog.mode = COKDlg::kOkOnly;
   dialog.text_colour = success ? COKDlg::kSuccessColour : COKDlg::kFailureColour;
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
-  if (!detail.empty()) dialog.message += "\n" + workspace_.code_page->ToUtf8(detail);
+  // A detail of several reasons ("a; b") shows one reason per line.
+  for (size_t start = 0; start < detail.size();) {
+    const size_t end = std::min(detail.find("; ", start), detail.size());
+    dialog.message += "\n" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
+    start = end + 2;
+  }
   last_report_ = dialog.message;
   dialog.DoModal(host_, *frame_);
 }

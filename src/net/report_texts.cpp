@@ -6,7 +6,7 @@
 namespace rivo {
 namespace {
 
-constexpr size_t kNodesNamed = 3;
+constexpr size_t kNodesNamed = 2;  // so a reason fits on one line of the dialog
 
 }  // namespace
 

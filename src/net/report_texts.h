@@ -13,7 +13,7 @@ namespace rivo {
 // words of the final message. All are translated here, so they can be put
 // beside a translated message as they are.
 
-// "127.0.0.11, 127.0.0.12, 127.0.0.13 and 4 more": at most three addresses.
+// "127.0.0.11, 127.0.0.12 and 5 more": at most two addresses.
 std::string NodeListText(const TranslationTable& translation, std::span<const Ipv4> nodes);
 
 // "3 nodes answered: 127.0.0.11, ..." for the nodes present in the table,

@@ -212,7 +212,7 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
   ASSERT_EQ(nodes.size(), 11u);
   EXPECT_EQ(view.reports, std::vector<std::string>{"Upload sucessed."});
   EXPECT_EQ(view.details, std::vector<std::string>{
-                              "11 nodes answered: 127.0.0.11, 127.0.0.12, 127.0.0.13 and 8 more"});
+                              "11 nodes answered: 127.0.0.11, 127.0.0.12 and 9 more"});
   EXPECT_EQ(view.questions, std::vector<std::string>{"System design will be overwrite!"});
 
   // A wall cell: reset, its wall, the design and the pictures, its clone

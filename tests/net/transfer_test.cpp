@@ -118,8 +118,8 @@ TEST_F(Transfer, AFailedUploadSaysWhichNodesFailedAndHow) {
   const UploadResult result = UploadFile(context, "config.txt", 1);
   EXPECT_EQ(result.outcome, UploadResult::Outcome::kFailed);
   EXPECT_EQ(result.failure,
-            "127.0.0.3 refused config_host.cfg; no acknowledgement from 127.0.0.2, 127.0.0.4, "
-            "127.0.0.5 and 1 more after 3 attempts");
+            "127.0.0.3 refused config_host.cfg; no acknowledgement from 127.0.0.2, 127.0.0.4 "
+            "and 2 more after 3 attempts");
 }
 
 TEST_F(Transfer, AnUploadWithoutTargetsIsSkippedAndAMissingFileFails) {
