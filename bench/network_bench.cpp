@@ -11,12 +11,15 @@
 // DrainFullRing: filing a ring of 1024 answers, without the network.
 // PublishTo64Nodes: 16 walls of 2 x 2 cells and a control panel; the
 // publication's time against its pacing floor (every pause the protocol
-// requires, and 2 ms per packet per pass).
+// requires, and 2 ms per packet per pass), and the shortest gap between two
+// packets at the control panel ("min_gap_ms", at least the 2 ms pause).
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <cstring>
 #include <thread>
 
@@ -115,7 +118,9 @@ class QuietView : public TransferView {
   }
   bool Ask(std::string_view) override { return true; }
   void Busy(bool) override {}
-  void Report(std::string_view message, bool) override { report = std::string(message); }
+  void Report(std::string_view message, bool, std::string_view detail) override {
+    report = std::string(message) + " " + std::string(detail);
+  }
   std::chrono::milliseconds paused{0};
   std::string report;
 };
@@ -160,7 +165,7 @@ void PublishTo64Nodes(benchmark::State& state) {
     state.ResumeTiming();
     Publish(context);
     state.PauseTiming();
-    if (view.report != "Upload sucessed.") state.SkipWithError(view.report.c_str());
+    if (!view.report.starts_with("Upload sucessed.")) state.SkipWithError(view.report.c_str());
     const auto design = ReadFileBytes(folder + "config.txt");
     packets = design ? PacketCount(design->size()) : 0;
     floor_ms = static_cast<double>(view.paused.count()) + packets * 2.0 * 2.0;
@@ -168,6 +173,18 @@ void PublishTo64Nodes(benchmark::State& state) {
   }
   state.counters["floor_ms"] = floor_ms;
   state.counters["packets"] = packets;
+  // The pacing as the control panel saw it: the shortest gap from one
+  // packet to the next (the copies of one packet arrive together).
+  const std::vector<sim::LogEntry> log = simulator->Log();
+  int64_t min_gap_us = INT64_MAX;
+  const sim::LogEntry* previous = nullptr;
+  for (const sim::LogEntry& entry : log) {
+    if (entry.node != NodeAddress(0) || !entry.is_packet) continue;
+    if (previous && previous->index != entry.index)
+      min_gap_us = std::min(min_gap_us, entry.microseconds - previous->microseconds);
+    previous = &entry;
+  }
+  state.counters["min_gap_ms"] = static_cast<double>(min_gap_us) / 1000.0;
 }
 BENCHMARK(PublishTo64Nodes)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 

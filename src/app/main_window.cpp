@@ -1,5 +1,6 @@
 #include "app/main_window.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "app/dialogs/modal_dialog.h"
@@ -110,12 +111,21 @@ bool CMyRivoDesignerDlg::Ask(const std::string& english_message) {
   return RunDialog(dialog) == kDialogOk;
 }
 
-void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success) {
+void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success,
+                                const std::string& detail) {
   PaintWindow();
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   dialog.mode = COKDlg::kOkOnly;
   dialog.text_colour = success ? COKDlg::kSuccessColour : COKDlg::kFailureColour;
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
+  // A detail of several reasons ("a; b") shows one reason per line.
+  for (size_t start = 0; start < detail.size();) {
+    const size_t end = std::min(detail.find("; ", start), detail.size());
+    dialog.message += "
+" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
+    start = end + 2;
+  }
+  last_report_ = dialog.message;
   RunDialog(dialog);
 }
 

@@ -109,9 +109,13 @@ class CMyRivoDesignerDlg {
   std::string ToolCaption(int k) const;
   // The caption of title button `b` on the current screen, translated.
   std::string TitleCaption(int b) const;
-  // Shows a question or a result; true only for an explicit OK.
+  // Shows a question or a result; true only for an explicit OK. A result's
+  // `detail` (translated: what a job found, why it failed) goes on the
+  // lines below the message.
   bool Ask(const std::string& english_message);
-  void Report(const std::string& english_message, bool success);
+  void Report(const std::string& english_message, bool success, const std::string& detail = {});
+  // The last result shown, as shown (UTF-8).
+  const std::string& last_report() const { return last_report_; }
 
   // The first scan of inputs and outputs, once the window is up.
   void StartNetwork();
@@ -148,8 +152,13 @@ class CMyRivoDesignerDlg {
   void Publish();
   void StartDownload();
   void OnDownloadTick();
+  // A click stops a download in any phase (and then goes on to what it hit).
+  void CancelDownload();
   void AfterNetworkJob();
+  // The progress panel of a running download and its bar under the button.
   void PaintDownloadBar(Painter& painter);
+  // The progress panel: `title` translated, in the code page.
+  void PaintProgressPanel(Painter& painter, const std::string& title, double fraction);
 
   Workspace& workspace_;
   Host& host_;
@@ -164,6 +173,7 @@ class CMyRivoDesignerDlg {
   bool ctrl_held_ = false;
   bool closed_ = false;
   std::vector<std::string> save_failures_;
+  std::string last_report_;
   int page_list_width_ = 300;
   std::unique_ptr<WindowTransferView> transfer_view_;
   std::unique_ptr<NetworkSession> network_;

@@ -35,12 +35,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       break;
     case EventType::kLeftDown:
       mouse_ = event.position;
-      // A click anywhere cancels a picture download that counts down.
-      if (network_->download().countdown() > 0) {
-        network_->download().Cancel();
-        OnDownloadTick();
-        break;
-      }
+      CancelDownload();
       OnLeftDown(event.position);
       break;
     case EventType::kKeyDown:

@@ -21,23 +21,33 @@ void CMyRivoDesignerDlg::StartNetwork() { network_->StartDiscovery(kInputScan | 
 void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
   Compose(*frame_);
   Painter painter(*frame_);
+  PaintProgressPanel(painter, workspace_.Translate(title), fraction);
+  host_.Present(*frame_);
+}
+
+void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const std::string& title,
+                                            double fraction) {
   const Rect& area = layout_.work_area;
   const int cx = (area.left + area.right) / 2;
   const int cy = (area.top + area.bottom) / 2;
   painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, kBlack);
   const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
-  painter.Text(workspace_.code_page->ToUtf8(workspace_.Translate(title)), Point{cx, cy - 25},
-               TextAnchor::kCentreTop, font, kWhite);
+  painter.Text(workspace_.code_page->ToUtf8(title), Point{cx, cy - 25}, TextAnchor::kCentreTop,
+               font, kWhite);
   const Rect bar{cx - 100, cy - 5, cx + 100, cy + 5};
   const double share = std::clamp(fraction, 0.0, 1.0);
   painter.FillRect(Rect{bar.left, bar.top, bar.left + static_cast<int>(200 * share), bar.bottom},
                    kProgressColour);
   painter.FrameRect(bar, kProgressFrame);
-  host_.Present(*frame_);
 }
 
 void CMyRivoDesignerDlg::PaintDownloadBar(Painter& painter) {
-  const int countdown = network_->download().countdown();
+  const DownloadFlow& flow = network_->download();
+  if (!flow.active()) return;
+  // What is being fetched from which panel, so a download never replaces
+  // the design unseen.
+  PaintProgressPanel(painter, flow.ProgressTitle(), flow.ProgressFraction());
+  const int countdown = flow.countdown();
   if (countdown <= 0) return;
   const Rect& button = layout_.title_buttons[kButtonDownload];
   const int left = (button.left + button.right) / 2 - 25;
@@ -64,15 +74,24 @@ void CMyRivoDesignerDlg::StartDownload() {
 
 void CMyRivoDesignerDlg::OnDownloadTick() {
   DownloadFlow& flow = network_->download();
-  if (flow.Tick()) {
-    // The downloaded design replaces the one on screen.
-    editor_.selection.Clear();
-    LayoutScreen(current_screen_);
-  }
+  const bool loaded = flow.Tick();
   if (!flow.active()) {
     active_[kButtonDownload] = false;
     host_.StopTimer(kDownloadTimer);
   }
+  if (loaded) {
+    // The downloaded design replaces the one on screen, and the user is
+    // told where it came from.
+    editor_.selection.Clear();
+    LayoutScreen(current_screen_);
+    Report("Design downloaded.", true, flow.ReceivedText());
+  }
+}
+
+void CMyRivoDesignerDlg::CancelDownload() {
+  if (!network_->download().active()) return;
+  network_->download().Cancel();
+  OnDownloadTick();
 }
 
 void CMyRivoDesignerDlg::AfterNetworkJob() {

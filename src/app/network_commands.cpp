@@ -20,8 +20,9 @@ namespace {
 // questions answered by --yes or by the user's input.
 class ConsoleView : public TransferView {
  public:
-  ConsoleView(const NetworkCommand& command, std::ostream& out, std::ostream& err)
-      : command_(command), out_(out), err_(err) {}
+  ConsoleView(const NetworkCommand& command, const CodePage& code_page, std::ostream& out,
+              std::ostream& err)
+      : command_(command), code_page_(code_page), out_(out), err_(err) {}
 
   void Progress(std::string_view title, double fraction) override {
     if (title != title_) {
@@ -36,7 +37,7 @@ class ConsoleView : public TransferView {
   }
   void Pause(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
   bool Ask(std::string_view english_question) override {
-    out_ << english_question;
+    out_ << code_page_.ToUtf8(english_question);
     if (command_.yes) {
       out_ << " -> OK\n" << std::flush;
       return true;
@@ -49,12 +50,16 @@ class ConsoleView : public TransferView {
     return yes;
   }
   void Busy(bool) override {}
-  void Report(std::string_view english_message, bool success) override {
-    (success ? out_ : err_) << english_message << "\n" << std::flush;
+  void Report(std::string_view english_message, bool success, std::string_view detail) override {
+    std::ostream& to = success ? out_ : err_;
+    to << english_message << "\n";
+    if (!detail.empty()) to << code_page_.ToUtf8(detail) << "\n";
+    to << std::flush;
   }
 
  private:
   const NetworkCommand& command_;
+  const CodePage& code_page_;  // the texts of nodes and files
   std::ostream& out_;
   std::ostream& err_;
   std::string title_;
@@ -119,12 +124,13 @@ int RunDiscover(const NetworkCommand& command, bool inputs, bool outputs, std::o
                 std::ostream& err) {
   Workspace workspace(command.home);
   if (const int status = PrepareNetworkWorkspace(workspace, command, err)) return status;
-  ConsoleView view(command, out, err);
+  ConsoleView view(command, *workspace.code_page, out, err);
   NetworkSession session(workspace, view, nullptr);
   const int flags = (inputs ? kInputScan : 0) | (outputs ? kOutputScan : 0);
   session.ScanAndWait(flags == 0 ? kInputScan | kOutputScan : flags);
   PrintNodes(workspace, out);
   PrintInputs(workspace, out);
+  if (workspace.nodes->size() == 0 && workspace.model->inputs.empty()) out << "no node answered\n";
   return 0;
 }
 
@@ -134,7 +140,7 @@ int RunPublish(const NetworkCommand& command, const std::string& file, std::ostr
   if (const int status = PrepareNetworkWorkspace(workspace, command, err)) return status;
   ReadReport report;
   if (!LoadDesignFile(workspace, file, report, err)) return 1;
-  ConsoleView view(command, out, err);
+  ConsoleView view(command, *workspace.code_page, out, err);
   NetworkSession session(workspace, view, nullptr);
   out << "Scanning\n" << std::flush;
   session.ScanAndWait(kInputScan | kOutputScan);
@@ -152,7 +158,7 @@ int RunDownload(const NetworkCommand& command, const std::string& node,
     err << "rivo-designer: '" << node << "' is not an IPv4 address\n";
     return 1;
   }
-  ConsoleView view(command, out, err);
+  ConsoleView view(command, *workspace.code_page, out, err);
   NetworkSession session(workspace, view, nullptr);
   DownloadFlow& flow = session.download();
   if (from) {
@@ -183,7 +189,8 @@ int RunDownload(const NetworkCommand& command, const std::string& node,
     std::optional<std::string> bytes = ReadFileBytes(data + picture);
     if (bytes) WriteFileAtomically(folder + picture, *bytes);
   }
-  out << "downloaded " << out_file << " with " << pictures.size() << " picture(s)\n";
+  out << "downloaded " << out_file << "\n"
+      << workspace.code_page->ToUtf8(flow.ReceivedText()) << "\n";
   return 0;
 }
 

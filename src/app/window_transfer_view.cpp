@@ -56,9 +56,10 @@ void WindowTransferView::Busy(bool busy) {
   window_.PaintWindow();
 }
 
-void WindowTransferView::Report(std::string_view english_message, bool success) {
+void WindowTransferView::Report(std::string_view english_message, bool success,
+                                std::string_view detail) {
   showing_progress_ = false;
-  window_.Report(std::string(english_message), success);
+  window_.Report(std::string(english_message), success, std::string(detail));
 }
 
 bool WindowTransferView::TakeDeferred() {

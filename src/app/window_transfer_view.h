@@ -26,7 +26,7 @@ class WindowTransferView : public TransferView {
   void Pause(std::chrono::milliseconds duration) override;
   bool Ask(std::string_view english_question) override;
   void Busy(bool busy) override;
-  void Report(std::string_view english_message, bool success) override;
+  void Report(std::string_view english_message, bool success, std::string_view detail) override;
 
   // Hands back what arrived during the job: posts the kept messages again.
   // True when the window was asked to close meanwhile.

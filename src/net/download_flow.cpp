@@ -1,8 +1,10 @@
 #include "net/download_flow.h"
 
 #include "net/multicast_plan.h"
+#include "net/net_addresses.h"
 #include "net/publish_steps.h"
 #include "net/reply_handling.h"
+#include "net/report_texts.h"
 #include "net/sender.h"
 #include "platform/text_file.h"
 #include "project/picture_container.h"
@@ -12,6 +14,7 @@ namespace rivo {
 namespace {
 
 constexpr const char* kDownloadedProject = "config.txt";
+constexpr const char* kDesignOnNode = "config_host.cfg";
 constexpr const char* kPictureContainer = "pic.dat";
 
 // The picture list line of a downloaded project file: the line after
@@ -59,7 +62,7 @@ void DownloadFlow::StartFrom(Ipv4 node) {
   node_ = node;
   phase_ = Phase::kConfiguration;
   countdown_ = 0;
-  worker_.Start(context_.bind, node, "config_host.cfg|", context_.project.data_folder,
+  worker_.Start(context_.bind, node, std::string(kDesignOnNode) + "|", context_.project.data_folder,
                 kConfigurationAwaited);
 }
 
@@ -75,11 +78,59 @@ void DownloadFlow::StartPictures() {
                 context_.project.data_folder, kPicturesAwaited);
 }
 
-bool DownloadFlow::AskAgain() {
+bool DownloadFlow::AskAgain(const std::string& reason) {
   worker_.Stop();
-  if (context_.view.Ask("Download failed.Try again?")) return true;
+  const std::string question = context_.project.translation.Translate("Download failed.Try again?");
+  if (context_.view.Ask(question + "\n" + reason)) return true;
   Cancel();
   return false;
+}
+
+std::string DownloadFlow::NodeLabel() const {
+  const int32_t index = context_.nodes.FindNodeByIp(node_);
+  const std::string name =
+      index < 0 ? std::string() : context_.nodes[static_cast<size_t>(index)].name;
+  return name.empty() ? node_.ToText() : name + " (" + node_.ToText() + ")";
+}
+
+std::string DownloadFlow::FailureText() const {
+  const TranslationTable& translation = context_.project.translation;
+  const std::string file = phase_ == Phase::kPictures ? kPictureContainer : kDesignOnNode;
+  const std::string node = node_.ToText();
+  switch (worker_.failure()) {
+    case DownloadFailure::kCannotListen:
+      return translation.Format("cannot listen on %s port %d",
+                                {context_.bind.ToText(), std::to_string(kDownloadPort)});
+    case DownloadFailure::kNoAnswer:
+      return translation.Format("no packets of %s from %s", {file, node});
+    case DownloadFailure::kStalled:
+      return translation.Format("%s from %s stayed incomplete", {file, node});
+    case DownloadFailure::kCannotStore:
+      return translation.Format("cannot write %s",
+                                {phase_ == Phase::kPictures ? std::string(kPictureContainer)
+                                                            : std::string(kDownloadedProject)});
+    default:
+      return translation.Format("%s from %s took too long", {file, node});
+  }
+}
+
+std::string DownloadFlow::ProgressTitle() const {
+  const TranslationTable& translation = context_.project.translation;
+  switch (phase_) {
+    case Phase::kIdle:
+      return {};
+    case Phase::kPending:
+      return translation.Translate("Looking for a panel");
+    case Phase::kPictures:
+      return translation.Format("Pictures from %s", {NodeLabel()});
+    default:
+      return translation.Format("Design from %s", {NodeLabel()});
+  }
+}
+
+std::string DownloadFlow::ReceivedText() const {
+  return context_.project.translation.Format("From %s: the design and %d picture(s)",
+                                             {NodeLabel(), std::to_string(pictures_received_)});
 }
 
 bool DownloadFlow::Tick() {
@@ -88,26 +139,31 @@ bool DownloadFlow::Tick() {
       return false;
     case Phase::kPending:
       // The scan ended and no panel answered: ask instead of waiting forever.
-      if (context_.discovery.idle() && AskAgain()) StartOutputScan();
+      if (context_.discovery.idle() &&
+          AskAgain(NobodyFoundText(context_.project.translation, context_.nodes,
+                                   "no panel with a design answered; %s")))
+        StartOutputScan();
       return false;
     case Phase::kConfiguration:
       if (worker_.status() == kConfigurationStored) {
         pictures_ = PictureNames(PictureListOf(context_.project.data_folder + kDownloadedProject));
+        pictures_received_ = 0;
         if (pictures_.empty()) {
           phase_ = Phase::kFinishing;
         } else {
           StartPictures();
         }
-      } else if (!worker_.running() && AskAgain()) {
+      } else if (!worker_.running() && AskAgain(FailureText())) {
         StartFrom(node_);
       }
       return false;
     case Phase::kPictures:
       if (worker_.status() == kListExhausted) {
-        UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_);
+        if (UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_))
+          pictures_received_ = pictures_.size();
         countdown_ = 0;
         phase_ = Phase::kFinishing;
-      } else if ((--countdown_ <= 0 || !worker_.running()) && AskAgain()) {
+      } else if ((--countdown_ <= 0 || !worker_.running()) && AskAgain(FailureText())) {
         StartPictures();
       }
       return false;

@@ -56,6 +56,14 @@ class DownloadFlow {
 
   Phase phase() const { return phase_; }
   bool active() const { return phase_ != Phase::kIdle; }
+  // What the progress panel shows while the flow runs (translated): what is
+  // being fetched from which node, and the share of it held.
+  std::string ProgressTitle() const;
+  double ProgressFraction() const { return worker_.fraction(); }
+  // What the last download brought (translated): "From Desk (127.0.0.41):
+  // the design and 3 picture(s)".
+  std::string ReceivedText() const;
+  Ipv4 source() const { return node_; }
   // Ticks left for the pictures; the download bar shrinks with it.
   int countdown() const { return countdown_; }
   // Ends the worker (program exit).
@@ -64,7 +72,10 @@ class DownloadFlow {
  private:
   void StartPictures();
   void StartOutputScan();
-  bool AskAgain();
+  // Asks "Download failed.Try again?" with the reason below it.
+  bool AskAgain(const std::string& reason);
+  std::string FailureText() const;
+  std::string NodeLabel() const;
   void End();
 
   DownloadContext context_;
@@ -73,6 +84,7 @@ class DownloadFlow {
   Ipv4 node_;
   int countdown_ = 0;
   std::vector<std::string> pictures_;
+  size_t pictures_received_ = 0;
 };
 
 }  // namespace rivo

@@ -11,10 +11,12 @@
 #include "net/multicast_plan.h"
 #include "net/net_addresses.h"
 #include "net/publish_steps.h"
+#include "net/report_texts.h"
 #include "net/sender.h"
 #include "platform/file_names.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
+#include "project/derived_sections.h"
 #include "project/kvm_seat_file.h"
 #include "project/picture_container.h"
 #include "project/project_file.h"
@@ -64,51 +66,75 @@ class KvmConfigFiles {
   std::string data_folder_;
 };
 
-bool UploadKvmFiles(PublishContext& context, UploadContext& upload) {
+// The first picture the design shows whose file is not in the data folder;
+// empty when every one is there.
+std::string MissingPicture(const DesignModel& model, const std::string& data_folder) {
+  for (const std::string& name : DesignPictureNames(model)) {
+    if (!IsPlainFileName(name) || !FileExists(data_folder + name)) return name;
+  }
+  return {};
+}
+
+UploadResult Failed(const PublishContext& context, std::string_view format, std::string value) {
+  return UploadResult::Failed(context.project.translation.Format(format, {std::move(value)}));
+}
+
+UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
   DesignModel& model = context.model;
   const std::string& data = context.project.data_folder;
   std::vector<UploadJob> configurations;
   for (size_t k = 0; k < model.kvms.size(); ++k) {
     if (model.kvms[k].skipped) continue;
-    if (!WriteKvmSeatFile(model, context.project, static_cast<int32_t>(k))) return false;
-    configurations.push_back({data + KvmSeatFileName(static_cast<int32_t>(k)), Ipv4(),
-                              static_cast<int32_t>(k)});
+    const auto seat = static_cast<int32_t>(k);
+    if (!WriteKvmSeatFile(model, context.project, seat))
+      return Failed(context, "cannot write %s", KvmSeatFileName(seat));
+    configurations.push_back({data + KvmSeatFileName(seat), Ipv4(), seat});
   }
   context.view.Step("KVM configurations");
-  if (!UploadFileSet(upload, model, "kvm.txt", configurations, "KVM Config", 2ms)) return false;
+  UploadResult result = UploadFileSet(upload, model, "kvm.txt", configurations, "KVM Config", 2ms);
+  if (!result) return result;
 
   context.view.Step("KVM list pictures");
   const KvmListSources sources{model, context.project.translation, context.code_page,
                                context.interface_face};
   const int sheets = BuildKvmListPictures(data + kKvmListSheet, sources);
-  if (sheets == 0) return false;
+  if (sheets == 0) return Failed(context, "cannot write %s", kKvmListSheet);
   for (int sheet = 0; sheet < sheets; ++sheet) {
     TargetKvmSeats(context.nodes);
     const std::string path = KvmListSheetPath(kKvmListSheet, sheet);
-    if (!UploadFile(upload, path)) return false;
+    if (!(result = UploadFile(upload, path))) return result;
   }
 
   context.view.Step("KVM background pictures");
   std::vector<UploadJob> backgrounds = KvmBackgroundJobs(model, data);
-  if (backgrounds.empty()) return true;
+  if (backgrounds.empty()) return result;
   return UploadFileSet(upload, model, "kvm_bk.jpg", backgrounds, "KVM Picture", 5ms);
 }
 
-bool TransferFiles(PublishContext& context, UploadContext& upload) {
+// The design file, its pictures and the seat files. A file with nobody to
+// receive it is skipped; the first failure ends the transfers.
+UploadResult TransferFiles(PublishContext& context, UploadContext& upload) {
   DesignModel& model = context.model;
   context.view.Step("Design file");
   TargetInterfaceNodes(context.nodes);
-  if (!UploadFile(upload, kDesignFile)) return false;
+  UploadResult result = UploadFile(upload, kDesignFile);
+  if (!result) return result;
   const std::vector<std::string> pictures = PictureNames(model.picture_list);
-  if (!pictures.empty()) {
+  TargetInterfaceNodes(context.nodes);
+  if (!pictures.empty() && AnyUploadTarget(context.nodes)) {
     context.view.Step("Pictures");
-    if (!PackPictures(context.project.data_folder, kPictureContainer, pictures)) return false;
-    TargetInterfaceNodes(context.nodes);
-    if (!UploadFile(upload, kPictureContainer)) return false;
+    const PackResult packed =
+        PackPictures(context.project.data_folder, kPictureContainer, pictures);
+    if (!packed) {
+      return packed.failed_picture.empty()
+                 ? Failed(context, "cannot write %s", kPictureContainer)
+                 : Failed(context, "picture %s is missing", packed.failed_picture);
+    }
+    if (!(result = UploadFile(upload, kPictureContainer))) return result;
   }
   const bool any_seat = std::any_of(model.kvms.begin(), model.kvms.end(),
                                     [](const KvmDef& kvm) { return !kvm.skipped; });
-  return !any_seat || UploadKvmFiles(context, upload);
+  return any_seat ? UploadKvmFiles(context, upload) : result;
 }
 
 }  // namespace
@@ -159,20 +185,28 @@ PublishOutcome Publish(PublishContext& context) {
   DesignModel& model = context.model;
   NodeTable& nodes = context.nodes;
   TransferView& view = context.view;
+  const TranslationTable& translation = context.project.translation;
   // Which seats cannot be served is known before any step relies on it.
   MarkSkippedKvms(model);
-  {
-    Sender sender(context.bind);
-    view.Step("Screens off");
-    sender.Send(LightenOffCommands(nodes));
-  }
   MarkInputsInUse(model);
+  if (!AnyNodeTakesPart(model, nodes)) {
+    view.Report("Upload failed!", false,
+                NobodyFoundText(translation, nodes, "no node of the design answered; %s"));
+    return PublishOutcome::kFailed;
+  }
+  if (const std::string missing = MissingPicture(model, context.project.data_folder);
+      !missing.empty()) {
+    view.Report("Upload failed!", false, translation.Format("picture %s is missing", {missing}));
+    return PublishOutcome::kFailed;
+  }
+  // Every question comes before the first datagram: a cancelled
+  // publication leaves every node as it was.
   if (FindReusedHotkey(model) && !view.Ask("Switch hotkey reused.Continue?"))
     return PublishOutcome::kCancelled;
   const std::vector<std::string> collisions = FindStreamCollisions(model);
   if (!collisions.empty()) {
-    const std::string list = ShortList(collisions, "; ", context.project.translation);
-    if (!view.Ask(context.project.translation.Format("Stream addresses collide: %s.Continue?", {list})))
+    const std::string list = ShortList(collisions, "; ", translation);
+    if (!view.Ask(translation.Format("Stream addresses collide: %s.Continue?", {list})))
       return PublishOutcome::kCancelled;
   }
   if (!view.Ask("System design will be overwrite!")) return PublishOutcome::kCancelled;
@@ -180,11 +214,13 @@ PublishOutcome Publish(PublishContext& context) {
   view.Busy(true);
   KvmConfigFiles config_files(model, context.project.data_folder);
   if (!SaveProject(context.project.data_folder + kDesignFile, model, context.project)) {
-    view.Report("Upload failed!", false);
+    view.Report("Upload failed!", false, translation.Format("cannot write %s", {kDesignFile}));
     view.Busy(false);
     return PublishOutcome::kFailed;
   }
   Sender sender(context.bind);
+  view.Step("Screens off");
+  sender.Send(LightenOffCommands(nodes));
   view.Step("Streams off");
   sender.Send(TransmitOffSet(model));
   view.Step("Reset nodes");
@@ -199,10 +235,15 @@ PublishOutcome Publish(PublishContext& context) {
   view.Step("KVM seats");
   sender.Send(KvmSeatCommands(model, nodes));
 
-  const bool listening = context.acks.Start(context.bind);
   SetControlPanelAssignments(nodes);
-  UploadContext upload{context.bind, context.project.data_folder, nodes, context.acks, view, sender};
-  const bool succeeded = listening && TransferFiles(context, upload);
+  UploadContext upload{context.bind, context.project.data_folder, nodes, context.acks, view, sender,
+                       translation};
+  const UploadResult transferred =
+      context.acks.Start(context.bind)
+          ? TransferFiles(context, upload)
+          : UploadResult::Failed(
+                translation.Format("cannot listen for acknowledgements on %s port %d",
+                                   {context.bind.ToText(), std::to_string(kTransferPort)}));
 
   view.Step("KVM base maps");
   sender.Send(KvmBaseMapCommands(model));
@@ -215,16 +256,16 @@ PublishOutcome Publish(PublishContext& context) {
   sender.Send(TransmitOnSet(model));
   context.acks.Stop();
 
-  if (succeeded) {
+  if (transferred) {
     sender.Send(UploadedNotice());
     view.Pause(1000ms);
     sender.Send(KvmUploadNotices(model));
-    view.Report("Upload sucessed.", true);
+    view.Report("Upload sucessed.", true, AnsweredText(translation, nodes));
   } else {
-    view.Report("Upload failed!", false);
+    view.Report("Upload failed!", false, transferred.failure);
   }
   view.Busy(false);
-  return succeeded ? PublishOutcome::kSucceeded : PublishOutcome::kFailed;
+  return transferred ? PublishOutcome::kSucceeded : PublishOutcome::kFailed;
 }
 
 }  // namespace rivo

@@ -106,13 +106,13 @@ void ClonePanel(const PanelItem& cloning, const PanelItem& cloned, Datagrams& ou
     }
   }
 
+  // Every cell is a tile, empty ones included: the panels lay the tiles out
+  // by their place in the list.
   std::vector<CloneTile> tiles;
   std::vector<const PanelCell*> sources;
   for (int i = 0; i < rows; ++i) {
     for (int j = 0; j < columns; ++j) {
       const PanelCell& cell = CellOf(cloned, i, j);
-      // An empty cell has no stream to show.
-      if (cell.address.IsZero()) continue;
       tiles.push_back(
           CloneTile{cell.address, Rect{RoundHalfUp(j * sx), RoundHalfUp(i * sy),
                                        RoundHalfUp((j + 1) * sx), RoundHalfUp((i + 1) * sy)}});
@@ -122,20 +122,24 @@ void ClonePanel(const PanelItem& cloning, const PanelItem& cloned, Datagrams& ou
   out.push_back(Datagram{kNodeGroup, kNodeControlPort, CloneWindows(cloning.uuid, tiles)});
 
   for (size_t t = 0; t < tiles.size(); ++t) {
+    const Ipv4 source = tiles[t].node;
+    if (source.IsZero()) continue;  // an empty cell has no stream to send
+    // Every cell of the cloning panel that the tile covers counts, empty or
+    // not: a tile over two cells goes to the source's group.
     int receivers = 0;
     Ipv4 receiver;
     for (int i = 0; i < PanelRows(cloning); ++i) {
       for (int j = 0; j < PanelColumns(cloning); ++j) {
         const PanelCell& cell = CellOf(cloning, i, j);
-        if (cell.address.IsZero() || !Overlap(cell.rect, tiles[t].tile)) continue;
+        if (!Overlap(cell.rect, tiles[t].tile)) continue;
         ++receivers;
         receiver = cell.address;
       }
     }
-    // A tile no screen of the cloning panel shows needs no snapshot.
-    if (receivers == 0) continue;
+    // A tile that no screen shows needs no snapshot, nor one that only an
+    // empty cell would show (it would be sent to 0.0.0.0).
+    if (receivers == 0 || (receivers == 1 && receiver.IsZero())) continue;
     const H264Snapshot snapshot = CloneSnapshot(*sources[t], sx, sy, frame_rate);
-    const Ipv4 source = tiles[t].node;
     out.push_back(Datagram{source, kNodeControlPort,
                            receivers > 1 ? H264SnapshotToGroup(source, snapshot)
                                          : H264SnapshotToNode(receiver, snapshot)});
@@ -165,6 +169,18 @@ Size MultiviewSnapshotSize(size_t cameras, bool e700) {
 }
 
 }  // namespace
+
+bool AnyNodeTakesPart(const DesignModel& model, const NodeTable& nodes) {
+  auto relays_a_camera = [&model](Ipv4 node) {
+    return std::any_of(model.inputs.begin(), model.inputs.end(), [node](const InputNode& input) {
+      return input.type == "I" && input.relay_address == node;
+    });
+  };
+  return std::any_of(nodes.begin(), nodes.end(), [&](const NodeInfo& node) {
+    return node.present && (node.IsControlPanel() || FindNodeUse(model, node.ip).bits != 0 ||
+                            (node.camera_slots != 0 && relays_a_camera(node.ip)));
+  });
+}
 
 Datagrams LightenOffCommands(const NodeTable& nodes) {
   Datagrams out;

@@ -11,6 +11,12 @@ namespace rivo {
 // sequence gives a node its role. Nothing here sends or waits: the sequence
 // owns the socket and the pauses between steps.
 
+// True when a node that answered the last scan takes part in the design: a
+// control panel, a node the design shows on a wall, a seat or a matrix, or
+// a relay of one of its cameras. Without one, publishing has nobody to
+// publish to.
+bool AnyNodeTakesPart(const DesignModel& model, const NodeTable& nodes);
+
 // Screens off: every node that is not a control panel.
 Datagrams LightenOffCommands(const NodeTable& nodes);
 // Lights the screen of one node; nothing for a control panel.

@@ -24,8 +24,10 @@ class TransferView {
   virtual bool Ask(std::string_view english_question) = 0;
   // A publication is under way (the Upload button shows it active).
   virtual void Busy(bool busy) = 0;
-  // The final message of a job.
-  virtual void Report(std::string_view english_message, bool success) = 0;
+  // The final message of a job, and what it found or why it failed
+  // (`detail`, already translated: "127.0.0.41 refused config_host.cfg";
+  // may be empty).
+  virtual void Report(std::string_view english_message, bool success, std::string_view detail) = 0;
 };
 
 }  // namespace rivo

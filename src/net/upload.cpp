@@ -6,6 +6,7 @@
 
 #include "net/command_texts.h"
 #include "net/net_addresses.h"
+#include "net/report_texts.h"
 #include "net/transfer_packet.h"
 #include "platform/file_names.h"
 #include "platform/text_file.h"
@@ -21,34 +22,28 @@ constexpr auto kBeforeAttempt = 500ms;
 constexpr auto kAfterRequest = 20ms;
 constexpr auto kWaitStep = 100ms;
 constexpr auto kFilePacketPause = 2ms;
+constexpr int kSetWaitSteps = 10;
 
-// Keeps one packet per `step` on average: the pause after a packet counts
-// from the previous deadline, so the time spent sending is part of it. A
-// sender that fell far behind starts afresh instead of bursting.
+// Keeps the pause after every packet: the next packet leaves no sooner than
+// `pause` after the previous one was sent, whatever happened in between (a
+// repaint of the progress panel, filing confirmations). Time spent in
+// between counts towards the pause, but a delay is never made up by sending
+// packets back to back: the nodes need the pause after each packet.
 class Pacer {
  public:
-  explicit Pacer(std::chrono::microseconds step) : step_(step), next_(Clock::now()) {}
-  void Wait() {
-    next_ += step_;
-    const auto now = Clock::now();
-    if (next_ > now) {
-      std::this_thread::sleep_until(next_);
-    } else if (now - next_ > 20 * step_) {
-      next_ = now;
-    }
-  }
+  explicit Pacer(std::chrono::microseconds pause) : pause_(pause) {}
+  // Before a packet: waits out the pause of the one before it.
+  void BeforePacket() const { std::this_thread::sleep_until(last_sent_ + pause_); }
+  // Right after a packet (every copy of it) was sent.
+  void AfterPacket() { last_sent_ = Clock::now(); }
 
  private:
-  std::chrono::microseconds step_;
-  Clock::time_point next_;
+  std::chrono::microseconds pause_;
+  Clock::time_point last_sent_{};  // the clock's epoch: the first packet never waits
 };
 
 bool IsTarget(const NodeInfo& node) {
   return node.upload_state == kUploadWaiting || node.upload_state == kUploadRefused;
-}
-
-bool AnyTarget(const NodeTable& nodes) {
-  return std::any_of(nodes.begin(), nodes.end(), IsTarget);
 }
 
 std::string RemoteName(std::string_view local_name) {
@@ -74,16 +69,44 @@ std::vector<Ipv4> JobNodes(const DesignModel& model, const UploadJob& job) {
   return nodes;
 }
 
+// Waits up to `steps` x 100 ms for the targets' confirmations. True when no
+// target is left.
+bool AwaitConfirmations(UploadContext& context, int steps) {
+  for (int step = 0; step < steps; ++step) {
+    FileAcks(context.acks.Take(), context.nodes);
+    if (!AnyUploadTarget(context.nodes)) return true;
+    context.view.Pause(kWaitStep);
+  }
+  FileAcks(context.acks.Take(), context.nodes);
+  return !AnyUploadTarget(context.nodes);
+}
+
+UploadResult CannotRead(const UploadContext& context, std::string_view name) {
+  return UploadResult::Failed(context.translation.Format("cannot read %s", {std::string(name)}));
+}
+
+std::string FileNameOf(const std::string& path) {
+  const size_t slash = path.rfind('/');
+  return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
-bool UploadFile(UploadContext& context, std::string_view local_name, int wait_steps) {
-  if (local_name.empty()) return true;
-  context.view.Pause(kBeforeAttempt);
-  if (!IsPlainFileName(local_name) || !AnyTarget(context.nodes)) return false;
-  const std::optional<std::string> file = ReadFileBytes(context.data_folder + std::string(local_name));
-  if (!file) return false;  // nothing to send: no target could confirm
+bool AnyUploadTarget(const NodeTable& nodes) {
+  return std::any_of(nodes.begin(), nodes.end(), IsTarget);
+}
 
-  const std::string request = UploadRequest(RemoteName(local_name), context.bind);
+UploadResult UploadFile(UploadContext& context, std::string_view local_name, int wait_steps) {
+  if (local_name.empty() || !AnyUploadTarget(context.nodes))
+    return {UploadResult::Outcome::kNoTarget, {}};
+  context.view.Pause(kBeforeAttempt);
+  std::optional<std::string> file;
+  if (IsPlainFileName(local_name))
+    file = ReadFileBytes(context.data_folder + std::string(local_name));
+  if (!file) return CannotRead(context, local_name);
+
+  const std::string remote_name = RemoteName(local_name);
+  const std::string request = UploadRequest(remote_name, context.bind);
   const uint32_t packets = PacketCount(file->size());
   context.acks.Forget();  // confirmations of an earlier file do not count
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
@@ -95,60 +118,69 @@ bool UploadFile(UploadContext& context, std::string_view local_name, int wait_st
     Pacer pacer(kFilePacketPause);
     for (uint32_t sent = 0; sent < 2 * packets; ++sent) {
       FileAcks(context.acks.Take(), context.nodes);
-      if (!AnyTarget(context.nodes)) break;  // everyone has it already
+      if (!AnyUploadTarget(context.nodes)) break;  // everyone has it already
       const std::string packet = TransferPacket(Bytes(*file), sent % packets);
+      pacer.BeforePacket();
       for (const NodeInfo& node : context.nodes) {
         if (!IsTarget(node)) continue;
         context.sender.Send(node.ip, kTransferPort, packet);
         context.sender.Send(node.ip, kTransferPort, packet);
       }
-      pacer.Wait();
+      pacer.AfterPacket();
       context.view.Progress(local_name, static_cast<double>(sent + 1) / (2.0 * packets));
     }
-    for (int step = 0; step < wait_steps; ++step) {
-      FileAcks(context.acks.Take(), context.nodes);
-      if (!AnyTarget(context.nodes)) return true;
-      context.view.Pause(kWaitStep);
-    }
-    FileAcks(context.acks.Take(), context.nodes);
-    if (!AnyTarget(context.nodes)) return true;
+    if (AwaitConfirmations(context, wait_steps)) return {};
   }
-  return false;
+  return UploadResult::Failed(
+      UploadFailureText(context.translation, context.nodes, remote_name, kAttempts));
 }
 
-bool UploadFileSet(UploadContext& context, const DesignModel& model, std::string_view remote_name,
-                   const std::vector<UploadJob>& jobs, std::string_view title,
-                   std::chrono::milliseconds pause) {
+UploadResult UploadFileSet(UploadContext& context, const DesignModel& model,
+                           std::string_view remote_name, const std::vector<UploadJob>& jobs,
+                           std::string_view title, std::chrono::milliseconds pause) {
   struct Loaded {
     std::string bytes;
     std::vector<Ipv4> nodes;
     uint32_t packets = 0;
   };
-  bool every_file_read = true;
-  std::vector<Loaded> loaded;
-  for (const UploadJob& job : jobs) {
-    std::optional<std::string> bytes = ReadFileBytes(job.local_path);
-    every_file_read = every_file_read && bytes.has_value();
-    Loaded entry{bytes.value_or(std::string()), JobNodes(model, job), 0};
-    entry.packets = PacketCount(entry.bytes.size());
-    loaded.push_back(std::move(entry));
-  }
-  for (NodeInfo& node : context.nodes) node.upload_state = kUploadNotConcerned;
+  // The job files go whatever happens: seat files hold passwords in clear.
+  struct Cleanup {
+    const std::vector<UploadJob>& jobs;
+    ~Cleanup() {
+      for (const UploadJob& job : jobs)
+        RemoveFile(job.local_path);
+    }
+  } cleanup{jobs};
 
+  for (NodeInfo& node : context.nodes)
+    node.upload_state = kUploadNotConcerned;
   auto known_target = [&context](Ipv4 ip) -> NodeInfo* {
     const int32_t index = context.nodes.FindNodeByIp(ip);
     if (index < 0) return nullptr;
     NodeInfo& node = context.nodes[static_cast<size_t>(index)];
     return node.upload_state == kUploadConfirmed ? nullptr : &node;
   };
+  std::vector<Loaded> loaded;
+  bool targeted = false;
+  for (const UploadJob& job : jobs) {
+    Loaded entry{std::string(), JobNodes(model, job), 0};
+    targeted = targeted || std::any_of(entry.nodes.begin(), entry.nodes.end(), known_target);
+    loaded.push_back(std::move(entry));
+  }
+  if (!targeted) return {UploadResult::Outcome::kNoTarget, {}};
+  for (size_t j = 0; j < jobs.size(); ++j) {
+    std::optional<std::string> bytes = ReadFileBytes(jobs[j].local_path);
+    if (!bytes) return CannotRead(context, FileNameOf(jobs[j].local_path));
+    loaded[j].packets = PacketCount(bytes->size());
+    loaded[j].bytes = std::move(*bytes);
+  }
 
   const std::string request = UploadRequest(remote_name, context.bind);
   uint32_t total_packets = 0;
-  for (const Loaded& job : loaded) total_packets += job.packets;
-  bool targeted = false;
-  bool succeeded = false;
+  for (const Loaded& job : loaded)
+    total_packets += job.packets;
   context.acks.Forget();
-  for (int attempt = 0; attempt < kAttempts && every_file_read && !succeeded; ++attempt) {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
     context.view.Pause(kBeforeAttempt);
     for (const Loaded& job : loaded) {
       if (job.packets == 0) continue;
@@ -156,11 +188,9 @@ bool UploadFileSet(UploadContext& context, const DesignModel& model, std::string
         if (NodeInfo* node = known_target(ip)) {
           node->upload_state = kUploadWaiting;
           context.sender.Send(ip, kNodeControlPort, request);
-          targeted = true;
         }
       }
     }
-    if (!targeted) break;
     context.view.Pause(kAfterRequest);
     context.view.Progress(title, 0.0);
     Pacer pacer(pause);
@@ -170,24 +200,21 @@ bool UploadFileSet(UploadContext& context, const DesignModel& model, std::string
         if (index >= job.packets) continue;
         FileAcks(context.acks.Take(), context.nodes);
         const std::string packet = TransferPacket(Bytes(job.bytes), index);
+        pacer.BeforePacket();
         for (Ipv4 ip : job.nodes) {
           if (!known_target(ip)) continue;
           context.sender.Send(ip, kTransferPort, packet);
           context.sender.Send(ip, kTransferPort, packet);
         }
+        pacer.AfterPacket();
         ++sent;
-        pacer.Wait();
         context.view.Progress(title, static_cast<double>(sent) / total_packets);
       }
     }
-    for (int step = 0; step < 10 && !succeeded; ++step) {
-      context.view.Pause(kWaitStep);
-      FileAcks(context.acks.Take(), context.nodes);
-      succeeded = !AnyTarget(context.nodes);
-    }
+    if (AwaitConfirmations(context, kSetWaitSteps)) return {};
   }
-  for (const UploadJob& job : jobs) RemoveFile(job.local_path);
-  return succeeded && targeted;
+  return UploadResult::Failed(
+      UploadFailureText(context.translation, context.nodes, remote_name, kAttempts));
 }
 
 }  // namespace rivo

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/translation.h"
 #include "net/ack_receiver.h"
 #include "net/node_table.h"
 #include "net/sender.h"
@@ -22,15 +23,31 @@ struct UploadContext {
   AckReceiver& acks;  // running
   TransferView& view;
   Sender& sender;
+  const TranslationTable& translation;  // the failure texts
 };
+
+// How an upload ended. An upload with nobody to send to is skipped, not
+// failed: a design without control panels still reaches its KVM seats.
+struct UploadResult {
+  enum class Outcome { kConfirmed, kNoTarget, kFailed };
+  Outcome outcome = Outcome::kConfirmed;
+  std::string failure;  // why it failed, translated: "127.0.0.41 refused config_host.cfg"
+
+  explicit operator bool() const { return outcome != Outcome::kFailed; }
+  static UploadResult Failed(std::string why) { return {Outcome::kFailed, std::move(why)}; }
+};
+
+// True when some node is waiting for the file or refused it so far.
+bool AnyUploadTarget(const NodeTable& nodes);
 
 // Sends the file `local_name` of the data folder to every target ("config.txt"
 // is announced as "config_host.cfg"): the request, then every packet twice
-// per target, in two passes, up to three attempts, waiting `wait_steps` x
-// 100 ms for the confirmations after each. True only when there was at least
-// one target, the file could be read and every target confirmed. An empty
-// name succeeds at once.
-bool UploadFile(UploadContext& context, std::string_view local_name, int wait_steps = 10);
+// per target, 2 ms after each packet, in two passes, up to three attempts,
+// waiting `wait_steps` x 100 ms for the confirmations after each. Confirmed
+// when every target confirmed; failed when the file cannot be read or a
+// target is left after the last attempt. Without targets, or with an empty
+// name, nothing is sent.
+UploadResult UploadFile(UploadContext& context, std::string_view local_name, int wait_steps = 10);
 
 // One file of a set that goes out under one remote name: for a whole KVM
 // seat (every occupied screen) or for one screen of it.
@@ -41,11 +58,13 @@ struct UploadJob {
 };
 
 // Sends a set of files under `remote_name`, the jobs' packets interleaved,
-// each to its own nodes, pausing `pause` after each packet. The job files are
-// deleted afterwards, whatever the outcome. True only when some node was a
-// target, every file could be read and every target confirmed.
-bool UploadFileSet(UploadContext& context, const DesignModel& model, std::string_view remote_name,
-                   const std::vector<UploadJob>& jobs, std::string_view title,
-                   std::chrono::milliseconds pause);
+// each to its own nodes that the node table knows, pausing `pause` after
+// each packet. The job files are deleted afterwards, whatever the outcome.
+// Confirmed when every target confirmed; failed when a file cannot be read
+// or a target is left after the last attempt; skipped when no job has a
+// known node.
+UploadResult UploadFileSet(UploadContext& context, const DesignModel& model,
+                           std::string_view remote_name, const std::vector<UploadJob>& jobs,
+                           std::string_view title, std::chrono::milliseconds pause);
 
 }  // namespace rivo

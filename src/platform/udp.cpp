@@ -7,6 +7,8 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <cstring>
+#include <ctime>
 #include <utility>
 
 namespace rivo {
@@ -108,18 +110,41 @@ bool UdpSocket::SendTo(Ipv4 address, uint16_t port, std::string_view text) {
                 std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
+bool UdpSocket::StampArrivals() {
+  int one = 1;
+  return fd_ >= 0 && setsockopt(fd_, SOL_SOCKET, SO_TIMESTAMPNS, &one, sizeof one) == 0;
+}
+
 int UdpSocket::Receive(std::span<uint8_t> buffer, Ipv4* source, uint16_t* source_port,
-                       int timeout_ms) {
+                       int timeout_ms, std::chrono::system_clock::time_point* arrival) {
   if (fd_ < 0) return -1;
   pollfd wait{fd_, POLLIN, 0};
   if (poll(&wait, 1, timeout_ms) <= 0) return -1;
   sockaddr_in from{};
-  socklen_t length = sizeof from;
-  ssize_t got = recvfrom(fd_, buffer.data(), buffer.size(), MSG_DONTWAIT,
-                         reinterpret_cast<sockaddr*>(&from), &length);
+  iovec data{buffer.data(), buffer.size()};
+  alignas(cmsghdr) char control[CMSG_SPACE(sizeof(timespec))];
+  msghdr message{};
+  message.msg_name = &from;
+  message.msg_namelen = sizeof from;
+  message.msg_iov = &data;
+  message.msg_iovlen = 1;
+  message.msg_control = control;
+  message.msg_controllen = sizeof control;
+  const ssize_t got = recvmsg(fd_, &message, MSG_DONTWAIT);
   if (got < 0) return -1;
   if (source) *source = Ipv4(ntohl(from.sin_addr.s_addr));
   if (source_port) *source_port = ntohs(from.sin_port);
+  if (arrival) {
+    *arrival = std::chrono::system_clock::now();
+    for (cmsghdr* c = CMSG_FIRSTHDR(&message); c; c = CMSG_NXTHDR(&message, c)) {
+      if (c->cmsg_level != SOL_SOCKET || c->cmsg_type != SCM_TIMESTAMPNS) continue;
+      timespec stamp{};
+      std::memcpy(&stamp, CMSG_DATA(c), sizeof stamp);
+      *arrival = std::chrono::system_clock::time_point(
+          std::chrono::duration_cast<std::chrono::system_clock::duration>(
+              std::chrono::seconds(stamp.tv_sec) + std::chrono::nanoseconds(stamp.tv_nsec)));
+    }
+  }
   return static_cast<int>(got);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -34,6 +35,9 @@ class UdpSocket {
   uint16_t LocalPort() const;
 
   bool SetReceiveBuffer(int bytes);
+  // Has the system stamp every datagram with the moment it arrived, for
+  // Receive's `arrival` (a measurement that a late reader cannot blur).
+  bool StampArrivals();
   bool EnableBroadcast();
   // Joins `group` on the interface that holds `interface_address`.
   bool JoinGroup(Ipv4 group, Ipv4 interface_address);
@@ -43,8 +47,10 @@ class UdpSocket {
 
   // Waits at most `timeout_ms` for one datagram and copies up to
   // buffer.size() bytes of it. Returns the number of bytes copied (0 for an
-  // empty datagram), or -1 on time-out or error.
-  int Receive(std::span<uint8_t> buffer, Ipv4* source, uint16_t* source_port, int timeout_ms);
+  // empty datagram), or -1 on time-out or error. `arrival` gets the system's
+  // stamp when StampArrivals is on, else the moment it was read.
+  int Receive(std::span<uint8_t> buffer, Ipv4* source, uint16_t* source_port, int timeout_ms,
+              std::chrono::system_clock::time_point* arrival = nullptr);
 
   // Waits at most `timeout_ms` until one or more of `sockets` hold a
   // datagram and returns their indices in order (empty on time-out). Closed

@@ -165,13 +165,11 @@ void WritePanelLinkBlocks(BlockWriter& out, const DesignModel& model) {
   }
 }
 
-std::string BuildPictureList(const DesignModel& model, const std::string& data_folder) {
-  std::string list = "|";
+std::vector<std::string> DesignPictureNames(const DesignModel& model) {
+  std::vector<std::string> names;
   auto collect = [&](const std::string& name) {
-    if (!IsPlainFileName(name) || list.find("|" + name) != std::string::npos) return;
-    if (!FileExists(data_folder + name)) return;
-    list += name;
-    list += '|';
+    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
+      names.push_back(name);
   };
   auto collect_fill = [&](const BkRect& fill) {
     if (fill.mode == kFillPicture) collect(fill.picture);
@@ -179,7 +177,7 @@ std::string BuildPictureList(const DesignModel& model, const std::string& data_f
   for (int32_t p = 0; p < model.page_count; ++p) {
     const Page& page = model.pages[static_cast<size_t>(p)];
     collect_fill(model.login.fill);
-    if (!model.login.background_picture.empty()) collect(model.login.background_picture);
+    collect(model.login.background_picture);
     for (ItemKind kind : kItemKinds) {
       for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
         if (!page.owned.Owns(kind, slot)) continue;
@@ -189,6 +187,19 @@ std::string BuildPictureList(const DesignModel& model, const std::string& data_f
       }
     }
   }
+  return names;
+}
+
+std::string BuildPictureList(const DesignModel& model, const std::string& data_folder) {
+  std::string list = "|";
+  auto collect = [&](const std::string& name) {
+    if (!IsPlainFileName(name) || list.find("|" + name) != std::string::npos) return;
+    if (!FileExists(data_folder + name)) return;
+    list += name;
+    list += '|';
+  };
+  for (const std::string& name : DesignPictureNames(model))
+    collect(name);
   for (const char* name :
        {"main_menu_exit.png", "main_menu_min.png", "main_menu_user.png", "toolbar_clear.png",
         "toolbar_cutline.png", "toolbar_preset.png", "toolbar_publish.png", "toolbar_refresh.png",

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "project/item_io.h"
 
@@ -20,6 +21,10 @@ void WriteRtspBlock(BlockWriter& out, const DesignModel& model);
 
 // One "PanelLink" block per button whose state 0 sends panel-link commands.
 void WritePanelLinkBlocks(BlockWriter& out, const DesignModel& model);
+
+// The pictures the design's fills and login dialog name, each once, in page
+// order; whether their files exist is not asked.
+std::vector<std::string> DesignPictureNames(const DesignModel& model);
 
 // The picture list: "|" and each existing picture file of the design
 // followed by "|", in page order, then the panel's tool-bar pictures.

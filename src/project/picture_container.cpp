@@ -54,20 +54,17 @@ std::vector<std::string> PictureNames(std::string_view picture_list) {
   return names;
 }
 
-bool PackPictures(const std::string& data_folder, const std::string& container_name,
-                  const std::vector<std::string>& names) {
-  if (!IsPlainFileName(container_name)) return false;
+PackResult PackPictures(const std::string& data_folder, const std::string& container_name,
+                        const std::vector<std::string>& names) {
+  if (!IsPlainFileName(container_name)) return {};
   const std::string container_path = data_folder + container_name;
   std::string container;
-  bool ok = !names.empty();
+  PackResult result{!names.empty(), {}};
   for (const std::string& name : names) {
     std::optional<std::string> picture;
     if (IsPlainFileName(name)) picture = ReadPicture(data_folder + name);
-    // An empty picture would be a count-0 record, which the unpacker skips
-    // without taking a name, so every later picture would get the name of
-    // the one before it.
-    if (!picture || picture->empty()) {
-      ok = false;
+    if (!picture) {
+      result = PackResult{false, name};
       break;
     }
     AppendCount(container, static_cast<uint32_t>(picture->size()));
@@ -75,11 +72,11 @@ bool PackPictures(const std::string& data_folder, const std::string& container_n
   }
   // A container that does not hold every listed picture would name the
   // pictures after it wrongly on the panels, so none is left at all.
-  if (!ok || !WriteFileAtomically(container_path, container)) {
+  if (!result.packed || !WriteFileAtomically(container_path, container)) {
     RemoveFile(container_path);
-    return false;
+    result.packed = false;
   }
-  return true;
+  return result;
 }
 
 bool UnpackPictures(const std::string& data_folder, const std::string& container_name,
@@ -95,8 +92,6 @@ bool UnpackPictures(const std::string& data_folder, const std::string& container
   while (rest.size() >= kCountBytes) {
     const uint32_t count = ReadCount(rest);
     rest.remove_prefix(kCountBytes);
-    // Empty records stand for no picture and take no name.
-    if (count == 0) continue;
     if (count > rest.size()) break;
     const std::string_view picture = rest.substr(0, count);
     rest.remove_prefix(count);

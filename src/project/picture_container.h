@@ -17,20 +17,30 @@ namespace rivo {
 // unpacker, so the leading "|" never stands for an empty first name.
 std::vector<std::string> PictureNames(std::string_view picture_list);
 
+// What packing did: the container was written, or the first listed picture
+// that could not be packed (empty when the list was empty or the container
+// could not be written).
+struct PackResult {
+  bool packed = false;
+  std::string failed_picture;
+  explicit operator bool() const { return packed; }
+};
+
 // Packs the named pictures of `data_folder` (which ends in "/") into the
-// container `container_name` there, which must be a plain file name. Fails,
-// leaving no container at all, when `names` is empty, when a name is not a
-// plain file name, when a picture does not open or is empty (its record of
-// count 0 would be skipped on unpacking, shifting the names after it), or
-// when one is 4 GiB or more (its size cannot be counted in 32 bits).
-// Pictures of any smaller size are packed whole. The container is written
-// through a temporary file, so a failure never leaves half a container.
-bool PackPictures(const std::string& data_folder, const std::string& container_name,
-                  const std::vector<std::string>& names);
+// container `container_name` there, which must be a plain file name. An
+// empty picture is an empty record (count 0). Fails, leaving no container at
+// all, when `names` is empty, when a name is not a plain file name, when a
+// picture does not open, or when one is 4 GiB or more (its size cannot be
+// counted in 32 bits). Pictures of any smaller size are packed whole. The
+// container is written through a temporary file, so a failure never leaves
+// half a container.
+PackResult PackPictures(const std::string& data_folder, const std::string& container_name,
+                        const std::vector<std::string>& names);
 
 // Unpacks the container `container_name` of `data_folder` into files of that
-// folder, taking names from `names` in order. Records with the count 0 are
-// skipped without taking a name; a record longer than what remains ends the
+// folder, taking names from `names` in order. A record with the count 0 is an
+// empty picture and takes its name like any other, so the names after it
+// stay with their own pictures; a record longer than what remains ends the
 // unpacking and keeps the pictures before it. A record with no name left, or
 // whose name is not a plain file name, still takes its name but is not
 // written, so nothing is ever written outside the data folder.

@@ -72,6 +72,7 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
   panel.kind = sim::NodeKind::kPanel;
   panel.ip = kPanel;
   panel.role = "C";
+  panel.name = "Desk";
   panel.loss_percent = 5;
   sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
   std::string error;
@@ -94,6 +95,57 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
     EXPECT_EQ(ReadFileBytes(workspace->paths.DataFile(name)), ReadFileBytes(pictures + name)) << name;
   // The working design was saved before it was replaced.
   EXPECT_TRUE(FileExists(workspace->paths.DataFile("local_config.txt")));
+  // The user is told what came from where.
+  EXPECT_EQ(window.last_report(),
+            "Design downloaded.\nFrom Desk (127.0.0.41): the design and 3 picture(s)");
+}
+
+TEST_F(WindowNetwork, AClickStopsADownloadInEveryPhaseAndGoesOnToWhatItHit) {
+  struct Case {
+    const char* what;
+    bool answers;  // the panel answers the scan
+    DownloadFlow::Phase phase;
+    const char* title;  // on the progress panel
+  };
+  const Case cases[] = {
+      {"while the scan looks for a panel", false, DownloadFlow::Phase::kPending,
+       "Looking for a panel"},
+      {"while the design is awaited", true, DownloadFlow::Phase::kConfiguration,
+       "Design from Desk (127.0.0.41)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    sim::SimulatedNode panel;
+    panel.kind = sim::NodeKind::kPanel;
+    panel.ip = kPanel;
+    panel.role = "C";
+    panel.name = "Desk";
+    panel.answers_discovery = c.answers;
+    panel.serves_downloads = false;
+    sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
+    std::string error;
+    ASSERT_TRUE(simulator.Start(&error)) << error;
+    auto workspace = Prepare();
+    CMyRivoDesignerDlg window(*workspace, host);
+    DownloadFlow& flow = window.network().download();
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+    RunUntil(window, [&]() { return flow.phase() == c.phase; });
+    ASSERT_EQ(flow.phase(), c.phase);
+    EXPECT_EQ(flow.ProgressTitle(), c.title);
+    // The progress panel shows while the download runs.
+    Surface frame(1920, 1080);
+    window.Compose(frame);
+    const Rect& area = window.layout().work_area;
+    const int cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
+    EXPECT_EQ(frame.PixelAt(cx - 100, cy) & 0xFFFFFF, 0xB4B4B4u);
+
+    window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(window.layout().tabs[kScreenKvm])));
+    EXPECT_FALSE(flow.active());
+    EXPECT_FALSE(window.title_button_active(kButtonDownload));
+    EXPECT_FALSE(host.IsTimerRunning(kDownloadTimer));
+    EXPECT_EQ(window.current_screen(), kScreenKvm);  // the click was not lost
+  }
 }
 
 TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {

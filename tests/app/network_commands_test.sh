@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The network commands against simulated nodes, run inside a private network
-# namespace (tests/support/in_netns.sh): discover, publish refused and then
-# accepted, download with lost packets, download from a silent node.
+# namespace (tests/support/in_netns.sh): discover with nobody and with nodes
+# answering, publish with a missing picture, refused and then accepted,
+# download with lost packets, download from a silent node.
 #
 #   network_commands_test.sh RIVO_DESIGNER RIVO_NODE_SIM GOLDEN_DESIGN
 set -u
@@ -32,7 +33,7 @@ start_nodes() {
 
 run() { timeout 60 "$designer" "$@" --home "$work/home" --bind 127.0.0.1; }
 
-mkdir -p "$work/home" "$work/out"
+mkdir -p "$work/home/data" "$work/out"
 # The design's installation moved onto loopback, where its seat's two
 # screens are simulated.
 sed 's/192\.168\.1\./127.0.1./g' "$design" >"$work/design.txt"
@@ -40,15 +41,29 @@ design=$work/design.txt
 wall="kind=decoder ip=127.0.0.11 name=Wall assignment=0"
 seat=("kind=kvm ip=127.0.1.110" "kind=kvm ip=127.0.1.111")
 
+start_nodes "kind=decoder ip=127.0.0.9 discovery=off"
+run discover >"$work/nobody.out" 2>&1 || fail "discover of an empty network failed"
+grep -q '^no node answered$' "$work/nobody.out" || fail "discover did not say it found nobody"
+
 start_nodes "kind=panel ip=127.0.0.41 name=Desk ack=refuse" "$wall"
 run discover --outputs >"$work/discover.out" 2>&1 || fail "discover failed"
 grep -q '^node 127.0.0.11 name="Wall" role=S .* present$' "$work/discover.out" ||
   fail "discover did not list the wall: $(cat "$work/discover.out")"
 grep -q '^node 127.0.0.41 name="Desk" role=C ' "$work/discover.out" || fail "discover missed the panel"
 
+# A picture the design shows is missing: nothing is sent, and it is named.
+run publish "$design" --yes >"$work/missing.out" 2>"$work/missing.err"
+[ $? -eq 1 ] || fail "a publication with a missing picture must exit 1"
+grep -q '^picture login.jpg is missing$' "$work/missing.err" ||
+  fail "the missing picture was not named: $(cat "$work/missing.err")"
+grep -q 'config_host.cfg' "$work/log.jsonl" && fail "a publication with a missing picture sent files"
+for picture in login.jpg backdrop.png pressed.png; do printf '%s' "$picture" >"$work/home/data/$picture"; done
+
 run publish "$design" --yes >"$work/refused.out" 2>"$work/refused.err"
 [ $? -eq 1 ] || fail "a refused publication must exit 1"
 grep -q '^Upload failed!$' "$work/refused.err" || fail "no failure message: $(cat "$work/refused.err")"
+grep -q '^127.0.0.41 refused config_host.cfg$' "$work/refused.err" ||
+  fail "the failure gave no reason: $(cat "$work/refused.err")"
 requests=$(grep -c '"node":"127.0.0.41".*UploadFile;0;config_host.cfg' "$work/log.jsonl")
 [ "$requests" -eq 3 ] || fail "the refusing panel was asked $requests times, not 3"
 
@@ -71,5 +86,7 @@ start_nodes "kind=panel ip=127.0.0.41 name=Desk serve=silent"
 run download --out "$work/out/silent.txt" </dev/null >"$work/silent.out" 2>&1
 [ $? -eq 1 ] || fail "a download from a silent node must exit 1"
 grep -q 'Download failed.Try again?' "$work/silent.out" || fail "no failure question: $(cat "$work/silent.out")"
+grep -q 'no packets of config_host.cfg from 127.0.0.41' "$work/silent.out" ||
+  fail "the failure question gave no reason: $(cat "$work/silent.out")"
 [ ! -e "$work/out/silent.txt" ] || fail "a failed download wrote a file"
 echo "network commands: ok"

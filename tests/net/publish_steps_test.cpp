@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,42 @@ std::vector<std::string> TextsTo(const Datagrams& datagrams, Ipv4 to) {
     if (datagram.to == to) texts.push_back(datagram.text);
   }
   return texts;
+}
+
+TEST(PublishSteps, ANodeTakesPartWhenItAnsweredAndTheDesignUsesIt) {
+  auto model = std::make_unique<DesignModel>();
+  KvmDef seat;
+  seat.rows = 1;
+  seat.columns = 1;
+  seat.Screen(0, 0) = Ip(7, 2);
+  model->kvms.push_back(seat);
+  InputNode camera;
+  camera.type = "I";
+  camera.relay_address = Ip(7, 3);
+  model->inputs.push_back(camera);
+  struct Case {
+    const char* what;
+    NodeInfo node;
+    bool present;
+    int32_t camera_slots;
+    bool takes_part;
+  };
+  const Case cases[] = {
+      {"a control panel", Node(Ip(7, 1), "C"), true, 0, true},
+      {"a control panel that did not answer", Node(Ip(7, 1), "C"), false, 0, false},
+      {"a seat's screen", Node(Ip(7, 2)), true, 0, true},
+      {"the relay of a camera", Node(Ip(7, 3)), true, 9, true},
+      {"a relay without a camera of the design", Node(Ip(7, 4)), true, 9, false},
+      {"a node the design does not use", Node(Ip(7, 5)), true, 0, false},
+  };
+  for (const Case& c : cases) {
+    NodeTable nodes;
+    NodeInfo node = c.node;
+    node.present = c.present;
+    node.camera_slots = c.camera_slots;
+    nodes.Insert(node);
+    EXPECT_EQ(AnyNodeTakesPart(*model, nodes), c.takes_part) << c.what;
+  }
 }
 
 TEST(PublishSteps, ScreensAndResetReachEveryNodeInOrder) {
@@ -224,6 +261,14 @@ TEST(PublishSteps, ClonesShowTheClonedCellsAsTiles) {
   model.panels[4].clone = 6004;
   model.panels[5] = Wall(6005, 1, 1, Size{1920, 1080});
   model.panels[5].clone = 6040;
+  // A wall with an empty screen shows one cell over both screens: the empty
+  // screen counts, so the tile goes to the cell's group.
+  PanelItem& half = model.panels[6] = Wall(6006, 1, 2, Size{3840, 1080});
+  half.clone = 6007;
+  half.cells[0] = PanelCell{Ip(4, 4), Rect{0, 0, 1920, 1080}};
+  half.cells[1] = PanelCell{Ipv4(), Rect{1920, 0, 3840, 1080}};
+  PanelItem& source = model.panels[7] = Wall(6007, 1, 1, Size{1920, 1080});
+  source.cells[0] = PanelCell{Ip(5, 4), Rect{0, 0, 1920, 1080}};
 
   const Datagrams clones = CloneCommands(model);
   const H264Snapshot whole{CellSnapshotPort(Ip(5, 1)), 30, 1920, 1080, 1920, 1080, 50};
@@ -232,15 +277,21 @@ TEST(PublishSteps, ClonesShowTheClonedCellsAsTiles) {
   const H264Snapshot left{CellSnapshotPort(Ip(5, 2)), 60, 332, 600, 1920, 1080, 5};
   H264Snapshot middle = left;
   middle.server_port = CellSnapshotPort(Ip(5, 3));
+  const H264Snapshot spread{CellSnapshotPort(Ip(5, 4)), 60, 1920, 1080, 1920, 1080, 50};
   EXPECT_EQ(clones, (Datagrams{
                         {kNodeGroup, kNodeControlPort,
                          "{SetWindows;6000;192.168.5.1,udp://224.168.5.1:51281,0,0,5120,1440}"},
                         {Ip(5, 1), kNodeControlPort, H264SnapshotToGroup(Ip(5, 1), whole)},
+                        // The empty cell keeps its place in the list.
                         {kNodeGroup, kNodeControlPort,
                          "{SetWindows;6002;192.168.5.2,udp://224.168.5.2:51282,0,0,333,600;"
-                         "192.168.5.3,udp://224.168.5.3:51283,333,0,334,600}"},
+                         "192.168.5.3,udp://224.168.5.3:51283,333,0,334,600;"
+                         "0.0.0.0,udp://224.168.0.0:50000,667,0,333,600}"},
                         {Ip(5, 2), kNodeControlPort, H264SnapshotToNode(Ip(4, 3), left)},
                         {Ip(5, 3), kNodeControlPort, H264SnapshotToNode(Ip(4, 3), middle)},
+                        {kNodeGroup, kNodeControlPort,
+                         "{SetWindows;6006;192.168.5.4,udp://224.168.5.4:51284,0,0,3840,1080}"},
+                        {Ip(5, 4), kNodeControlPort, H264SnapshotToGroup(Ip(5, 4), spread)},
                     }));
 }
 

@@ -132,12 +132,13 @@ class Publishing : public ::testing::Test {
     ASSERT_TRUE(discovery.Start(kInputScan | kOutputScan, kDesigner, {}));
     while (!discovery.idle()) std::this_thread::sleep_for(20ms);
     DrainReplies(discovery.ring(), ReplyTables{nodes, *model, code_page});
-    ASSERT_EQ(nodes.size(), 11u);
     // The encoder's four channels join a signal group, so they are in use.
+    const int32_t encoder = FindInput(*model, kEncoder, 0);
+    if (encoder < 0) return;
     SignalGroup group;
     for (int32_t ch = 0; ch < 4; ++ch) group.members.push_back({kEncoder, ch});
     model->signal_groups.push_back(group);
-    model->inputs[static_cast<size_t>(FindInput(*model, kEncoder, 0))].hotkey = "F1";
+    model->inputs[static_cast<size_t>(encoder)].hotkey = "F1";
   }
 
   PublishOutcome Run(std::vector<sim::SimulatedNode> sim_nodes) {
@@ -232,7 +233,10 @@ TEST_F(Publishing, TheCollisionQuestionNamesAFewPairsAndCountsTheRest) {
 
 TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
   ASSERT_EQ(Run(Installation()), PublishOutcome::kSucceeded);
+  ASSERT_EQ(nodes.size(), 11u);
   EXPECT_EQ(view.reports, std::vector<std::string>{"Upload sucessed."});
+  EXPECT_EQ(view.details, std::vector<std::string>{
+                              "11 nodes answered: 127.0.0.11, 127.0.0.12 and 9 more"});
   EXPECT_EQ(view.questions, std::vector<std::string>{"System design will be overwrite!"});
 
   // A wall cell: reset, its wall, the design and the pictures, its clone
@@ -303,6 +307,7 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
 TEST_F(Publishing, ARefusedDesignFileFailsButTheStreamsComeBackOn) {
   ASSERT_EQ(Run(Installation(sim::AckMode::kRefuse)), PublishOutcome::kFailed);
   EXPECT_EQ(view.reports, std::vector<std::string>{"Upload failed!"});
+  EXPECT_EQ(view.details, std::vector<std::string>{"127.0.0.41 refused config_host.cfg"});
   // Three attempts at the refusing panel; the seats never got their files.
   const std::vector<std::string> panel = TextsTo(kPanel, 41234);
   EXPECT_EQ(std::count(panel.begin(), panel.end(), Request("config_host.cfg")), 3);
@@ -313,12 +318,76 @@ TEST_F(Publishing, ARefusedDesignFileFailsButTheStreamsComeBackOn) {
   EXPECT_FALSE(FileExists(data() + KvmSeatFileName(0)));
 }
 
+// The searches of a scan: all a node may receive from a publication that
+// does not start.
+bool IsSearch(const sim::LogEntry& entry) {
+  return entry.text == "{GetNodes}" || entry.text == "FIND_NODE_MULTICAST" ||
+         entry.text == "FIND_NODE_UNI";
+}
+
+TEST_F(Publishing, AMissingPictureIsNamedBeforeAnythingIsSent) {
+  ASSERT_TRUE(RemoveFile(data() + "logo.png"));
+  ASSERT_EQ(Run(Installation()), PublishOutcome::kFailed);
+  EXPECT_EQ(view.reports, std::vector<std::string>{"Upload failed!"});
+  EXPECT_EQ(view.details, std::vector<std::string>{"picture logo.png is missing"});
+  for (const sim::LogEntry& entry : simulator->Log())
+    EXPECT_TRUE(IsSearch(entry)) << entry.node.ToText() << " received " << entry.text;
+}
+
 TEST_F(Publishing, CancellingLeavesTheNodesAsTheyWere) {
   view = testing::RecordingView(false);
   ASSERT_EQ(Run(Installation()), PublishOutcome::kCancelled);
-  EXPECT_EQ(TextsTo(kWall[0], 41234), (std::vector<std::string>{"{GetNodes}", std::string(kLightenOff)}));
+  for (const sim::LogEntry& entry : simulator->Log())
+    EXPECT_TRUE(IsSearch(entry)) << entry.node.ToText() << " received " << entry.text;
   EXPECT_TRUE(view.reports.empty());
   EXPECT_FALSE(FileExists(data() + "config.txt"));
+}
+
+TEST_F(Publishing, ADesignOfKvmSeatsAloneReachesItsSeats) {
+  // No wall and no control panel: the design file has nobody to go to, and
+  // that step is skipped.
+  model = std::make_unique<DesignModel>();
+  KvmDef seat;
+  seat.columns = 2;
+  seat.rows = 1;
+  seat.Screen(0, 0) = kSeat[0];
+  seat.Screen(0, 1) = kSeat[1];
+  model->kvms.push_back(seat);
+  ASSERT_EQ(Run({Output(sim::NodeKind::kKvm, kSeat[0]), Output(sim::NodeKind::kKvm, kSeat[1])}),
+            PublishOutcome::kSucceeded);
+  EXPECT_EQ(view.reports, std::vector<std::string>{"Upload sucessed."});
+  EXPECT_EQ(view.details, std::vector<std::string>{"2 nodes answered: 127.0.0.21, 127.0.0.22"});
+  for (Ipv4 screen : kSeat) {
+    EXPECT_TRUE(simulator->StoredFile(screen, "kvm.txt")) << screen.ToText();
+    EXPECT_TRUE(simulator->StoredFile(screen, "kvm_list.jpg")) << screen.ToText();
+    EXPECT_FALSE(InOrder(TextsTo(screen, 41234), {Request("config_host.cfg")}));
+    EXPECT_EQ(TextsTo(screen, 41237).back(), "UploadFile");
+  }
+}
+
+TEST_F(Publishing, WithoutANodeOfTheDesignNothingIsSent) {
+  struct Case {
+    const char* what;
+    std::vector<sim::SimulatedNode> sim_nodes;
+    const char* detail;
+  };
+  const Case cases[] = {
+      {"nobody answers", {}, "no node answered"},
+      {"a node the design does not use",
+       {Output(sim::NodeKind::kDecoder, Node(99))},
+       "no node of the design answered; 1 node answered: 127.0.0.99"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    view = testing::RecordingView();
+    nodes = NodeTable();
+    ASSERT_EQ(Run(c.sim_nodes), PublishOutcome::kFailed);
+    EXPECT_EQ(view.reports, std::vector<std::string>{"Upload failed!"});
+    EXPECT_EQ(view.details, std::vector<std::string>{c.detail});
+    EXPECT_TRUE(view.questions.empty());
+    for (const sim::LogEntry& entry : simulator->Log())
+      EXPECT_TRUE(IsSearch(entry)) << entry.node.ToText() << " received " << entry.text;
+  }
 }
 
 }  // namespace

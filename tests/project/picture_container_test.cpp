@@ -67,22 +67,30 @@ TEST(PackPictures, WritesOneRecordPerPictureInListOrder) {
   EXPECT_EQ(dir.Read("pic.dat"), Record("apng"));
 }
 
+TEST(PackPictures, PacksAnEmptyPictureAsAnEmptyRecord) {
+  testing::TempDir dir;
+  dir.Write("a.png", "apng");
+  dir.Write("empty.png", "");
+  dir.Write("b.png", "bpng");
+  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", {"a.png", "empty.png", "b.png"}));
+  EXPECT_EQ(dir.Read("pic.dat"), Record("apng") + Count(0) + Record("bpng"));
+}
+
 TEST(PackPictures, FailsWithoutLeavingAContainer) {
   struct Case {
     const char* what;
     Names names;
+    const char* failed_picture;  // the name the failure gives
   };
   const Case cases[] = {
-      {"empty list", {}},
-      {"missing picture", {"a.png", "missing.png"}},
-      {"folder, not a file", {"a.png", "sub"}},
-      {"climbs out", {"a.png", "../outside.png"}},
-      {"folder separator", {"sub/inner.png"}},
-      {"back slash", {"a.png", "sub\\inner.png"}},
-      {"dot dot", {".."}},
-      {"empty name", {"a.png", ""}},
-      // Its count-0 record would be skipped on unpacking, shifting the names.
-      {"empty picture", {"a.png", "empty.png"}},
+      {"empty list", {}, ""},
+      {"missing picture", {"a.png", "missing.png", "gone.png"}, "missing.png"},
+      {"folder, not a file", {"a.png", "sub"}, "sub"},
+      {"climbs out", {"a.png", "../outside.png"}, "../outside.png"},
+      {"folder separator", {"sub/inner.png"}, "sub/inner.png"},
+      {"back slash", {"a.png", "sub\\inner.png"}, "sub\\inner.png"},
+      {"dot dot", {".."}, ".."},
+      {"empty name", {"a.png", ""}, ""},
   };
   testing::TempDir outer;
   outer.Write("outside.png", "out");
@@ -91,13 +99,14 @@ TEST(PackPictures, FailsWithoutLeavingAContainer) {
   std::filesystem::create_directory(data + "sub");
   std::ofstream(data + "sub/inner.png") << "in";
   std::ofstream(data + "a.png") << "a";
-  std::ofstream(data + "empty.png");
   for (const Case& c : cases) {
     std::ofstream(data + "pic.dat") << "old container";
-    EXPECT_FALSE(PackPictures(data, "pic.dat", c.names)) << c.what;
+    const PackResult result = PackPictures(data, "pic.dat", c.names);
+    EXPECT_FALSE(result) << c.what;
+    EXPECT_EQ(result.failed_picture, c.failed_picture) << c.what;
     EXPECT_FALSE(std::filesystem::exists(data + "pic.dat")) << c.what;
   }
-  EXPECT_EQ(Tree(data), (Names{"a.png", "empty.png", "sub", "sub/inner.png"}));
+  EXPECT_EQ(Tree(data), (Names{"a.png", "sub", "sub/inner.png"}));
 }
 
 TEST(PackPictures, PacksLargePicturesWhole) {
@@ -118,14 +127,16 @@ TEST(PackPictures, PacksLargePicturesWhole) {
 
 TEST(UnpackPictures, WritesRecordsUnderTheirNames) {
   testing::TempDir dir;
-  dir.Write("pic.dat",
-            Count(0) + Record("first") + Count(0) + Record("second") + Record("no name left"));
+  // An empty record is an empty picture: it takes its name, so the names
+  // after it stay with their own pictures.
+  dir.Write("pic.dat", Record("first") + Count(0) + Record("second") + Record("no name left"));
   dir.Write("kvm_bk.jpg", "cached");
   dir.Write("kvm_list.jpg", "cached");
-  ASSERT_TRUE(UnpackPictures(dir.path(), "pic.dat", {"a.png", "b.png"}));
+  ASSERT_TRUE(UnpackPictures(dir.path(), "pic.dat", {"a.png", "empty.png", "b.png"}));
   EXPECT_EQ(dir.Read("a.png"), "first");
+  EXPECT_EQ(dir.Read("empty.png"), "");
   EXPECT_EQ(dir.Read("b.png"), "second");
-  EXPECT_EQ(Tree(dir.path()), (Names{"a.png", "b.png", "pic.dat"}));
+  EXPECT_EQ(Tree(dir.path()), (Names{"a.png", "b.png", "empty.png", "pic.dat"}));
 }
 
 TEST(UnpackPictures, StopsAtARecordLongerThanTheRest) {
@@ -192,7 +203,7 @@ TEST(PictureContainer, RoundTripsIntoAnotherFolder) {
   for (int i = 0; i < 256 * 3; ++i)
     binary += static_cast<char>(i * 7);
   const std::vector<std::pair<std::string, std::string>> pictures = {
-      {"logo.png", binary}, {"back ground.jpg", "jpeg"}, {"z.gif", "G"}};
+      {"logo.png", binary}, {"back ground.jpg", "jpeg"}, {"blank.png", ""}, {"z.gif", "G"}};
   std::string list = "|";
   for (const auto& [name, bytes] : pictures) {
     from.Write(name, bytes);
@@ -204,7 +215,8 @@ TEST(PictureContainer, RoundTripsIntoAnotherFolder) {
   ASSERT_TRUE(UnpackPictures(to.path(), "pic.dat", PictureNames(list)));
   for (const auto& [name, bytes] : pictures)
     EXPECT_EQ(to.Read(name), bytes) << name;
-  EXPECT_EQ(Tree(to.path()), (Names{"back ground.jpg", "logo.png", "pic.dat", "z.gif"}));
+  EXPECT_EQ(Tree(to.path()),
+            (Names{"back ground.jpg", "blank.png", "logo.png", "pic.dat", "z.gif"}));
 }
 
 }  // namespace

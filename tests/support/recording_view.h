@@ -26,8 +26,9 @@ class RecordingView : public TransferView {
     return answer_;
   }
   void Busy(bool busy) override { busy_changes.push_back(busy); }
-  void Report(std::string_view message, bool success) override {
+  void Report(std::string_view message, bool success, std::string_view detail) override {
     reports.emplace_back(message);
+    details.emplace_back(detail);
     report_success = success;
   }
 
@@ -35,6 +36,7 @@ class RecordingView : public TransferView {
   std::vector<std::string> steps;
   std::vector<std::string> questions;
   std::vector<std::string> reports;
+  std::vector<std::string> details;  // one per report
   std::vector<bool> busy_changes;
   double last_fraction = 0;
   bool report_success = false;

@@ -45,14 +45,17 @@ TEST(SimulatedNode, BehaviourKeysDefaultToAWellBehavedNode) {
   EXPECT_EQ(plain->loss_percent, 0);
   EXPECT_TRUE(plain->serves_downloads);
   EXPECT_TRUE(plain->answers_discovery);
+  EXPECT_EQ(plain->wrong_total, 0);
 
   std::optional<SimulatedNode> odd = ParseNodeLine(
-      "kind=decoder ip=127.0.0.2 ack=silent loss=100 serve=silent discovery=off", &error);
+      "kind=decoder ip=127.0.0.2 ack=silent loss=100 serve=silent discovery=off wrong_total=2",
+      &error);
   ASSERT_TRUE(odd) << error;
   EXPECT_EQ(odd->ack, AckMode::kSilent);
   EXPECT_EQ(odd->loss_percent, 100);
   EXPECT_FALSE(odd->serves_downloads);
   EXPECT_FALSE(odd->answers_discovery);
+  EXPECT_EQ(odd->wrong_total, 2);
 }
 
 struct BadLine {
@@ -73,6 +76,7 @@ TEST(SimulatedNode, FaultyLinesAreRefusedWithTheReason) {
       {"kind=decoder ip=127.0.0.2 loss=-1", "loss must be"},
       {"kind=decoder ip=127.0.0.2 ack=maybe", "ack must be"},
       {"kind=decoder ip=127.0.0.2 serve=never", "serve must be"},
+      {"kind=decoder ip=127.0.0.2 wrong_total=0", "wrong_total must be"},
       {"kind=decoder ip=127.0.0.2 assignment=x", "assignment must be"},
       {"kind=decoder ip=127.0.0.2 colour=red", "unknown key \"colour\""},
       {"kind=decoder ip=127.0.0.2 silent", "expected key=value"},
@@ -88,14 +92,14 @@ TEST(SimulatedNode, FaultyLinesAreRefusedWithTheReason) {
 
 TEST(LogEntryJson, TextsAndPacketsBecomeOneLineEach) {
   LogEntry text;
-  text.milliseconds = 1005;
+  text.microseconds = 1005250;
   text.node = Ipv4::FromOctets(127, 0, 0, 2);
   text.port = 41234;
   text.group = Ipv4::FromOctets(224, 168, 1, 1);
   text.from = Ipv4::FromOctets(127, 0, 0, 1);
   text.text = "{GetNodes}";
   EXPECT_EQ(LogEntryJson(text),
-            R"({"t":1.005,"node":"127.0.0.2","port":41234,"group":"224.168.1.1",)"
+            R"({"t":1.005250,"node":"127.0.0.2","port":41234,"group":"224.168.1.1",)"
             R"("from":"127.0.0.1","text":"{GetNodes}"})");
 
   LogEntry packet;
@@ -107,7 +111,7 @@ TEST(LogEntryJson, TextsAndPacketsBecomeOneLineEach) {
   packet.total = 2;
   packet.index = 1;
   packet.text = "ignored";
-  EXPECT_EQ(LogEntryJson(packet), R"({"t":0.000,"node":"127.0.0.3","port":5006,)"
+  EXPECT_EQ(LogEntryJson(packet), R"({"t":0.000000,"node":"127.0.0.3","port":5006,)"
                                   R"("from":"127.0.0.1","length":9,"total":2,"index":1})");
 }
 

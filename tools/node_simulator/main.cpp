@@ -44,6 +44,7 @@ A node line is blank-separated key=value pairs; "%20" in a value is a blank:
   ack=MODE        how it answers an upload: ok, refuse or silent (default ok)
   loss=PERCENT    share of the download packets it serves that are dropped
   serve=MODE      on, or silent to serve no downloads (default on)
+  wrong_total=N   served packets claim N packets more than the file has
   discovery=MODE  on, or off to answer no search (default on)
   reply=TEXT      the answer to a search, verbatim, instead of its own
 

@@ -106,6 +106,12 @@ bool ApplyKey(std::string_view key, const std::string& value, SimulatedNode& nod
     if (value != "silent" && value != "on")
       return Fail(error, "serve must be silent or on, not \"" + value + "\"");
     node.serves_downloads = value == "on";
+  } else if (key == "wrong_total") {
+    std::optional<int> number = ParseInt(value);
+    if (!number || *number < 1 || *number > 1000)
+      return Fail(error,
+                  "wrong_total must be a number of packets from 1 to 1000, not \"" + value + "\"");
+    node.wrong_total = *number;
   } else if (key == "discovery") {
     if (value != "off" && value != "on")
       return Fail(error, "discovery must be off or on, not \"" + value + "\"");

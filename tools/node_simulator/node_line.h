@@ -30,6 +30,10 @@ struct SimulatedNode {
   AckMode ack = AckMode::kOk;  // uploads
   int loss_percent = 0;        // share of served download packets dropped
   bool serves_downloads = true;
+  // Served packets claim this many packets more than the file has, and every
+  // download request, re-requests included, is answered with the whole file
+  // again: a node that can never complete a download.
+  int wrong_total = 0;
   bool answers_discovery = true;
   std::optional<std::string> reply;  // replaces the discovery answer verbatim
 };

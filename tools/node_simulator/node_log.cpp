@@ -40,9 +40,9 @@ std::string JsonString(std::string_view bytes) {
 
 std::string LogEntryJson(const LogEntry& entry) {
   char seconds[32];
-  std::snprintf(seconds, sizeof seconds, "%lld.%03lld",
-                static_cast<long long>(entry.milliseconds / 1000),
-                static_cast<long long>(entry.milliseconds % 1000));
+  std::snprintf(seconds, sizeof seconds, "%lld.%06lld",
+                static_cast<long long>(entry.microseconds / 1000000),
+                static_cast<long long>(entry.microseconds % 1000000));
   std::string json = std::string("{\"t\":") + seconds;
   json += ",\"node\":\"" + entry.node.ToText() + "\"";
   json += ",\"port\":" + std::to_string(entry.port);

@@ -12,7 +12,10 @@ namespace rivo::sim {
 // One datagram as one node received it. A group or broadcast datagram makes
 // one entry for every node it reached.
 struct LogEntry {
-  int64_t milliseconds = 0;   // since the simulator started
+  // When it reached the node's socket, as the system stamped it, since the
+  // simulator started: gaps between entries are what a device would see,
+  // however late the simulator got round to reading them.
+  int64_t microseconds = 0;
   Ipv4 node;                  // the node that received it
   uint16_t port = 0;          // the node's port it arrived at
   std::optional<Ipv4> group;  // set for group and broadcast datagrams
@@ -28,8 +31,8 @@ struct LogEntry {
 };
 
 // The entry as one line of JSON (no line end):
-//   {"t":1.250,"node":"127.0.0.2","port":41234,"group":"224.168.1.1","from":"127.0.0.1","text":"{GetNodes}"}
-//   {"t":1.300,"node":"127.0.0.2","port":5006,"from":"127.0.0.1","length":1208,"total":3,"index":0}
+//   {"t":1.250000,"node":"127.0.0.2","port":41234,"group":"224.168.1.1","from":"127.0.0.1","text":"{GetNodes}"}
+//   {"t":1.300125,"node":"127.0.0.2","port":5006,"from":"127.0.0.1","length":1208,"total":3,"index":0}
 std::string LogEntryJson(const LogEntry& entry);
 
 // `bytes` as a quoted JSON string. Node texts are code-page bytes, not

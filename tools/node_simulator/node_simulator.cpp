@@ -22,8 +22,6 @@
 namespace rivo::sim {
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
 constexpr std::string_view kGetNodes = "{GetNodes}";
 constexpr std::string_view kFindMulticast = "FIND_NODE_MULTICAST";
 constexpr std::string_view kFindBroadcast = "FIND_NODE_UNI";
@@ -77,6 +75,13 @@ struct ServeJob {
 
 constexpr size_t kNoSocket = SIZE_MAX;
 
+// Where and when a datagram came in.
+struct Arrival {
+  Ipv4 from;
+  uint16_t from_port = 0;
+  std::chrono::system_clock::time_point at;
+};
+
 struct Node {
   SimulatedNode setup;
   size_t control = kNoSocket;   // ip:41234, answers and download packets go out here
@@ -123,7 +128,7 @@ struct NodeSimulator::State {
   // Fixed while the threads run.
   std::vector<UdpSocket> sockets;
   std::vector<Binding> bindings;
-  Clock::time_point started;
+  std::chrono::system_clock::time_point started;  // the clock of the arrival stamps
 
   std::thread socket_thread;
   std::thread serve_thread;
@@ -152,6 +157,7 @@ struct NodeSimulator::State {
       return false;
     }
     socket.SetReceiveBuffer(buffer);
+    socket.StampArrivals();
     sockets.push_back(std::move(socket));
     bindings.push_back(binding);
     return true;
@@ -212,44 +218,45 @@ struct NodeSimulator::State {
     while (!stopping.load()) {
       for (size_t index : UdpSocket::WaitAny(sockets, kWaitMs)) {
         for (int round = 0; round < kDrainPerSocket; ++round) {
-          Ipv4 from;
-          uint16_t from_port = 0;
-          int got = sockets[index].Receive(buffer, &from, &from_port, 0);
+          Arrival arrival;
+          int got =
+              sockets[index].Receive(buffer, &arrival.from, &arrival.from_port, 0, &arrival.at);
           if (got < 0) break;
-          Dispatch(bindings[index], from, from_port,
+          Dispatch(bindings[index], arrival,
                    std::span<const uint8_t>(buffer.data(), static_cast<size_t>(got)));
         }
       }
     }
   }
 
-  void Dispatch(const Binding& binding, Ipv4 from, uint16_t from_port,
-                std::span<const uint8_t> bytes) {
+  void Dispatch(const Binding& binding, const Arrival& arrival, std::span<const uint8_t> bytes) {
     switch (binding.listener) {
       case Listener::kNone:
-        Deliver(binding.node, binding.port, std::nullopt, from, from_port, bytes);
+        Deliver(binding.node, binding.port, std::nullopt, arrival, bytes);
         break;
       case Listener::kNodeGroup:
         for (size_t node : output_nodes)
-          Deliver(node, binding.port, kNodeGroup, from, from_port, bytes);
+          Deliver(node, binding.port, kNodeGroup, arrival, bytes);
         break;
       case Listener::kEncoderGroup:
         for (size_t node : encoder_nodes)
-          Deliver(node, binding.port, kEncoderSearchGroup, from, from_port, bytes);
+          Deliver(node, binding.port, kEncoderSearchGroup, arrival, bytes);
         break;
       case Listener::kBroadcast:
         for (size_t node : encoder_nodes)
-          Deliver(node, binding.port, kBroadcast, from, from_port, bytes);
+          Deliver(node, binding.port, kBroadcast, arrival, bytes);
         break;
     }
   }
 
-  void Deliver(size_t index, uint16_t port, std::optional<Ipv4> group, Ipv4 from,
-               uint16_t from_port, std::span<const uint8_t> bytes) {
+  void Deliver(size_t index, uint16_t port, std::optional<Ipv4> group, const Arrival& arrival,
+               std::span<const uint8_t> bytes) {
     Node& node = nodes[index];
+    const Ipv4 from = arrival.from;
+    const uint16_t from_port = arrival.from_port;
     LogEntry entry;
-    entry.milliseconds =
-        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count();
+    entry.microseconds =
+        std::chrono::duration_cast<std::chrono::microseconds>(arrival.at - started).count();
     entry.node = node.setup.ip;
     entry.port = port;
     entry.group = group;
@@ -392,16 +399,17 @@ struct NodeSimulator::State {
 
   void SendPackets(ServeJob& job) {
     Node& node = nodes[job.node];
-    const uint32_t total = PacketCount(job.bytes.size());
-    if (!job.resend) {
-      job.indices.resize(total);
-      for (uint32_t i = 0; i < total; ++i)
+    const uint32_t count = PacketCount(job.bytes.size());
+    const uint32_t total = count + static_cast<uint32_t>(node.setup.wrong_total);
+    if (!job.resend || node.setup.wrong_total > 0) {
+      job.indices.resize(count);
+      for (uint32_t i = 0; i < count; ++i)
         job.indices[i] = i;
     }
     int in_burst = 0;
     for (uint32_t index : job.indices) {
       if (stopping.load()) return;
-      if (index >= total) continue;
+      if (index >= count) continue;
       if (static_cast<int>(NextRandom(node.loss_state) % 100) < node.setup.loss_percent) continue;
       std::string_view payload =
           std::string_view(job.bytes).substr(size_t{index} * kPacketPayload, kPacketPayload);
@@ -470,7 +478,7 @@ bool NodeSimulator::Start(std::string* error) {
     s.log_file.close();
     return false;
   }
-  s.started = Clock::now();
+  s.started = std::chrono::system_clock::now();
   s.stopping = false;
   s.socket_thread = std::thread([&s] { s.RunSockets(); });
   s.serve_thread = std::thread([&s] { s.RunServe(); });

@@ -33,7 +33,7 @@ class COKDlg : public ModalDialog {
 
   int mode = kOkCancel;
   Colour text_colour = kQuestionColour;
-  std::string message;  // translated, UTF-8
+  std::string message;  // translated, UTF-8; lines after the first are details
 
   // The client rectangle, the message's lines and the buttons (for tests).
   Rect client() const { return client_; }

@@ -1,0 +1,57 @@
+#include "net/report_texts.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace rivo {
+namespace {
+
+constexpr size_t kNodesNamed = 2;  // so a reason fits on one line of the dialog
+
+}  // namespace
+
+std::string NodeListText(const TranslationTable& translation, std::span<const Ipv4> nodes) {
+  std::string list;
+  for (size_t i = 0; i < nodes.size() && i < kNodesNamed; ++i)
+    list += (i == 0 ? "" : ", ") + nodes[i].ToText();
+  if (nodes.size() <= kNodesNamed) return list;
+  return translation.Format("%s and %d more", {list, std::to_string(nodes.size() - kNodesNamed)});
+}
+
+std::string AnsweredText(const TranslationTable& translation, const NodeTable& nodes) {
+  std::vector<Ipv4> present;
+  for (const NodeInfo& node : nodes)
+    if (node.present) present.push_back(node.ip);
+  if (present.empty()) return translation.Translate("no node answered");
+  return translation.Format(present.size() == 1 ? "%d node answered: %s" : "%d nodes answered: %s",
+                            {std::to_string(present.size()), NodeListText(translation, present)});
+}
+
+std::string NobodyFoundText(const TranslationTable& translation, const NodeTable& nodes,
+                            std::string_view format) {
+  const bool any_answered =
+      std::any_of(nodes.begin(), nodes.end(), [](const NodeInfo& node) { return node.present; });
+  const std::string answered = AnsweredText(translation, nodes);
+  return any_answered ? translation.Format(format, {answered}) : answered;
+}
+
+std::string UploadFailureText(const TranslationTable& translation, const NodeTable& nodes,
+                              std::string_view remote_name, int attempts) {
+  std::vector<Ipv4> refused, silent;
+  for (const NodeInfo& node : nodes) {
+    if (node.upload_state == kUploadRefused) refused.push_back(node.ip);
+    if (node.upload_state == kUploadWaiting) silent.push_back(node.ip);
+  }
+  std::string text;
+  if (!refused.empty())
+    text = translation.Format("%s refused %s",
+                              {NodeListText(translation, refused), std::string(remote_name)});
+  if (!silent.empty()) {
+    if (!text.empty()) text += "; ";
+    text += translation.Format("no acknowledgement from %s after %d attempts",
+                               {NodeListText(translation, silent), std::to_string(attempts)});
+  }
+  return text;
+}
+
+}  // namespace rivo
