@@ -121,8 +121,7 @@ void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success
   // A detail of several reasons ("a; b") shows one reason per line.
   for (size_t start = 0; start < detail.size();) {
     const size_t end = std::min(detail.find("; ", start), detail.size());
-    dialog.message += "
-" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
+    dialog.message += "\n" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
     start = end + 2;
   }
   last_report_ = dialog.message;

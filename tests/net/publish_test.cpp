@@ -218,6 +218,12 @@ TEST_F(Publishing, TheCollisionQuestionNamesAFewPairsAndCountsTheRest) {
     input.main_stream = PlannedStreamAddress(input, kMainStream);
     model->inputs.push_back(input);
   }
+  // A control panel answered, so the questions are reached.
+  NodeInfo panel;
+  panel.ip = kPanel;
+  panel.role = "C";
+  panel.present = true;
+  nodes.Insert(panel);
   view = testing::RecordingView(false);
   PublishContext context{*model,    nodes, ProjectEnv{translation, settings, nodes, data()},
                          code_page, "",    kDesigner,
