@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "app/dialogs/modal_dialog.h"
-#include "app/dialogs/ok_dialog.h"
+#include "ui/modal_dialog.h"
+#include "ui/ok_dialog.h"
 #include "app/network_session.h"
 #include "app/save_then_exit.h"
 #include "app/window_transfer_view.h"

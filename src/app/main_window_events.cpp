@@ -1,7 +1,7 @@
 #include <algorithm>
 
-#include "app/dialogs/file_chooser.h"
-#include "app/dialogs/modal_dialog.h"
+#include "ui/file_chooser.h"
+#include "ui/modal_dialog.h"
 #include "app/main_window.h"
 #include "app/network_session.h"
 #include "app/save_then_exit.h"

@@ -10,8 +10,8 @@
 #include <sstream>
 
 #include "app/designer_app.h"
-#include "app/dialogs/login_dialog.h"
-#include "app/dialogs/ok_dialog.h"
+#include "ui/login_dialog.h"
+#include "ui/ok_dialog.h"
 #include "app/start_up.h"
 #include "platform/headless_host.h"
 #include "support/fonts.h"

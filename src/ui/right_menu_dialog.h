@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "app/dialogs/modal_dialog.h"
+#include "ui/modal_dialog.h"
 
 namespace rivo {
 

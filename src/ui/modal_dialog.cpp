@@ -1,4 +1,4 @@
-#include "app/dialogs/modal_dialog.h"
+#include "ui/modal_dialog.h"
 
 #include <cstring>
 #include <vector>

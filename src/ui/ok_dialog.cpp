@@ -1,4 +1,4 @@
-#include "app/dialogs/ok_dialog.h"
+#include "ui/ok_dialog.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/edit_dialog.h"
+#include "ui/edit_dialog.h"
 
 #include <algorithm>
 #include <cmath>

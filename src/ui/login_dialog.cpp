@@ -1,4 +1,4 @@
-#include "app/dialogs/login_dialog.h"
+#include "ui/login_dialog.h"
 
 #include <algorithm>
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/line_edit.h"
-#include "app/dialogs/modal_dialog.h"
+#include "ui/line_edit.h"
+#include "ui/modal_dialog.h"
 #include "model/design_model.h"
 
 namespace rivo {

@@ -5,10 +5,10 @@
 
 #include <filesystem>
 
-#include "app/dialogs/edit_dialog.h"
-#include "app/dialogs/file_chooser.h"
-#include "app/dialogs/ok_dialog.h"
-#include "app/dialogs/right_menu_dialog.h"
+#include "ui/edit_dialog.h"
+#include "ui/file_chooser.h"
+#include "ui/ok_dialog.h"
+#include "ui/right_menu_dialog.h"
 #include "model/translation.h"
 #include "platform/code_page.h"
 #include "platform/headless_host.h"

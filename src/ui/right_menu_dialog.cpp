@@ -1,4 +1,4 @@
-#include "app/dialogs/right_menu_dialog.h"
+#include "ui/right_menu_dialog.h"
 
 #include <algorithm>
 #include <cctype>

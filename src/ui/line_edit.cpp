@@ -1,4 +1,4 @@
-#include "app/dialogs/line_edit.h"
+#include "ui/line_edit.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "app/dialogs/file_chooser.h"
+#include "ui/file_chooser.h"
 
 #include <algorithm>
 #include <filesystem>

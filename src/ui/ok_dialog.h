@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/dialogs/modal_dialog.h"
+#include "ui/modal_dialog.h"
 #include "platform/geometry.h"
 
 namespace rivo {
