@@ -16,7 +16,7 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 
 }  // namespace
 
-void CMyRivoDesignerDlg::StartNetwork() { network_->StartDiscovery(kInputScan | kOutputScan); }
+void CMyRivoDesignerDlg::StartNetwork() { network_->Scan(kInputScan | kOutputScan); }
 
 void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
   Compose(*frame_);
@@ -27,7 +27,7 @@ void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction
 
 void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const std::string& title,
                                             double fraction) {
-  const Rect& area = layout_.work_area;
+  const Rect area = Current().WorkArea();
   const int cx = (area.left + area.right) / 2;
   const int cy = (area.top + area.bottom) / 2;
   painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, kBlack);
@@ -63,11 +63,7 @@ void CMyRivoDesignerDlg::Publish() {
 void CMyRivoDesignerDlg::StartDownload() {
   active_[kButtonDownload] = true;
   PaintWindow();
-  const bool started = network_->download().Begin([this]() {
-    const bool saved = SaveWorkingProject(workspace_);
-    if (!saved) Report("Save failed!", false);
-    return saved;
-  });
+  const bool started = network_->download().Begin([this]() { return SaveWorkingProject(); });
   active_[kButtonDownload] = started;
   if (started) host_.StartTimer(kDownloadTimer, 200);
 }
@@ -82,8 +78,7 @@ void CMyRivoDesignerDlg::OnDownloadTick() {
   if (loaded) {
     // The downloaded design replaces the one on screen, and the user is
     // told where it came from.
-    editor_.selection.Clear();
-    LayoutScreen(current_screen_);
+    DesignReplaced();
     Report("Design downloaded.", true, flow.ReceivedText());
   }
 }

@@ -11,6 +11,7 @@
 #include "net/publish.h"
 #include "net/reply_handling.h"
 #include "net/transfer_view.h"
+#include "ui/screen.h"
 
 namespace rivo {
 
@@ -21,18 +22,18 @@ inline constexpr int kRepliesWaiting = 0x0BE3;
 // its reply ring, the acknowledgement receiver, the download flow. Every
 // thread it starts ends with it. The window and the network commands of the
 // command line both use it.
-class NetworkSession {
+class NetworkSession : public NetworkActions {
  public:
   // `notify` is called from the discovery worker when answers wait (the
   // window posts itself kRepliesWaiting); it may be empty.
   NetworkSession(Workspace& workspace, TransferView& view, std::function<void()> notify);
-  ~NetworkSession();
+  ~NetworkSession() override;
   NetworkSession(const NetworkSession&) = delete;
   NetworkSession& operator=(const NetworkSession&) = delete;
 
   // Starts a scan (kInputScan | kOutputScan) unless one runs; the presence
   // flags are cleared here, on the caller's thread.
-  void StartDiscovery(int flags);
+  void Scan(int flags) override;
   // Files every answer that waits; output nodes may start a pending
   // download. Returns what was handled.
   DrainResult DrainReplies();
@@ -40,7 +41,7 @@ class NetworkSession {
   void ScanAndWait(int flags);
 
   // Unlit screens: every node but the control panels.
-  void LightenOff();
+  void LightenOff() override;
   PublishOutcome Publish();
   DownloadFlow& download() { return *download_; }
   Discovery& discovery() { return discovery_; }

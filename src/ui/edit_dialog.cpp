@@ -91,11 +91,8 @@ void CEditDlg::BuildRows() {
       }
       break;
     case Picker::kPanel: {
-      const int32_t page = std::clamp(model_.current_page, 0, kMaxPages - 1);
-      const int32_t selected = model_.pages[static_cast<size_t>(page)]
-                                   .selection.slot_of_kind[KindNumber(ItemKind::kPanel) - 1];
       for (size_t p = 0; p < model_.panels.size(); ++p) {
-        if (model_.panels[p].uuid == -1 || static_cast<int32_t>(p) == selected) continue;
+        if (model_.panels[p].uuid == -1 || static_cast<int32_t>(p) == excluded_panel) continue;
         rows_.push_back({Number(model_.panels[p].uuid), cp.ToUtf8(model_.panels[p].name),
                          Number(static_cast<int64_t>(p))});
       }

@@ -26,6 +26,8 @@ class CEditDlg : public ModalDialog {
   bool one_character_mode = false;
   bool password_mode = false;
   Picker picker = Picker::kNone;
+  // The panel the panel picker leaves out (the one being edited), or -1.
+  int32_t excluded_panel = -1;
   // Table mode: the commands edited, one row each.
   std::vector<CmdSpec*> table;
   int table_row = -1;

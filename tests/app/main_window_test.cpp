@@ -13,6 +13,9 @@
 #include "ui/login_dialog.h"
 #include "ui/ok_dialog.h"
 #include "app/start_up.h"
+#include "editor/design_screen.h"
+#include "settings/input_screen.h"
+#include "support/model_builder.h"
 #include "platform/headless_host.h"
 #include "support/fonts.h"
 #include "support/image_compare.h"
@@ -47,9 +50,12 @@ TEST_F(MainWindow, TabsSwitchScreensAndTheHiddenDesignTabNeverReacts) {
   EXPECT_EQ(window.current_screen(), kScreenDesign);
   window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(window.layout().tabs[kScreenKvm])));
   EXPECT_EQ(window.current_screen(), kScreenKvm);
-  EXPECT_EQ(window.layout().right_panel.bottom, window.layout().title_box.top + 264);
+  auto right_panel = [&window](int screen) {
+    return dynamic_cast<const SettingsScreen&>(window.screen(screen)).regions().right_panel;
+  };
+  EXPECT_EQ(right_panel(kScreenKvm).bottom, window.layout().title_box.top + 264);
   window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(window.layout().tabs[kScreenUser])));
-  EXPECT_EQ(window.layout().right_panel.bottom, window.layout().title_box.top + 220);
+  EXPECT_EQ(right_panel(kScreenUser).bottom, window.layout().title_box.top + 220);
 
   auto hidden = std::make_unique<Workspace>(home.path());
   hidden->settings.design_enabled = false;
@@ -82,13 +88,15 @@ TEST_F(MainWindow, RegionsFollowTheLayoutRules) {
   EXPECT_EQ(l.title_buttons[7], (Rect{1920 - 35 - 420, 2, 1920 - 13 - 420, 24}));
   EXPECT_EQ(l.title_box, (Rect{5, 30, 1915, 110})) << "full width on the design screen";
   EXPECT_EQ(l.tool_buttons[1], (Rect{125, 30, 225, 110}));
-  EXPECT_LE(l.page_list.right, 1920 - 400) << "an oversized page list is clamped";
-  EXPECT_EQ(window.canvas().rect.left, 30);
-  EXPECT_EQ(window.canvas().rect.top, 115);
-  EXPECT_EQ(window.canvas().rect.bottom, 1075);
+  const DesignScreen& design = window.design();
+  EXPECT_LE(design.page_list().right, 1920 - 400) << "an oversized page list is clamped";
+  EXPECT_EQ(design.view().canvas.rect.left, 30);
+  EXPECT_EQ(design.view().canvas.rect.top, 115);
+  EXPECT_EQ(design.view().canvas.rect.bottom, 1075);
   window.SwitchScreen(kScreenInput);
-  EXPECT_EQ(l.work_area.top, l.title_box.bottom + 35);
-  EXPECT_EQ(l.input_cells[1].left - l.input_cells[0].right, 10);
+  const auto& input = dynamic_cast<const InputScreen&>(window.screen(kScreenInput));
+  EXPECT_EQ(input.WorkArea().top, l.title_box.bottom + 35);
+  EXPECT_EQ(input.cells()[1].left - input.cells()[0].right, 10);
 }
 
 TEST_F(MainWindow, ClosingTheWindowSavesEverything) {
@@ -256,8 +264,7 @@ TEST_F(MainWindow, CopyPasteAndSaveKeys) {
   model.texts[0].text = "copied";
   model.pages[0].owned.Set(ItemKind::kText, 0, true);
   model.pages[0].draw.push_back(DrawEntry{ItemKind::kText, 0, false});
-  model.pages[0].selection.Of(ItemKind::kText) = 0;
-  window.editor().last_kind = KindNumber(ItemKind::kText);
+  window.design().view().selection = testing::ItemOf(ItemKind::kText, 0);
   auto ctrl = [&](char c) {
     InputEvent key;
     key.type = EventType::kKeyDown;
