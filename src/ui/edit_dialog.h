@@ -1,18 +1,21 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
+#include "model/design_model.h"
+#include "ui/edit_piece.h"
 #include "ui/line_edit.h"
 #include "ui/modal_dialog.h"
-#include "model/design_model.h"
 
 namespace rivo {
 
 // The text entry dialog: every in-place edit of a name, number, text,
 // password or colour, and the pickers and the command table of the property
-// rows. The field lies over the row being edited; the pickers stand beside
-// the right panel. Enter answers OK, Escape or a click elsewhere Cancel.
+// rows. The field lies over the row being edited; the chosen piece (colour
+// picker, list picker or command table) stands beside the right panel.
+// Enter answers OK, Escape or a click elsewhere Cancel.
 class CEditDlg : public ModalDialog {
  public:
   enum class Picker { kNone, kColour, kPage, kGroup, kPanel, kPanelMatrix, kTable };
@@ -28,7 +31,8 @@ class CEditDlg : public ModalDialog {
   Picker picker = Picker::kNone;
   // The panel the panel picker leaves out (the one being edited), or -1.
   int32_t excluded_panel = -1;
-  // Table mode: the commands edited, one row each.
+  // Table mode: the commands edited, one row each, and the cell edited on
+  // entry (none when outside the table).
   std::vector<CmdSpec*> table;
   int table_row = -1;
   int table_column = -1;
@@ -39,8 +43,6 @@ class CEditDlg : public ModalDialog {
   Rect PickerRow(int row) const;              // row 0 is the first row under any header
   Rect TableCell(int row, int column) const;  // columns 0 IP, 1 port, 2 interval, 3 data
   Rect TableCheckBox(int row, bool hex) const;
-  // The colour the colour picker shows at a point of its area.
-  static Colour ColourAt(int x, int y);
 
  protected:
   void Place(Size client) override;
@@ -49,33 +51,17 @@ class CEditDlg : public ModalDialog {
   bool WantsTextInput() const override { return true; }
 
  private:
-  struct Row {
-    std::string number;
-    std::string name;   // UTF-8
-    std::string value;  // what choosing the row sets the text to
-  };
-  void BuildRows();
-  bool HasHeader() const;
-  bool IsWildcardTable() const;
-  std::string CellText(int row, int column) const;
-  void SelectCell(int row, int column);
+  std::unique_ptr<EditPiece> MakePiece() const;
+  bool FieldShown() const { return !piece_ || piece_->KeepsField(); }
   std::optional<int> Finish();
-  int VisibleRows() const;
-  int Count() const;
-  bool Scrolls() const;
 
   DialogTexts texts_;
   const DesignModel& model_;
   Colour selection_;
   Colour field_background_;
   LineEdit field_;
-  std::vector<Row> rows_;
+  std::unique_ptr<EditPiece> piece_;
   Rect area_;
-  int scroll_ = 0;
-  int chosen_row_ = -1;
-  bool swatch_ = false;
-  Colour swatch_colour_ = 0;
-  Size client_;
 };
 
 }  // namespace rivo

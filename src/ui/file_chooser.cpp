@@ -3,10 +3,11 @@
 #include <algorithm>
 #include <filesystem>
 #include <system_error>
-#include <tuple>
 
 #include "platform/code_page.h"
 #include "platform/text_file.h"
+#include "ui/dialog_button.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
@@ -125,28 +126,28 @@ std::optional<int> FileChooser::Accept() {
 }
 
 void FileChooser::Paint(Painter& painter) {
-  painter.FillRoundRect(client_, 12, Rgb(33, 78, 107));
+  painter.FillRoundRect(client_, 12, theme::kDialogBackground);
   const FontSpec font{texts_.Face(), 15, 0, false};
   const FontSpec title{texts_.Face(), 18, 0, false};
   painter.Text(texts_.Tr(purpose_ == Purpose::kOpen ? "Open" : "Save as..."),
                Point{client_.left + 20, client_.top + 15}, TextAnchor::kLeftTop, title,
-               Rgb(255, 255, 255));
+               theme::kText);
   painter.Save();
   painter.ClipTo(Rect{client_.left + 20, client_.top + 40, client_.right - 20, client_.top + 62});
   painter.Text(folder_, Point{client_.left + 20, client_.top + 44}, TextAnchor::kLeftTop, font,
-               Rgb(180, 180, 180));
+               theme::kSecondary);
   painter.Restore();
 
   const Rect area = ListArea();
-  painter.FillRect(area, Rgb(13, 67, 89));
+  painter.FillRect(area, theme::kPanelBackground);
   painter.Save();
   painter.ClipTo(area);
   for (int i = scroll_; i < static_cast<int>(entries_.size()) && i < scroll_ + VisibleRows(); ++i) {
     const Rect row = EntryRow(i);
-    if (i == selected_) painter.FillRect(row, Rgb(96, 192, 255));
+    if (i == selected_) painter.FillRect(row, theme::kDefaultSelection);
     const std::string& entry = entries_[static_cast<size_t>(i)];
     painter.Text(entry, Point{row.left + 8, row.top + 3}, TextAnchor::kLeftTop, font,
-                 entry.back() == '/' ? Rgb(0, 255, 255) : Rgb(255, 255, 255));
+                 entry.back() == '/' ? theme::kAccent : theme::kText);
   }
   painter.Restore();
   if (static_cast<int>(entries_.size()) > VisibleRows()) {
@@ -155,25 +156,18 @@ void FileChooser::Paint(Painter& painter) {
     const int top =
         area.top + static_cast<int>((area.Height() - bar) * scroll_ /
                                     std::max<double>(1, entries_.size() - VisibleRows()));
-    painter.FillRect(Rect{area.right - 6, top, area.right, top + bar}, Rgb(0, 255, 255));
+    painter.FillRect(Rect{area.right - 6, top, area.right, top + bar}, theme::kAccent);
   }
 
   const Rect filter = FilterBox();
-  painter.FrameRect(filter, Rgb(180, 180, 180));
+  painter.FrameRect(filter, theme::kSecondary);
   if (!filters_.empty()) {
     painter.Text(filters_[filter_].caption, Point{filter.left + 6, filter.top + 4},
-                 TextAnchor::kLeftTop, font, Rgb(255, 255, 255));
+                 TextAnchor::kLeftTop, font, theme::kText);
   }
-  name_.Paint(painter, NameField(), font, Rgb(0, 255, 255), Rgb(96, 96, 96));
-  for (const auto& [rect, caption, frame] :
-       {std::tuple{OkButton(), "OK", Rgb(0, 255, 255)},
-        std::tuple{CancelButton(), "Cancel", Rgb(180, 180, 180)}}) {
-    painter.FillGradient(rect, Rgb(56, 117, 156), Rgb(57, 132, 165),
-                         GradientDirection::kTopToBottom);
-    painter.FrameRect(rect, frame);
-    painter.Text(texts_.Tr(caption), Point{(rect.left + rect.right) / 2, rect.top + 7},
-                 TextAnchor::kCentreTop, font, Rgb(255, 255, 255));
-  }
+  name_.Paint(painter, NameField(), font, theme::kAccent, theme::kDefaultList);
+  PaintDialogButton(painter, OkButton(), texts_.Tr("OK"), theme::kAccent, font);
+  PaintDialogButton(painter, CancelButton(), texts_.Tr("Cancel"), theme::kSecondary, font);
 }
 
 std::optional<int> FileChooser::OnEvent(const InputEvent& event) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "model/value_text.h"
+#include "ui/theme.h"
 
 namespace rivo {
 
@@ -41,23 +42,24 @@ Rect CLoginDlg::AddressBox(size_t index) const {
 }
 
 void CLoginDlg::Paint(Painter& painter) {
-  painter.FillRoundRect(client_, 15, Rgb(33, 78, 107));
+  painter.FillRoundRect(client_, 15, theme::kDialogBackground);
   const Rect cross = CloseBox();
-  const Colour red = Rgb(255, 77, 115);
-  painter.Line(Point{cross.left, cross.top}, Point{cross.right, cross.bottom}, red, 2);
-  painter.Line(Point{cross.right, cross.top}, Point{cross.left, cross.bottom}, red, 2);
+  painter.Line(Point{cross.left, cross.top}, Point{cross.right, cross.bottom}, theme::kCloseMark,
+               2);
+  painter.Line(Point{cross.right, cross.top}, Point{cross.left, cross.bottom}, theme::kCloseMark,
+               2);
   const int centre = (client_.left + client_.right) / 2;
   const FontSpec font{texts_.Face(), 16, 0, false};
   painter.Text(texts_.Tr("Select bind IP"), Point{centre, client_.top + kResource.height + 20},
-               TextAnchor::kCentreTop, font, Rgb(180, 180, 180));
+               TextAnchor::kCentreTop, font, theme::kSecondary);
   for (size_t i = 0; i < addresses_.size(); ++i) {
     const Rect box = AddressBox(i);
-    painter.FillRect(box, i == chosen_ ? selection_ : Rgb(13, 67, 89));
+    painter.FillRect(box, i == chosen_ ? selection_ : theme::kPanelBackground);
     painter.Text(addresses_[i].ToText(), Point{centre, box.top + (box.Height() - 16) / 2},
-                 TextAnchor::kCentreTop, font, Rgb(255, 255, 255));
+                 TextAnchor::kCentreTop, font, theme::kText);
   }
   painter.Text(version_label_, Point{centre, client_.bottom - 28}, TextAnchor::kCentreTop, font,
-               Rgb(180, 180, 180));
+               theme::kSecondary);
 }
 
 std::optional<int> CLoginDlg::OnEvent(const InputEvent& event) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/surface.h"
+#include "ui/dialog_button.h"
 
 namespace rivo {
 
@@ -64,25 +65,21 @@ Rect COKDlg::CancelButton() const {
 
 void COKDlg::PaintButton(Painter& painter, const Rect& rect, const char* caption, Colour frame) {
   if (rect.Empty()) return;
-  painter.FillGradient(rect, Rgb(56, 117, 156), Rgb(57, 132, 165), GradientDirection::kTopToBottom);
-  painter.FrameRect(rect, frame);
-  const FontSpec font{texts_.Face(), 16, 0, false};
-  painter.Text(texts_.Tr(caption),
-               Point{(rect.left + rect.right) / 2, rect.top + (rect.Height() - 16) / 2},
-               TextAnchor::kCentreTop, font, Rgb(255, 255, 255));
+  PaintDialogButton(painter, rect, texts_.Tr(caption), frame,
+                    FontSpec{texts_.Face(), 16, 0, false});
 }
 
 void COKDlg::Paint(Painter& painter) {
-  painter.FillRoundRect(client_, 10, Rgb(13, 67, 89));
+  painter.FillRoundRect(client_, 10, theme::kPanelBackground);
   const FontSpec font = MessageFont();
   const int centre = (client_.left + client_.right) / 2;
   for (size_t i = 0; i < lines_.size(); ++i) {
     const int top = client_.top + kMessageTop + static_cast<int>(i) * kLineStep;
     painter.Text(lines_[i], Point{centre, top}, TextAnchor::kCentreTop, font, text_colour);
   }
-  PaintButton(painter, OkButton(), "OK", Rgb(0, 255, 255));
+  PaintButton(painter, OkButton(), "OK", theme::kAccent);
   PaintButton(painter, CancelButton(), "Cancel",
-              mode == kOkCancel ? Rgb(180, 180, 180) : Rgb(0, 255, 255));
+              mode == kOkCancel ? theme::kSecondary : theme::kAccent);
 }
 
 std::optional<int> COKDlg::OnEvent(const InputEvent& event) {

@@ -3,8 +3,9 @@
 #include <string>
 #include <vector>
 
-#include "ui/modal_dialog.h"
 #include "platform/geometry.h"
+#include "ui/modal_dialog.h"
+#include "ui/theme.h"
 
 namespace rivo {
 
@@ -15,9 +16,9 @@ namespace rivo {
 class COKDlg : public ModalDialog {
  public:
   enum Mode { kNoButton = 0, kOkOnly = 1, kCancelOnly = 2, kOkCancel = 3 };
-  static constexpr Colour kQuestionColour = Rgb(255, 128, 0);
-  static constexpr Colour kSuccessColour = Rgb(35, 255, 149);
-  static constexpr Colour kFailureColour = Rgb(255, 77, 115);
+  static constexpr Colour kQuestionColour = theme::kQuestionText;
+  static constexpr Colour kSuccessColour = theme::kSuccessText;
+  static constexpr Colour kFailureColour = theme::kFailureText;
   // The size for a message of one line, and the least the dialog takes.
   static constexpr Size kSize{420, 170};
   static constexpr int kMaxWidth = 760;

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "ui/theme.h"
+
 namespace rivo {
 namespace {
 
@@ -34,7 +36,7 @@ Rect CRightMenuDlg::ItemRect(int item) const {
 }
 
 void CRightMenuDlg::Paint(Painter& painter) {
-  painter.FillRect(menu_, Rgb(33, 78, 107));
+  painter.FillRect(menu_, theme::kDialogBackground);
   // The menu's own face, as the panels' menus use it.
   const FontSpec font{"\xE9\xBB\x91\xE4\xBD\x93", 16, 0, false};
   for (int item = 1; item <= item_count; ++item) {
@@ -44,10 +46,9 @@ void CRightMenuDlg::Paint(Painter& painter) {
     const std::string caption = texts_.Tr(export_item ? "Export" : entry.caption) +
                                 (export_item ? "(E)" : entry.accelerator);
     painter.FillRect(Rect{rect.left + 8, rect.top + 9, rect.left + 18, rect.top + 19},
-                     Rgb(82, 169, 226));
+                     theme::kMenuIcon);
     painter.Text(caption, Point{rect.left + 28, rect.top + (kItemHeight - 16) / 2},
-                 TextAnchor::kLeftTop, font,
-                 Enabled(item) ? Rgb(255, 255, 255) : Rgb(127, 127, 127));
+                 TextAnchor::kLeftTop, font, Enabled(item) ? theme::kText : theme::kDisabledText);
   }
 }
 

@@ -9,38 +9,15 @@
 #include "ui/file_chooser.h"
 #include "ui/ok_dialog.h"
 #include "ui/right_menu_dialog.h"
-#include "model/translation.h"
-#include "platform/code_page.h"
-#include "platform/headless_host.h"
-#include "support/fonts.h"
+#include "dialog_fixture.h"
 #include "support/temp_dir.h"
 
 namespace rivo {
 namespace {
 
-Point Centre(const Rect& r) {
-  return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-InputEvent Up(Point at) {
-  return MouseEvent(EventType::kLeftUp, at);
-}
-
-class Dialogs : public ::testing::Test {
- protected:
-  Dialogs() : host(Size{1280, 800}), background(1280, 800) { testing::PinFonts(); }
-  DialogTexts Texts() { return DialogTexts{translation, code_page}; }
-  // Runs `dialog` once without events to learn where it puts things.
-  template <class Dialog>
-  void Measure(Dialog& dialog) {
-    HeadlessHost none(host.ClientSize());
-    dialog.DoModal(none, background);
-  }
-
-  HeadlessHost host;
-  Surface background;
-  TranslationTable translation;
-  CodePage code_page{"CP936"};
-};
+using testing::Centre;
+using testing::Dialogs;
+using testing::Up;
 
 TEST_F(Dialogs, ConfirmationAnswersOnlyFromItsButtons) {
   COKDlg any(Texts());
