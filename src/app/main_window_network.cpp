@@ -5,14 +5,13 @@
 #include "app/save_then_exit.h"
 #include "app/window_transfer_view.h"
 #include "platform/painter.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
-constexpr Colour kProgressColour = Rgb(35, 255, 149);
-constexpr Colour kProgressFrame = Rgb(180, 180, 180);
-constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kWhite = Rgb(255, 255, 255);
+constexpr Colour kProgressColour = theme::kSuccessText;
+constexpr Colour kProgressFrame = theme::kSecondary;
 
 }  // namespace
 
@@ -30,10 +29,10 @@ void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const std::string&
   const Rect area = Current().WorkArea();
   const int cx = (area.left + area.right) / 2;
   const int cy = (area.top + area.bottom) / 2;
-  painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, kBlack);
+  painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, theme::kCaptionBackground);
   const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
   painter.Text(workspace_.code_page->ToUtf8(title), Point{cx, cy - 25}, TextAnchor::kCentreTop,
-               font, kWhite);
+               font, theme::kText);
   const Rect bar{cx - 100, cy - 5, cx + 100, cy + 5};
   const double share = std::clamp(fraction, 0.0, 1.0);
   painter.FillRect(Rect{bar.left, bar.top, bar.left + static_cast<int>(200 * share), bar.bottom},

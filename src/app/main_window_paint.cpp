@@ -7,14 +7,15 @@
 #include "app/main_window.h"
 #include "platform/painter.h"
 #include "platform/picture.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kCyan = Rgb(0, 255, 255);
-constexpr Colour kDarkTeal = Rgb(0, 80, 104);
+using theme::kAccent;
+using theme::kCaptionBackground;
+using theme::kDarkAccent;
+using theme::kText;
 
 enum class TitleGlyph { kCross, kBar, kUpload, kDownload, kSave, kOpen, kBack, kBin, kPlay };
 
@@ -128,8 +129,8 @@ double Contrast(Colour a, Colour b) {
 // colour, or a light background chosen in "set.txt") those would fade, so
 // the glyph takes the dark pair there: black, and teal while hovered.
 Colour TitleGlyphColour(Colour backdrop, bool hover) {
-  const Colour light = hover ? kCyan : kWhite;
-  const Colour dark = hover ? kDarkTeal : kBlack;
+  const Colour light = hover ? kAccent : kText;
+  const Colour dark = hover ? kDarkAccent : kCaptionBackground;
   return Contrast(light, backdrop) >= Contrast(dark, backdrop) ? light : dark;
 }
 
@@ -142,8 +143,8 @@ void CMyRivoDesignerDlg::PaintCaption(Painter& painter, const std::string& utf8,
   const Size size = painter.MeasureText(utf8, font);
   const int left = right_aligned ? anchor.x - size.width : anchor.x - size.width / 2;
   painter.FillRect(Rect{left - 3, anchor.y, left + size.width + 3, anchor.y + size.height + 2},
-                   kBlack);
-  painter.Text(utf8, Point{left, anchor.y + 1}, TextAnchor::kLeftTop, font, kWhite);
+                   kCaptionBackground);
+  painter.Text(utf8, Point{left, anchor.y + 1}, TextAnchor::kLeftTop, font, kText);
 }
 
 void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
@@ -156,7 +157,7 @@ void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
     painter.Text(TabCaption(s),
                  Point{(tab.left + tab.right) / 2, tab.top + (kTabHeight - tab_font.height) / 2},
                  TextAnchor::kCentreTop, tab_font,
-                 s == current_screen_ ? settings.selection : kWhite);
+                 s == current_screen_ ? settings.selection : kText);
   }
   painter.FillRect(layout_.title_box, settings.title);
   if (workspace_.HasLogo() && !layout_.logo.Empty())
@@ -164,7 +165,7 @@ void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
   const Rect& first = layout_.tool_buttons[0];
   const int x = first.right;
   painter.Line(Point{x, layout_.title_box.top + 5}, Point{x, layout_.title_box.bottom - 5},
-               Rgb(127, 127, 127));
+               theme::kSeparator);
 }
 
 void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
@@ -184,11 +185,11 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       // Without its picture the tool shows a plain mark.
       const int cx = (button.left + button.right) / 2;
       const int cy = (button.top + button.bottom) / 2;
-      painter.FrameRoundRect(Rect{cx - 24, cy - 20, cx + 24, cy + 20}, 6, kCyan);
+      painter.FrameRoundRect(Rect{cx - 24, cy - 20, cx + 24, cy + 20}, 6, kAccent);
       const FontSpec font{context_->Face(), 13, 0, false};
       painter.Save();
       painter.ClipTo(Rect{cx - 23, cy - 19, cx + 23, cy + 19});
-      painter.Text(screen.ToolCaption(k), Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kCyan);
+      painter.Text(screen.ToolCaption(k), Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kAccent);
       painter.Restore();
     }
   }

@@ -9,13 +9,13 @@
 #include "model/item_fields.h"
 #include "platform/text_file.h"
 #include "project/page_files.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
 constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Button",   "Slider",
                                           "Signal",   "Panel",     "List", "Get Back", "Matrix"};
-constexpr Colour kWhite = Rgb(255, 255, 255);
 
 // Whether a page shows a clock, which changes by itself.
 bool PageShowsClock(const DesignModel& model, int32_t page) {
@@ -77,11 +77,11 @@ void DesignScreen::Paint(Painter& painter) const {
   const TranslationTable& tr = context_.translation;
   const CodePage& cp = context_.code_page;
   painter.Text(cp.ToUtf8(tr.Format("Group: %d", {std::to_string(selection.group)})),
-               Point{x, bottom - 60}, TextAnchor::kRightTop, font, kWhite);
+               Point{x, bottom - 60}, TextAnchor::kRightTop, font, theme::kText);
   painter.Text(cp.ToUtf8(tr.Format("Layer: %d", {std::to_string(selection.layer_row)})),
-               Point{x, bottom - 40}, TextAnchor::kRightTop, font, kWhite);
+               Point{x, bottom - 40}, TextAnchor::kRightTop, font, theme::kText);
   painter.Text(cp.ToUtf8(tr.Format("UUID: %d", {std::to_string(uuid)})), Point{x, bottom - 20},
-               TextAnchor::kRightTop, font, kWhite);
+               TextAnchor::kRightTop, font, theme::kText);
   PaintCanvas(paint, model, view_);
 }
 

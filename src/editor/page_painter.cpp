@@ -9,13 +9,14 @@
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
 constexpr Colour kSelectedOutline = Rgb(255, 255, 64);
-constexpr Colour kOutline = Rgb(180, 180, 180);
-constexpr Colour kMarker = Rgb(255, 77, 115);
+constexpr Colour kOutline = theme::kSecondary;
+constexpr Colour kMarker = theme::kFailureText;
 
 bool Drags(int32_t handle, ResizeHandle edge) { return (handle & edge) != 0; }
 
@@ -56,8 +57,8 @@ void PaintDimension(PaintContext& context, Point from, Point to, int32_t value) 
   const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
   const Rect back{middle.x - size.width / 2 - 2, middle.y - size.height / 2,
                   middle.x + size.width / 2 + 2, middle.y + size.height / 2};
-  painter.FillRect(back, Rgb(0, 0, 0));
-  painter.Text(text, Point{middle.x, back.top}, TextAnchor::kCentreTop, font, Rgb(255, 255, 255));
+  painter.FillRect(back, theme::kCaptionBackground);
+  painter.Text(text, Point{middle.x, back.top}, TextAnchor::kCentreTop, font, theme::kText);
 }
 
 // The rectangle the dimensions of a moved item are measured from: its owner
@@ -273,8 +274,8 @@ void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorVi
     // The link target.
     if (view.link_target >= 0 && !view.link_target_rect.Empty()) {
       const Rect target = canvas.Map(view.link_target_rect);
-      painter.FillRect(target, Rgb(35, 255, 149), 40);
-      painter.FrameRect(target, Rgb(255, 255, 255));
+      painter.FillRect(target, theme::kSuccessText, 40);
+      painter.FrameRect(target, theme::kText);
     }
     // Guide lines while snapping.
     if (view.snapping) {
@@ -309,7 +310,7 @@ void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorVi
     }
   }
   painter.Restore();
-  if (!context.TestRun()) painter.FrameRect(canvas.rect, Rgb(0, 255, 255));
+  if (!context.TestRun()) painter.FrameRect(canvas.rect, theme::kAccent);
 }
 
 }  // namespace rivo

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "net/discovery.h"
+#include "ui/theme.h"
 
 namespace rivo {
 
@@ -52,7 +53,7 @@ void InputScreen::LayoutWorkArea(const ScreenFrame& frame) {
 
 void InputScreen::PaintContents(Painter& painter) const {
   for (const Rect& cell : cells_)
-    painter.FrameRect(cell, Rgb(0, 255, 255));
+    painter.FrameRect(cell, theme::kAccent);
 }
 
 }  // namespace rivo

@@ -4,11 +4,13 @@
 #include <array>
 #include <cstdio>
 
+#include "ui/theme.h"
+
 namespace rivo {
 namespace {
 
-constexpr Colour kWorkArea = Rgb(13, 67, 89);
-constexpr Colour kListButton = Rgb(180, 180, 180);
+constexpr Colour kWorkArea = theme::kPanelBackground;
+constexpr Colour kListButton = theme::kSecondary;
 
 // The four buttons under a list: scroll up, two of the screen's own, scroll
 // down; they lie in the strip under the list's last visible row.

@@ -22,9 +22,14 @@ inline constexpr Colour kButtonGradientBottom = Rgb(57, 132, 165);
 // the text of edit fields, scroll marks, folder names.
 inline constexpr Colour kText = Rgb(255, 255, 255);
 inline constexpr Colour kAccent = Rgb(0, 255, 255);
+// The darker accent and black: glyphs over a light backdrop, and the black
+// behind hover captions and measured values.
+inline constexpr Colour kDarkAccent = Rgb(0, 80, 104);
+inline constexpr Colour kCaptionBackground = Rgb(0, 0, 0);
 // Captions and frames that stay in the background.
 inline constexpr Colour kSecondary = Rgb(180, 180, 180);
 inline constexpr Colour kDisabledText = Rgb(127, 127, 127);
+inline constexpr Colour kSeparator = kDisabledText;
 
 // The message dialog's text: a question, a success, a failure.
 inline constexpr Colour kQuestionText = Rgb(255, 128, 0);

@@ -14,6 +14,7 @@
 #include "ui/ok_dialog.h"
 #include "app/start_up.h"
 #include "editor/design_screen.h"
+#include "model/groups.h"
 #include "settings/input_screen.h"
 #include "support/model_builder.h"
 #include "platform/headless_host.h"
@@ -281,6 +282,42 @@ TEST_F(MainWindow, CopyPasteAndSaveKeys) {
   ctrl('S');
   EXPECT_FALSE(home.Exists("data/ctrl+V.itm")) << "saving empties the clipboard";
   EXPECT_NE(home.Read("data/local_config.txt").find("Text=copied"), std::string::npos);
+}
+
+TEST_F(MainWindow, ARubberBandSelectsWhatLiesWhollyInsideAndEscClearsIt) {
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  testing::EnsureGroups(model, 0, 1);
+  const int32_t inside = testing::AddItem(model, 0, ItemKind::kRectangle);
+  const int32_t grouped = testing::AddItem(model, 0, ItemKind::kText, 0);
+  const int32_t across = testing::AddItem(model, 0, ItemKind::kButton);
+  model.rects[static_cast<size_t>(inside)].rect = Rect{100, 100, 300, 200};
+  model.texts[static_cast<size_t>(grouped)].rect = Rect{400, 100, 500, 150};
+  model.buttons[static_cast<size_t>(across)].rect = Rect{550, 100, 900, 200};
+  RebuildPageGroups(model, 0);
+  CMyRivoDesignerDlg window(*workspace, host);
+  const Canvas& canvas = window.design().view().canvas;
+  auto at = [&canvas](int x, int y) { return Point{canvas.X(x), canvas.Y(y)}; };
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, at(50, 50)));
+  window.HandleEvent(MouseEvent(EventType::kMouseMove, at(600, 300)));
+  ASSERT_NE(window.design().view().RubberBand(), nullptr);
+  window.HandleEvent(MouseEvent(EventType::kLeftUp, at(600, 300)));
+
+  const Selection& selection = window.design().selection();
+  EXPECT_TRUE(selection.entries[0]) << "the rectangle lies wholly inside";
+  EXPECT_FALSE(selection.entries[1]) << "a grouped item selects its group instead";
+  EXPECT_TRUE(selection.groups[0]);
+  EXPECT_FALSE(selection.entries[2]) << "the button reaches past the band";
+  EXPECT_EQ(selection.count, 2);
+  EXPECT_FALSE(selection.AnyKind()) << "more than one thing selected: no item of a kind";
+  EXPECT_EQ(window.design().view().RubberBand(), nullptr);
+
+  InputEvent escape;
+  escape.type = EventType::kKeyDown;
+  escape.key = Key::kEscape;
+  window.HandleEvent(escape);
+  EXPECT_EQ(selection.count, 0);
+  EXPECT_FALSE(selection.groups.any());
 }
 
 TEST_F(MainWindow, OpenRefusesAFileWithNothingOfADesign) {
