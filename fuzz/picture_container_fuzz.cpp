@@ -61,8 +61,9 @@ const std::vector<std::string> kNames = {
     "pic.dat", "f.gif",         ".",        "g.png",
 };
 
-// The only entries the data folder may hold after unpacking.
-const std::set<std::string> kAllowed = {"a.png", "c.jpg", "pic.dat", "f.gif", "g.png"};
+// The only entries the data folder may hold after unpacking ("d..e.bmp" is
+// a plain name: only "." and ".." alone lead elsewhere).
+const std::set<std::string> kAllowed = {"a.png", "c.jpg", "d..e.bmp", "pic.dat", "f.gif", "g.png"};
 
 void Check(bool ok, const char* what) {
   if (!ok) {
