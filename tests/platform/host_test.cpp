@@ -30,6 +30,8 @@ std::string Describe(const InputEvent& e) {
       return "leftup" + at();
     case EventType::kLeftDoubleClick:
       return "doubleclick" + at();
+    case EventType::kRightDown:
+      return "rightdown" + at();
     case EventType::kRightUp:
       return "rightup" + at();
     case EventType::kKeyDown:
@@ -71,6 +73,39 @@ TEST(HeadlessHost, QueueKeepsOrderAndRunsDryWithFalse) {
   EXPECT_EQ(Drain(host), (Lines{"text x"}));
 }
 
+TEST(HeadlessHost, ASourceFeedsWaitingLoopsOnceTheQueueIsDry) {
+  HeadlessHost host({800, 600});
+  Lines work;
+  int calls = 0;
+  host.SetSource([&](HeadlessHost& h) {
+    switch (++calls) {
+      case 1:
+        h.MoveTo({1, 1});
+        h.Type("y");
+        return true;
+      case 2:
+        work.push_back("saved");  // work of its own, nothing queued: asked again
+        return true;
+      case 3:
+        h.RequestClose();
+        return true;
+      default:
+        return false;
+    }
+  });
+  host.Post(5);
+  InputEvent e;
+  ASSERT_TRUE(host.PollEvent(e));
+  EXPECT_FALSE(host.PollEvent(e)) << "a job looking in passing never asks the source";
+  EXPECT_EQ(calls, 0);
+  ASSERT_TRUE(host.NextEvent(e));
+  EXPECT_EQ(Describe(e), "move 1,1");
+  host.Post(6);
+  EXPECT_EQ(Drain(host), (Lines{"text y", "posted 6", "close"})) << "queued events come first";
+  EXPECT_EQ(work, Lines{"saved"});
+  EXPECT_EQ(calls, 4);
+}
+
 TEST(HeadlessHost, HelpersQueueTheEventsOfTheRealWindow) {
   struct Case {
     const char* name;
@@ -94,7 +129,7 @@ TEST(HeadlessHost, HelpersQueueTheEventsOfTheRealWindow) {
        [](HeadlessHost& h) {
          h.RightClick({3, 4});
        },
-       {"rightup 3,4"}},
+       {"rightdown 3,4", "rightup 3,4"}},
       {"move",
        [](HeadlessHost& h) {
          h.MoveTo({-1, 9});

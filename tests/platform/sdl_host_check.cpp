@@ -70,6 +70,23 @@ std::string KeyName(const InputEvent& e) {
       return "home";
     case Key::kEnd:
       return "end";
+    case Key::kPageUp:
+      return "pageup";
+    case Key::kPageDown:
+      return "pagedown";
+    case Key::kF1:
+    case Key::kF2:
+    case Key::kF3:
+    case Key::kF4:
+    case Key::kF5:
+    case Key::kF6:
+    case Key::kF7:
+    case Key::kF8:
+    case Key::kF9:
+    case Key::kF10:
+    case Key::kF11:
+    case Key::kF12:
+      return "f" + std::to_string(static_cast<int>(e.key) - static_cast<int>(Key::kF1) + 1);
     case Key::kCharacter:
       return std::string(1, e.character);
   }
@@ -90,6 +107,8 @@ std::string Describe(const InputEvent& e) {
       return "leftup" + at();
     case EventType::kLeftDoubleClick:
       return "doubleclick" + at();
+    case EventType::kRightDown:
+      return "rightdown" + at();
     case EventType::kRightUp:
       return "rightup" + at();
     case EventType::kKeyDown:
