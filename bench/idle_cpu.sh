@@ -42,6 +42,9 @@ ticks_per_second=$(getconf CLK_TCK)
 for size in "${sizes[@]}"; do
   rm -rf "$work/home" "$work/fb"
   mkdir "$work/home"
+  # The display number of the previous size's server must not be taken for
+  # the new one's.
+  : >"$work/display"
   xvfb_screen="${size}x24"
   start_xvfb
   "$program" --home "$work/home" >"$work/out" 2>"$work/err" &
