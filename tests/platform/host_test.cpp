@@ -7,54 +7,16 @@
 
 #include "platform/headless_host.h"
 #include "platform/surface.h"
+#include "support/event_text.h"
 
 namespace rivo {
 namespace {
-
-// One line per event, so a failing comparison shows the whole sequence.
-std::string Describe(const InputEvent& e) {
-  auto at = [&e] {
-    return " " + std::to_string(e.position.x) + "," + std::to_string(e.position.y);
-  };
-  auto modifiers = [&e] { return std::string(e.ctrl ? " ctrl" : "") + (e.shift ? " shift" : ""); };
-  auto key = [&e, &modifiers] {
-    return " key" + std::to_string(static_cast<int>(e.key)) +
-           (e.character ? std::string(" ") + e.character : "") + modifiers();
-  };
-  switch (e.type) {
-    case EventType::kMouseMove:
-      return "move" + at();
-    case EventType::kLeftDown:
-      return "leftdown" + at();
-    case EventType::kLeftUp:
-      return "leftup" + at();
-    case EventType::kLeftDoubleClick:
-      return "doubleclick" + at();
-    case EventType::kRightDown:
-      return "rightdown" + at();
-    case EventType::kRightUp:
-      return "rightup" + at();
-    case EventType::kKeyDown:
-      return "keydown" + key();
-    case EventType::kKeyUp:
-      return "keyup" + key();
-    case EventType::kText:
-      return "text " + e.text;
-    case EventType::kTimer:
-      return "timer " + std::to_string(e.id);
-    case EventType::kPosted:
-      return "posted " + std::to_string(e.id);
-    case EventType::kClose:
-      return "close";
-  }
-  return "?";
-}
 
 std::vector<std::string> Drain(HeadlessHost& host) {
   std::vector<std::string> seen;
   InputEvent e;
   while (host.NextEvent(e))
-    seen.push_back(Describe(e));
+    seen.push_back(testing::DescribeEvent(e));
   return seen;
 }
 
@@ -99,7 +61,7 @@ TEST(HeadlessHost, ASourceFeedsWaitingLoopsOnceTheQueueIsDry) {
   EXPECT_FALSE(host.PollEvent(e)) << "a job looking in passing never asks the source";
   EXPECT_EQ(calls, 0);
   ASSERT_TRUE(host.NextEvent(e));
-  EXPECT_EQ(Describe(e), "move 1,1");
+  EXPECT_EQ(testing::DescribeEvent(e), "move 1,1");
   host.Post(6);
   EXPECT_EQ(Drain(host), (Lines{"text y", "posted 6", "close"})) << "queued events come first";
   EXPECT_EQ(work, Lines{"saved"});
