@@ -26,7 +26,6 @@ class CMyRivoDesignerApp {
   int RunWindow(std::ostream& err);
 
  private:
-
   Workspace& workspace_;
   Host& host_;
 };

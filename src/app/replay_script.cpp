@@ -44,10 +44,18 @@ struct KeyName {
 };
 
 constexpr KeyName kKeyNames[] = {
-    {"enter", Key::kEnter},     {"esc", Key::kEscape},      {"tab", Key::kTab},
-    {"delete", Key::kDelete},   {"backspace", Key::kBackspace}, {"left", Key::kLeft},
-    {"right", Key::kRight},     {"up", Key::kUp},           {"down", Key::kDown},
-    {"home", Key::kHome},       {"end", Key::kEnd},         {"pageup", Key::kPageUp},
+    {"enter", Key::kEnter},
+    {"esc", Key::kEscape},
+    {"tab", Key::kTab},
+    {"delete", Key::kDelete},
+    {"backspace", Key::kBackspace},
+    {"left", Key::kLeft},
+    {"right", Key::kRight},
+    {"up", Key::kUp},
+    {"down", Key::kDown},
+    {"home", Key::kHome},
+    {"end", Key::kEnd},
+    {"pageup", Key::kPageUp},
     {"pagedown", Key::kPageDown},
 };
 

@@ -118,7 +118,8 @@ Key KeyOf(SDL_Keycode sym, char* character) {
       break;
   }
   // SDL numbers F1 to F12 in a row, as Key does.
-  if (sym >= SDLK_F1 && sym <= SDLK_F12) return static_cast<Key>(static_cast<int>(Key::kF1) + (sym - SDLK_F1));
+  if (sym >= SDLK_F1 && sym <= SDLK_F12)
+    return static_cast<Key>(static_cast<int>(Key::kF1) + (sym - SDLK_F1));
   return Key::kNone;
 }
 

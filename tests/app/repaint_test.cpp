@@ -43,7 +43,10 @@ TEST(RepaintTracker, RepaintsAfterChangesAndWhenAClockShownTurnsOver) {
   const Case cases[] = {
       {"nothing happened", false, {}, kShownAt, false},
       {"nothing happened for an hour", false, {}, kShownAt + 3600, false},
-      {"render ticks change nothing", false, {Timer(kRenderTimer), Timer(kRenderTimer)}, kShownAt,
+      {"render ticks change nothing",
+       false,
+       {Timer(kRenderTimer), Timer(kRenderTimer)},
+       kShownAt,
        false},
       {"a mouse move", false, {MouseEvent(EventType::kMouseMove, Point{5, 5})}, kShownAt, true},
       {"the download timer", false, {Timer(102)}, kShownAt, true},
@@ -76,8 +79,8 @@ TEST(RepaintTracker, ClocksCountOnTheCurrentPageAndTheGlobalPageBeneathIt) {
   };
   auto button_caption = [](bool text_enabled) {
     return [text_enabled](DesignModel& model) {
-      ButtonItem& button = model.buttons[static_cast<size_t>(
-          testing::AddItem(model, 1, ItemKind::kButton))];
+      ButtonItem& button =
+          model.buttons[static_cast<size_t>(testing::AddItem(model, 1, ItemKind::kButton))];
       button.states[1].text.clock_type = kClockDate;
       button.text_enabled = text_enabled;
     };
@@ -202,9 +205,9 @@ TEST_F(IdleWindow, AClockOnScreenIsRepaintedOnceASecond) {
   });
   const auto start = std::chrono::steady_clock::now();
   Run(steps);
-  const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(
-                           std::chrono::steady_clock::now() - start)
-                           .count();
+  const auto seconds =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::steady_clock::now() - start)
+          .count();
   // The first frame, then one each time the shown second turned over: at
   // least twice in over two seconds, and never more than the seconds that
   // passed (a slow machine takes longer).

@@ -29,10 +29,6 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-std::string K(Key key) {
-  return "key" + std::to_string(static_cast<int>(key));
-}
-
 // What a script hands the window, one line per event or step.
 Lines Steps(const ReplayScript& script) {
   Lines seen;
@@ -57,43 +53,36 @@ Lines Steps(const ReplayScript& script) {
 }
 
 TEST(ReplayScript, LinesBecomeTheEventsOfTheRealWindow) {
-  const std::string character = K(Key::kCharacter);
-  const std::string ctrl = K(Key::kControl), shift = K(Key::kShift);
   struct Case {
     std::string script;
     Lines expected;
   };
   const Case cases[] = {
-      {"move 10 -20", {"move 10,-20"}},
-      {"down 1 2\nup 3 4", {"leftdown 1,2", "leftup 3,4"}},
-      {"click 1 2", {"leftdown 1,2", "leftup 1,2"}},
-      {"dclick 5 6", {"leftdown 5,6", "leftup 5,6", "doubleclick 5,6", "leftup 5,6"}},
+      {"move 10 -20", {"move 10 -20"}},
+      {"down 1 2\nup 3 4", {"leftdown 1 2", "leftup 3 4"}},
+      {"click 1 2", {"leftdown 1 2", "leftup 1 2"}},
+      {"dclick 5 6", {"leftdown 5 6", "leftup 5 6", "doubleclick 5 6", "leftup 5 6"}},
       {"rdown 3 4\nrup 3 4\nrclick 7 8",
-       {"rightdown 3,4", "rightup 3,4", "rightdown 7,8", "rightup 7,8"}},
+       {"rightdown 3 4", "rightup 3 4", "rightdown 7 8", "rightup 7 8"}},
       {"drag 0 0 30 -12 3",
-       {"leftdown 0,0", "move 10,-4", "move 20,-8", "move 30,-12", "leftup 30,-12"}},
+       {"leftdown 0 0", "move 10 -4", "move 20 -8", "move 30 -12", "leftup 30 -12"}},
       {"key Enter\nkey esc\nkey F12\nkey pagedown",
-       {"keydown " + K(Key::kEnter), "keyup " + K(Key::kEnter), "keydown " + K(Key::kEscape),
-        "keyup " + K(Key::kEscape), "keydown " + K(Key::kF12), "keyup " + K(Key::kF12),
-        "keydown " + K(Key::kPageDown), "keyup " + K(Key::kPageDown)}},
+       {"keydown enter", "keyup enter", "keydown escape", "keyup escape", "keydown f12",
+        "keyup f12", "keydown pagedown", "keyup pagedown"}},
       // The modifier goes down first and up last, as the window sees it.
-      {"key ctrl+c",
-       {"keydown " + ctrl + " ctrl", "keydown " + character + " C ctrl",
-        "keyup " + character + " C ctrl", "keyup " + ctrl}},
+      {"key ctrl+c", {"keydown control ctrl", "keydown C ctrl", "keyup C ctrl", "keyup control"}},
       {"key Shift+CTRL+7",
-       {"keydown " + shift + " shift", "keydown " + ctrl + " ctrl shift",
-        "keydown " + character + " 7 ctrl shift", "keyup " + character + " 7 ctrl shift",
-        "keyup " + ctrl + " shift", "keyup " + shift}},
+       {"keydown shift shift", "keydown control ctrl shift", "keydown 7 ctrl shift",
+        "keyup 7 ctrl shift", "keyup control shift", "keyup shift"}},
       // A held modifier shows on every event until it is let go.
       {"keydown Ctrl\nclick 1 1\nkey ctrl+v\nkeyup ctrl\nmove 2 2",
-       {"keydown " + ctrl + " ctrl", "leftdown 1,1 ctrl", "leftup 1,1 ctrl",
-        "keydown " + character + " V ctrl", "keyup " + character + " V ctrl", "keyup " + ctrl,
-        "move 2,2"}},
-      {"keydown a\nkeyup A", {"keydown " + character + " A", "keyup " + character + " A"}},
+       {"keydown control ctrl", "leftdown 1 1 ctrl", "leftup 1 1 ctrl", "keydown V ctrl",
+        "keyup V ctrl", "keyup control", "move 2 2"}},
+      {"keydown a\nkeyup A", {"keydown A", "keyup A"}},
       {"type  two words ", {"text  two words "}},
       {"tick\ntick 40", {"ticks 1", "ticks 40"}},
       {"shot  shots/a b.png \nsave design.txt", {"shot shots/a b.png", "save design.txt"}},
-      {"\n   \n# click 1 1\n  #move 1 1\n\tmove 1 1", {"move 1,1"}},
+      {"\n   \n# click 1 1\n  #move 1 1\n\tmove 1 1", {"move 1 1"}},
   };
   for (const Case& c : cases) {
     Lines lines;
@@ -172,9 +161,9 @@ TEST_F(Replay, AQuestionOpenedByOneLineIsAnsweredByTheNext) {
   const std::string clear = "click " + TitleButton(kButtonBackOrClear) + "\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
-    ASSERT_EQ(Run("save " + File("before.txt") + "\n" + clear + c.answer + "\nsave " +
-                  File("after.txt")),
-              0)
+    ASSERT_EQ(
+        Run("save " + File("before.txt") + "\n" + clear + c.answer + "\nsave " + File("after.txt")),
+        0)
         << err.str();
     EXPECT_GT(PagesOf(File("before.txt")), 1);
     if (c.cleared) {
@@ -200,8 +189,8 @@ TEST_F(Replay, ShotsAndSavesHappenAtTheirPlaceEvenInsideADialog) {
   EXPECT_TRUE(ShowsQuestion(File("asked.png"), ok));
   EXPECT_FALSE(ShowsQuestion(File("answered.png"), ok)) << "the window is shown again";
   EXPECT_GT(PagesOf(File("asked.txt")), 1);
-  EXPECT_EQ(out.str(), "Wrote " + File("asked.png") + "\nWrote " + File("asked.txt") +
-                           "\nWrote " + File("answered.png") + "\n");
+  EXPECT_EQ(out.str(), "Wrote " + File("asked.png") + "\nWrote " + File("asked.txt") + "\nWrote " +
+                           File("answered.png") + "\n");
 }
 
 TEST_F(Replay, SaveAsWritesThroughThePaintedFileChooser) {
@@ -221,8 +210,8 @@ TEST_F(Replay, SaveAsWritesThroughThePaintedFileChooser) {
 }
 
 TEST_F(Replay, OpenLoadsTheFileNamedInTheChooser) {
-  ASSERT_EQ(Run("save " + File("empty.txt") + "\nclick " + TitleButton(kButtonOpen) +
-                    "\ntype " + RIVO_GOLDEN_DESIGN + "\nkey Enter\nsave " + File("opened.txt"),
+  ASSERT_EQ(Run("save " + File("empty.txt") + "\nclick " + TitleButton(kButtonOpen) + "\ntype " +
+                    RIVO_GOLDEN_DESIGN + "\nkey Enter\nsave " + File("opened.txt"),
                 ""),
             0)
       << err.str();
@@ -315,11 +304,9 @@ TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
 }
 
 TEST_F(Replay, WithoutBindNothingIsSentAndWithItTheBindDialogComesFirst) {
-  sim::SimulatedNode panel;
-  panel.kind = sim::NodeKind::kPanel;
-  panel.ip = Ipv4::FromOctets(127, 0, 0, 41);
-  panel.role = "C";
-  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
+  const auto panel = sim::ParseNodeLine("kind=panel ip=127.0.0.41", nullptr);
+  ASSERT_TRUE(panel);
+  sim::NodeSimulator simulator(sim::SimulatorOptions{{*panel}, "", ""});
   std::string error;
   ASSERT_TRUE(simulator.Start(&error)) << error;
   home.Write("local.txt", "10.1.1.1\r\nlanguage_en.txt\r\n");

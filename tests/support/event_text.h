@@ -6,9 +6,8 @@
 
 namespace rivo::testing {
 
-// One line per event ("move 1,2 shift", "keydown key3 A ctrl", "timer 101"), so a
-// failing comparison of two sequences shows them whole. Keys are their
-// numbers in Key.
+// One line per event ("move 1 2 shift", "keydown A ctrl", "keyup enter",
+// "timer 101"), so a failing comparison of two sequences shows them whole.
 std::string DescribeEvent(const InputEvent& e);
 
 }  // namespace rivo::testing
