@@ -8,6 +8,8 @@
 #   idle_cpu.sh PATH/TO/rivo-designer [SECONDS [WxH ...]]
 #
 # Defaults: 10 seconds, 1920x1080 and 3840x2160. Prints one line per size.
+# With IDLE_PROJECT=FILE the window shows that design as its working project
+# (one with a clock is repainted once a second).
 # Exit codes: 0 measured, 1 the window did not come up, 77 no Xvfb, xdotool
 # or network namespace.
 set -euo pipefail
@@ -41,7 +43,8 @@ cpu_ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat"; }
 ticks_per_second=$(getconf CLK_TCK)
 for size in "${sizes[@]}"; do
   rm -rf "$work/home" "$work/fb"
-  mkdir "$work/home"
+  mkdir -p "$work/home/data"
+  if [ -n "${IDLE_PROJECT:-}" ]; then cp "$IDLE_PROJECT" "$work/home/data/local_config.txt"; fi
   # The display number of the previous size's server must not be taken for
   # the new one's.
   : >"$work/display"

@@ -1,5 +1,7 @@
 #include "app/repaint_tracker.h"
 
+#include "model/design_model.h"
+
 namespace rivo {
 namespace {
 

@@ -2,10 +2,11 @@
 
 #include <ctime>
 
-#include "model/design_model.h"
 #include "platform/host.h"
 
 namespace rivo {
+
+struct DesignModel;
 
 // The render timer: the window and its dialogs repaint on its ticks.
 inline constexpr int kRenderTimer = 101;
