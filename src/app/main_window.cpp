@@ -151,6 +151,7 @@ std::vector<std::string> CMyRivoDesignerDlg::SaveThenExit() {
 void CMyRivoDesignerDlg::PaintWindow() {
   Compose(*frame_);
   host_.Present(*frame_);
+  repaint_.Presented(current_screen_ == kScreenDesign && CanvasShowsClock(*workspace_.model));
 }
 
 void CMyRivoDesignerDlg::Run() {

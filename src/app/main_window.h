@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/repaint_tracker.h"
 #include "app/workspace.h"
 #include "editor/canvas.h"
 #include "editor/editor_state.h"
@@ -89,7 +90,8 @@ class CMyRivoDesignerDlg {
 
   // Handles one event. Returns false when the window is to close.
   bool HandleEvent(const InputEvent& event);
-  // Runs the window until it closes: paints every 50 ms, dispatches events.
+  // Runs the window until it closes: dispatches events, and repaints on the
+  // 50 ms render tick when the frame would differ.
   void Run();
 
   // Runs the exit procedure: the files are saved and the window closes.
@@ -163,6 +165,7 @@ class CMyRivoDesignerDlg {
   Workspace& workspace_;
   Host& host_;
   std::unique_ptr<Surface> frame_;
+  RepaintTracker repaint_;  // whether a render tick composes a new frame
   MainLayout layout_;
   Canvas canvas_;
   EditorState editor_;

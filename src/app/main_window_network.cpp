@@ -63,7 +63,7 @@ void CMyRivoDesignerDlg::Publish() {
 void CMyRivoDesignerDlg::StartDownload() {
   active_[kButtonDownload] = true;
   PaintWindow();
-  const bool started = network_->download().Begin([this]() {
+  const bool started = network_->BeginDownload([this]() {
     const bool saved = SaveWorkingProject(workspace_);
     if (!saved) Report("Save failed!", false);
     return saved;
