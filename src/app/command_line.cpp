@@ -11,6 +11,8 @@
 #include "app/picture_commands.h"
 #include "app/program_folders.h"
 #include "app/project_commands.h"
+#include "app/replay.h"
+#include "model/value_text.h"
 #include "platform/code_page.h"
 #include "platform/program_paths.h"
 
@@ -73,7 +75,7 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   reader.WindowSize("--size", shot.width, shot.height);
   reader.Scale("--scale", scale);
   reader.Language("--language", shot.translation_file);
-  reader.Address("--bind");
+  reader.BindAddress("--bind");
   reader.Address("--node");
   if (command.name == "shot" || command.name == "render") reader.PictureFile("--out");
   std::string error = reader.error();
@@ -90,6 +92,12 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   if (command.name == "render")
     return RunRender(home, operand, shot.page, scale, shot.out, out, err);
   if (command.name == "check") return RunCheck(home, operand, out, err);
+  if (command.name == "replay") {
+    const std::optional<Ipv4> bind =
+        parsed.Has("--bind") ? ParseIpv4(parsed.Value("--bind")) : std::nullopt;
+    return RunReplay(ReplayOptions{home, operand, shot.project, shot.width, shot.height, bind}, out,
+                     err);
+  }
   if (command.name == "resave") return RunResave(home, operand, parsed.positional[2], out, err);
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
                          parsed.Has("--yes"), &std::cin};

@@ -15,13 +15,16 @@ constexpr OptionRule kOptions[] = {
      "english or chinese, the language of the interface; the designer remembers it in local.txt "
      "once the bind address is chosen, shot uses it for its picture only (default: what "
      "local.txt names, Chinese when there is no local.txt)"},
-    {"--project", "FILE", "the design to paint instead of the working project"},
+    {"--project", "FILE",
+     "the design to paint (shot) or to start with (replay) instead of the working project"},
     {"--screen", "N",
      "the screen to paint: 0 UI Design, 1 Panel Setting, 2 KVM Setting, 3 Input Setting, "
      "4 Transmit, 5 User (default: the screen the designer starts on, 1 when \"UI Design\" is "
      "switched off in set.txt, else 0)"},
     {"--page", "N", "the page to paint, from 0 (the global page) to the design's last page"},
-    {"--size", "WxH", "the window size to paint, 200x200 to 8192x8192 (default 1920x1080)"},
+    {"--size", "WxH",
+     "the size of the window to paint (shot) or to run (replay), 200x200 to 8192x8192 (default "
+     "1920x1080)"},
     {"--scale", "S",
      "the picture's size as a multiple of the design size, above 0 and at most 4 (default 1)"},
     {"--out", "FILE",
@@ -29,7 +32,7 @@ constexpr OptionRule kOptions[] = {
      "ending (.png, .jpg or .jpeg, .bmp); for download the design, its pictures going beside it"},
     {"--bind", "ADDR",
      "the address of this machine every socket binds to (default 127.0.0.1, which reaches only "
-     "nodes simulated on this machine)"},
+     "nodes simulated on this machine; replay without it opens no socket at all)"},
     {"--inputs", "", "scan for the input nodes (encoders) only"},
     {"--outputs", "",
      "scan for the output nodes (decoders, KVM seats, camera relays, control panels) only"},
@@ -60,7 +63,8 @@ constexpr std::string_view kExitStatus[][2] = {
 
 constexpr std::string_view kNetwork =
     "Every socket binds to one address of this machine: --bind for the commands (default "
-    "127.0.0.1), the address chosen in the \"Select bind IP\" dialog for the designer. A scan "
+    "127.0.0.1; replay has no network without it), the address chosen in the \"Select bind IP\" "
+    "dialog for the designer. A scan "
     "sends broadcast and multicast and a publish resets every node that answers, so bind to a "
     "real interface only on a machine meant to drive an installation. Tests and rehearsals stay "
     "on loopback, inside a private network namespace (tests/support/in_netns.sh), with "
@@ -212,6 +216,21 @@ const std::vector<CommandRule>& Commands() {
        {"--page", "--out"},
        "Paints one page of a design as the panel shows it, at --scale times the design size. "
        "Writes nothing but the picture."},
+      {"replay",
+       {"SCRIPT"},
+       "replay needs one script",
+       {"--project", "--size", "--bind"},
+       {},
+       "Runs the designer's window without showing it and hands it the events of SCRIPT, one a "
+       "line, as the window would receive them: the mouse (move, down, up, click, dclick, rdown, "
+       "rup, rclick, drag X1 Y1 X2 Y2 [N]), keys (key, keydown, keyup NAME), text (type TEXT) "
+       "and the render timer (tick [N]); shot FILE writes the window as a PNG and save FILE the "
+       "design as resave writes it. The program folder is read as the designer reads it and "
+       "written only by what the script's own events save: the exit procedure runs only when "
+       "the script clicks \"Save then Exit\", and a dialog still open at the end is answered "
+       "Cancel. Without --bind nothing is sent and no node is found; with it the \"Select bind "
+       "IP\" dialog comes first, offering ADDR. A line that cannot be read is bad usage, named "
+       "by its number, and nothing runs."},
       {"discover",
        {},
        "discover takes no file",

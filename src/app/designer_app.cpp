@@ -9,6 +9,7 @@
 namespace rivo {
 
 bool CMyRivoDesignerApp::ChooseBindAddress() {
+  if (workspace_.local_addresses.empty()) return true;
   const LocalFile local = ReadLocalFile(workspace_.paths.ProgramFile("local.txt"));
   CLoginDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page},
                    workspace_.local_addresses, workspace_.settings.selection,
@@ -27,8 +28,12 @@ bool CMyRivoDesignerApp::ChooseBindAddress() {
 }
 
 int CMyRivoDesignerApp::Run(std::ostream& err) {
-  if (!workspace_.local_addresses.empty() && !ChooseBindAddress()) return 0;
+  if (!ChooseBindAddress()) return 0;
   PrepareDesign(workspace_);
+  return RunWindow(err);
+}
+
+int CMyRivoDesignerApp::RunWindow(std::ostream& err) {
   for (const std::string& note : workspace_.notes) {
     err << "rivo-designer: " << workspace_.code_page->ToUtf8(note) << "\n";
   }

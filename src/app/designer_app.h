@@ -18,10 +18,14 @@ class CMyRivoDesignerApp {
   // then the main window until it closes. Returns the exit status.
   int Run(std::ostream& err);
 
- private:
-  // Shows the bind address dialog; false when it was cancelled.
+  // The bind address dialog, shown when the machine has addresses; false
+  // when it was cancelled.
   bool ChooseBindAddress();
+  // The main window on the design prepared, until it closes; the start-up
+  // notes go to `err` first. Returns the exit status.
+  int RunWindow(std::ostream& err);
 
+ private:
   Workspace& workspace_;
   Host& host_;
 };

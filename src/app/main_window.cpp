@@ -123,6 +123,7 @@ std::vector<std::string> CMyRivoDesignerDlg::SaveThenExit() {
 void CMyRivoDesignerDlg::PaintWindow() {
   Compose(*frame_);
   host_.Present(*frame_);
+  repaint_.Presented(Current().ShowsClock());
 }
 
 void CMyRivoDesignerDlg::Run() {

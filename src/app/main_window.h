@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ui/repaint_tracker.h"
 #include "app/workspace.h"
 #include "platform/host.h"
 #include "platform/surface.h"
@@ -70,7 +71,8 @@ class CMyRivoDesignerDlg : private WindowActions {
 
   // Handles one event. Returns false when the window is to close.
   bool HandleEvent(const InputEvent& event);
-  // Runs the window until it closes: paints every 50 ms, dispatches events.
+  // Runs the window until it closes: dispatches events, and repaints on the
+  // 50 ms render tick when the frame would differ.
   void Run();
 
   // Runs the exit procedure: the files are saved and the window closes.
@@ -154,6 +156,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   Workspace& workspace_;
   Host& host_;
   std::unique_ptr<Surface> frame_;
+  RepaintTracker repaint_;  // whether a render tick composes a new frame
   MainLayout layout_;
   int current_screen_ = kScreenDesign;
   std::array<bool, kTitleButtonCount> active_{};

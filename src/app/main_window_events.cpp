@@ -26,7 +26,7 @@ bool EndsWithEither(const std::string& path, const char* lower, const char* uppe
 bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
   switch (event.type) {
     case EventType::kTimer:
-      if (event.id == kRenderTimer) PaintWindow();
+      if (event.id == kRenderTimer && repaint_.Due()) PaintWindow();
       if (event.id == kDownloadTimer) OnDownloadTick();
       break;
     case EventType::kMouseMove:
@@ -62,6 +62,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
     default:
       break;
   }
+  repaint_.Saw(event);
   return !closed_;
 }
 

@@ -62,7 +62,7 @@ void CMyRivoDesignerDlg::Publish() {
 void CMyRivoDesignerDlg::StartDownload() {
   active_[kButtonDownload] = true;
   PaintWindow();
-  const bool started = network_->download().Begin([this]() { return SaveWorkingProject(); });
+  const bool started = network_->BeginDownload([this]() { return SaveWorkingProject(); });
   active_[kButtonDownload] = started;
   if (started) host_.StartTimer(kDownloadTimer, 200);
 }

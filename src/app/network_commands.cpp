@@ -9,7 +9,6 @@
 #include "model/value_text.h"
 #include "platform/file_names.h"
 #include "platform/text_file.h"
-#include "platform/udp.h"
 #include "project/picture_container.h"
 #include "project/project_file.h"
 
@@ -74,12 +73,6 @@ int PrepareNetworkWorkspace(Workspace& workspace, const NetworkCommand& command,
   std::optional<Ipv4> bind = ParseIpv4(command.bind);
   if (!bind) {
     err << "rivo-designer: --bind must be an IPv4 address, not '" << command.bind << "'\n";
-    return 2;
-  }
-  UdpSocket probe;
-  if (!probe.Open(*bind, 0)) {
-    err << "rivo-designer: cannot bind to --bind " << command.bind
-        << " (not an address of this machine?)\n";
     return 2;
   }
   PrepareWorkspaceForCommands(workspace);

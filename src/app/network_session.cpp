@@ -4,6 +4,7 @@
 #include <thread>
 
 #include "net/publish_steps.h"
+#include "net/report_texts.h"
 #include "net/sender.h"
 
 namespace rivo {
@@ -21,6 +22,7 @@ NetworkSession::~NetworkSession() {
 }
 
 void NetworkSession::Scan(int flags) {
+  if (workspace_.offline) return;
   StartScan(discovery_, flags, workspace_.bind_address, workspace_.paths.ProgramFile("scan.txt"),
             *workspace_.nodes, *workspace_.model);
 }
@@ -43,6 +45,7 @@ void NetworkSession::ScanAndWait(int flags) {
 }
 
 void NetworkSession::LightenOff() {
+  if (workspace_.offline) return;
   Sender(workspace_.bind_address).Send(LightenOffCommands(*workspace_.nodes));
 }
 
@@ -56,6 +59,20 @@ PublishOutcome NetworkSession::Publish() {
                          acks_,
                          view_};
   return rivo::Publish(context);
+}
+
+bool NetworkSession::BeginDownload(const std::function<bool()>& save_design) {
+  if (!workspace_.offline) return download_->Begin(save_design);
+  // No panel can answer: the design is saved as before any download, and
+  // the user hears at once what a scan that found no panel ends with.
+  if (save_design && !save_design()) return false;
+  const TranslationTable& translation = workspace_.translation;
+  const std::string question =
+      translation.Translate("Download failed.Try again?") + "\n" +
+      NobodyFoundText(translation, *workspace_.nodes, "no panel with a design answered; %s");
+  while (view_.Ask(question)) {
+  }
+  return false;
 }
 
 void NetworkSession::Stop() {

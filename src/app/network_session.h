@@ -21,7 +21,9 @@ inline constexpr int kRepliesWaiting = 0x0BE3;
 // The network side of one run of the program over a workspace: discovery and
 // its reply ring, the acknowledgement receiver, the download flow. Every
 // thread it starts ends with it. The window and the network commands of the
-// command line both use it.
+// command line both use it. For an offline workspace it opens no socket: no
+// scan starts, so the node table stays empty and a publication finds no
+// node to send to, and a download finds no panel.
 class NetworkSession : public NetworkActions {
  public:
   // `notify` is called from the discovery worker when answers wait (the
@@ -43,6 +45,9 @@ class NetworkSession : public NetworkActions {
   // Unlit screens: every node but the control panels.
   void LightenOff() override;
   PublishOutcome Publish();
+  // The Download button: see DownloadFlow::Begin. False when nothing was
+  // started.
+  bool BeginDownload(const std::function<bool()>& save_design);
   DownloadFlow& download() { return *download_; }
   Discovery& discovery() { return discovery_; }
 

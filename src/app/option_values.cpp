@@ -5,6 +5,7 @@
 #include "app/local_file.h"
 #include "model/value_text.h"
 #include "platform/picture.h"
+#include "platform/udp.h"
 
 namespace rivo {
 namespace {
@@ -77,6 +78,16 @@ void OptionReader::Language(std::string_view name, std::string& translation_file
 void OptionReader::Address(std::string_view name) {
   if (parsed_.Has(name) && !ParseIpv4(parsed_.Value(name))) {
     Fail(name, "an IPv4 address such as 127.0.0.1");
+  }
+}
+
+void OptionReader::BindAddress(std::string_view name) {
+  Address(name);
+  if (!error_.empty() || !parsed_.Has(name)) return;
+  UdpSocket probe;
+  if (!probe.Open(*ParseIpv4(parsed_.Value(name)), 0)) {
+    error_ = "cannot bind to " + std::string(name) + " " + parsed_.Value(name) +
+             " (not an address of this machine?)";
   }
 }
 

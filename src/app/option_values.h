@@ -25,6 +25,8 @@ class OptionReader {
   void Language(std::string_view name, std::string& translation_file);
   // A dotted IPv4 address; the text stays as given.
   void Address(std::string_view name);
+  // The same, and one of this machine's: a socket can bind to it.
+  void BindAddress(std::string_view name);
   // A file name whose ending picks a picture format the program writes.
   void PictureFile(std::string_view name);
 

@@ -3,9 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/icons.h"
 #include "app/main_window.h"
-#include "app/program_folders.h"
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "editor/page_painter.h"
@@ -17,31 +15,6 @@
 
 namespace rivo {
 namespace {
-
-// A workspace that takes what its program folder lacks from the files the
-// program ships with, prepared without writing anything.
-void PrepareWorkspaceForPictures(Workspace& workspace, std::string_view translation_file = {}) {
-  workspace.fallback_folder = LocateProgramFolders().shipped;
-  PrepareWorkspaceForCommands(workspace, translation_file);
-}
-
-// The tool and system icons of the workspace, or the shipped ones where the
-// workspace has none of its own. Nothing is written.
-void LoadIconsForPictures(Workspace& workspace) {
-  const std::string& shipped = workspace.fallback_folder;
-  workspace.base_path =
-      IsDirectory(workspace.paths.pictures) ? workspace.paths.pictures : shipped + "pic/";
-  LoadToolIcons(workspace, PictureFiles::kLeave);
-  workspace.base_path = workspace.paths.data;
-  LoadSystemIcons(workspace, PictureFiles::kLeave);
-  for (size_t i = 0; i < kSystemIconCount; ++i) {
-    BkRect& icon = workspace.system_icons[i];
-    if (icon.mode == kFillPicture) continue;
-    icon.mode = kFillPicture;
-    icon.picture = std::string(kSystemIconNames[i]);
-    LoadFillPicture(icon, shipped + "data/", PictureFiles::kLeave);
-  }
-}
 
 // Loads a design into the workspace without touching any file; false (with
 // the error line written) when it cannot be read or is no project file.
@@ -72,9 +45,9 @@ bool SaveFrame(const Surface& frame, const std::string& path, std::ostream& err)
 
 int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
   Workspace workspace(options.home);
-  PrepareWorkspaceForPictures(workspace, options.translation_file);
+  PrepareWorkspaceReadOnly(workspace, options.translation_file);
   LoadLogo(workspace);
-  LoadIconsForPictures(workspace);
+  LoadIconsReadOnly(workspace);
   const std::string project = options.project.empty() ? workspace.ProjectPath() : options.project;
   const bool has_project = !options.project.empty() || FileExists(project);
   if (has_project && !LoadDesign(workspace, project, err)) return 1;
@@ -96,8 +69,8 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
 int RunRender(const std::string& home, const std::string& file, int page, double scale,
               const std::string& out_path, std::ostream& out, std::ostream& err) {
   Workspace workspace(home);
-  PrepareWorkspaceForPictures(workspace);
-  LoadIconsForPictures(workspace);
+  PrepareWorkspaceReadOnly(workspace);
+  LoadIconsReadOnly(workspace);
   if (!LoadDesign(workspace, file, err)) return 1;
   DesignModel& model = *workspace.model;
   if (!CheckPage(model, page, file, err)) return 2;

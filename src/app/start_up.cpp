@@ -2,6 +2,7 @@
 
 #include "app/icons.h"
 #include "app/local_file.h"
+#include "app/program_folders.h"
 #include "app/settings_file.h"
 #include "model/start_up_templates.h"
 #include "platform/picture.h"
@@ -88,10 +89,32 @@ void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translat
   SetUpDesignModel(workspace);
 }
 
-void LoadWorkingProject(Workspace& workspace) {
+void PrepareWorkspaceReadOnly(Workspace& workspace, std::string_view translation_file) {
+  workspace.fallback_folder = LocateProgramFolders().shipped;
+  PrepareWorkspaceForCommands(workspace, translation_file);
+}
+
+void LoadIconsReadOnly(Workspace& workspace) {
+  const std::string& shipped = workspace.fallback_folder;
+  workspace.base_path =
+      IsDirectory(workspace.paths.pictures) ? workspace.paths.pictures : shipped + "pic/";
+  LoadToolIcons(workspace, PictureFiles::kLeave);
+  workspace.base_path = workspace.paths.data;
+  LoadSystemIcons(workspace, PictureFiles::kLeave);
+  for (size_t i = 0; i < kSystemIconCount; ++i) {
+    BkRect& icon = workspace.system_icons[i];
+    if (icon.mode == kFillPicture) continue;
+    icon.mode = kFillPicture;
+    icon.picture = std::string(kSystemIconNames[i]);
+    LoadFillPicture(icon, shipped + "data/", PictureFiles::kLeave);
+  }
+}
+
+void LoadWorkingProject(Workspace& workspace, PictureFiles files) {
   const std::string path = workspace.ProjectPath();
   ReadReport report;
-  const ProjectEnv env = workspace.ProjectEnvironment();
+  ProjectEnv env = workspace.ProjectEnvironment();
+  env.picture_files = files;
   const ProjectLoad load = LoadProject(path, *workspace.model, env, report);
   if (load == ProjectLoad::kNotProject) LoadProjectLines({}, *workspace.model, env, report);
   const bool unreadable =

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/workspace.h"
+#include "model/fill_picture.h"
 
 namespace rivo {
 
@@ -27,8 +28,17 @@ void PrepareDesign(Workspace& workspace);
 // start-up templates. Nothing is written. `translation_file` as above.
 void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translation_file = {});
 
+// The same, for the commands that write nothing (shot, render, replay):
+// what the program folder lacks (icons, the translation) is taken from the
+// files the program ships with.
+void PrepareWorkspaceReadOnly(Workspace& workspace, std::string_view translation_file = {});
+// The tool and system icons of the workspace, or the shipped ones where the
+// workspace has none of its own. Nothing is written.
+void LoadIconsReadOnly(Workspace& workspace);
+
 // Loads the working project file, noting when it exists but cannot be read.
-void LoadWorkingProject(Workspace& workspace);
+// With PictureFiles::kLeave the design's pictures are not rewritten.
+void LoadWorkingProject(Workspace& workspace, PictureFiles files = PictureFiles::kNormalise);
 
 // Loads "logo.png", else "logo.jpg", from the program folder.
 void LoadLogo(Workspace& workspace);

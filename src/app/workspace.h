@@ -54,6 +54,10 @@ struct Workspace {
   // The machine's IPv4 addresses and the one every socket binds to.
   std::vector<Ipv4> local_addresses;
   Ipv4 bind_address = Ipv4::FromOctets(127, 0, 0, 1);
+  // A run without a network (a script replayed without --bind): the
+  // window's network session opens no socket, so it sends nothing and no
+  // scan ever finds a node.
+  bool offline = false;
   std::shared_ptr<const Picture> logo;  // null when there is none
   std::array<BkRect, kToolIconCount> tool_icons;
   std::array<BkRect, kSystemIconCount> system_icons;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/clocks.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
 #include "model/groups.h"
@@ -16,18 +17,6 @@ namespace {
 
 constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Button",   "Slider",
                                           "Signal",   "Panel",     "List", "Get Back", "Matrix"};
-
-// Whether a page shows a clock, which changes by itself.
-bool PageShowsClock(const DesignModel& model, int32_t page) {
-  if (page < 0 || page >= model.page_count) return false;
-  for (const DrawEntry& entry : model.pages[static_cast<size_t>(page)].draw) {
-    if (entry.kind == ItemKind::kText && !entry.hidden &&
-        model.texts[static_cast<size_t>(entry.slot)].clock_type != kClockNone) {
-      return true;
-    }
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -220,10 +209,7 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
 
 void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { shift_held_ = ctrl_held_ = false; }
 
-bool DesignScreen::ShowsClock() const {
-  const DesignModel& model = context_.model;
-  return PageShowsClock(model, 0) || PageShowsClock(model, model.current_page);
-}
+bool DesignScreen::ShowsClock() const { return CanvasShowsClock(context_.model); }
 
 void DesignScreen::CopySelection() {
   DesignModel& model = context_.model;

@@ -24,6 +24,13 @@ void HeadlessHost::Present(const Surface& frame) {
 }
 
 bool HeadlessHost::NextEvent(InputEvent& event) {
+  while (!PollEvent(event)) {
+    if (!source_ || !source_(*this)) return false;
+  }
+  return true;
+}
+
+bool HeadlessHost::PollEvent(InputEvent& event) {
   std::lock_guard lock(mutex_);
   if (queue_.empty()) return false;
   event = std::move(queue_.front());
@@ -33,6 +40,7 @@ bool HeadlessHost::NextEvent(InputEvent& event) {
     case EventType::kLeftDown:
     case EventType::kLeftUp:
     case EventType::kLeftDoubleClick:
+    case EventType::kRightDown:
     case EventType::kRightUp:
       pointer_ = event.position;
       break;
@@ -91,6 +99,7 @@ void HeadlessHost::DoubleClick(Point at) {
 }
 
 void HeadlessHost::RightClick(Point at) {
+  Push(MouseEvent(EventType::kRightDown, at));
   Push(MouseEvent(EventType::kRightUp, at));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -13,15 +14,25 @@ namespace rivo {
 
 // A host without a window. Tests queue events, advance the timers by hand
 // and read the last presented frame; NextEvent returns false once the queue
-// is empty, which ends every loop as if the window had closed.
+// is empty (and the source, if any, has nothing more), which ends every loop
+// as if the window had closed.
 class HeadlessHost : public Host {
  public:
+  // Gives more events once the queue has run dry: it queues them, or does
+  // work of its own at that point of the stream, and returns false when it
+  // has nothing left. Called on the waiting loop's thread.
+  using Source = std::function<bool(HeadlessHost&)>;
+
   explicit HeadlessHost(Size client_size);
 
   Size ClientSize() const override { return size_; }
   void Present(const Surface& frame) override;
+  // The next queued event; with the queue empty, what the source gives.
   bool NextEvent(InputEvent& event) override;
-  bool PollEvent(InputEvent& event) override { return NextEvent(event); }
+  // Only what is queued already: the source is asked when a loop waits,
+  // never while a long job looks in passing, so its events reach whatever
+  // waits once the job is done (as a user waits for it).
+  bool PollEvent(InputEvent& event) override;
   void StartTimer(int id, int period_ms) override;
   void StopTimer(int id) override;
   void Post(int id) override;
@@ -33,10 +44,11 @@ class HeadlessHost : public Host {
 
   // Queues an event.
   void Push(const InputEvent& event);
+  void SetSource(Source source) { source_ = std::move(source); }
   // Conveniences for the common events.
   void Click(Point at);        // left down and up
   void DoubleClick(Point at);  // left down, up, double-click, up
-  void RightClick(Point at);   // right up
+  void RightClick(Point at);   // right down and up
   void MoveTo(Point at);
   void PressKey(Key key, char character = 0, bool ctrl = false, bool shift = false);
   void Type(const std::string& utf8);
@@ -67,6 +79,7 @@ class HeadlessHost : public Host {
   bool minimised_ = false;
   bool text_input_ = false;
   std::optional<Point> pointer_;
+  Source source_;
 };
 
 }  // namespace rivo

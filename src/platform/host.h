@@ -16,6 +16,7 @@ enum class EventType {
   kLeftUp,
   kLeftDoubleClick,  // a second left press close in time and place; it comes
                      // instead of that press's kLeftDown, then kLeftUp follows
+  kRightDown,
   kRightUp,
   kKeyDown,
   kKeyUp,
@@ -40,6 +41,20 @@ enum class Key {
   kTab,
   kHome,
   kEnd,
+  kPageUp,
+  kPageDown,
+  kF1,  // the function keys follow in order: kF1 + n is F(n + 1)
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kF11,
+  kF12,
   kCharacter,  // a letter or digit key; `character` holds it in upper case
 };
 

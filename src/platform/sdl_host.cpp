@@ -110,9 +110,17 @@ Key KeyOf(SDL_Keycode sym, char* character) {
       return Key::kHome;
     case SDLK_END:
       return Key::kEnd;
+    case SDLK_PAGEUP:
+      return Key::kPageUp;
+    case SDLK_PAGEDOWN:
+      return Key::kPageDown;
     default:
-      return Key::kNone;
+      break;
   }
+  // SDL numbers F1 to F12 in a row, as Key does.
+  if (sym >= SDLK_F1 && sym <= SDLK_F12)
+    return static_cast<Key>(static_cast<int>(Key::kF1) + (sym - SDLK_F1));
+  return Key::kNone;
 }
 
 void SetModifiers(Uint16 mod, InputEvent& event) {
@@ -253,6 +261,10 @@ bool SdlHost::State::Translate(const SDL_Event& sdl, InputEvent& event) {
       SetMouse(EventType::kMouseMove, sdl.motion.x, sdl.motion.y, event);
       return true;
     case SDL_MOUSEBUTTONDOWN:
+      if (sdl.button.button == SDL_BUTTON_RIGHT) {
+        SetMouse(EventType::kRightDown, sdl.button.x, sdl.button.y, event);
+        return true;
+      }
       if (sdl.button.button != SDL_BUTTON_LEFT) return false;
       // As on the system the program comes from, the second press of a
       // double-click arrives as the double-click instead of a left down; a

@@ -15,6 +15,7 @@ std::string DialogTexts::Tr(std::string_view english) const {
 int ModalDialog::DoModal(Host& host, const Surface& background) {
   Place(host.ClientSize());
   Surface frame(background.width(), background.height());
+  RepaintTracker repaint;
   auto present = [&]() {
     std::memcpy(
         frame.pixels(), background.pixels(),
@@ -22,6 +23,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
     Painter painter(frame);
     Paint(painter);
     host.Present(frame);
+    repaint.Presented(false);
   };
   host.SetTextInput(WantsTextInput());
   present();
@@ -37,7 +39,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
       break;
     }
     if (event.type == EventType::kTimer) {
-      if (event.id == kRenderTimer) present();
+      if (event.id == kRenderTimer && repaint.Due()) present();
       continue;
     }
     if (event.type == EventType::kPosted) {
@@ -48,7 +50,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
       result = *answer;
       break;
     }
-    present();
+    repaint.Saw(event);
   }
   host.SetTextInput(false);
   for (int id : deferred) host.Post(id);

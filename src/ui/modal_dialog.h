@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "ui/repaint_tracker.h"
 #include "platform/host.h"
 #include "platform/painter.h"
 #include "platform/surface.h"
@@ -15,14 +16,13 @@ class TranslationTable;
 // Message id that a dialog posts when the window was asked to close while
 // it was open: the dialog answers Cancel and the main window then exits.
 inline constexpr int kPostedCloseRequest = 0x0BE4;
-// The render timer; a dialog repaints on its ticks.
-inline constexpr int kRenderTimer = 101;
 
 enum DialogResult { kDialogOk = 1, kDialogCancel = 2 };
 
 // A modal window painted by the program over a picture of the main window,
 // running its own loop over the same host. Closing or escaping a dialog is
-// Cancel; only an explicit OK consents.
+// Cancel; only an explicit OK consents. Like the main window it repaints on
+// the render timer's ticks, and only after an event it handled.
 class ModalDialog {
  public:
   virtual ~ModalDialog() = default;

@@ -105,6 +105,10 @@ TEST(CommandLine, RefusesMalformedAndOutOfRangeValuesNamingTheOption) {
        "--node must be an IPv4 address such as 127.0.0.1, not 'panel'"},
       {{"--language", "English"}, "--language must be english or chinese, not 'English'"},
       {{"check"}, "check needs one project file"},
+      {{"replay"}, "replay needs one script"},
+      {{"replay", design, "--size", "100x100"}, "--size must be WIDTHxHEIGHT"},
+      {{"replay", design, "--bind", "10.255.255.1"}, "cannot bind to --bind 10.255.255.1"},
+      {{"replay", design, "--out", png}, "option '--out' does not go with replay"},
       {{"--screen", "1"}, "option '--screen' does not go with the designer"},
   };
   for (const Case& c : cases) {
@@ -197,7 +201,7 @@ TEST(Program, WithoutADisplaySaysSoAndTouchesNothing) {
       << version.output;
 }
 
-TEST(Program, ShotAndRenderPaintWithoutAWindowOrAnyWrites) {
+TEST(Program, ShotRenderAndReplayPaintWithoutAWindowOrAnyWrites) {
   testing::TempDir home;
   testing::TempDir out;
   ProcessResult shot = RunProgram("shot --home " + home.path() +
@@ -224,7 +228,14 @@ TEST(Program, ShotAndRenderPaintWithoutAWindowOrAnyWrites) {
   EXPECT_EQ(jpeg.status, 0) << jpeg.output;
   EXPECT_EQ(out.Read("s.jpg").substr(0, 3), "\xFF\xD8\xFF") << "a JPEG file";
   EXPECT_EQ(RunProgram("shot --out").status, 2);
-  EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "neither command writes the workspace";
+  const std::string script =
+      out.Write("script.txt", "click 300 15\ntick 2\nshot " + out.File("kvm.png") + "\n");
+  ProcessResult replay = RunProgram("replay " + script + " --size 1024x768 --home " + home.path());
+  EXPECT_EQ(replay.status, 0) << replay.output;
+  const auto kvm = Picture::Load(out.File("kvm.png"));
+  ASSERT_TRUE(kvm);
+  EXPECT_EQ(kvm->width(), 1024);
+  EXPECT_TRUE(std::filesystem::is_empty(home.path())) << "no command writes the workspace";
 }
 
 TEST(Program, ASecondInstanceSaysSoAndTouchesNothing) {

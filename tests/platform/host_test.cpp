@@ -7,52 +7,16 @@
 
 #include "platform/headless_host.h"
 #include "platform/surface.h"
+#include "support/event_text.h"
 
 namespace rivo {
 namespace {
-
-// One line per event, so a failing comparison shows the whole sequence.
-std::string Describe(const InputEvent& e) {
-  auto at = [&e] {
-    return " " + std::to_string(e.position.x) + "," + std::to_string(e.position.y);
-  };
-  auto modifiers = [&e] { return std::string(e.ctrl ? " ctrl" : "") + (e.shift ? " shift" : ""); };
-  auto key = [&e, &modifiers] {
-    return " key" + std::to_string(static_cast<int>(e.key)) +
-           (e.character ? std::string(" ") + e.character : "") + modifiers();
-  };
-  switch (e.type) {
-    case EventType::kMouseMove:
-      return "move" + at();
-    case EventType::kLeftDown:
-      return "leftdown" + at();
-    case EventType::kLeftUp:
-      return "leftup" + at();
-    case EventType::kLeftDoubleClick:
-      return "doubleclick" + at();
-    case EventType::kRightUp:
-      return "rightup" + at();
-    case EventType::kKeyDown:
-      return "keydown" + key();
-    case EventType::kKeyUp:
-      return "keyup" + key();
-    case EventType::kText:
-      return "text " + e.text;
-    case EventType::kTimer:
-      return "timer " + std::to_string(e.id);
-    case EventType::kPosted:
-      return "posted " + std::to_string(e.id);
-    case EventType::kClose:
-      return "close";
-  }
-  return "?";
-}
 
 std::vector<std::string> Drain(HeadlessHost& host) {
   std::vector<std::string> seen;
   InputEvent e;
   while (host.NextEvent(e))
-    seen.push_back(Describe(e));
+    seen.push_back(testing::DescribeEvent(e));
   return seen;
 }
 
@@ -65,10 +29,43 @@ TEST(HeadlessHost, QueueKeepsOrderAndRunsDryWithFalse) {
   host.MoveTo({1, 2});
   host.Post(7);
   host.RequestClose();
-  EXPECT_EQ(Drain(host), (Lines{"move 1,2", "posted 7", "close"}));
+  EXPECT_EQ(Drain(host), (Lines{"move 1 2", "posted 7", "close"}));
   // A loop that ran dry ends, but the next one sees newly queued events.
   host.Type("x");
   EXPECT_EQ(Drain(host), (Lines{"text x"}));
+}
+
+TEST(HeadlessHost, ASourceFeedsWaitingLoopsOnceTheQueueIsDry) {
+  HeadlessHost host({800, 600});
+  Lines work;
+  int calls = 0;
+  host.SetSource([&](HeadlessHost& h) {
+    switch (++calls) {
+      case 1:
+        h.MoveTo({1, 1});
+        h.Type("y");
+        return true;
+      case 2:
+        work.push_back("saved");  // work of its own, nothing queued: asked again
+        return true;
+      case 3:
+        h.RequestClose();
+        return true;
+      default:
+        return false;
+    }
+  });
+  host.Post(5);
+  InputEvent e;
+  ASSERT_TRUE(host.PollEvent(e));
+  EXPECT_FALSE(host.PollEvent(e)) << "a job looking in passing never asks the source";
+  EXPECT_EQ(calls, 0);
+  ASSERT_TRUE(host.NextEvent(e));
+  EXPECT_EQ(testing::DescribeEvent(e), "move 1 1");
+  host.Post(6);
+  EXPECT_EQ(Drain(host), (Lines{"text y", "posted 6", "close"})) << "queued events come first";
+  EXPECT_EQ(work, Lines{"saved"});
+  EXPECT_EQ(calls, 4);
 }
 
 TEST(HeadlessHost, HelpersQueueTheEventsOfTheRealWindow) {
@@ -77,35 +74,33 @@ TEST(HeadlessHost, HelpersQueueTheEventsOfTheRealWindow) {
     std::function<void(HeadlessHost&)> act;
     Lines expected;
   };
-  const std::string enter = std::to_string(static_cast<int>(Key::kEnter));
-  const std::string character = std::to_string(static_cast<int>(Key::kCharacter));
   const Case cases[] = {
       {"click",
        [](HeadlessHost& h) {
          h.Click({10, 20});
        },
-       {"leftdown 10,20", "leftup 10,20"}},
+       {"leftdown 10 20", "leftup 10 20"}},
       {"double-click",
        [](HeadlessHost& h) {
          h.DoubleClick({5, 6});
        },
-       {"leftdown 5,6", "leftup 5,6", "doubleclick 5,6", "leftup 5,6"}},
+       {"leftdown 5 6", "leftup 5 6", "doubleclick 5 6", "leftup 5 6"}},
       {"right click",
        [](HeadlessHost& h) {
          h.RightClick({3, 4});
        },
-       {"rightup 3,4"}},
+       {"rightdown 3 4", "rightup 3 4"}},
       {"move",
        [](HeadlessHost& h) {
          h.MoveTo({-1, 9});
        },
-       {"move -1,9"}},
+       {"move -1 9"}},
       {"plain key",
        [](HeadlessHost& h) { h.PressKey(Key::kEnter); },
-       {"keydown key" + enter, "keyup key" + enter}},
+       {"keydown enter", "keyup enter"}},
       {"key with modifiers",
        [](HeadlessHost& h) { h.PressKey(Key::kCharacter, 'A', true, true); },
-       {"keydown key" + character + " A ctrl shift", "keyup key" + character + " A ctrl shift"}},
+       {"keydown A ctrl shift", "keyup A ctrl shift"}},
       {"text in one event", [](HeadlessHost& h) { h.Type("a\xC3\xA9z"); }, {"text a\xC3\xA9z"}},
       {"close", [](HeadlessHost& h) { h.RequestClose(); }, {"close"}},
   };
@@ -191,7 +186,7 @@ TEST(HeadlessHost, TicksQueueBehindEventsAlreadyWaiting) {
   host.Click({1, 1});
   host.AdvanceTime(10);
   host.MoveTo({2, 2});
-  EXPECT_EQ(Drain(host), (Lines{"leftdown 1,1", "leftup 1,1", "timer 4", "move 2,2"}));
+  EXPECT_EQ(Drain(host), (Lines{"leftdown 1 1", "leftup 1 1", "timer 4", "move 2 2"}));
 }
 
 TEST(HeadlessHost, PostFromAnotherThreadArrivesInOrder) {

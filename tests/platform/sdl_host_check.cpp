@@ -15,6 +15,7 @@
 
 #include "platform/sdl_host.h"
 #include "platform/surface.h"
+#include "support/event_text.h"
 
 namespace rivo {
 namespace {
@@ -38,74 +39,6 @@ void PaintFrame(Surface& frame) {
       row[x] = marker ? kMarker : kBackground;
     }
   }
-}
-
-std::string KeyName(const InputEvent& e) {
-  switch (e.key) {
-    case Key::kNone:
-      return "none";
-    case Key::kEnter:
-      return "enter";
-    case Key::kEscape:
-      return "escape";
-    case Key::kShift:
-      return "shift";
-    case Key::kControl:
-      return "control";
-    case Key::kDelete:
-      return "delete";
-    case Key::kBackspace:
-      return "backspace";
-    case Key::kLeft:
-      return "left";
-    case Key::kRight:
-      return "right";
-    case Key::kUp:
-      return "up";
-    case Key::kDown:
-      return "down";
-    case Key::kTab:
-      return "tab";
-    case Key::kHome:
-      return "home";
-    case Key::kEnd:
-      return "end";
-    case Key::kCharacter:
-      return std::string(1, e.character);
-  }
-  return "?";
-}
-
-std::string Describe(const InputEvent& e) {
-  auto at = [&e] {
-    return " " + std::to_string(e.position.x) + " " + std::to_string(e.position.y);
-  };
-  auto modifiers = [&e] { return std::string(e.ctrl ? " ctrl" : "") + (e.shift ? " shift" : ""); };
-  switch (e.type) {
-    case EventType::kMouseMove:
-      return "move" + at();
-    case EventType::kLeftDown:
-      return "leftdown" + at();
-    case EventType::kLeftUp:
-      return "leftup" + at();
-    case EventType::kLeftDoubleClick:
-      return "doubleclick" + at();
-    case EventType::kRightUp:
-      return "rightup" + at();
-    case EventType::kKeyDown:
-      return "keydown " + KeyName(e) + modifiers();
-    case EventType::kKeyUp:
-      return "keyup " + KeyName(e) + modifiers();
-    case EventType::kText:
-      return "text " + e.text;
-    case EventType::kTimer:
-      return "timer " + std::to_string(e.id);
-    case EventType::kPosted:
-      return "posted " + std::to_string(e.id);
-    case EventType::kClose:
-      return "close";
-  }
-  return "?";
 }
 
 void Report(const std::string& line) {
@@ -139,7 +72,7 @@ int Run(const std::string& title) {
   while (std::chrono::steady_clock::now() < deadline && host->NextEvent(event)) {
     if (event.type == EventType::kTimer && event.id == kClockTimer) continue;
     if (event.type == EventType::kTimer && event.id == kOnceTimer) host->StopTimer(kOnceTimer);
-    Report(Describe(event));
+    Report(testing::DescribeEvent(event));
     if (event.type == EventType::kRightUp) {
       const std::optional<Point> pointer = host->PointerPosition();
       Report(pointer ? "pointer " + std::to_string(pointer->x) + " " + std::to_string(pointer->y)

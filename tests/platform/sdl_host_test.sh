@@ -46,6 +46,7 @@ xdotool click 1
 xdotool click 3
 xdotool key ctrl+a
 xdotool type x
+xdotool key Prior F5
 xdotool mousemove --sync --window "$window" 300 250
 xdotool click --repeat 2 --delay 80 1
 second_up() { [ "$(grep -cx 'leftup 300 250' "$work/out")" -eq 2 ]; }
@@ -73,6 +74,7 @@ expected="size 1280 800
 ready
 leftdown 100 200
 leftup 100 200
+rightdown 100 200
 rightup 100 200
 pointer 100 200
 keydown control ctrl
@@ -82,6 +84,10 @@ keyup A
 keydown X
 text x
 keyup X
+keydown pageup
+keyup pageup
+keydown f5
+keyup f5
 leftdown 300 250
 leftup 300 250
 doubleclick 300 250

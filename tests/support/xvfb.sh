@@ -7,7 +7,8 @@
 #   end_process PID [SIGNAL]       ends a background process, if any, and
 #                                  waits for it
 #   wait_until SECONDS COMMAND...  polls until the command succeeds
-#   start_xvfb                     a private Xvfb (1280x800) on a free display,
+#   start_xvfb                     a private Xvfb on a free display, of
+#                                  $xvfb_screen (default 1280x800x24),
 #                                  DISPLAY set; its pid in $xvfb_pid
 #   pixel_at X Y                   "rrggbb" of a screen pixel, read from the
 #                                  frame buffer file Xvfb keeps
@@ -54,7 +55,7 @@ start_xvfb() {
   mkdir -p "$work/fb"
   # Xvfb picks a free display number itself and writes it once it accepts
   # connections, so parallel runs never collide.
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -fbdir "$work/fb" \
+  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x800x24}" -nolisten tcp -fbdir "$work/fb" \
     3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }

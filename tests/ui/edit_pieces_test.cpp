@@ -216,6 +216,10 @@ TEST_F(EditPieces, ColourPickerTakesThePaintedColour) {
   Measure(dialog);
   const Point at{dialog.PickerArea().left + 75, dialog.PickerArea().top + 60};
   host.Push(Up(at));
+  InputEvent tick;  // the swatch shows with the next frame
+  tick.type = EventType::kTimer;
+  tick.id = kRenderTimer;
+  host.Push(tick);
   host.PressKey(Key::kEnter);
   ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
   const Surface& frame = *host.last_frame();

@@ -1,0 +1,158 @@
+#include "app/replay.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "app/designer_app.h"
+#include "app/project_commands.h"
+#include "ui/repaint_tracker.h"
+#include "app/replay_script.h"
+#include "app/start_up.h"
+#include "platform/headless_host.h"
+#include "platform/program_paths.h"
+#include "platform/text_file.h"
+#include "project/project_file.h"
+
+namespace rivo {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+// Hands the script's steps to whichever loop of the window waits for input,
+// so a dialog opened by one line receives the next ones, and a shot or a
+// save happens at its place among the events.
+class ReplayFeed {
+ public:
+  ReplayFeed(const ReplayScript& script, const std::string& name, Workspace& workspace,
+             std::ostream& out, std::ostream& err)
+      : steps_(script.steps), name_(name), workspace_(workspace), out_(out), err_(err) {}
+
+  // The host's source: queues the next step's events or does its work;
+  // false once the script is done or a file could not be written.
+  bool Next(HeadlessHost& host);
+  bool failed() const { return failed_; }
+  // The line of the first step that did not run, or 0 when all ran.
+  int LineNotRun() const { return next_ < steps_.size() ? steps_[next_].line : 0; }
+
+ private:
+  void Tick(HeadlessHost& host);
+  void Write(const ReplayStep& step, const HeadlessHost& host);
+
+  const std::vector<ReplayStep>& steps_;
+  const std::string& name_;
+  Workspace& workspace_;
+  std::ostream& out_;
+  std::ostream& err_;
+  size_t next_ = 0;
+  int done_ = 0;  // of the current step: ticks given, or a shot's render tick
+  Clock::time_point last_tick_ = Clock::now();
+  bool failed_ = false;
+};
+
+bool ReplayFeed::Next(HeadlessHost& host) {
+  if (failed_ || next_ == steps_.size()) return false;
+  const ReplayStep& step = steps_[next_];
+  switch (step.kind) {
+    case ReplayStep::Kind::kEvents:
+      for (const InputEvent& event : step.events)
+        host.Push(event);
+      break;
+    case ReplayStep::Kind::kTicks:
+      Tick(host);
+      if (++done_ < step.count) return true;
+      break;
+    case ReplayStep::Kind::kShot:
+      if (done_++ == 0) {
+        // A render tick first, so the frame shows what the lines before did.
+        InputEvent tick;
+        tick.type = EventType::kTimer;
+        tick.id = kRenderTimer;
+        host.Push(tick);
+        return true;
+      }
+      Write(step, host);
+      break;
+    case ReplayStep::Kind::kSave:
+      Write(step, host);
+      break;
+  }
+  done_ = 0;
+  ++next_;
+  return !failed_;
+}
+
+void ReplayFeed::Tick(HeadlessHost& host) {
+  // At the timer's own pace, so that what runs beside the window (a scan, a
+  // download) has the time it would have.
+  const Clock::time_point due = last_tick_ + std::chrono::milliseconds(kTickMs);
+  std::this_thread::sleep_until(due);
+  last_tick_ = std::max(due, Clock::now());
+  host.AdvanceTime(kTickMs);
+}
+
+void ReplayFeed::Write(const ReplayStep& step, const HeadlessHost& host) {
+  bool written = false;
+  if (step.kind == ReplayStep::Kind::kShot) {
+    written = host.last_frame() && host.last_frame()->SavePng(step.file);
+  } else {
+    written = SaveProject(step.file, *workspace_.model, workspace_.ProjectEnvironment());
+  }
+  if (written) {
+    out_ << "Wrote " << step.file << "\n";
+    return;
+  }
+  err_ << "rivo-designer: " << name_ << " line " << step.line << ": cannot write " << step.file
+       << "\n";
+  failed_ = true;
+}
+
+}  // namespace
+
+int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err) {
+  const auto lines = ReadTextLines(options.script);
+  if (!lines) {
+    err << "rivo-designer: cannot read script " << options.script << "\n";
+    return 1;
+  }
+  const ReplayScript script = ParseReplayScript(*lines);
+  if (!script.error.empty()) {
+    err << "rivo-designer: " << options.script << " line " << script.error_line << ": "
+        << script.error << "\n";
+    return 2;
+  }
+
+  // The designer's start, with nothing written: what the program folder
+  // lacks comes from the shipped files, and the design's pictures stay as
+  // they are.
+  Workspace workspace(options.home);
+  PrepareWorkspaceReadOnly(workspace);
+  workspace.version_label = VersionLabelOf(FileModificationTime(ExecutablePath()).value_or(0));
+  LoadLogo(workspace);
+  LoadIconsReadOnly(workspace);
+  if (options.project.empty()) {
+    LoadWorkingProject(workspace, PictureFiles::kLeave);
+  } else {
+    ReadReport report;
+    if (!LoadDesignFile(workspace, options.project, report, err)) return 1;
+  }
+  if (options.bind) {
+    workspace.local_addresses = {*options.bind};
+  } else {
+    workspace.offline = true;
+  }
+
+  HeadlessHost host(Size{options.width, options.height});
+  ReplayFeed feed(script, options.script, workspace, out, err);
+  host.SetSource([&feed](HeadlessHost& h) { return feed.Next(h); });
+  CMyRivoDesignerApp app(workspace, host);
+  const int status = app.ChooseBindAddress() ? app.RunWindow(err) : 0;
+  if (feed.failed()) return 1;
+  if (const int line = feed.LineNotRun()) {
+    err << "rivo-designer: " << options.script << " line " << line
+        << ": the window had closed; the script ends here\n";
+  }
+  return status;
+}
+
+}  // namespace rivo

@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/host.h"
+
+namespace rivo {
+
+// The render timer's period, which `tick` keeps.
+inline constexpr int kTickMs = 50;
+
+// One step of an event script, in the order the window gets it.
+struct ReplayStep {
+  enum class Kind {
+    kEvents,  // `events`, queued together as the window would receive them
+    kTicks,   // `count` ticks of the render timer, 50 ms apart
+    kShot,    // the frame shown, written to `file` as PNG
+    kSave,    // the design, written to `file` as a project file
+  };
+  Kind kind = Kind::kEvents;
+  int line = 0;  // the script's line, from 1
+  std::vector<InputEvent> events;
+  int count = 0;
+  std::string file;
+};
+
+// A script read whole before anything runs: its steps, or the first line
+// that cannot be read and why.
+struct ReplayScript {
+  std::vector<ReplayStep> steps;
+  int error_line = 0;  // 0: the script reads
+  std::string error;
+};
+
+// Reads the lines of an event script: one event a line, blank lines and
+// lines starting with "#" skipped, coordinates in window pixels. A held
+// Ctrl or Shift (keydown) shows on every event until its keyup, as the
+// window's modifier state does.
+ReplayScript ParseReplayScript(const std::vector<std::string>& lines);
+
+}  // namespace rivo

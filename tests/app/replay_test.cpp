@@ -1,0 +1,334 @@
+// Event scripts: what each line hands the window, the lines refused before
+// anything runs, and `replay` driving the window through its dialogs, with
+// the files it writes and the ones it leaves alone.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <map>
+#include <sstream>
+
+#include "app/command_line.h"
+#include "ui/file_chooser.h"
+#include "ui/ok_dialog.h"
+#include "app/main_window.h"
+#include "app/replay.h"
+#include "app/replay_script.h"
+#include "model/translation.h"
+#include "node_simulator/node_simulator.h"
+#include "platform/code_page.h"
+#include "platform/headless_host.h"
+#include "platform/picture.h"
+#include "project/project_file.h"
+#include "support/event_text.h"
+#include "support/fonts.h"
+#include "support/temp_dir.h"
+
+namespace rivo {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// What a script hands the window, one line per event or step.
+Lines Steps(const ReplayScript& script) {
+  Lines seen;
+  for (const ReplayStep& step : script.steps) {
+    switch (step.kind) {
+      case ReplayStep::Kind::kEvents:
+        for (const InputEvent& event : step.events)
+          seen.push_back(testing::DescribeEvent(event));
+        break;
+      case ReplayStep::Kind::kTicks:
+        seen.push_back("ticks " + std::to_string(step.count));
+        break;
+      case ReplayStep::Kind::kShot:
+        seen.push_back("shot " + step.file);
+        break;
+      case ReplayStep::Kind::kSave:
+        seen.push_back("save " + step.file);
+        break;
+    }
+  }
+  return seen;
+}
+
+TEST(ReplayScript, LinesBecomeTheEventsOfTheRealWindow) {
+  struct Case {
+    std::string script;
+    Lines expected;
+  };
+  const Case cases[] = {
+      {"move 10 -20", {"move 10 -20"}},
+      {"down 1 2\nup 3 4", {"leftdown 1 2", "leftup 3 4"}},
+      {"click 1 2", {"leftdown 1 2", "leftup 1 2"}},
+      {"dclick 5 6", {"leftdown 5 6", "leftup 5 6", "doubleclick 5 6", "leftup 5 6"}},
+      {"rdown 3 4\nrup 3 4\nrclick 7 8",
+       {"rightdown 3 4", "rightup 3 4", "rightdown 7 8", "rightup 7 8"}},
+      {"drag 0 0 30 -12 3",
+       {"leftdown 0 0", "move 10 -4", "move 20 -8", "move 30 -12", "leftup 30 -12"}},
+      {"key Enter\nkey esc\nkey F12\nkey pagedown",
+       {"keydown enter", "keyup enter", "keydown escape", "keyup escape", "keydown f12",
+        "keyup f12", "keydown pagedown", "keyup pagedown"}},
+      // The modifier goes down first and up last, as the window sees it.
+      {"key ctrl+c", {"keydown control ctrl", "keydown C ctrl", "keyup C ctrl", "keyup control"}},
+      {"key Shift+CTRL+7",
+       {"keydown shift shift", "keydown control ctrl shift", "keydown 7 ctrl shift",
+        "keyup 7 ctrl shift", "keyup control shift", "keyup shift"}},
+      // A held modifier shows on every event until it is let go.
+      {"keydown Ctrl\nclick 1 1\nkey ctrl+v\nkeyup ctrl\nmove 2 2",
+       {"keydown control ctrl", "leftdown 1 1 ctrl", "leftup 1 1 ctrl", "keydown V ctrl",
+        "keyup V ctrl", "keyup control", "move 2 2"}},
+      {"keydown a\nkeyup A", {"keydown A", "keyup A"}},
+      {"type  two words ", {"text  two words "}},
+      {"tick\ntick 40", {"ticks 1", "ticks 40"}},
+      {"shot  shots/a b.png \nsave design.txt", {"shot shots/a b.png", "save design.txt"}},
+      {"\n   \n# click 1 1\n  #move 1 1\n\tmove 1 1", {"move 1 1"}},
+  };
+  for (const Case& c : cases) {
+    Lines lines;
+    std::istringstream in(c.script);
+    for (std::string line; std::getline(in, line);)
+      lines.push_back(line);
+    const ReplayScript script = ParseReplayScript(lines);
+    EXPECT_EQ(script.error, "") << c.script;
+    EXPECT_EQ(Steps(script), c.expected) << c.script;
+  }
+  const ReplayScript drag = ParseReplayScript({"drag 0 0 120 0"});
+  ASSERT_EQ(drag.steps.size(), 1u);
+  EXPECT_EQ(drag.steps[0].events.size(), 14u) << "twelve moves by default";
+}
+
+// A program folder in English with its data folder, and a design to start
+// with.
+class Replay : public ::testing::Test {
+ protected:
+  Replay() {
+    testing::PinFonts();
+    home.Write("local.txt", "127.0.0.1\r\nlanguage_en.txt\r\n");
+    std::filesystem::create_directories(home.File("data"));
+  }
+
+  // Runs `script` as `rivo-designer replay` does; the status.
+  int Run(const std::string& script, const std::string& project = RIVO_GOLDEN_DESIGN,
+          std::optional<Ipv4> bind = std::nullopt) {
+    out.str("");
+    err.str("");
+    const std::string path = scratch.Write("script.txt", script);
+    return RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, bind}, out, err);
+  }
+  std::string File(const std::string& name) const { return scratch.File(name); }
+
+  // The centre of title button `i` (0 the rightmost) of the 1920-pixel
+  // window, and where the question of "Clear then New" has its buttons.
+  static std::string TitleButton(int i) { return std::to_string(1920 - 24 - 60 * i) + " 13"; }
+  static COKDlg Question() {
+    static TranslationTable translation;
+    static CodePage code_page("CP936");
+    COKDlg question(DialogTexts{translation, code_page});
+    question.message = "All designs will be deleted!";
+    HeadlessHost none(Size{1920, 1080});
+    question.DoModal(none, Surface(1920, 1080));
+    return question;
+  }
+  static std::string At(const Rect& r) {
+    return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
+  }
+
+  testing::TempDir home;
+  testing::TempDir scratch;
+  std::ostringstream out, err;
+};
+
+int PagesOf(const std::string& file) {
+  Workspace workspace(testing::TempDir().path());
+  ReadReport report;
+  LoadProject(file, *workspace.model, workspace.ProjectEnvironment(), report);
+  return workspace.model->page_count;
+}
+
+TEST_F(Replay, AQuestionOpenedByOneLineIsAnsweredByTheNext) {
+  const COKDlg question = Question();
+  struct Case {
+    std::string answer;
+    bool cleared;
+  };
+  const Case cases[] = {
+      {"click " + At(question.OkButton()), true},
+      {"click " + At(question.CancelButton()), false},
+      {"key Esc", false},
+      {"", false},  // still open when the script ends: Cancel
+  };
+  const std::string clear = "click " + TitleButton(kButtonBackOrClear) + "\n";
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.answer);
+    ASSERT_EQ(
+        Run("save " + File("before.txt") + "\n" + clear + c.answer + "\nsave " + File("after.txt")),
+        0)
+        << err.str();
+    EXPECT_GT(PagesOf(File("before.txt")), 1);
+    if (c.cleared) {
+      EXPECT_EQ(PagesOf(File("after.txt")), 1) << "a new design: the global page alone";
+    } else {
+      EXPECT_EQ(scratch.Read("after.txt"), scratch.Read("before.txt"));
+    }
+  }
+}
+
+// Whether a shot shows the question's OK button, framed in cyan.
+bool ShowsQuestion(const std::string& png, const Rect& ok) {
+  const std::optional<Picture> shot = Picture::Load(png);
+  return shot && (shot->pixels()[ok.top * shot->width() + ok.left + 30] & 0xFFFFFF) == 0x00FFFF;
+}
+
+TEST_F(Replay, ShotsAndSavesHappenAtTheirPlaceEvenInsideADialog) {
+  const Rect ok = Question().OkButton();
+  ASSERT_EQ(Run("click " + TitleButton(kButtonBackOrClear) + "\nshot " + File("asked.png") +
+                "\nsave " + File("asked.txt") + "\nkey Esc\nshot " + File("answered.png")),
+            0)
+      << err.str();
+  EXPECT_TRUE(ShowsQuestion(File("asked.png"), ok));
+  EXPECT_FALSE(ShowsQuestion(File("answered.png"), ok)) << "the window is shown again";
+  EXPECT_GT(PagesOf(File("asked.txt")), 1);
+  EXPECT_EQ(out.str(), "Wrote " + File("asked.png") + "\nWrote " + File("asked.txt") + "\nWrote " +
+                           File("answered.png") + "\n");
+}
+
+TEST_F(Replay, SaveAsWritesThroughThePaintedFileChooser) {
+  static TranslationTable translation;
+  static CodePage code_page("CP936");
+  FileChooser chooser(DialogTexts{translation, code_page}, FileChooser::Purpose::kSave,
+                      home.File("data/"));
+  HeadlessHost none(Size{1920, 1080});
+  chooser.DoModal(none, Surface(1920, 1080));
+  // A typing slip mended, then the painted OK button.
+  ASSERT_EQ(Run("click " + TitleButton(kButtonSaveAs) + "\ntype copyx\nkey Backspace\nclick " +
+                At(chooser.OkButton()) + "\nsave " + File("same.txt")),
+            0)
+      << err.str();
+  ASSERT_TRUE(home.Exists("data/copy.txt"));
+  EXPECT_EQ(home.Read("data/copy.txt"), scratch.Read("same.txt"));
+}
+
+TEST_F(Replay, OpenLoadsTheFileNamedInTheChooser) {
+  ASSERT_EQ(Run("save " + File("empty.txt") + "\nclick " + TitleButton(kButtonOpen) + "\ntype " +
+                    RIVO_GOLDEN_DESIGN + "\nkey Enter\nsave " + File("opened.txt"),
+                ""),
+            0)
+      << err.str();
+  EXPECT_EQ(PagesOf(File("empty.txt")), 1);
+  EXPECT_EQ(PagesOf(File("opened.txt")), PagesOf(RIVO_GOLDEN_DESIGN));
+}
+
+// Every file of a folder with its size and time, to tell whether anything
+// was written.
+std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> Listing(
+    const std::string& folder) {
+  std::map<std::string, std::pair<uintmax_t, std::filesystem::file_time_type>> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    files[entry.path().string()] = {entry.is_regular_file() ? entry.file_size() : 0,
+                                    entry.last_write_time()};
+  }
+  return files;
+}
+
+TEST_F(Replay, WritesNothingButWhatTheScriptsOwnEventsSave) {
+  std::filesystem::copy_file(RIVO_GOLDEN_DESIGN, home.File("data/local_config.txt"),
+                             std::filesystem::copy_options::overwrite_existing);
+  const auto before = Listing(home.path());
+  // Tabs, hovers, a question cancelled, ticks: nothing to save.
+  ASSERT_EQ(Run("click 300 15\nmove 200 70\ntick 2\nclick " + TitleButton(kButtonBackOrClear) +
+                    "\nkey Esc\nclick 60 15\ntick",
+                ""),
+            0)
+      << err.str();
+  EXPECT_EQ(Listing(home.path()), before);
+  EXPECT_FALSE(home.Exists("set.txt"));
+
+  // "Save then Exit" runs the exit procedure; the lines after it do not run.
+  ASSERT_EQ(Run("click " + TitleButton(kButtonExit) + "\nsave " + File("late.txt"), ""), 0);
+  EXPECT_TRUE(home.Exists("set.txt"));
+  EXPECT_TRUE(home.Exists("data/local_config.txt.bak"));
+  EXPECT_FALSE(scratch.Exists("late.txt"));
+  EXPECT_NE(err.str().find("script.txt line 2: the window had closed"), std::string::npos)
+      << err.str();
+}
+
+TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
+  testing::TempDir dir;
+  struct Case {
+    std::string line;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"clik 1 2", "unknown event 'clik'"},
+      {"move 1", "usage: move X Y"},
+      {"click 1 2 3", "usage: click X Y"},
+      {"move a 2", "'a' is no whole number from -100000 to 100000"},
+      {"move 1 100001", "'100001' is no whole number"},
+      {"move 1 2.5", "'2.5' is no whole number"},
+      {"drag 0 0 9 9 0", "'0' is no whole number from 1 to 1000"},
+      {"drag 0 0 9", "usage: drag X1 Y1 X2 Y2 [N]"},
+      {"key", "usage: key NAME"},
+      {"key Foo", "unknown key 'Foo'"},
+      {"key F13", "unknown key 'F13'"},
+      {"key ctrl", "hold ctrl with keydown and keyup"},
+      {"key ctrl+", "unknown key 'ctrl+'"},
+      {"key alt+x", "unknown key 'alt+x'"},
+      {"keydown ctrl+c", "unknown key 'ctrl+c'"},
+      {"tick 0", "'0' is no whole number from 1 to 72000"},
+      {"tick 1 2", "usage: tick [N]"},
+      {"type", "usage: type TEXT"},
+      {"shot", "usage: shot FILE"},
+      {"save   ", "usage: save FILE"},
+  };
+  const std::string early = dir.File("early.txt");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string script =
+        dir.Write("script.txt", "save " + early + "\n# then\n\nclick 5 5\n" + c.line + "\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"replay", script, "--home", dir.File("home")}, out, err), 2);
+    const std::string line = err.str();
+    EXPECT_EQ(line.rfind("rivo-designer: " + script + " line 5: " + c.message, 0), 0u) << line;
+    EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
+    EXPECT_FALSE(dir.Exists("early.txt")) << "nothing ran";
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"replay", dir.File("missing.txt")}, out, err), 1);
+  EXPECT_EQ(err.str(), "rivo-designer: cannot read script " + dir.File("missing.txt") + "\n");
+  const std::string shot = dir.Write("shot.txt", "shot " + dir.File("none/a.png") + "\n");
+  EXPECT_EQ(RunCommandLine({"replay", shot, "--home", dir.File("home")}, out, err), 1);
+  EXPECT_NE(err.str().find("shot.txt line 1: cannot write " + dir.File("none/a.png")),
+            std::string::npos);
+  EXPECT_FALSE(dir.Exists("home")) << "no program folder is made";
+}
+
+TEST_F(Replay, WithoutBindNothingIsSentAndWithItTheBindDialogComesFirst) {
+  const auto panel = sim::ParseNodeLine("kind=panel ip=127.0.0.41", nullptr);
+  ASSERT_TRUE(panel);
+  sim::NodeSimulator simulator(sim::SimulatorOptions{{*panel}, "", ""});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+  home.Write("local.txt", "10.1.1.1\r\nlanguage_en.txt\r\n");
+
+  // The start, a tab, "Download" (asked at once whether to try again: no
+  // panel can answer) and "Upload" (no node of the design answered).
+  ASSERT_EQ(Run("tick 4\nclick 300 15\nclick 60 15\nclick " + TitleButton(kButtonDownload) +
+                "\ntick\nkey Esc\nclick " + TitleButton(kButtonUpload) + "\ntick\nkey Esc\ntick 4"),
+            0)
+      << err.str();
+  EXPECT_TRUE(simulator.Log().empty()) << "nothing was sent";
+
+  // With --bind the bind address dialog offers that address; Enter takes it
+  // and the start-up scan reaches the panel.
+  ASSERT_EQ(Run("key Enter\ntick 6", RIVO_GOLDEN_DESIGN, Ipv4::FromOctets(127, 0, 0, 1)), 0)
+      << err.str();
+  EXPECT_EQ(home.Read("local.txt"), "127.0.0.1\r\nlanguage_en.txt\r\n");
+  bool searched = false;
+  for (const sim::LogEntry& entry : simulator.Log())
+    searched = searched || entry.from == Ipv4::FromOctets(127, 0, 0, 1);
+  EXPECT_TRUE(searched);
+}
+
+}  // namespace
+}  // namespace rivo
