@@ -9,9 +9,10 @@ declare -A allowed=(
   [model]="model platform"
   [net]="net project model platform"
   [project]="project net model platform"
-  [editor]="editor project net model platform"
-  [settings]="settings project net model platform"
-  [app]="app editor settings project net model platform"
+  [editor]="editor ui project net model platform"
+  [settings]="settings ui project net model platform"
+  [ui]="ui net project model platform"
+  [app]="app editor settings ui project net model platform"
 )
 status=0
 for layer in "${!allowed[@]}"; do

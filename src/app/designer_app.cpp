@@ -1,6 +1,6 @@
 #include "app/designer_app.h"
 
-#include "app/dialogs/login_dialog.h"
+#include "ui/login_dialog.h"
 #include "app/local_file.h"
 #include "app/main_window.h"
 #include "app/start_up.h"

@@ -1,107 +1,80 @@
 #include "app/main_window.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "app/dialogs/modal_dialog.h"
-#include "app/dialogs/ok_dialog.h"
 #include "app/network_session.h"
 #include "app/save_then_exit.h"
 #include "app/window_transfer_view.h"
+#include "editor/design_screen.h"
 #include "platform/painter.h"
+#include "settings/input_screen.h"
+#include "settings/kvm_screen.h"
+#include "settings/panel_screen.h"
+#include "settings/transmit_screen.h"
+#include "settings/user_screen.h"
+#include "ui/modal_dialog.h"
+#include "ui/ok_dialog.h"
 
 namespace rivo {
-namespace {
-
-constexpr const char* kTabCaptions[kScreenCount] = {"UI Design",     "Panel Setting", "KVM Setting",
-                                                    "Input Setting", "Transmit",      "User"};
-constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Button",   "Slider",
-                                          "Signal",   "Panel",     "List", "Get Back", "Matrix"};
-
-}  // namespace
 
 CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
-    : workspace_(workspace), host_(host), page_list_width_(workspace.settings.page_list_width) {
+    : workspace_(workspace), host_(host) {
   const Size size = host.ClientSize();
   frame_ = std::make_unique<Surface>(size.width, size.height);
-  current_screen_ = workspace.settings.design_enabled ? kScreenDesign : kScreenPanel;
-  ComputeLayout();
   transfer_view_ = std::make_unique<WindowTransferView>(*this, host);
   network_ = std::make_unique<NetworkSession>(workspace, *transfer_view_,
                                               [&host]() { host.Post(kRepliesWaiting); });
+  context_ = std::make_unique<ScreenContext>(ScreenContext{
+      *workspace.model, workspace.settings, workspace.translation, *workspace.code_page,
+      *workspace.nodes, host, *network_, *this, workspace.paths.data,
+      std::span<const BkRect>(workspace.system_icons.data(), workspace.system_icons.size())});
+  auto design = std::make_unique<DesignScreen>(*context_);
+  design_ = design.get();
+  screens_ = {std::move(design), std::make_unique<PanelScreen>(*context_, design_->selection()),
+              std::make_unique<KvmScreen>(*context_), std::make_unique<InputScreen>(*context_),
+              std::make_unique<TransmitScreen>(*context_), std::make_unique<UserScreen>(*context_)};
+  current_screen_ = workspace.settings.design_enabled ? kScreenDesign : kScreenPanel;
+  ComputeLayout();
 }
 
 // Every worker ends before the window goes.
 CMyRivoDesignerDlg::~CMyRivoDesignerDlg() { network_->Stop(); }
 
 std::string CMyRivoDesignerDlg::TabCaption(int screen) const {
+  // The first tab is there but empty while "UI Design" is switched off.
   if (screen == kScreenDesign && !workspace_.settings.design_enabled) return "";
-  return workspace_.code_page->ToUtf8(workspace_.Translate(kTabCaptions[screen]));
+  return context_->Tr(this->screen(screen).TabCaption());
 }
 
-std::string CMyRivoDesignerDlg::ToolCaption(int k) const {
-  auto tr = [this](const std::string& english) {
-    return workspace_.code_page->ToUtf8(workspace_.Translate(english));
-  };
-  auto shape = [&](int rows, int columns, const char* word) {
-    char text[64];
-    std::snprintf(text, sizeof(text), "%dx%d ", rows, columns);
-    return text + tr(word);
-  };
-  const DesignModel& model = *workspace_.model;
-  switch (current_screen_) {
-    case kScreenDesign:
-      return k < 10 ? tr(kDesignTools[k]) : "";
-    case kScreenPanel: {
-      if (k == 0) return tr("Scan Output");
-      const int32_t page = model.current_page;
-      const int32_t panel = model.pages[static_cast<size_t>(page)]
-                                .selection.slot_of_kind[KindNumber(ItemKind::kPanel) - 1];
-      if (panel < 0) return "";
-      if (k == 1) return tr("Add");
-      if (k >= 2 && k <= 9) {
-        const std::string& name =
-            model.panels[static_cast<size_t>(panel)].docks[static_cast<size_t>(k - 2)].name;
-        return name.empty() ? tr("Dock") + " " + std::to_string(k - 1)
-                            : workspace_.code_page->ToUtf8(name);
-      }
-      return k == 10 ? tr("Audio Follow") : "";
-    }
-    case kScreenKvm:
-      if (k == 0) return tr("Scan Output");
-      if (k <= 4) return shape(1, k, "KVM");
-      return k <= 8 ? shape(2, k - 4, "KVM") : "";
-    case kScreenInput:
-      if (k == 0) return tr("Scan Input");
-      if (k == 1) return tr("New Group");
-      if (k <= 4) return shape(1, k, "Group");
-      return k <= 7 ? shape(2, k - 3, "Group") : "";
-    case kScreenTransmit:
-      return k == 0 ? tr("Scan Output") : k == 1 ? tr("Auto Assign") : "";
-    default:
-      return k == 0 ? tr("New User") : "";
-  }
-}
+std::string CMyRivoDesignerDlg::ToolCaption(int k) const { return Current().ToolCaption(k); }
 
 std::string CMyRivoDesignerDlg::TitleCaption(int b) const {
   static constexpr const char* kCaptions[kTitleButtonCount] = {
       "Save then Exit", "Hide", "Upload", "Download", "Save as...", "Open", "", "Run Test"};
   std::string english = kCaptions[b];
-  if (b == kButtonBackOrClear) {
-    english = current_screen_ == kScreenPanel ? "Back" : "Clear then New";
-  }
-  return workspace_.code_page->ToUtf8(workspace_.Translate(english));
+  if (b == kButtonBackOrClear) english = Current().OffersBack() ? "Back" : "Clear then New";
+  return context_->Tr(english);
 }
 
 void CMyRivoDesignerDlg::SwitchScreen(int screen) {
-  editor_.selection.Clear();
-  // The screens a user identifies by lighting them belong to "Panel Setting".
-  if (screen != kScreenPanel) network_->LightenOff();
-  LayoutScreen(screen);
-  if (screen == kScreenDesign) {
-    DesignModel& model = *workspace_.model;
-    model.pages[static_cast<size_t>(model.current_page)].selection.Clear();
-  }
+  // The screens a user identifies by lighting them stay lit on the screen
+  // made for that.
+  if (!this->screen(screen).KeepsScreensLit()) network_->LightenOff();
+  EnterScreen(screen, ScreenEntry::kTab);
+}
+
+void CMyRivoDesignerDlg::Relayout() { ComputeLayout(); }
+
+bool CMyRivoDesignerDlg::SaveWorkingProject() {
+  if (rivo::SaveWorkingProject(workspace_)) return true;
+  Report("Save failed!", false);
+  return false;
+}
+
+void CMyRivoDesignerDlg::DesignReplaced() {
+  for (auto& s : screens_)
+    s->OnDesignReplaced();
+  ComputeLayout();
 }
 
 bool CMyRivoDesignerDlg::Ask(const std::string& english_message) {
@@ -140,18 +113,17 @@ void CMyRivoDesignerDlg::FollowPointer() {
 }
 
 std::vector<std::string> CMyRivoDesignerDlg::SaveThenExit() {
-  const int width = layout_.page_list.Width();
   closed_ = true;
   network_->LightenOff();
   network_->Stop();
-  save_failures_ = SaveThenExitFiles(workspace_, width);
+  save_failures_ = SaveThenExitFiles(workspace_);
   return save_failures_;
 }
 
 void CMyRivoDesignerDlg::PaintWindow() {
   Compose(*frame_);
   host_.Present(*frame_);
-  repaint_.Presented(current_screen_ == kScreenDesign && CanvasShowsClock(*workspace_.model));
+  repaint_.Presented(Current().ShowsClock());
 }
 
 void CMyRivoDesignerDlg::Run() {

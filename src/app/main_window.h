@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/repaint_tracker.h"
+#include "ui/repaint_tracker.h"
 #include "app/workspace.h"
-#include "editor/canvas.h"
-#include "editor/editor_state.h"
 #include "platform/host.h"
 #include "platform/surface.h"
+#include "ui/screen.h"
 
 namespace rivo {
 
@@ -18,20 +17,10 @@ class Painter;
 class ModalDialog;
 class NetworkSession;
 class WindowTransferView;
+class DesignScreen;
 
 // Timer 102 drives a download.
 inline constexpr int kDownloadTimer = 102;
-
-// The six screens, in tab order.
-enum Screen {
-  kScreenDesign,
-  kScreenPanel,
-  kScreenKvm,
-  kScreenInput,
-  kScreenTransmit,
-  kScreenUser,
-  kScreenCount
-};
 
 // Title bar buttons, numbered from the right.
 enum TitleButton {
@@ -46,13 +35,12 @@ enum TitleButton {
   kTitleButtonCount
 };
 
-inline constexpr int kToolButtonCount = 11;
 inline constexpr int kTabHeight = 28;
 inline constexpr int kMinTabWidth = 120;
-inline constexpr int kRowHeight = 22;
 
-// The regions of the window, in client pixels, computed from the window's
-// size once and again whenever a side panel opens or a project is loaded.
+// The regions every screen shares, in client pixels: the title buttons, the
+// tabs on the title box, the logo and the tool row in it. Computed from the
+// window's size whenever the screen or its side panels change.
 struct MainLayout {
   Rect window;
   std::array<Rect, kTitleButtonCount> title_buttons;
@@ -60,25 +48,18 @@ struct MainLayout {
   Rect logo;  // empty without a logo
   std::array<Rect, kScreenCount> tabs;
   std::array<Rect, kToolButtonCount> tool_buttons;
-  Rect right_panel;
-  Rect left_list;
-  Rect right_list;
-  Rect page_list;
-  Rect work_area;
-  std::array<Rect, 8> input_cells;  // the multi-input grid of "Input Setting"
-  int right_panel_rows = 0;
-  int right_list_rows = 0;
-  int left_list_rows = 0;
 };
 
-// The main window: its regions, screens, title buttons, tabs and tool rows,
-// painting and the dispatch of every event. It holds no design data.
-class CMyRivoDesignerDlg {
+// The main window: title bar, tabs, tool row frame, timers, dialogs and the
+// routing of every event to the current screen, which lays out, paints and
+// handles its own contents. It holds no design data.
+class CMyRivoDesignerDlg : private WindowActions {
  public:
   CMyRivoDesignerDlg(Workspace& workspace, Host& host);
-  ~CMyRivoDesignerDlg();
+  ~CMyRivoDesignerDlg() override;
 
-  // Lays the window out for `screen` (title box, panels, work area, canvas).
+  // Lays the window out for `screen` (title box, tool row, the screen's own
+  // regions) and makes it current.
   void LayoutScreen(int screen);
   // Switches screens as a click on tab `screen` does.
   void SwitchScreen(int screen);
@@ -100,8 +81,9 @@ class CMyRivoDesignerDlg {
 
   int current_screen() const { return current_screen_; }
   const MainLayout& layout() const { return layout_; }
-  const Canvas& canvas() const { return canvas_; }
-  EditorState& editor() { return editor_; }
+  Screen& screen(int index) { return *screens_[static_cast<size_t>(index)]; }
+  const Screen& screen(int index) const { return *screens_[static_cast<size_t>(index)]; }
+  DesignScreen& design() { return *design_; }
   bool closed() const { return closed_; }
   // The files the exit procedure could not write.
   const std::vector<std::string>& save_failures() const { return save_failures_; }
@@ -114,8 +96,9 @@ class CMyRivoDesignerDlg {
   // Shows a question or a result; true only for an explicit OK. A result's
   // `detail` (translated: what a job found, why it failed) goes on the
   // lines below the message.
-  bool Ask(const std::string& english_message);
-  void Report(const std::string& english_message, bool success, const std::string& detail = {});
+  bool Ask(const std::string& english_message) override;
+  void Report(const std::string& english_message, bool success,
+              const std::string& detail = {}) override;
   // The last result shown, as shown (UTF-8).
   const std::string& last_report() const { return last_report_; }
 
@@ -131,12 +114,18 @@ class CMyRivoDesignerDlg {
   bool title_button_active(int button) const { return active_[static_cast<size_t>(button)]; }
 
  private:
+  // What the screens may ask of the window.
+  void Relayout() override;
+  bool SaveWorkingProject() override;
+
+  Screen& Current() { return screen(current_screen_); }
+  const Screen& Current() const { return screen(current_screen_); }
   void ComputeLayout();
-  void FitDesignCanvas();
+  // Makes `screen` current, tells it how it was entered and lays it out.
+  void EnterScreen(int screen, ScreenEntry how);
+  bool OffersTestRun() const { return Current().OffersTestRun(); }
   void PaintTitleArea(Painter& painter);
   void PaintToolRow(Painter& painter);
-  void PaintScreen(Painter& painter);
-  void PaintSettingsRegions(Painter& painter);
   void PaintTitleButtons(Painter& painter);
   void PaintCaption(Painter& painter, const std::string& utf8, Point anchor, bool right_aligned);
 
@@ -148,7 +137,9 @@ class CMyRivoDesignerDlg {
   void OnLeftDown(Point at);
   void OnKeyDown(const InputEvent& event);
   bool OnTitleButton(int button);
-  void ClearThenNew();
+  void BackOrClear();
+  // The design was replaced: every screen starts afresh with it.
+  void DesignReplaced();
   void OpenFile();
   void SaveAs();
   void Publish();
@@ -167,19 +158,17 @@ class CMyRivoDesignerDlg {
   std::unique_ptr<Surface> frame_;
   RepaintTracker repaint_;  // whether a render tick composes a new frame
   MainLayout layout_;
-  Canvas canvas_;
-  EditorState editor_;
   int current_screen_ = kScreenDesign;
   std::array<bool, kTitleButtonCount> active_{};
   Point mouse_;
-  bool shift_held_ = false;
-  bool ctrl_held_ = false;
   bool closed_ = false;
   std::vector<std::string> save_failures_;
   std::string last_report_;
-  int page_list_width_ = 300;
   std::unique_ptr<WindowTransferView> transfer_view_;
   std::unique_ptr<NetworkSession> network_;
+  std::unique_ptr<ScreenContext> context_;
+  std::array<std::unique_ptr<Screen>, kScreenCount> screens_;
+  DesignScreen* design_ = nullptr;
 };
 
 }  // namespace rivo

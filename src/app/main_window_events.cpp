@@ -1,11 +1,10 @@
 #include <algorithm>
 
-#include "app/dialogs/file_chooser.h"
-#include "app/dialogs/modal_dialog.h"
+#include "ui/file_chooser.h"
+#include "ui/modal_dialog.h"
 #include "app/main_window.h"
 #include "app/network_session.h"
 #include "app/save_then_exit.h"
-#include "model/page_order.h"
 #include "platform/text_file.h"
 #include "project/page_files.h"
 #include "project/picture_container.h"
@@ -38,11 +37,20 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       CancelDownload();
       OnLeftDown(event.position);
       break;
+    case EventType::kLeftUp:
+      Current().OnLeftUp(event.position);
+      break;
+    case EventType::kLeftDoubleClick:
+      Current().OnDoubleClick(event.position);
+      break;
+    case EventType::kRightUp:
+      Current().OnRightUp(event.position);
+      break;
     case EventType::kKeyDown:
       OnKeyDown(event);
       break;
     case EventType::kKeyUp:
-      shift_held_ = ctrl_held_ = false;
+      Current().OnKeyUp(event);
       break;
     case EventType::kClose:
       SaveThenExit();
@@ -60,27 +68,31 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
 
 void CMyRivoDesignerDlg::OnMouseMove(Point at) {
   mouse_ = at;
-  if (current_screen_ == kScreenDesign) {
-    editor_.mouse_design = Point{canvas_.DesignX(mouse_.x), canvas_.DesignY(mouse_.y)};
-  }
+  Current().OnMouseMove(at);
 }
 
 void CMyRivoDesignerDlg::OnLeftDown(Point at) {
-  editor_.link_target = -1;
-  editor_.rubber_band_active = false;
   for (int b = 0; b < kTitleButtonCount; ++b) {
-    if (b == kButtonRunTest && current_screen_ != kScreenDesign) continue;
+    if (b == kButtonRunTest && !OffersTestRun()) continue;
     if (layout_.title_buttons[static_cast<size_t>(b)].Contains(at)) {
       OnTitleButton(b);
       return;
     }
   }
+  // The hidden first tab never reacts.
   for (int s = workspace_.settings.design_enabled ? 0 : 1; s < kScreenCount; ++s) {
     if (layout_.tabs[static_cast<size_t>(s)].Contains(at)) {
       SwitchScreen(s);
       return;
     }
   }
+  for (int k = 0; k < kToolButtonCount; ++k) {
+    if (layout_.tool_buttons[static_cast<size_t>(k)].Contains(at) && Current().ToolIcon(k) >= 0) {
+      Current().OnToolPress(k);
+      return;
+    }
+  }
+  Current().OnLeftDown(at);
 }
 
 bool CMyRivoDesignerDlg::OnTitleButton(int button) {
@@ -98,12 +110,7 @@ bool CMyRivoDesignerDlg::OnTitleButton(int button) {
       OpenFile();
       return true;
     case kButtonBackOrClear:
-      if (current_screen_ == kScreenPanel) {
-        editor_.page_list_shown = editor_.layer_list_shown = false;
-        LayoutScreen(kScreenDesign);
-      } else {
-        ClearThenNew();
-      }
+      BackOrClear();
       return true;
     case kButtonUpload:
       Publish();
@@ -117,35 +124,19 @@ bool CMyRivoDesignerDlg::OnTitleButton(int button) {
   }
 }
 
-void CMyRivoDesignerDlg::ClearThenNew() {
-  DesignModel& model = *workspace_.model;
+void CMyRivoDesignerDlg::BackOrClear() {
+  if (Current().OffersBack()) {
+    EnterScreen(kScreenDesign, ScreenEntry::kBack);
+    return;
+  }
   // On every screen the nodes' identification lighting goes off first, so
   // starting over never leaves a screen lit.
   network_->LightenOff();
-  switch (current_screen_) {
-    case kScreenDesign:
-      if (!Ask("All designs will be deleted!")) return;
-      active_[kButtonBackOrClear] = true;
-      PaintWindow();
-      ClearDesign(model);
-      model.pages[0].name = workspace_.Translate("Global Page");
-      editor_.selection.Clear();
-      active_[kButtonBackOrClear] = false;
-      break;
-    case kScreenKvm:
-      if (!Ask("All KVM will be deleted!")) return;
-      model.kvms.clear();
-      break;
-    case kScreenInput:
-      if (!Ask("All groups will be deleted!")) return;
-      model.signal_groups.clear();
-      model.multi_inputs.clear();
-      model.inputs.clear();
-      network_->StartDiscovery(kInputScan | kOutputScan);
-      break;
-    default:
-      break;
-  }
+  if (!Current().ConfirmClear()) return;
+  active_[kButtonBackOrClear] = true;
+  PaintWindow();
+  Current().Clear();
+  active_[kButtonBackOrClear] = false;
 }
 
 void CMyRivoDesignerDlg::SaveAs() {
@@ -175,10 +166,7 @@ void CMyRivoDesignerDlg::SaveAs() {
 void CMyRivoDesignerDlg::OpenFile() {
   // Opening another project replaces the design: the working one is saved
   // first, so nothing is lost.
-  if (!SaveWorkingProject(workspace_)) {
-    Report("Save failed!", false);
-    return;
-  }
+  if (!SaveWorkingProject()) return;
   FileChooser chooser(DialogTexts{workspace_.translation, *workspace_.code_page},
                       FileChooser::Purpose::kOpen, workspace_.paths.data);
   chooser.AddFilter(workspace_.Translate("Text File"), ".txt");
@@ -196,8 +184,7 @@ void CMyRivoDesignerDlg::OpenFile() {
       Report("Not a project file!", false);
       return;
     }
-    editor_.selection.Clear();
-    ComputeLayout();
+    DesignReplaced();
   } else if (EndsWithEither(path, ".pag", ".PAG")) {
     const bool new_uuids = Ask("Use new UUID import?");
     ImportPage(path, model, env, model.current_page, new_uuids, report);
@@ -208,50 +195,9 @@ void CMyRivoDesignerDlg::OpenFile() {
 }
 
 void CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
-  DesignModel& model = *workspace_.model;
-  switch (event.key) {
-    case Key::kEnter:
-      return;  // never closes the window
-    case Key::kShift:
-      shift_held_ = true;
-      return;
-    case Key::kControl:
-      ctrl_held_ = true;
-      return;
-    case Key::kEscape:
-      editor_.selection.Clear();
-      editor_.placing = false;
-      model.pages[static_cast<size_t>(model.current_page)].selection.Clear();
-      return;
-    default:
-      break;
-  }
-  const bool ctrl = ctrl_held_ || event.ctrl;
-  if (event.key == Key::kCharacter && ctrl && current_screen_ == kScreenDesign) {
-    const std::string clipboard = workspace_.paths.DataFile(kClipboardItemFile);
-    const int32_t page = model.current_page;
-    if (event.character == 'S') {
-      if (!SaveWorkingProject(workspace_)) Report("Save failed!", false);
-      RemoveFile(clipboard);
-      return;
-    }
-    if (event.character == 'C') {
-      const PageSelection& selected = model.pages[static_cast<size_t>(page)].selection;
-      ItemSelection selection{selected.group};
-      if (editor_.last_kind >= 1 && editor_.last_kind <= 9) {
-        selection.kind = static_cast<ItemKind>(editor_.last_kind);
-        selection.slot = selected.slot_of_kind[static_cast<size_t>(editor_.last_kind - 1)];
-      }
-      ExportItems(clipboard, model, workspace_.ProjectEnvironment(), page, selection);
-      return;
-    }
-    if (event.character == 'V') {
-      ReadReport report;
-      ImportItems(clipboard, model, workspace_.ProjectEnvironment(), page, true, report);
-      return;
-    }
-  }
-  shift_held_ = ctrl_held_ = false;
+  // Enter never closes the window.
+  if (event.key == Key::kEnter) return;
+  Current().OnKeyDown(event);
 }
 
 }  // namespace rivo

@@ -5,18 +5,17 @@
 #include "app/save_then_exit.h"
 #include "app/window_transfer_view.h"
 #include "platform/painter.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
-constexpr Colour kProgressColour = Rgb(35, 255, 149);
-constexpr Colour kProgressFrame = Rgb(180, 180, 180);
-constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kWhite = Rgb(255, 255, 255);
+constexpr Colour kProgressColour = theme::kSuccessText;
+constexpr Colour kProgressFrame = theme::kSecondary;
 
 }  // namespace
 
-void CMyRivoDesignerDlg::StartNetwork() { network_->StartDiscovery(kInputScan | kOutputScan); }
+void CMyRivoDesignerDlg::StartNetwork() { network_->Scan(kInputScan | kOutputScan); }
 
 void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
   Compose(*frame_);
@@ -27,13 +26,13 @@ void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction
 
 void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const std::string& title,
                                             double fraction) {
-  const Rect& area = layout_.work_area;
+  const Rect area = Current().WorkArea();
   const int cx = (area.left + area.right) / 2;
   const int cy = (area.top + area.bottom) / 2;
-  painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, kBlack);
+  painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, theme::kCaptionBackground);
   const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
   painter.Text(workspace_.code_page->ToUtf8(title), Point{cx, cy - 25}, TextAnchor::kCentreTop,
-               font, kWhite);
+               font, theme::kText);
   const Rect bar{cx - 100, cy - 5, cx + 100, cy + 5};
   const double share = std::clamp(fraction, 0.0, 1.0);
   painter.FillRect(Rect{bar.left, bar.top, bar.left + static_cast<int>(200 * share), bar.bottom},
@@ -63,11 +62,7 @@ void CMyRivoDesignerDlg::Publish() {
 void CMyRivoDesignerDlg::StartDownload() {
   active_[kButtonDownload] = true;
   PaintWindow();
-  const bool started = network_->BeginDownload([this]() {
-    const bool saved = SaveWorkingProject(workspace_);
-    if (!saved) Report("Save failed!", false);
-    return saved;
-  });
+  const bool started = network_->BeginDownload([this]() { return SaveWorkingProject(); });
   active_[kButtonDownload] = started;
   if (started) host_.StartTimer(kDownloadTimer, 200);
 }
@@ -82,8 +77,7 @@ void CMyRivoDesignerDlg::OnDownloadTick() {
   if (loaded) {
     // The downloaded design replaces the one on screen, and the user is
     // told where it came from.
-    editor_.selection.Clear();
-    LayoutScreen(current_screen_);
+    DesignReplaced();
     Report("Design downloaded.", true, flow.ReceivedText());
   }
 }

@@ -5,44 +5,23 @@
 
 #include "app/icons.h"
 #include "app/main_window.h"
-#include "editor/item_painters.h"
-#include "editor/page_painter.h"
-#include "model/item_fields.h"
 #include "platform/painter.h"
 #include "platform/picture.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
-constexpr Colour kWhite = Rgb(255, 255, 255);
-constexpr Colour kBlack = Rgb(0, 0, 0);
-constexpr Colour kCyan = Rgb(0, 255, 255);
-constexpr Colour kDarkTeal = Rgb(0, 80, 104);
-constexpr Colour kWorkArea = Rgb(13, 67, 89);
-
-// The tool icon shown by tool button `k` of a screen, or -1.
-int ToolIconOf(int screen, int k) {
-  switch (screen) {
-    case kScreenDesign:
-      return k < 10 ? k : -1;
-    case kScreenPanel:
-      return k <= 10 ? (k == 0 ? 10 : 10 + k) : -1;
-    case kScreenKvm:
-      return k == 0 ? 10 : k <= 8 ? 20 + k : -1;
-    case kScreenInput:
-      return k == 0 ? 10 : k <= 7 ? 28 + k : -1;
-    case kScreenTransmit:
-      return k == 0 ? 10 : k == 1 ? 36 : -1;
-    default:
-      return k == 0 ? 37 : -1;
-  }
-}
+using theme::kAccent;
+using theme::kCaptionBackground;
+using theme::kDarkAccent;
+using theme::kText;
 
 enum class TitleGlyph { kCross, kBar, kUpload, kDownload, kSave, kOpen, kBack, kBin, kPlay };
 
 // Button 6 goes back on "Panel Setting" and clears everywhere else; the two
 // must never look alike, since the second deletes the design.
-TitleGlyph TitleGlyphOf(int button, int screen) {
+TitleGlyph TitleGlyphOf(int button, bool back) {
   switch (button) {
     case kButtonExit:
       return TitleGlyph::kCross;
@@ -57,7 +36,7 @@ TitleGlyph TitleGlyphOf(int button, int screen) {
     case kButtonOpen:
       return TitleGlyph::kOpen;
     case kButtonBackOrClear:
-      return screen == kScreenPanel ? TitleGlyph::kBack : TitleGlyph::kBin;
+      return back ? TitleGlyph::kBack : TitleGlyph::kBin;
     default:
       return TitleGlyph::kPlay;
   }
@@ -150,8 +129,8 @@ double Contrast(Colour a, Colour b) {
 // colour, or a light background chosen in "set.txt") those would fade, so
 // the glyph takes the dark pair there: black, and teal while hovered.
 Colour TitleGlyphColour(Colour backdrop, bool hover) {
-  const Colour light = hover ? kCyan : kWhite;
-  const Colour dark = hover ? kDarkTeal : kBlack;
+  const Colour light = hover ? kAccent : kText;
+  const Colour dark = hover ? kDarkAccent : kCaptionBackground;
   return Contrast(light, backdrop) >= Contrast(dark, backdrop) ? light : dark;
 }
 
@@ -160,17 +139,17 @@ Colour TitleGlyphColour(Colour backdrop, bool hover) {
 void CMyRivoDesignerDlg::PaintCaption(Painter& painter, const std::string& utf8, Point anchor,
                                       bool right_aligned) {
   if (utf8.empty()) return;
-  const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
+  const FontSpec font{context_->Face(), 15, 0, false};
   const Size size = painter.MeasureText(utf8, font);
   const int left = right_aligned ? anchor.x - size.width : anchor.x - size.width / 2;
   painter.FillRect(Rect{left - 3, anchor.y, left + size.width + 3, anchor.y + size.height + 2},
-                   kBlack);
-  painter.Text(utf8, Point{left, anchor.y + 1}, TextAnchor::kLeftTop, font, kWhite);
+                   kCaptionBackground);
+  painter.Text(utf8, Point{left, anchor.y + 1}, TextAnchor::kLeftTop, font, kText);
 }
 
 void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
   const UiSettings& settings = workspace_.settings;
-  const FontSpec tab_font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")),
+  const FontSpec tab_font{context_->Face(),
                           static_cast<int>(kTabHeight * 0.55), 0, false};
   for (int s = 0; s < kScreenCount; ++s) {
     const Rect& tab = layout_.tabs[static_cast<size_t>(s)];
@@ -178,7 +157,7 @@ void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
     painter.Text(TabCaption(s),
                  Point{(tab.left + tab.right) / 2, tab.top + (kTabHeight - tab_font.height) / 2},
                  TextAnchor::kCentreTop, tab_font,
-                 s == current_screen_ ? settings.selection : kWhite);
+                 s == current_screen_ ? settings.selection : kText);
   }
   painter.FillRect(layout_.title_box, settings.title);
   if (workspace_.HasLogo() && !layout_.logo.Empty())
@@ -186,23 +165,16 @@ void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
   const Rect& first = layout_.tool_buttons[0];
   const int x = first.right;
   painter.Line(Point{x, layout_.title_box.top + 5}, Point{x, layout_.title_box.bottom - 5},
-               Rgb(127, 127, 127));
+               theme::kSeparator);
 }
 
 void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
-  const DesignModel& model = *workspace_.model;
+  const Screen& screen = Current();
   for (int k = 0; k < kToolButtonCount; ++k) {
-    const int icon = ToolIconOf(current_screen_, k);
+    const int icon = screen.ToolIcon(k);
     if (icon < 0) continue;
-    if (current_screen_ == kScreenPanel && k >= 1) {
-      const int32_t panel = model.pages[static_cast<size_t>(model.current_page)]
-                                .selection.slot_of_kind[KindNumber(ItemKind::kPanel) - 1];
-      if (panel < 0) continue;
-    }
     const Rect& button = layout_.tool_buttons[static_cast<size_t>(k)];
-    if (current_screen_ == kScreenDesign && editor_.placing && k >= 1 && editor_.last_kind == k) {
-      painter.FillRect(button, workspace_.settings.selection);
-    }
+    if (screen.ToolHighlighted(k)) painter.FillRect(button, workspace_.settings.selection);
     const BkRect& picture = workspace_.tool_icons[static_cast<size_t>(icon)];
     if (picture.mode == kFillPicture && picture.image) {
       const Rect box = picture.rect;
@@ -213,88 +185,19 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       // Without its picture the tool shows a plain mark.
       const int cx = (button.left + button.right) / 2;
       const int cy = (button.top + button.bottom) / 2;
-      painter.FrameRoundRect(Rect{cx - 24, cy - 20, cx + 24, cy + 20}, 6, kCyan);
-      const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 13, 0,
-                          false};
-      std::string caption = ToolCaption(k);
+      painter.FrameRoundRect(Rect{cx - 24, cy - 20, cx + 24, cy + 20}, 6, kAccent);
+      const FontSpec font{context_->Face(), 13, 0, false};
       painter.Save();
       painter.ClipTo(Rect{cx - 23, cy - 19, cx + 23, cy + 19});
-      painter.Text(caption, Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kCyan);
+      painter.Text(screen.ToolCaption(k), Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kAccent);
       painter.Restore();
     }
   }
 }
 
-void CMyRivoDesignerDlg::PaintSettingsRegions(Painter& painter) {
-  const UiSettings& settings = workspace_.settings;
-  const MainLayout& l = layout_;
-  painter.FillRect(l.left_list, settings.list);
-  painter.FillRect(l.right_panel, settings.list);
-  if (current_screen_ != kScreenUser) painter.FillRect(l.right_list, settings.list);
-  painter.FillRect(l.work_area, kWorkArea);
-  for (const Rect& cell : l.input_cells) {
-    if (!cell.Empty()) painter.FrameRect(cell, kCyan);
-  }
-  // The four list buttons under each list: scroll up, two of the screen's
-  // own, scroll down.
-  const std::array<Rect, 2> lists = {l.left_list, l.right_list};
-  const std::array<int, 2> rows = {l.left_list_rows, l.right_list_rows};
-  for (size_t i = 0; i < lists.size(); ++i) {
-    if (i == 1 && current_screen_ == kScreenUser) continue;
-    const Rect& list = lists[i];
-    const int top = list.top + (rows[i] + 1) * kRowHeight;
-    for (int b = 0; b < 4; ++b) {
-      const int left = list.left + 20 + 50 * b;
-      const Rect button{left, top + 3, left + 25, std::min(top + 19, list.bottom - 2)};
-      painter.FrameRect(button, Rgb(180, 180, 180));
-      const int cx = (button.left + button.right) / 2;
-      if (b == 0 || b == 3) {
-        const int tip = b == 0 ? button.top + 4 : button.bottom - 5;
-        const int base = b == 0 ? button.bottom - 5 : button.top + 4;
-        const std::array<Point, 3> arrow = {Point{cx - 5, base}, Point{cx, tip},
-                                            Point{cx + 5, base}};
-        painter.FillPolygon(arrow, Rgb(180, 180, 180));
-      }
-    }
-  }
-}
-
-void CMyRivoDesignerDlg::PaintScreen(Painter& painter) {
-  PaintToolRow(painter);
-  if (current_screen_ != kScreenDesign) {
-    PaintSettingsRegions(painter);
-    return;
-  }
-  DesignModel& model = *workspace_.model;
-  const std::span<const BkRect> icons(workspace_.system_icons.data(),
-                                      workspace_.system_icons.size());
-  PaintContext context{
-      painter, canvas_, *workspace_.code_page, workspace_.translation, workspace_.settings, icons};
-  // The status captions: selected group, layer row and item.
-  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
-  int32_t uuid = -1;
-  if (editor_.last_kind >= 1 && editor_.last_kind <= 9) {
-    const int32_t slot = page.selection.slot_of_kind[static_cast<size_t>(editor_.last_kind - 1)];
-    if (slot >= 0)
-      uuid = FieldsOf(std::as_const(model), static_cast<ItemKind>(editor_.last_kind), slot).uuid;
-  }
-  const int x = layout_.title_box.right - 40;
-  const int bottom = layout_.title_box.bottom;
-  const FontSpec font{context.InterfaceFace(), 15, 0, false};
-  const TranslationTable& tr = workspace_.translation;
-  const CodePage& cp = *workspace_.code_page;
-  painter.Text(cp.ToUtf8(tr.Format("Group: %d", {std::to_string(page.selection.group)})),
-               Point{x, bottom - 60}, TextAnchor::kRightTop, font, kWhite);
-  painter.Text(cp.ToUtf8(tr.Format("Layer: %d", {std::to_string(page.selection.layer_row)})),
-               Point{x, bottom - 40}, TextAnchor::kRightTop, font, kWhite);
-  painter.Text(cp.ToUtf8(tr.Format("UUID: %d", {std::to_string(uuid)})), Point{x, bottom - 20},
-               TextAnchor::kRightTop, font, kWhite);
-  PaintCanvas(context, model, editor_);
-}
-
 void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
   for (int b = 0; b < kTitleButtonCount; ++b) {
-    if (b == kButtonRunTest && current_screen_ != kScreenDesign) continue;
+    if (b == kButtonRunTest && !OffersTestRun()) continue;
     const Rect& r = layout_.title_buttons[static_cast<size_t>(b)];
     Colour backdrop = workspace_.settings.background;
     if (active_[static_cast<size_t>(b)]) {
@@ -302,11 +205,11 @@ void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
       painter.FillRect(Rect{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2}, backdrop);
     }
     const bool hover = r.Contains(mouse_) && b >= kButtonUpload;
-    PaintTitleGlyph(painter, TitleGlyphOf(b, current_screen_), r,
+    PaintTitleGlyph(painter, TitleGlyphOf(b, Current().OffersBack()), r,
                     TitleGlyphColour(backdrop, hover));
   }
   for (int b = 0; b < kTitleButtonCount; ++b) {
-    if (b == kButtonRunTest && current_screen_ != kScreenDesign) continue;
+    if (b == kButtonRunTest && !OffersTestRun()) continue;
     const Rect& r = layout_.title_buttons[static_cast<size_t>(b)];
     if (!r.Contains(mouse_)) continue;
     PaintCaption(painter, TitleCaption(b),
@@ -320,11 +223,12 @@ void CMyRivoDesignerDlg::Compose(Surface& frame) {
   Painter painter(frame);
   painter.FillRect(layout_.window, workspace_.settings.background);
   PaintTitleArea(painter);
-  PaintScreen(painter);
+  PaintToolRow(painter);
+  Current().Paint(painter);
   // The hover caption of the tool button under the mouse.
   for (int k = 0; k < kToolButtonCount; ++k) {
     const Rect& button = layout_.tool_buttons[static_cast<size_t>(k)];
-    if (!button.Contains(mouse_) || ToolIconOf(current_screen_, k) < 0) continue;
+    if (!button.Contains(mouse_) || Current().ToolIcon(k) < 0) continue;
     PaintCaption(painter, ToolCaption(k),
                  Point{(button.left + button.right) / 2, button.bottom - 5}, false);
   }

@@ -21,7 +21,7 @@ NetworkSession::~NetworkSession() {
   Stop();
 }
 
-void NetworkSession::StartDiscovery(int flags) {
+void NetworkSession::Scan(int flags) {
   if (workspace_.offline) return;
   StartScan(discovery_, flags, workspace_.bind_address, workspace_.paths.ProgramFile("scan.txt"),
             *workspace_.nodes, *workspace_.model);
@@ -36,7 +36,7 @@ DrainResult NetworkSession::DrainReplies() {
 }
 
 void NetworkSession::ScanAndWait(int flags) {
-  StartDiscovery(flags);
+  Scan(flags);
   while (!discovery_.idle()) {
     DrainReplies();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -11,6 +11,7 @@
 #include "net/publish.h"
 #include "net/reply_handling.h"
 #include "net/transfer_view.h"
+#include "ui/screen.h"
 
 namespace rivo {
 
@@ -23,18 +24,18 @@ inline constexpr int kRepliesWaiting = 0x0BE3;
 // command line both use it. For an offline workspace it opens no socket: no
 // scan starts, so the node table stays empty and a publication finds no
 // node to send to, and a download finds no panel.
-class NetworkSession {
+class NetworkSession : public NetworkActions {
  public:
   // `notify` is called from the discovery worker when answers wait (the
   // window posts itself kRepliesWaiting); it may be empty.
   NetworkSession(Workspace& workspace, TransferView& view, std::function<void()> notify);
-  ~NetworkSession();
+  ~NetworkSession() override;
   NetworkSession(const NetworkSession&) = delete;
   NetworkSession& operator=(const NetworkSession&) = delete;
 
   // Starts a scan (kInputScan | kOutputScan) unless one runs; the presence
   // flags are cleared here, on the caller's thread.
-  void StartDiscovery(int flags);
+  void Scan(int flags) override;
   // Files every answer that waits; output nodes may start a pending
   // download. Returns what was handled.
   DrainResult DrainReplies();
@@ -42,7 +43,7 @@ class NetworkSession {
   void ScanAndWait(int flags);
 
   // Unlit screens: every node but the control panels.
-  void LightenOff();
+  void LightenOff() override;
   PublishOutcome Publish();
   // The Download button: see DownloadFlow::Begin. False when nothing was
   // started.

@@ -86,9 +86,11 @@ int RunRender(const std::string& home, const std::string& file, int page, double
                        workspace.translation,
                        workspace.settings,
                        icons};
-  context.test_run = true;
-  EditorState editor;
-  PaintCanvas(context, model, editor);
+  // The panel's look: the design as a test run shows it, without the
+  // editor's marks.
+  const RunValues values;
+  context.run_values = &values;
+  PaintCanvas(context, model, EditorView{});
   if (!SaveFrame(frame, out_path, err)) return 1;
   out << "Wrote " << out_path << "\n";
   return 0;

@@ -6,7 +6,7 @@
 
 #include "app/designer_app.h"
 #include "app/project_commands.h"
-#include "app/repaint_tracker.h"
+#include "ui/repaint_tracker.h"
 #include "app/replay_script.h"
 #include "app/start_up.h"
 #include "platform/headless_host.h"

@@ -2,6 +2,7 @@
 
 #include "app/settings_file.h"
 #include "platform/text_file.h"
+#include "project/page_files.h"
 #include "project/project_file.h"
 
 namespace rivo {
@@ -28,14 +29,13 @@ bool SaveWorkingProject(Workspace& workspace) {
   return SaveProject(path, *workspace.model, workspace.ProjectEnvironment(), KeepBackup::kYes);
 }
 
-std::vector<std::string> SaveThenExitFiles(Workspace& workspace, int page_list_width) {
+std::vector<std::string> SaveThenExitFiles(Workspace& workspace) {
   std::vector<std::string> failed;
   if (!SaveWorkingProject(workspace)) failed.push_back(workspace.ProjectPath());
-  RemoveFile(workspace.paths.DataFile(kClipboardFile));
+  RemoveFile(workspace.paths.DataFile(kClipboardItemFile));
   for (int i = 0; i < kUndoFileCount; ++i) {
     RemoveFile(workspace.paths.DataFile("ctrl+Z_" + std::to_string(i) + ".pag"));
   }
-  workspace.settings.page_list_width = page_list_width;
   const std::string settings = workspace.paths.ProgramFile("set.txt");
   if (!WriteSettingsFile(settings, workspace.settings)) failed.push_back(settings);
   return failed;

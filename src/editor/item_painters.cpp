@@ -152,9 +152,8 @@ void PaintBox(PaintContext& context, const BkRect& box, const Rect& screen) {
   }
 }
 
-void PaintBoxAt(PaintContext& context, BkRect& box, const Rect& design) {
-  box.rect = context.canvas.Map(design);
-  PaintBox(context, box, box.rect);
+void PaintBoxAt(PaintContext& context, const BkRect& box, const Rect& design) {
+  PaintBox(context, box, context.canvas.Map(design));
 }
 
 void PaintText(PaintContext& context, const TextItem& text, Point offset) {
@@ -220,30 +219,26 @@ void PaintText(PaintContext& context, const TextItem& text, Point offset) {
                        text.colour);
 }
 
-void PaintRect(PaintContext& context, RectItem& rect) {
+void PaintRect(PaintContext& context, const RectItem& rect) {
   PaintBoxAt(context, rect.fill, rect.rect);
 }
 
-void PaintButton(PaintContext& context, ButtonItem& button, int state) {
-  ButtonState& shown = button.states[state == 1 ? 1 : 0];
-  const Rect screen = context.canvas.Map(button.rect);
-  for (ButtonState& s : button.states)
-    s.fill.rect = screen;
-  PaintBox(context, shown.fill, screen);
+void PaintButton(PaintContext& context, const ButtonItem& button, int state) {
+  const ButtonState& shown = button.states[state == 1 ? 1 : 0];
+  PaintBox(context, shown.fill, context.canvas.Map(button.rect));
   if (button.text_enabled) {
     PaintText(context, shown.text, Point{button.rect.left, button.rect.top});
   }
 }
 
-void PaintSlider(PaintContext& context, ControlItem& control) {
+void PaintSlider(PaintContext& context, const ControlItem& control, float value) {
   Painter& painter = context.painter;
   const Rect screen = context.canvas.Map(control.rect);
-  control.fill.rect = screen;
   const BkRect& fill = control.fill;
   const double range = static_cast<double>(control.maximum) - control.minimum;
 
   if (control.mode != kControlKnob) {
-    if (!context.test_run) {
+    if (!context.TestRun()) {
       PaintBox(context, fill, screen);
       return;
     }
@@ -254,7 +249,7 @@ void PaintSlider(PaintContext& context, ControlItem& control) {
       return;
     }
     // The fill covers the part up to the current value.
-    const double share = std::clamp((control.test_value - control.minimum) / range, 0.0, 1.0);
+    const double share = std::clamp((value - control.minimum) / range, 0.0, 1.0);
     Rect covered = screen;
     if (control.mode == kControlHorizontal) {
       covered.right = screen.left + static_cast<int>(std::trunc(screen.Width() * share));
@@ -276,8 +271,8 @@ void PaintSlider(PaintContext& context, ControlItem& control) {
   // A knob: an arc from the value's angle round to the start angle.
   const int start = control.start_angle;
   int a0 = ((start - control.total_angle) % 360 + 360) % 360;
-  if (context.test_run && range > 0) {
-    const double turned = (control.test_value - control.minimum) * control.total_angle / range;
+  if (context.TestRun() && range > 0) {
+    const double turned = (value - control.minimum) * control.total_angle / range;
     a0 = ((static_cast<int>(std::trunc(start - turned)) % 360) + 360) % 360;
   }
   const int sweep = ((start - a0) % 360 + 360) % 360;
@@ -297,11 +292,10 @@ void PaintSlider(PaintContext& context, ControlItem& control) {
   }
 }
 
-void PaintSignal(PaintContext& context, PreviewItem& signal) {
+void PaintSignal(PaintContext& context, const PreviewItem& signal) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
   const Rect screen = canvas.Map(signal.rect);
-  signal.label.fill.rect = screen;
   const LabelSpec& label = signal.label;
   int strip_bottom = screen.top;
   if (label.cell_width != 0 && label.cell_height != 0) {
@@ -375,10 +369,9 @@ void PaintSignal(PaintContext& context, PreviewItem& signal) {
   }
 }
 
-void PaintPanel(PaintContext& context, PanelItem& panel, const ToolBarPlace& tool_bar) {
+void PaintPanel(PaintContext& context, const PanelItem& panel, const ToolBarPlace& tool_bar) {
   Painter& painter = context.painter;
   const Rect screen = context.canvas.Map(panel.rect);
-  panel.fill.rect = screen;
   PaintBox(context, panel.fill, screen);
   if (panel.mode == 0 && panel.rows > 0 && panel.columns > 0) {
     for (int k = 1; k < panel.rows; ++k) {
@@ -395,11 +388,10 @@ void PaintPanel(PaintContext& context, PanelItem& panel, const ToolBarPlace& too
   }
 }
 
-void PaintList(PaintContext& context, ListItem& list) {
+void PaintList(PaintContext& context, const ListItem& list) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
   const Rect screen = canvas.Map(list.rect);
-  list.fill.rect = screen;
   PaintBox(context, list.fill, screen);
   const double sy = canvas.scale_y;
   const int offset = Px(list.item_offset, sy);
@@ -448,7 +440,6 @@ void PaintList(PaintContext& context, ListItem& list) {
     }
     top += offset + row_height;
   }
-  list.laid_out_rows = laid_out;
   if (list.scroll_bar_enabled) {
     painter.FillRect(
         Rect{screen.right - scroll, screen.top, screen.right, screen.top + screen.Height() / 2},
@@ -503,11 +494,10 @@ void PaintList(PaintContext& context, ListItem& list) {
   }
 }
 
-void PaintMatrix(PaintContext& context, MatrixItem& matrix, const ToolBarPlace& tool_bar) {
+void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarPlace& tool_bar) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
   const Rect screen = canvas.Map(matrix.rect);
-  matrix.fill.rect = screen;
   PaintBox(context, matrix.fill, screen);
   const int columns = std::clamp(matrix.output_count, 1, MatrixItem::kMaxOutputs);
   const int rows = std::clamp(matrix.input_count, 1, MatrixItem::kMaxInputs);

@@ -9,26 +9,22 @@
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
 constexpr Colour kSelectedOutline = Rgb(255, 255, 64);
-constexpr Colour kOutline = Rgb(180, 180, 180);
-constexpr Colour kMarker = Rgb(255, 77, 115);
+constexpr Colour kOutline = theme::kSecondary;
+constexpr Colour kMarker = theme::kFailureText;
 
-bool DragsLeft(int32_t h) {
-  return h == kHandleTopLeft || h == kHandleBottomLeft || h == kHandleLeft;
-}
-bool DragsRight(int32_t h) {
-  return h == kHandleTopRight || h == kHandleRight || h == kHandleBottomRight;
-}
-bool DragsTop(int32_t h) {
-  return h == kHandleTopLeft || h == kHandleTop || h == kHandleTopRight;
-}
-bool DragsBottom(int32_t h) {
-  return h == kHandleBottomRight || h == kHandleBottom || h == kHandleBottomLeft;
-}
+bool Drags(int32_t handle, ResizeHandle edge) { return (handle & edge) != 0; }
+
+// The handles in the order they are drawn: the corners and edge middles
+// clockwise from the top-left corner.
+constexpr std::array<int32_t, 8> kHandlesInOrder = {
+    kHandleTopLeft,     kHandleTop,    kHandleTopRight,   kHandleRight,
+    kHandleBottomRight, kHandleBottom, kHandleBottomLeft, kHandleLeft};
 
 // A dimension line from `from` to `to` (horizontal or vertical) with an
 // arrowhead at each end and `value` written at its middle.
@@ -61,14 +57,13 @@ void PaintDimension(PaintContext& context, Point from, Point to, int32_t value) 
   const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
   const Rect back{middle.x - size.width / 2 - 2, middle.y - size.height / 2,
                   middle.x + size.width / 2 + 2, middle.y + size.height / 2};
-  painter.FillRect(back, Rgb(0, 0, 0));
-  painter.Text(text, Point{middle.x, back.top}, TextAnchor::kCentreTop, font, Rgb(255, 255, 255));
+  painter.FillRect(back, theme::kCaptionBackground);
+  painter.Text(text, Point{middle.x, back.top}, TextAnchor::kCentreTop, font, theme::kText);
 }
 
 // The rectangle the dimensions of a moved item are measured from: its owner
 // when the selected group belongs to a panel, slider, get back or matrix.
-Rect DimensionReference(const DesignModel& model, int32_t page, ItemKind kind) {
-  const int32_t group = model.pages[static_cast<size_t>(page)].selection.group;
+Rect DimensionReference(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
   auto owner = [&](ItemKind control) -> const Rect* {
     const int32_t slot = ControlOfGroup(model, page, group, control);
     return slot >= 0 ? FieldsOf(model, control, slot).rect : nullptr;
@@ -91,26 +86,27 @@ Rect DimensionReference(const DesignModel& model, int32_t page, ItemKind kind) {
 }
 
 void PaintDimensionMarkers(PaintContext& context, const DesignModel& model, int32_t page,
-                           ItemKind kind, const Rect& item, const EditorState& editor) {
-  const int32_t handle = editor.drag_handle;
-  if (!editor.moving && handle == kNoHandle) return;
+                           ItemKind kind, const Rect& item, const EditorView& view) {
+  const int32_t handle = view.DragHandle();
+  const bool moving = view.Moving();
+  if (!moving && handle == kNoHandle) return;
   const Canvas& canvas = context.canvas;
-  const Rect reference = DimensionReference(model, page, kind);
+  const Rect reference = DimensionReference(model, page, view.selection.group, kind);
   const int32_t mid_y = (item.top + item.bottom) / 2;
   const int32_t mid_x = (item.left + item.right) / 2;
-  if (editor.moving || DragsLeft(handle)) {
+  if (moving || Drags(handle, kHandleLeft)) {
     PaintDimension(context, Point{canvas.X(reference.left), canvas.Y(mid_y)},
                    Point{canvas.X(item.left), canvas.Y(mid_y)}, item.left - reference.left);
   }
-  if (editor.moving || DragsTop(handle)) {
+  if (moving || Drags(handle, kHandleTop)) {
     PaintDimension(context, Point{canvas.X(mid_x), canvas.Y(reference.top)},
                    Point{canvas.X(mid_x), canvas.Y(item.top)}, item.top - reference.top);
   }
-  if (DragsLeft(handle) || DragsRight(handle)) {
+  if (Drags(handle, kHandleLeft) || Drags(handle, kHandleRight)) {
     PaintDimension(context, Point{canvas.X(item.left), canvas.Y(mid_y)},
                    Point{canvas.X(item.right), canvas.Y(mid_y)}, item.Width());
   }
-  if (DragsTop(handle) || DragsBottom(handle)) {
+  if (Drags(handle, kHandleTop) || Drags(handle, kHandleBottom)) {
     PaintDimension(context, Point{canvas.X(mid_x), canvas.Y(item.top)},
                    Point{canvas.X(mid_x), canvas.Y(item.bottom)}, item.Height());
   }
@@ -129,11 +125,12 @@ ToolBarPlace ToolBarOf(const DesignModel& model, int32_t page, int32_t group) {
 }
 
 // Paints one draw entry with the rules for sub-items of composites.
-void PaintEntry(PaintContext& context, DesignModel& model, int32_t page, const DrawEntry& entry) {
+void PaintEntry(PaintContext& context, const DesignModel& model, int32_t page,
+                const DrawEntry& entry) {
   const auto s = static_cast<size_t>(entry.slot);
   switch (entry.kind) {
     case ItemKind::kRectangle: {
-      RectItem& rect = model.rects[s];
+      const RectItem& rect = model.rects[s];
       const int32_t group = rect.fill.group;
       const int32_t panel = ControlOfGroup(model, page, group, ItemKind::kPanel);
       const int32_t matrix = ControlOfGroup(model, page, group, ItemKind::kMatrix);
@@ -154,17 +151,22 @@ void PaintEntry(PaintContext& context, DesignModel& model, int32_t page, const D
     }
     case ItemKind::kText: {
       const TextItem& text = model.texts[s];
-      int32_t control = ControlOfGroup(model, page, text.group, ItemKind::kSlider);
-      const ControlItem* owner =
-          control >= 0 ? &model.sliders[static_cast<size_t>(control)] : nullptr;
-      if (!owner) {
-        control = ControlOfGroup(model, page, text.group, ItemKind::kGetBack);
-        owner = control >= 0 ? &model.get_backs[static_cast<size_t>(control)] : nullptr;
+      ItemKind owner_kind = ItemKind::kSlider;
+      int32_t control = ControlOfGroup(model, page, text.group, owner_kind);
+      if (control < 0) {
+        owner_kind = ItemKind::kGetBack;
+        control = ControlOfGroup(model, page, text.group, owner_kind);
+      }
+      const ControlItem* owner = nullptr;
+      if (control >= 0) {
+        owner = owner_kind == ItemKind::kSlider
+                    ? static_cast<const ControlItem*>(&model.sliders[static_cast<size_t>(control)])
+                    : &model.get_backs[static_cast<size_t>(control)];
       }
       if (owner && !owner->caption_enabled) return;
-      if (owner && context.test_run) {
+      if (owner && context.TestRun()) {
         TextItem shown = text;
-        shown.text = ValueCaption(*owner, text.text);
+        shown.text = ValueCaption(*owner, context.ValueOf(owner_kind, control), text.text);
         PaintText(context, shown);
       } else {
         PaintText(context, text);
@@ -172,15 +174,15 @@ void PaintEntry(PaintContext& context, DesignModel& model, int32_t page, const D
       return;
     }
     case ItemKind::kButton: {
-      ButtonItem& button = model.buttons[s];
+      const ButtonItem& button = model.buttons[s];
       PaintButton(context, button, button.default_state);
       return;
     }
     case ItemKind::kSlider:
-      PaintSlider(context, model.sliders[s]);
+      PaintSlider(context, model.sliders[s], context.ValueOf(entry.kind, entry.slot));
       return;
     case ItemKind::kGetBack:
-      PaintSlider(context, model.get_backs[s]);
+      PaintSlider(context, model.get_backs[s], context.ValueOf(entry.kind, entry.slot));
       return;
     case ItemKind::kSignal:
       PaintSignal(context, model.signals[s]);
@@ -215,32 +217,32 @@ void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, 
       Point{r.right, r.bottom}, Point{cx, r.bottom}, Point{r.left, r.bottom}, Point{r.left, cy}};
   for (size_t i = 0; i < centres.size(); ++i) {
     const Rect circle{centres[i].x - 8, centres[i].y - 8, centres[i].x + 8, centres[i].y + 8};
-    const bool dragged = static_cast<int32_t>(i + 1) == drag_handle;
+    const bool dragged = kHandlesInOrder[i] == drag_handle;
     painter.FillEllipse(circle, dragged ? kSelectedOutline : Rgb(0, 0, 0));
     painter.FrameEllipse(circle, colour);
   }
 }
 
-void PaintPage(PaintContext& context, DesignModel& model, int32_t page, const EditorState* editor) {
+void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
+               const EditorView* view) {
   if (page < 0 || page >= model.page_count) return;
   const Page& p = model.pages[static_cast<size_t>(page)];
-  const bool marks = editor && !editor->placing;
+  const bool marks = view && !view->Placing();
   for (size_t position = 0; position < p.draw.size(); ++position) {
     const DrawEntry entry = p.draw[position];
     if (entry.hidden) continue;
     PaintEntry(context, model, page, entry);
     if (!marks) continue;
-    const bool marked =
-        editor->selection.entries[position] ||
-        p.selection.slot_of_kind[static_cast<size_t>(KindNumber(entry.kind) - 1)] == entry.slot;
+    const Selection& selection = view->selection;
+    const bool marked = selection.entries[position] || selection.Of(entry.kind) == entry.slot;
     if (!marked) continue;
-    const ConstItemFields fields = FieldsOf(std::as_const(model), entry.kind, entry.slot);
-    PaintOutline(context, *fields.rect, true, true, editor->drag_handle);
-    PaintDimensionMarkers(context, model, page, entry.kind, *fields.rect, *editor);
+    const ConstItemFields fields = FieldsOf(model, entry.kind, entry.slot);
+    PaintOutline(context, *fields.rect, true, true, view->DragHandle());
+    PaintDimensionMarkers(context, model, page, entry.kind, *fields.rect, *view);
   }
 }
 
-void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& editor) {
+void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
   const int32_t page = std::clamp(model.current_page, 0, model.page_count - 1);
@@ -249,37 +251,35 @@ void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& e
   painter.ClipTo(canvas.rect);
   if (page != 0) {
     PaintPage(context, model, 0, nullptr);
-    if (!context.test_run) painter.FillRect(canvas.rect, Rgb(0, 0, 0), 50);
+    if (!context.TestRun()) painter.FillRect(canvas.rect, Rgb(0, 0, 0), 50);
   }
-  PaintPage(context, model, page, context.test_run ? nullptr : &editor);
+  PaintPage(context, model, page, context.TestRun() ? nullptr : &view);
 
-  if (!context.test_run) {
+  if (!context.TestRun()) {
     // Group outlines.
     const Page& p = model.pages[static_cast<size_t>(page)];
-    const int32_t selected_group = p.selection.group;
-    if (editor.placing || selected_group < 0) {
+    const Selection& selection = view.selection;
+    if (view.Placing() || selection.group < 0) {
       for (size_t g = 0; g < p.groups.size(); ++g) {
-        if (editor.selection.groups[g]) {
+        if (selection.groups[g]) {
           PaintOutline(context, GroupBounds(model, page, static_cast<int32_t>(g)), true, true,
-                       editor.drag_handle);
+                       view.DragHandle());
         }
       }
     } else {
-      const bool kind_selected =
-          std::any_of(p.selection.slot_of_kind.begin(), p.selection.slot_of_kind.end(),
-                      [](int32_t slot) { return slot != -1; });
-      PaintOutline(context, GroupBounds(model, page, selected_group), !kind_selected,
-                   !kind_selected, editor.drag_handle);
+      const bool kind_selected = selection.AnyKind();
+      PaintOutline(context, GroupBounds(model, page, selection.group), !kind_selected,
+                   !kind_selected, view.DragHandle());
     }
     // The link target.
-    if (editor.link_target >= 0 && !editor.link_target_rect.Empty()) {
-      const Rect target = canvas.Map(editor.link_target_rect);
-      painter.FillRect(target, Rgb(35, 255, 149), 40);
-      painter.FrameRect(target, Rgb(255, 255, 255));
+    if (view.link_target >= 0 && !view.link_target_rect.Empty()) {
+      const Rect target = canvas.Map(view.link_target_rect);
+      painter.FillRect(target, theme::kSuccessText, 40);
+      painter.FrameRect(target, theme::kText);
     }
     // Guide lines while snapping.
-    if (editor.snapping) {
-      for (const auto& guide : {editor.vertical_guide, editor.horizontal_guide}) {
+    if (view.snapping) {
+      for (const auto& guide : {view.vertical_guide, view.horizontal_guide}) {
         if (guide[0] != guide[1]) {
           painter.Line(guide[0], guide[1], Rgb(255, 128, 0), 1, LineStyle::kDotted);
         }
@@ -302,15 +302,15 @@ void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& e
     PaintBox(context, context.system_icons[static_cast<size_t>(b)], screen);
   }
 
-  if (!context.test_run) {
-    const Rect& band = editor.rubber_band;
-    if (editor.rubber_band_active && band.Width() > 8 / canvas.scale_x &&
-        band.Height() > 8 / canvas.scale_y) {
+  if (!context.TestRun()) {
+    const RubberBandGesture* rubber_band = view.RubberBand();
+    const Rect band = rubber_band ? rubber_band->Band() : Rect{};
+    if (rubber_band && band.Width() > 8 / canvas.scale_x && band.Height() > 8 / canvas.scale_y) {
       painter.FrameRect(band, Rgb(96, 255, 255));
     }
   }
   painter.Restore();
-  if (!context.test_run) painter.FrameRect(canvas.rect, Rgb(0, 255, 255));
+  if (!context.TestRun()) painter.FrameRect(canvas.rect, theme::kAccent);
 }
 
 }  // namespace rivo

@@ -2,15 +2,16 @@
 
 #include <cstdint>
 
-#include "editor/editor_state.h"
+#include "editor/editor_view.h"
 #include "editor/paint_context.h"
 
 namespace rivo {
 
 // Paints the draw list of `page` bottom first, hidden entries left out. With
-// `editor` (design mode with marks) the selected items get their outlines
+// `view` (design mode with marks) the selected items get their outlines
 // and, while moved or resized, their dimension markers.
-void PaintPage(PaintContext& context, DesignModel& model, int32_t page, const EditorState* editor);
+void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
+               const EditorView* view);
 
 // The outline of a design rectangle: solid (255,255,64) when selected, else
 // dotted (180,180,180); with handles, eight circles on the corners and edge
@@ -23,6 +24,6 @@ void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, 
 // target, the item being placed, guide lines, the panel's system buttons,
 // the rubber band and the canvas frame. In a test run only the pages and
 // the system buttons.
-void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& editor);
+void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view);
 
 }  // namespace rivo

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "editor/canvas.h"
+#include "editor/run_values.h"
 #include "model/design_model.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
@@ -24,10 +25,16 @@ struct PaintContext {
   const UiSettings& settings;
   // The panel's tool-bar pictures (the system icons of the workspace).
   std::span<const BkRect> system_icons;
-  // True while the design is being tried out.
-  bool test_run = false;
+  // The values of a test run; null while designing.
+  const RunValues* run_values = nullptr;
   // The time clocks show; 0 means now (reference pictures fix it).
   std::time_t clock_time = 0;
+
+  bool TestRun() const { return run_values != nullptr; }
+  // The value a slider or get back shows.
+  float ValueOf(ItemKind kind, int32_t slot) const {
+    return run_values ? run_values->Of(kind, slot) : RunValues::kStartValue;
+  }
 
   // A design text (workstation code page) as UTF-8 for the painter.
   std::string Utf8(std::string_view bytes) const { return code_page.ToUtf8(bytes); }

@@ -6,9 +6,9 @@
 
 namespace rivo {
 
-std::string ValueCaption(const ControlItem& control, const std::string& text) {
+std::string ValueCaption(const ControlItem& control, float value, const std::string& text) {
   const size_t comma = text.find(',');
-  const auto v = static_cast<int64_t>(std::trunc(control.test_value));
+  const auto v = static_cast<int64_t>(std::trunc(value));
   const auto lo = static_cast<int64_t>(std::trunc(control.minimum));
   const auto hi = static_cast<int64_t>(std::trunc(control.maximum));
   if (comma == std::string::npos || lo == hi) return text;
@@ -30,21 +30,21 @@ std::string ValueCaption(const ControlItem& control, const std::string& text) {
   const std::string first = rest.substr(0, rest_comma);
   const std::string second = rest.substr(rest_comma + 1);
 
-  char value[64];
+  char mapped[64];
   if (rest.find('.') != std::string::npos) {
     const float a = std::strtof(first.c_str(), nullptr);
     const float b = std::strtof(second.c_str(), nullptr);
     const float shown = static_cast<float>(v - lo) * (b - a) / static_cast<float>(hi - lo) + a;
-    std::snprintf(value, sizeof(value), "%.3f", static_cast<double>(shown));
+    std::snprintf(mapped, sizeof(mapped), "%.3f", static_cast<double>(shown));
   } else {
     const int64_t a = std::atoi(first.c_str());
     const int64_t b = std::atoi(second.c_str());
-    std::snprintf(value, sizeof(value), "%lld",
+    std::snprintf(mapped, sizeof(mapped), "%lld",
                   static_cast<long long>(a + (b - a) * (v - lo) / (hi - lo)));
   }
   size_t last_digit = text.find_last_of("0123456789");
   const std::string suffix = last_digit == std::string::npos ? text : text.substr(last_digit + 1);
-  return prefix + value + suffix;
+  return prefix + mapped + suffix;
 }
 
 }  // namespace rivo

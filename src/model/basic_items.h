@@ -38,7 +38,6 @@ struct TextItem {
   int32_t layer = -1;
   int32_t group = -1;
   int32_t uuid = -1;
-  int32_t collapsed = 0;
 };
 
 // Applies the text-height rule after a text is read: a non-zero height sets
@@ -63,7 +62,6 @@ struct ButtonItem {
   int32_t mode = kButtonToggle;
   int32_t default_state = 0;
   ButtonState states[2];
-  int32_t collapsed = 0;
   int32_t group = -1;
   int32_t page = -1;
   bool text_enabled = false;

@@ -20,7 +20,6 @@ struct ControlItem {
   bool fractional = false;
   int32_t start_angle = 225;
   int32_t total_angle = 270;
-  float test_value = 50.0f;  // value while testing; never stored
   bool caption_enabled = false;
   Ipv4 address;
   int32_t page = -1;
@@ -28,13 +27,11 @@ struct ControlItem {
   int32_t group = -1;
   int32_t uuid = -1;
   BkRect fill;
-  int32_t collapsed = 0;
 };
 
 // Kind 4.
 struct SliderItem : ControlItem {
   int32_t steps = 0;
-  int32_t knob_radius = 20;  // set when a test run starts; never stored
   int32_t channel = -1;
   CmdSpec command;  // its tag is the slider's slot
 };

@@ -31,7 +31,6 @@ struct BkRect {
   int32_t group = -1;
   int32_t uuid = -1;
   std::shared_ptr<const Picture> image;  // loaded picture; never stored
-  int32_t collapsed = 0;                 // property panel state; never stored
 };
 
 // A command that an item sends at run time. Empty data marks a free slot.

@@ -58,8 +58,6 @@ void RemoveGroups(DesignModel& model, int32_t page_index, const GroupFlags& remo
     if (group >= 0 && static_cast<size_t>(group) < count)
       group = renumber[static_cast<size_t>(group)];
   });
-  page.selection.group = -1;
-  page.selection.slot_of_kind.fill(-1);
 }
 
 void RemoveGroup(DesignModel& model, int32_t page_index, int32_t group) {
@@ -73,6 +71,16 @@ bool GroupContains(const Page& page, int32_t outer, int32_t inner) {
   const auto count = static_cast<int32_t>(page.groups.size());
   if (outer < 0 || outer >= count || inner < 0 || inner >= count) return false;
   return ReachableFrom(page, outer)[static_cast<size_t>(inner)];
+}
+
+int32_t TopmostGroupOf(const Page& page, size_t position) {
+  int32_t topmost = -1;
+  for (size_t g = 0; g < page.groups.size(); ++g) {
+    if (!page.groups[g].members[position]) continue;
+    const auto group = static_cast<int32_t>(g);
+    if (topmost < 0 || GroupContains(page, group, topmost)) topmost = group;
+  }
+  return topmost;
 }
 
 bool NestGroup(Page& page, int32_t outer, int32_t inner) {

@@ -9,11 +9,14 @@ namespace rivo {
 // Removes the groups flagged in `remove` from a page at once: later groups
 // move down, the nested-group flags of the remaining groups close the gaps,
 // items of a removed group get group -1 and items of a later group the new
-// number. The page's selected group and kind selections are cleared.
+// number.
 void RemoveGroups(DesignModel& model, int32_t page, const GroupFlags& remove);
 
 // The same for one group: dissolving a group ("Cancel Group") and deleting it.
 void RemoveGroup(DesignModel& model, int32_t page, int32_t group);
+
+// The outermost group holding the draw entry at `position`, or -1.
+int32_t TopmostGroupOf(const Page& page, size_t position);
 
 // True when `inner` lies inside `outer`, directly or through nested groups.
 bool GroupContains(const Page& page, int32_t outer, int32_t inner);

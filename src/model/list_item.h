@@ -38,13 +38,11 @@ struct ListItem {
   CappedVector<ListEntry, kMaxRows> rows;  // size() is the row count
   std::array<ListEntry, kColumnCount> columns;
   int32_t selected_row = -1;
-  int32_t laid_out_rows = 0;
   int32_t page = -1;
   int32_t layer = -1;
   int32_t group = -1;
   int32_t uuid = -1;
   BkRect fill;
-  int32_t collapsed = 0;
 };
 
 // Puts a list's rows back to the two rows `selected` and `unselected` (already

@@ -44,7 +44,6 @@ struct MatrixItem {
   int32_t group = -1;
   int32_t uuid = -1;
   BkRect fill;
-  int32_t collapsed = 0;
 };
 
 }  // namespace rivo

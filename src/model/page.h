@@ -54,20 +54,8 @@ class OwnershipFlags {
   std::bitset<kTotalSlots> bits_;
 };
 
-// The editor's selection on a page: the selected slot of each kind, the
-// selected group and the selected layer-list row; -1 none. Never stored.
-struct PageSelection {
-  std::array<int32_t, 9> slot_of_kind = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
-  int32_t group = -1;
-  int32_t layer_row = -1;
-
-  int32_t& Of(ItemKind kind) { return slot_of_kind[static_cast<size_t>(KindNumber(kind) - 1)]; }
-  void Clear() { *this = PageSelection(); }
-};
-
 struct Page {
   std::string name = "Page";
-  PageSelection selection;
   OwnershipFlags owned;
   CappedVector<ItemGroup, kMaxGroups> groups;     // size() is the group count
   CappedVector<DrawEntry, kMaxDrawEntries> draw;  // size() is the draw count

@@ -96,7 +96,6 @@ struct PanelItem {
   int32_t uuid = -1;
   int32_t clone = -1;  // UUID of the panel this one clones
   BkRect fill;
-  int32_t collapsed = 0;
 };
 
 }  // namespace rivo

@@ -54,7 +54,6 @@ struct PreviewItem {
   int32_t scene_panel = -1;
   int32_t scene_matrix = -1;
   int32_t uuid = -1;
-  int32_t collapsed = 0;
 };
 
 }  // namespace rivo

@@ -44,6 +44,14 @@ struct Rect {
   bool operator==(const Rect&) const = default;
 };
 
+// The smallest rectangle holding both; an empty rectangle adds nothing.
+inline Rect Union(const Rect& a, const Rect& b) {
+  if (a.Empty()) return b;
+  if (b.Empty()) return a;
+  return Rect{a.left < b.left ? a.left : b.left, a.top < b.top ? a.top : b.top,
+              a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
+}
+
 // 24-bit RGB in 32 bits, red in the low byte (0x00BBGGRR).
 using Colour = uint32_t;
 

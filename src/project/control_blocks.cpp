@@ -45,8 +45,7 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
         as_listen->command_count = std::min(as_listen->command_count + 1, 2);
       }
     } else if (slider && IsBlockStart(line, "Button")) {
-      int32_t knob = ReadSubButton(source, reader, control.rect.left, control.rect.top, discard);
-      if (knob >= 0) model.buttons[static_cast<size_t>(knob)].collapsed = 1;
+      ReadSubButton(source, reader, control.rect.left, control.rect.top, discard);
     } else if (IsBlockStart(line, "Text") || IsBlockStart(line, "Time")) {
       ReadSubText(line, source, reader, control.rect.left, control.rect.top, discard);
     } else if (auto kv = SplitKeyLine(line)) {

@@ -65,8 +65,7 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
       ApplyOffsets(reader, matrix.fill.layer, matrix.fill.group);
       matrix.rect = matrix.fill.rect;
     } else if (IsBlockStart(line, "Button")) {
-      int32_t button = ReadSubButton(source, reader, matrix.rect.left, matrix.rect.top, discard);
-      if (button >= 0) model.buttons[static_cast<size_t>(button)].collapsed = 1;
+      ReadSubButton(source, reader, matrix.rect.left, matrix.rect.top, discard);
     } else if (IsBlockStart(line, "ToolBar")) {
       ReadToolBarBody(source, reader, matrix.tool_bar, matrix.rect, discard);
     } else if (IsBlockStart(line, "YList")) {

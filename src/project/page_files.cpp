@@ -75,18 +75,19 @@ bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& e
 }
 
 bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 const ItemSelection& selection) {
+                 const Selection& selection) {
   if (page < 0 || page >= model.page_count) return false;
   BlockWriter out;
   ItemWriter writer{model, env, out, page};
   Page& p = model.pages[static_cast<size_t>(page)];
   const int32_t group = selection.group;
   if (group < 0 || group >= static_cast<int32_t>(p.groups.size())) {
-    if (!IsSlotInUse(model, selection.kind, selection.slot) ||
-        IsWrittenByComposite(model, page, selection.kind, selection.slot)) {
+    const ItemKind kind = selection.last_kind;
+    const int32_t slot = selection.LastSlot();
+    if (!IsSlotInUse(model, kind, slot) || IsWrittenByComposite(model, page, kind, slot)) {
       return false;
     }
-    WriteItem(writer, selection.kind, selection.slot, 0, -1);
+    WriteItem(writer, kind, slot, 0, -1);
     return WriteFileAtomically(path, out.text());
   }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/selection.h"
 #include "project/item_io.h"
 
 namespace rivo {
@@ -19,18 +20,12 @@ bool ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& e
 bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t target,
                 bool new_uuids, ReadReport& report);
 
-// What the editor has selected on a page: a group, or else one item.
-struct ItemSelection {
-  int32_t group = -1;
-  ItemKind kind = ItemKind::kNone;
-  int32_t slot = -1;
-};
-
-// Writes the selection of `page` as an item file: the group with its nested
-// groups renumbered from 0 and its items with layers 0, 1, 2, ..., or the one
-// selected item. False when nothing is selected or the file cannot be written.
+// Writes the selection of `page` as an item file: the selected group with
+// its nested groups renumbered from 0 and its items with layers 0, 1, 2,
+// ..., or else the selected item of the kind last picked. False when nothing
+// is selected or the file cannot be written.
 bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 const ItemSelection& selection);
+                 const Selection& selection);
 
 // Adds the items and groups of an item file on top of `page`, their layers
 // and groups shifted past the page's own. False when the file cannot be read.

@@ -193,7 +193,6 @@ void PreparePageSwitchLists(DesignModel& model) {
     for (int32_t p = 1; p <= rows; ++p) {
       list.rows.push_back(ListEntry{model.pages[static_cast<size_t>(p)].name, {}});
     }
-    list.laid_out_rows = fit;
   }
 }
 
@@ -233,7 +232,6 @@ void LoadSource(LineSource& source, DesignModel& model, const ProjectEnv& env, R
   HideSwitchedOffSubItems(model);
   PreparePageSwitchLists(model);
   NormaliseAdministrator(model);
-  model.pages[0].selection.Clear();
 }
 
 }  // namespace

@@ -136,7 +136,7 @@ TEST_F(WindowNetwork, AClickStopsADownloadInEveryPhaseAndGoesOnToWhatItHit) {
     // The progress panel shows while the download runs.
     Surface frame(1920, 1080);
     window.Compose(frame);
-    const Rect& area = window.layout().work_area;
+    const Rect area = window.screen(window.current_screen()).WorkArea();
     const int cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
     EXPECT_EQ(frame.PixelAt(cx - 100, cy) & 0xFFFFFF, 0xB4B4B4u);
 
@@ -229,7 +229,7 @@ TEST_F(WindowNetwork, TheProgressPanelShowsTheShareSent) {
   window.PaintProgress("config.txt", 0.5);
   const Surface* frame = host.last_frame();
   ASSERT_NE(frame, nullptr);
-  const Rect& area = window.layout().work_area;
+  const Rect area = window.screen(window.current_screen()).WorkArea();
   const int cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
   EXPECT_EQ(frame->PixelAt(cx - 50, cy) & 0xFFFFFF, 0x23FF95u);   // sent
   EXPECT_NE(frame->PixelAt(cx + 50, cy) & 0xFFFFFF, 0x23FF95u);   // still to send

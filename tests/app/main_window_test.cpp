@@ -10,9 +10,13 @@
 #include <sstream>
 
 #include "app/designer_app.h"
-#include "app/dialogs/login_dialog.h"
-#include "app/dialogs/ok_dialog.h"
+#include "ui/login_dialog.h"
+#include "ui/ok_dialog.h"
 #include "app/start_up.h"
+#include "editor/design_screen.h"
+#include "model/groups.h"
+#include "settings/input_screen.h"
+#include "support/model_builder.h"
 #include "platform/headless_host.h"
 #include "support/fonts.h"
 #include "support/image_compare.h"
@@ -47,9 +51,12 @@ TEST_F(MainWindow, TabsSwitchScreensAndTheHiddenDesignTabNeverReacts) {
   EXPECT_EQ(window.current_screen(), kScreenDesign);
   window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(window.layout().tabs[kScreenKvm])));
   EXPECT_EQ(window.current_screen(), kScreenKvm);
-  EXPECT_EQ(window.layout().right_panel.bottom, window.layout().title_box.top + 264);
+  auto right_panel = [&window](int screen) {
+    return dynamic_cast<const SettingsScreen&>(window.screen(screen)).regions().right_panel;
+  };
+  EXPECT_EQ(right_panel(kScreenKvm).bottom, window.layout().title_box.top + 264);
   window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(window.layout().tabs[kScreenUser])));
-  EXPECT_EQ(window.layout().right_panel.bottom, window.layout().title_box.top + 220);
+  EXPECT_EQ(right_panel(kScreenUser).bottom, window.layout().title_box.top + 220);
 
   auto hidden = std::make_unique<Workspace>(home.path());
   hidden->settings.design_enabled = false;
@@ -82,13 +89,15 @@ TEST_F(MainWindow, RegionsFollowTheLayoutRules) {
   EXPECT_EQ(l.title_buttons[7], (Rect{1920 - 35 - 420, 2, 1920 - 13 - 420, 24}));
   EXPECT_EQ(l.title_box, (Rect{5, 30, 1915, 110})) << "full width on the design screen";
   EXPECT_EQ(l.tool_buttons[1], (Rect{125, 30, 225, 110}));
-  EXPECT_LE(l.page_list.right, 1920 - 400) << "an oversized page list is clamped";
-  EXPECT_EQ(window.canvas().rect.left, 30);
-  EXPECT_EQ(window.canvas().rect.top, 115);
-  EXPECT_EQ(window.canvas().rect.bottom, 1075);
+  const DesignScreen& design = window.design();
+  EXPECT_LE(design.page_list().right, 1920 - 400) << "an oversized page list is clamped";
+  EXPECT_EQ(design.view().canvas.rect.left, 30);
+  EXPECT_EQ(design.view().canvas.rect.top, 115);
+  EXPECT_EQ(design.view().canvas.rect.bottom, 1075);
   window.SwitchScreen(kScreenInput);
-  EXPECT_EQ(l.work_area.top, l.title_box.bottom + 35);
-  EXPECT_EQ(l.input_cells[1].left - l.input_cells[0].right, 10);
+  const auto& input = dynamic_cast<const InputScreen&>(window.screen(kScreenInput));
+  EXPECT_EQ(input.WorkArea().top, l.title_box.bottom + 35);
+  EXPECT_EQ(input.cells()[1].left - input.cells()[0].right, 10);
 }
 
 TEST_F(MainWindow, ClosingTheWindowSavesEverything) {
@@ -256,8 +265,7 @@ TEST_F(MainWindow, CopyPasteAndSaveKeys) {
   model.texts[0].text = "copied";
   model.pages[0].owned.Set(ItemKind::kText, 0, true);
   model.pages[0].draw.push_back(DrawEntry{ItemKind::kText, 0, false});
-  model.pages[0].selection.Of(ItemKind::kText) = 0;
-  window.editor().last_kind = KindNumber(ItemKind::kText);
+  window.design().view().selection = testing::ItemOf(ItemKind::kText, 0);
   auto ctrl = [&](char c) {
     InputEvent key;
     key.type = EventType::kKeyDown;
@@ -274,6 +282,42 @@ TEST_F(MainWindow, CopyPasteAndSaveKeys) {
   ctrl('S');
   EXPECT_FALSE(home.Exists("data/ctrl+V.itm")) << "saving empties the clipboard";
   EXPECT_NE(home.Read("data/local_config.txt").find("Text=copied"), std::string::npos);
+}
+
+TEST_F(MainWindow, ARubberBandSelectsWhatLiesWhollyInsideAndEscClearsIt) {
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  testing::EnsureGroups(model, 0, 1);
+  const int32_t inside = testing::AddItem(model, 0, ItemKind::kRectangle);
+  const int32_t grouped = testing::AddItem(model, 0, ItemKind::kText, 0);
+  const int32_t across = testing::AddItem(model, 0, ItemKind::kButton);
+  model.rects[static_cast<size_t>(inside)].rect = Rect{100, 100, 300, 200};
+  model.texts[static_cast<size_t>(grouped)].rect = Rect{400, 100, 500, 150};
+  model.buttons[static_cast<size_t>(across)].rect = Rect{550, 100, 900, 200};
+  RebuildPageGroups(model, 0);
+  CMyRivoDesignerDlg window(*workspace, host);
+  const Canvas& canvas = window.design().view().canvas;
+  auto at = [&canvas](int x, int y) { return Point{canvas.X(x), canvas.Y(y)}; };
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, at(50, 50)));
+  window.HandleEvent(MouseEvent(EventType::kMouseMove, at(600, 300)));
+  ASSERT_NE(window.design().view().RubberBand(), nullptr);
+  window.HandleEvent(MouseEvent(EventType::kLeftUp, at(600, 300)));
+
+  const Selection& selection = window.design().selection();
+  EXPECT_TRUE(selection.entries[0]) << "the rectangle lies wholly inside";
+  EXPECT_FALSE(selection.entries[1]) << "a grouped item selects its group instead";
+  EXPECT_TRUE(selection.groups[0]);
+  EXPECT_FALSE(selection.entries[2]) << "the button reaches past the band";
+  EXPECT_EQ(selection.count, 2);
+  EXPECT_FALSE(selection.AnyKind()) << "more than one thing selected: no item of a kind";
+  EXPECT_EQ(window.design().view().RubberBand(), nullptr);
+
+  InputEvent escape;
+  escape.type = EventType::kKeyDown;
+  escape.key = Key::kEscape;
+  window.HandleEvent(escape);
+  EXPECT_EQ(selection.count, 0);
+  EXPECT_FALSE(selection.groups.any());
 }
 
 TEST_F(MainWindow, OpenRefusesAFileWithNothingOfADesign) {

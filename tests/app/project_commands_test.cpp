@@ -162,7 +162,7 @@ TEST(WorkingProject, AnUnreadableOneIsKeptAsideBeforeSaving) {
   Workspace workspace(home.path());
   PrepareWorkspace(workspace, 0);
   EXPECT_TRUE(workspace.project_unreadable);
-  ASSERT_TRUE(SaveThenExitFiles(workspace, 300).empty());
+  ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
   EXPECT_TRUE(std::filesystem::is_directory(home.File("data/local_config.txt.unreadable")));
   EXPECT_TRUE(std::filesystem::is_regular_file(home.File("data/local_config.txt")));
 }
@@ -176,7 +176,7 @@ TEST(WorkingProject, OneWithNothingOfADesignIsKeptAsideToo) {
   PrepareWorkspace(workspace, 0);
   EXPECT_TRUE(workspace.project_unreadable);
   ASSERT_EQ(workspace.model->users.size(), 1u) << "the empty design, with the administrator";
-  ASSERT_TRUE(SaveThenExitFiles(workspace, 300).empty());
+  ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
   EXPECT_EQ(home.Read("data/local_config.txt.unreadable"), garbage);
 }
 
@@ -189,7 +189,7 @@ TEST(WorkingProject, TheDesignSurvivesARestart) {
     PrepareWorkspace(workspace, 0);
     EXPECT_EQ(workspace.model->users.size(), 2u);
     workspace.model->ui.system_buttons = 3;
-    ASSERT_TRUE(SaveThenExitFiles(workspace, 300).empty());
+    ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
   }
   EXPECT_EQ(home.Read("data/local_config.txt.bak"), kProject);
   Workspace again(home.path());

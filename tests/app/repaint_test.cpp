@@ -9,9 +9,10 @@
 #include <thread>
 #include <vector>
 
-#include "app/dialogs/ok_dialog.h"
+#include "ui/ok_dialog.h"
 #include "app/main_window.h"
-#include "app/repaint_tracker.h"
+#include "ui/repaint_tracker.h"
+#include "editor/clocks.h"
 #include "app/start_up.h"
 #include "platform/headless_host.h"
 #include "support/fonts.h"

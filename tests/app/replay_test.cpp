@@ -9,8 +9,8 @@
 #include <sstream>
 
 #include "app/command_line.h"
-#include "app/dialogs/file_chooser.h"
-#include "app/dialogs/ok_dialog.h"
+#include "ui/file_chooser.h"
+#include "ui/ok_dialog.h"
 #include "app/main_window.h"
 #include "app/replay.h"
 #include "app/replay_script.h"

@@ -107,7 +107,8 @@ TEST(SaveThenExit, RemovesTemporaryFilesAndWritesTheSettings) {
   dir.Write("data/keep.png", "picture");
   Workspace workspace(dir.path());
   workspace.settings.selection = Rgb(1, 2, 3);
-  ASSERT_TRUE(SaveThenExitFiles(workspace, 420).empty());
+  workspace.settings.page_list_width = 420;
+  ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
   EXPECT_TRUE(dir.Exists("data/local_config.txt"));
   EXPECT_FALSE(dir.Exists("data/ctrl+V.itm"));
   EXPECT_FALSE(dir.Exists("data/ctrl+Z_0.pag"));

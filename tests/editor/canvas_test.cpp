@@ -50,8 +50,7 @@ TEST(ValueCaption, MapsTheValueOntoTheCaptionsRange) {
     ControlItem control;
     control.minimum = c.minimum;
     control.maximum = c.maximum;
-    control.test_value = c.value;
-    EXPECT_EQ(ValueCaption(control, c.text), c.shown) << c.text;
+    EXPECT_EQ(ValueCaption(control, c.value, c.text), c.shown) << c.text;
   }
 }
 

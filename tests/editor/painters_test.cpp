@@ -79,7 +79,7 @@ TEST_F(Painters, TheGlobalPageIsDimmedUnderOtherPages) {
   model.pages[1].draw[0].hidden = true;
 
   PaintContext context = Context();
-  EditorState editor;
+  const EditorView editor;
   model.current_page = 0;
   PaintCanvas(context, model, editor);
   EXPECT_EQ(frame.PixelAt(400, 300), Opaque(Rgb(200, 200, 200))) << "page 0 itself is not dimmed";
@@ -148,7 +148,7 @@ TEST_F(Painters, APageWithEveryKindMatchesItsReference) {
   model.current_page = page;
 
   PaintContext context = Context();
-  EditorState editor;
+  const EditorView editor;
   PaintCanvas(context, model, editor);
   EXPECT_TRUE(
       testing::MatchesReference(frame, Rect{0, 0, 960, 540}, RIVO_REFERENCE_DIR "/every_kind.png"));

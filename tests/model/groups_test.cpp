@@ -18,8 +18,6 @@ TEST(Groups, RemovingAGroupRenumbersItemsAndNesting) {
   const int32_t in3 = AddItem(model, 0, ItemKind::kButton, 3);
   ASSERT_TRUE(NestGroup(page, 3, 2));
   ASSERT_TRUE(NestGroup(page, 2, 1));
-  page.selection.group = 1;
-  page.selection.Of(ItemKind::kText) = in0;
 
   RemoveGroup(model, 0, 1);
   ASSERT_EQ(page.groups.size(), 3u);
@@ -29,8 +27,19 @@ TEST(Groups, RemovingAGroupRenumbersItemsAndNesting) {
   EXPECT_TRUE(page.groups[2].nested[1]) << "old 3 nests old 2, now 2 nests 1";
   EXPECT_FALSE(page.groups[1].nested.any()) << "old 2 lost its nested old 1";
   EXPECT_EQ(page.groups[1].member_count, 0);
-  EXPECT_EQ(page.selection.group, -1);
-  EXPECT_EQ(page.selection.Of(ItemKind::kText), -1);
+}
+
+TEST(Groups, TheTopmostGroupOfAnEntryIsTheOutermostHoldingIt) {
+  DesignModel model;
+  testing::EnsureGroups(model, 0, 3);
+  AddItem(model, 0, ItemKind::kText, 2);  // draw position 0
+  AddItem(model, 0, ItemKind::kText);     // draw position 1, in no group
+  Page& page = model.pages[0];
+  ASSERT_TRUE(NestGroup(page, 0, 1));
+  ASSERT_TRUE(NestGroup(page, 1, 2));
+  RebuildPageGroups(model, 0);
+  EXPECT_EQ(TopmostGroupOf(page, 0), 0) << "group 2 sits in 1, which sits in 0";
+  EXPECT_EQ(TopmostGroupOf(page, 1), -1);
 }
 
 TEST(Groups, NestingThatWouldFormACycleIsRefused) {

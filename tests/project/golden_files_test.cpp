@@ -11,6 +11,7 @@
 #include "platform/text_file.h"
 #include "project/kvm_seat_file.h"
 #include "project/page_files.h"
+#include "support/model_builder.h"
 #include "project/project_file.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
@@ -75,10 +76,10 @@ TEST_F(GoldenFiles, KvmSeatFile) {
 TEST_F(GoldenFiles, ItemFilesOfGroups) {
   ProjectText(model, env);
   // Group 5 holds a button and group 4 (a text and a rectangle).
-  ASSERT_TRUE(ExportItems(data.File("nested.itm"), model, env, 1, ItemSelection{5}));
+  ASSERT_TRUE(ExportItems(data.File("nested.itm"), model, env, 1, testing::GroupOf(5)));
   ExpectGolden("nested_group.itm", data.Read("nested.itm"));
   // Group 1 is the wall's: the panel with its title and tool bar.
-  ASSERT_TRUE(ExportItems(data.File("wall.itm"), model, env, 1, ItemSelection{1}));
+  ASSERT_TRUE(ExportItems(data.File("wall.itm"), model, env, 1, testing::GroupOf(1)));
   ExpectGolden("wall_group.itm", data.Read("wall.itm"));
 }
 

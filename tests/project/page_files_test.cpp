@@ -22,7 +22,7 @@ TEST_F(PageFiles, APastedItemGoesOnTopWithAFreshUuid) {
     testing::AddItem(model, 2, ItemKind::kButton);
   testing::AddItem(model, 2, ItemKind::kText);
   const std::string clip = data.File(kClipboardItemFile);
-  ASSERT_TRUE(ExportItems(clip, model, env, 1, ItemSelection{-1, ItemKind::kText, text}));
+  ASSERT_TRUE(ExportItems(clip, model, env, 1, testing::ItemOf(ItemKind::kText, text)));
 
   ReadReport report;
   ASSERT_TRUE(ImportItems(clip, model, env, 2, true, report));
@@ -51,7 +51,7 @@ TEST_F(PageFiles, APastedNestedGroupKeepsItsNesting) {
     testing::AddItem(model, 2, ItemKind::kButton, g);
   RebuildGroups(model);
   const std::string clip = data.File(kClipboardItemFile);
-  ASSERT_TRUE(ExportItems(clip, model, env, 1, ItemSelection{1}));
+  ASSERT_TRUE(ExportItems(clip, model, env, 1, testing::GroupOf(1)));
   EXPECT_NE(data.Read(kClipboardItemFile).find("ItemGroup=1,0\r\n"), std::string::npos);
 
   ReadReport report;

@@ -2,6 +2,7 @@
 
 #include "model/design_model.h"
 #include "model/item_fields.h"
+#include "model/selection.h"
 
 namespace rivo::testing {
 
@@ -26,6 +27,19 @@ inline int32_t AddItem(DesignModel& model, int32_t page, ItemKind kind, int32_t 
 inline void EnsureGroups(DesignModel& model, int32_t page, size_t count) {
   auto& groups = model.pages[static_cast<size_t>(page)].groups;
   if (groups.size() < count) groups.resize(count);
+}
+
+// What a test selects: one item of a kind, or a group.
+inline Selection ItemOf(ItemKind kind, int32_t slot) {
+  Selection selection;
+  selection.last_kind = kind;
+  selection.Of(kind) = slot;
+  return selection;
+}
+inline Selection GroupOf(int32_t group) {
+  Selection selection;
+  selection.group = group;
+  return selection;
 }
 
 }  // namespace rivo::testing

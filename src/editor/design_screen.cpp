@@ -1,0 +1,232 @@
+#include "editor/design_screen.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "editor/clocks.h"
+#include "editor/page_painter.h"
+#include "editor/paint_context.h"
+#include "model/groups.h"
+#include "model/item_fields.h"
+#include "platform/text_file.h"
+#include "project/page_files.h"
+#include "ui/theme.h"
+
+namespace rivo {
+namespace {
+
+constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Button",   "Slider",
+                                          "Signal",   "Panel",     "List", "Get Back", "Matrix"};
+
+}  // namespace
+
+void DesignScreen::Layout(const ScreenFrame& frame) {
+  frame_ = frame;
+  const Rect& w = frame.window;
+  right_panel_ = Rect{w.right - 395, w.top + 30, w.right - 5, w.bottom - 5};
+  // The page list may be dragged wider, but never past what leaves room for
+  // the canvas, nor narrower than 150 pixels.
+  const int widest = std::max(150, w.Width() - 400 - 100);
+  int& width = context_.settings.page_list_width;
+  width = std::clamp(width, 150, widest);
+  const int list_left = w.left + 5;
+  page_list_ = Rect{list_left, frame.title_box.bottom + 5, list_left + width, w.bottom - 5};
+  FitCanvas();
+}
+
+void DesignScreen::FitCanvas() {
+  const Rect& w = frame_.window;
+  Rect area;
+  area.left = (view_.page_list_shown || view_.layer_list_shown ? page_list_.right : w.left) + 30;
+  area.top = frame_.title_box.bottom + 5;
+  area.right = view_.property_panel_shown || view_.link_panel_shown ? right_panel_.left - 5
+                                                                    : w.right - 5;
+  area.bottom = w.bottom - 5;
+  const DesignModel& model = context_.model;
+  view_.canvas = rivo::FitCanvas(area, model.ui.design_width, model.ui.design_height);
+}
+
+void DesignScreen::Paint(Painter& painter) const {
+  const DesignModel& model = context_.model;
+  PaintContext paint{painter,
+                     view_.canvas,
+                     context_.code_page,
+                     context_.translation,
+                     context_.settings,
+                     context_.system_icons,
+                     nullptr,
+                     clock_time_};
+  // The status captions: selected group, layer row and item.
+  const Selection& selection = view_.selection;
+  const int32_t slot = selection.LastSlot();
+  const int32_t uuid = slot >= 0 ? FieldsOf(model, selection.last_kind, slot).uuid : -1;
+  const int x = frame_.title_box.right - 40;
+  const int bottom = frame_.title_box.bottom;
+  const FontSpec font{context_.Face(), 15, 0, false};
+  const TranslationTable& tr = context_.translation;
+  const CodePage& cp = context_.code_page;
+  painter.Text(cp.ToUtf8(tr.Format("Group: %d", {std::to_string(selection.group)})),
+               Point{x, bottom - 60}, TextAnchor::kRightTop, font, theme::kText);
+  painter.Text(cp.ToUtf8(tr.Format("Layer: %d", {std::to_string(selection.layer_row)})),
+               Point{x, bottom - 40}, TextAnchor::kRightTop, font, theme::kText);
+  painter.Text(cp.ToUtf8(tr.Format("UUID: %d", {std::to_string(uuid)})), Point{x, bottom - 20},
+               TextAnchor::kRightTop, font, theme::kText);
+  PaintCanvas(paint, model, view_);
+}
+
+bool DesignScreen::ToolHighlighted(int k) const {
+  const auto* place = std::get_if<PlaceGesture>(&view_.gesture);
+  return place && k >= 1 && KindNumber(place->kind) == k;
+}
+
+std::string DesignScreen::ToolCaption(int k) const {
+  return k < 10 ? context_.Tr(kDesignTools[k]) : "";
+}
+
+bool DesignScreen::ConfirmClear() { return context_.window.Ask("All designs will be deleted!"); }
+
+void DesignScreen::Clear() {
+  DesignModel& model = context_.model;
+  ClearDesign(model);
+  model.pages[0].name = context_.translation.Translate("Global Page");
+  OnDesignReplaced();
+}
+
+void DesignScreen::OnEnter(ScreenEntry how) {
+  if (how == ScreenEntry::kBack) {
+    view_.page_list_shown = view_.layer_list_shown = false;
+  } else {
+    view_.selection.Clear();
+  }
+}
+
+void DesignScreen::OnDesignReplaced() {
+  view_.selection.Clear();
+  view_.gesture = IdleGesture{};
+  // The design size may have changed.
+  FitCanvas();
+}
+
+void DesignScreen::OnMouseMove(Point at) {
+  const Canvas& canvas = view_.canvas;
+  view_.mouse_design = Point{canvas.DesignX(at.x), canvas.DesignY(at.y)};
+  if (auto* band = std::get_if<RubberBandGesture>(&view_.gesture)) band->corner = at;
+}
+
+void DesignScreen::OnLeftDown(Point at) {
+  view_.link_target = -1;
+  view_.gesture = IdleGesture{};
+  const Canvas& canvas = view_.canvas;
+  // A press counts as on the canvas up to a handle's reach outside it.
+  const int reach_x = static_cast<int>(8 / canvas.scale_x);
+  const int reach_y = static_cast<int>(8 / canvas.scale_y);
+  const Rect& r = canvas.rect;
+  const Rect grown{r.left - reach_x, r.top - reach_y, r.right + reach_x, r.bottom + reach_y};
+  if (!grown.Contains(at)) return;
+  view_.selection.layer_row = -1;
+  view_.gesture = RubberBandGesture{at, at};
+}
+
+void DesignScreen::OnLeftUp(Point at) {
+  view_.vertical_guide = view_.horizontal_guide = {};
+  const Gesture gesture = std::exchange(view_.gesture, IdleGesture{});
+  if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
+    RubberBandGesture released = *band;
+    released.corner = at;
+    const Rect r = released.Band();
+    const Canvas& canvas = view_.canvas;
+    if (!ctrl_held_ && r.Width() > 8 / canvas.scale_x && r.Height() > 8 / canvas.scale_y) {
+      SelectInBand(Rect{canvas.DesignX(r.left), canvas.DesignY(r.top), canvas.DesignX(r.right),
+                        canvas.DesignY(r.bottom)});
+    }
+  }
+}
+
+void DesignScreen::SelectInBand(const Rect& band) {
+  const DesignModel& model = context_.model;
+  const int32_t page = model.current_page;
+  const Page& p = model.pages[static_cast<size_t>(page)];
+  Selection& selection = view_.selection;
+  selection.entries.reset();
+  selection.groups.reset();
+  for (size_t position = p.draw.size(); position-- > 0;) {
+    const DrawEntry& entry = p.draw[position];
+    if (entry.hidden) continue;
+    const Rect& item = *FieldsOf(model, entry.kind, entry.slot).rect;
+    const bool inside = item.left >= band.left && item.top >= band.top &&
+                        item.right <= band.right && item.bottom <= band.bottom;
+    if (!inside) continue;
+    const int32_t group = TopmostGroupOf(p, position);
+    if (group >= 0) {
+      selection.groups.set(static_cast<size_t>(group));
+      selection.group = group;
+    } else {
+      selection.entries.set(position);
+      selection.Of(entry.kind) = entry.slot;
+      selection.last_kind = entry.kind;
+    }
+  }
+  UpdateSelectionBounds(model, page, selection);
+  if (selection.groups.count() >= 2) selection.group = -1;
+  if (selection.count > 1 || selection.groups.any()) selection.ClearKinds();
+  view_.arrange_bar_shown = true;
+}
+
+bool DesignScreen::OnKeyDown(const InputEvent& event) {
+  switch (event.key) {
+    case Key::kShift:
+      shift_held_ = true;
+      return true;
+    case Key::kControl:
+      ctrl_held_ = true;
+      return true;
+    case Key::kEscape:
+      view_.selection.Clear();
+      view_.gesture = IdleGesture{};
+      shift_held_ = ctrl_held_ = false;
+      return true;
+    default:
+      break;
+  }
+  if (event.key == Key::kCharacter && (ctrl_held_ || event.ctrl)) {
+    switch (event.character) {
+      case 'S':
+        SaveAndForgetClipboard();
+        return true;
+      case 'C':
+        CopySelection();
+        return true;
+      case 'V':
+        PasteClipboard();
+        return true;
+      default:
+        break;
+    }
+  }
+  shift_held_ = ctrl_held_ = false;
+  return false;
+}
+
+void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { shift_held_ = ctrl_held_ = false; }
+
+bool DesignScreen::ShowsClock() const { return CanvasShowsClock(context_.model); }
+
+void DesignScreen::CopySelection() {
+  DesignModel& model = context_.model;
+  ExportItems(context_.data_folder + kClipboardItemFile, model, context_.Project(),
+              model.current_page, view_.selection);
+}
+
+void DesignScreen::PasteClipboard() {
+  DesignModel& model = context_.model;
+  ReadReport report;
+  ImportItems(context_.data_folder + kClipboardItemFile, model, context_.Project(),
+              model.current_page, true, report);
+}
+
+void DesignScreen::SaveAndForgetClipboard() {
+  context_.window.SaveWorkingProject();
+  RemoveFile(context_.data_folder + kClipboardItemFile);
+}
+
+}  // namespace rivo

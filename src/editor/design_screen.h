@@ -1,0 +1,68 @@
+#pragma once
+
+#include <ctime>
+
+#include "editor/editor_view.h"
+#include "ui/screen.h"
+
+namespace rivo {
+
+// "UI Design": the canvas with the current page, the toolbox in the tool
+// row, the status captions, and the clipboard and save keys. It owns the
+// editor's view of the design (selection, gesture, side bars).
+class DesignScreen : public Screen {
+ public:
+  explicit DesignScreen(ScreenContext& context) : context_(context) {}
+
+  std::string_view TabCaption() const override { return "UI Design"; }
+  bool WideTitleBox() const override {
+    return !view_.property_panel_shown && !view_.link_panel_shown;
+  }
+  void Layout(const ScreenFrame& frame) override;
+  Rect WorkArea() const override { return view_.canvas.rect; }
+  void Paint(Painter& painter) const override;
+
+  int ToolIcon(int k) const override { return k < 10 ? k : -1; }
+  bool ToolHighlighted(int k) const override;
+  std::string ToolCaption(int k) const override;
+
+  bool OffersTestRun() const override { return true; }
+  bool ConfirmClear() override;
+  void Clear() override;
+  void OnEnter(ScreenEntry how) override;
+  void OnDesignReplaced() override;
+
+  void OnMouseMove(Point at) override;
+  void OnLeftDown(Point at) override;
+  void OnLeftUp(Point at) override;
+  bool OnKeyDown(const InputEvent& event) override;
+  void OnKeyUp(const InputEvent& event) override;
+  bool ShowsClock() const override;
+
+  const EditorView& view() const { return view_; }
+  EditorView& view() { return view_; }
+  const Selection& selection() const { return view_.selection; }
+  // The page list's rectangle, left of the canvas while it is open.
+  const Rect& page_list() const { return page_list_; }
+  // The time clocks show; 0 means now (reference pictures fix it).
+  void set_clock_time(std::time_t time) { clock_time_ = time; }
+
+ private:
+  void FitCanvas();
+  // What the rubber band selects when the button is released.
+  void SelectInBand(const Rect& band);
+  void CopySelection();
+  void PasteClipboard();
+  void SaveAndForgetClipboard();
+
+  ScreenContext& context_;
+  ScreenFrame frame_;
+  Rect page_list_;
+  Rect right_panel_;
+  EditorView view_;
+  bool shift_held_ = false;
+  bool ctrl_held_ = false;
+  std::time_t clock_time_ = 0;
+};
+
+}  // namespace rivo

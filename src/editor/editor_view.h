@@ -1,0 +1,50 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "editor/canvas.h"
+#include "editor/gesture.h"
+#include "editor/run_values.h"
+#include "model/selection.h"
+#include "platform/geometry.h"
+
+namespace rivo {
+
+// What the design screen shows besides the design itself: where the canvas
+// is, what is selected, the gesture under way, the editing aids and which
+// side bars are open. None of it belongs to the design or reaches a file.
+struct EditorView {
+  Canvas canvas;
+  Selection selection;
+  Gesture gesture;
+  bool snapping = true;
+  std::array<Point, 2> vertical_guide{};  // screen pixels
+  std::array<Point, 2> horizontal_guide{};
+  int32_t link_target = -1;  // draw position, -1 none
+  Rect link_target_rect;     // design units
+  Point mouse_design;        // the mouse in design units
+  bool arrange_bar_shown = false;
+  bool page_list_shown = false;
+  bool layer_list_shown = false;
+  bool property_panel_shown = false;
+  bool link_panel_shown = false;
+  RunValues run_values;
+
+  // The band being drawn, or null.
+  const RubberBandGesture* RubberBand() const { return std::get_if<RubberBandGesture>(&gesture); }
+  // A tool is being placed: the outlines of the page's items are left out.
+  bool Placing() const { return std::holds_alternative<PlaceGesture>(gesture); }
+  // The selection follows the mouse (past the drag threshold).
+  bool Moving() const {
+    const auto* move = std::get_if<MoveGesture>(&gesture);
+    return move && move->moves >= kDragThreshold;
+  }
+  // The handle of a resize under way, kNoHandle otherwise.
+  int32_t DragHandle() const {
+    const auto* resize = std::get_if<ResizeGesture>(&gesture);
+    return resize ? resize->handle : kNoHandle;
+  }
+};
+
+}  // namespace rivo

@@ -1,0 +1,130 @@
+#include "ui/edit_dialog.h"
+
+#include <algorithm>
+
+#include "platform/code_page.h"
+#include "ui/colour_picker.h"
+#include "ui/command_table.h"
+#include "ui/list_picker.h"
+#include "ui/picker_lists.h"
+#include "ui/theme.h"
+
+namespace rivo {
+namespace {
+
+constexpr int kFieldHeight = 20;
+constexpr int kRightPanelGap = 385;  // from the window's right edge to a piece's
+constexpr int kTopMargin = 30;
+constexpr int kBottomMargin = 20;
+
+// Beside the right panel, centred on the edited row, kept inside the window.
+Rect BesideRightPanel(Size client, const Rect& row, Size size) {
+  const int left = std::max(0, client.width - kRightPanelGap - size.width);
+  int top = (row.top + row.bottom) / 2 - size.height / 2;
+  top = std::max(top, kTopMargin);
+  if (top + size.height > client.height - kBottomMargin) {
+    top = std::max(kTopMargin, client.height - kBottomMargin - size.height);
+  }
+  return Rect{left, top, left + size.width, top + size.height};
+}
+
+}  // namespace
+
+CEditDlg::CEditDlg(DialogTexts texts, const DesignModel& model, Colour selection,
+                   Colour field_background)
+    : texts_(texts), model_(model), selection_(selection), field_background_(field_background) {}
+
+std::unique_ptr<EditPiece> CEditDlg::MakePiece() const {
+  switch (picker) {
+    case Picker::kNone:
+      return nullptr;
+    case Picker::kColour:
+      return std::make_unique<ColourPicker>(placement);
+    case Picker::kPage:
+      return std::make_unique<ListPicker>(PageList(model_, texts_), selection_, text);
+    case Picker::kGroup:
+      return std::make_unique<ListPicker>(GroupList(model_, texts_), selection_, text);
+    case Picker::kPanel:
+      return std::make_unique<ListPicker>(PanelList(model_, texts_, excluded_panel), selection_, text);
+    case Picker::kPanelMatrix:
+      return std::make_unique<ListPicker>(PanelMatrixList(model_, texts_), selection_, text);
+    case Picker::kTable: {
+      auto piece = std::make_unique<CommandTable>(table, texts_, selection_, field_background_);
+      piece->Select(table_row, table_column);
+      return piece;
+    }
+  }
+  return nullptr;
+}
+
+void CEditDlg::Place(Size client) {
+  field_.max_characters = number_mode ? 5 : one_character_mode ? 1 : password_mode ? 100 : 1000;
+  field_.digits_only = number_mode;
+  field_.masked = password_mode;
+  field_.SetText(texts_.code_page.ToUtf8(text));
+  piece_ = MakePiece();
+  area_ = Rect{};
+  if (!piece_) return;
+  // A list taller than the window scrolls.
+  const int usable = std::max(2 * PickerRows::kRowHeight, client.height - 50);
+  area_ = BesideRightPanel(client, placement, piece_->SizeWithin(usable));
+  piece_->Place(area_);
+}
+
+Rect CEditDlg::FieldRect() const {
+  if (const auto* commands = dynamic_cast<const CommandTable*>(piece_.get())) {
+    return commands->EditorRect();
+  }
+  return Rect{placement.left, placement.top, placement.right - 1, placement.top + kFieldHeight};
+}
+
+Rect CEditDlg::PickerRow(int row) const {
+  if (const auto* list = dynamic_cast<const ListPicker*>(piece_.get())) return list->Row(row);
+  if (const auto* commands = dynamic_cast<const CommandTable*>(piece_.get())) {
+    return commands->Row(row);
+  }
+  return Rect{};
+}
+
+Rect CEditDlg::TableCell(int row, int column) const {
+  const auto* commands = dynamic_cast<const CommandTable*>(piece_.get());
+  return commands ? commands->Cell(row, column) : Rect{};
+}
+
+Rect CEditDlg::TableCheckBox(int row, bool hex) const {
+  const auto* commands = dynamic_cast<const CommandTable*>(piece_.get());
+  if (!commands) return Rect{};
+  return commands->CheckBox(row, hex ? CommandTable::Flag::kHex : CommandTable::Flag::kTcp);
+}
+
+std::optional<int> CEditDlg::Finish() {
+  if (FieldShown()) text = texts_.code_page.FromUtf8(field_.text());
+  if (piece_) piece_->Commit(text);
+  return kDialogOk;
+}
+
+void CEditDlg::Paint(Painter& painter) {
+  const FontSpec font{texts_.Face(), 15, 0, false};
+  if (piece_) piece_->Paint(painter, font);
+  if (FieldShown()) field_.Paint(painter, FieldRect(), font, theme::kAccent, field_background_);
+}
+
+std::optional<int> CEditDlg::OnEvent(const InputEvent& event) {
+  if (event.type == EventType::kKeyDown && event.key == Key::kEnter) return Finish();
+  if (event.type == EventType::kKeyDown && event.key == Key::kEscape) return kDialogCancel;
+  if (event.type == EventType::kText || event.type == EventType::kKeyDown) {
+    const bool taken = piece_ && piece_->OnKey(event);
+    if (!taken && FieldShown()) field_.OnEvent(event);
+    return std::nullopt;
+  }
+  if (event.type != EventType::kLeftUp) return std::nullopt;
+  const Point at = event.position;
+  if (FieldShown() && FieldRect().Contains(at)) return std::nullopt;
+  if (!piece_ || !area_.Contains(at)) return kDialogCancel;
+  const PieceClick click = piece_->Click(at);
+  if (click.field_text) field_.SetText(*click.field_text);
+  if (click.then == PieceClick::Then::kAnswerOk) return Finish();
+  return std::nullopt;
+}
+
+}  // namespace rivo

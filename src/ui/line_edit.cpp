@@ -1,0 +1,115 @@
+#include "ui/line_edit.h"
+
+#include <algorithm>
+
+namespace rivo {
+namespace {
+
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+size_t CountCharacters(const std::string& text) {
+  return static_cast<size_t>(
+      std::count_if(text.begin(), text.end(), [](char c) { return !IsContinuation(c); }));
+}
+
+}  // namespace
+
+void LineEdit::SetText(const std::string& utf8) {
+  text_.clear();
+  caret_ = 0;
+  InputEvent typed;
+  typed.type = EventType::kText;
+  typed.text = utf8;
+  // Typing the text keeps the limits of the mode.
+  const bool digits = digits_only;
+  digits_only = false;
+  OnEvent(typed);
+  digits_only = digits;
+}
+
+size_t LineEdit::Characters() const {
+  return CountCharacters(text_);
+}
+
+bool LineEdit::OnEvent(const InputEvent& event) {
+  if (event.type == EventType::kText) {
+    size_t at = 0;
+    while (at < event.text.size()) {
+      size_t end = at + 1;
+      while (end < event.text.size() && IsContinuation(event.text[end]))
+        ++end;
+      const std::string character = event.text.substr(at, end - at);
+      at = end;
+      if (Characters() >= max_characters) break;
+      if (digits_only && !(character.size() == 1 && character[0] >= '0' && character[0] <= '9')) {
+        continue;
+      }
+      if (character.size() == 1 && static_cast<unsigned char>(character[0]) < 0x20) continue;
+      text_.insert(caret_, character);
+      caret_ += character.size();
+    }
+    return true;
+  }
+  if (event.type != EventType::kKeyDown) return false;
+  switch (event.key) {
+    case Key::kBackspace:
+      if (caret_ > 0) {
+        size_t start = caret_ - 1;
+        while (start > 0 && IsContinuation(text_[start]))
+          --start;
+        text_.erase(start, caret_ - start);
+        caret_ = start;
+      }
+      return true;
+    case Key::kDelete:
+      if (caret_ < text_.size()) {
+        size_t end = caret_ + 1;
+        while (end < text_.size() && IsContinuation(text_[end]))
+          ++end;
+        text_.erase(caret_, end - caret_);
+      }
+      return true;
+    case Key::kLeft:
+      while (caret_ > 0 && IsContinuation(text_[--caret_])) {
+      }
+      return true;
+    case Key::kRight:
+      if (caret_ < text_.size()) {
+        ++caret_;
+        while (caret_ < text_.size() && IsContinuation(text_[caret_]))
+          ++caret_;
+      }
+      return true;
+    case Key::kHome:
+      caret_ = 0;
+      return true;
+    case Key::kEnd:
+      caret_ = text_.size();
+      return true;
+    default:
+      return false;
+  }
+}
+
+std::string LineEdit::Shown() const {
+  return masked ? std::string(Characters(), '*') : text_;
+}
+
+void LineEdit::Paint(Painter& painter, const Rect& rect, const FontSpec& font, Colour colour,
+                     Colour background) const {
+  painter.FillRect(rect, background);
+  painter.Save();
+  painter.ClipTo(rect);
+  const std::string shown = Shown();
+  const int top = rect.top + (rect.Height() - font.height) / 2;
+  painter.Text(shown, Point{rect.left + 2, top}, TextAnchor::kLeftTop, font, colour);
+  const std::string before =
+      masked ? std::string(CountCharacters(text_.substr(0, caret_)), '*') : text_.substr(0, caret_);
+  const int x = rect.left + 2 + painter.MeasureText(before, font).width;
+  painter.Line(Point{x, top}, Point{x, top + font.height - 1}, colour);
+  painter.Restore();
+}
+
+}  // namespace rivo

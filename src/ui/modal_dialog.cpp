@@ -1,0 +1,60 @@
+#include "ui/modal_dialog.h"
+
+#include <cstring>
+#include <vector>
+
+#include "model/translation.h"
+#include "platform/code_page.h"
+
+namespace rivo {
+
+std::string DialogTexts::Tr(std::string_view english) const {
+  return code_page.ToUtf8(translation.Translate(english));
+}
+
+int ModalDialog::DoModal(Host& host, const Surface& background) {
+  Place(host.ClientSize());
+  Surface frame(background.width(), background.height());
+  RepaintTracker repaint;
+  auto present = [&]() {
+    std::memcpy(
+        frame.pixels(), background.pixels(),
+        static_cast<size_t>(background.stride()) * static_cast<size_t>(background.height()));
+    Painter painter(frame);
+    Paint(painter);
+    host.Present(frame);
+    repaint.Presented(false);
+  };
+  host.SetTextInput(WantsTextInput());
+  present();
+  InputEvent event;
+  int result = kDialogCancel;
+  // Messages for the main window (answers waiting from a scan) are handed
+  // back to it once the dialog is done, never lost.
+  std::vector<int> deferred;
+  while (true) {
+    if (!host.NextEvent(event)) break;
+    if (event.type == EventType::kClose) {
+      host.Post(kPostedCloseRequest);
+      break;
+    }
+    if (event.type == EventType::kTimer) {
+      if (event.id == kRenderTimer && repaint.Due()) present();
+      continue;
+    }
+    if (event.type == EventType::kPosted) {
+      deferred.push_back(event.id);
+      continue;
+    }
+    if (auto answer = OnEvent(event)) {
+      result = *answer;
+      break;
+    }
+    repaint.Saw(event);
+  }
+  host.SetTextInput(false);
+  for (int id : deferred) host.Post(id);
+  return result;
+}
+
+}  // namespace rivo

@@ -1,0 +1,155 @@
+#pragma once
+
+#include <array>
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "model/design_model.h"
+#include "model/translation.h"
+#include "model/ui_settings.h"
+#include "net/node_table.h"
+#include "platform/code_page.h"
+#include "platform/geometry.h"
+#include "platform/host.h"
+#include "platform/painter.h"
+#include "project/item_io.h"
+
+namespace rivo {
+
+// The six screens, in tab order.
+enum ScreenIndex {
+  kScreenDesign,
+  kScreenPanel,
+  kScreenKvm,
+  kScreenInput,
+  kScreenTransmit,
+  kScreenUser,
+  kScreenCount
+};
+
+inline constexpr int kToolButtonCount = 11;
+inline constexpr int kRowHeight = 22;
+
+enum class ScreenEntry { kTab, kBack };
+
+// What the network side offers a screen; the application implements it
+// with its network session.
+class NetworkActions {
+ public:
+  virtual ~NetworkActions() = default;
+  // Starts a scan (kInputScan | kOutputScan) unless one runs.
+  virtual void Scan(int flags) = 0;
+  // Switches the lit screens of every node but the control panels off.
+  virtual void LightenOff() = 0;
+};
+
+// What the main window offers a screen: its dialogs and its files.
+class WindowActions {
+ public:
+  virtual ~WindowActions() = default;
+  // A question; true only for an explicit OK.
+  virtual bool Ask(const std::string& english_message) = 0;
+  // A result message; `detail` (translated) goes on the lines below.
+  virtual void Report(const std::string& english_message, bool success,
+                      const std::string& detail = {}) = 0;
+  // Lays the current screen out again (a side panel opened or closed).
+  virtual void Relayout() = 0;
+  // Saves the design to the working project file; false (after telling the
+  // user) when it could not be written.
+  virtual bool SaveWorkingProject() = 0;
+};
+
+// Everything a screen may use: the design, the interface settings, the
+// texts, the discovered nodes, the host, and the window's and network's
+// actions.
+struct ScreenContext {
+  DesignModel& model;
+  UiSettings& settings;
+  const TranslationTable& translation;
+  const CodePage& code_page;
+  NodeTable& nodes;
+  Host& host;
+  NetworkActions& network;
+  WindowActions& window;
+  std::string data_folder;  // ends in "/"
+  // The panel's tool-bar pictures (the system icons of the workspace).
+  std::span<const BkRect> system_icons;
+
+  // A translated literal as UTF-8 for the painter.
+  std::string Tr(std::string_view english) const {
+    return code_page.ToUtf8(translation.Translate(english));
+  }
+  // The interface face: the translated "Arial".
+  std::string Face() const { return Tr("Arial"); }
+  // What the project file code needs.
+  ProjectEnv Project() const { return ProjectEnv{translation, settings, nodes, data_folder}; }
+};
+
+// The part of the window every screen shares, laid out by the main window:
+// the window itself, the title box (the band under the tabs) and the tool
+// row's buttons in it.
+struct ScreenFrame {
+  Rect window;
+  Rect title_box;
+  std::array<Rect, kToolButtonCount> tool_buttons;
+};
+
+// One of the six screens behind the tabs. The main window keeps the title
+// bar, the tabs and the tool row's frame, and hands each screen its events;
+// the screen lays out, paints and handles its own contents.
+class Screen {
+ public:
+  virtual ~Screen() = default;
+
+  // The tab's caption, English (translated by the window).
+  virtual std::string_view TabCaption() const = 0;
+  // Whether the title box reaches the window's right edge (no right panel
+  // beside it).
+  virtual bool WideTitleBox() const { return false; }
+  // Lays the screen's own regions out in the window's frame.
+  virtual void Layout(const ScreenFrame& frame) = 0;
+  // The area a progress panel is centred on.
+  virtual Rect WorkArea() const = 0;
+  // Paints the screen's contents (tool row icons are the window's).
+  virtual void Paint(Painter& painter) const = 0;
+
+  // The tool row: the icon of button `k` (an index of the tool icons, -1
+  // for none), whether it is highlighted, and its hover caption (UTF-8).
+  virtual int ToolIcon(int k) const = 0;
+  virtual bool ToolHighlighted(int /*k*/) const { return false; }
+  virtual std::string ToolCaption(int k) const = 0;
+  virtual void OnToolPress(int /*k*/) {}
+
+  // Title button "Back" (true: it returns to the design screen) or "Clear
+  // then New" (false). Clearing asks first; without consent, or on a screen
+  // with nothing to clear, nothing follows.
+  virtual bool OffersBack() const { return false; }
+  virtual bool ConfirmClear() { return false; }
+  virtual void Clear() {}
+  // Whether "Run Test" shows and reacts.
+  virtual bool OffersTestRun() const { return false; }
+  // Whether the nodes' lit screens stay lit when this screen is entered.
+  virtual bool KeepsScreensLit() const { return false; }
+
+  // Entering the screen: by its tab (the transient selections start
+  // afresh) or by "Back".
+  virtual void OnEnter(ScreenEntry /*how*/) {}
+  // The design was replaced (opened, downloaded, cleared).
+  virtual void OnDesignReplaced() {}
+
+  virtual void OnMouseMove(Point /*at*/) {}
+  virtual void OnLeftDown(Point /*at*/) {}
+  virtual void OnLeftUp(Point /*at*/) {}
+  virtual void OnDoubleClick(Point /*at*/) {}
+  virtual void OnRightUp(Point /*at*/) {}
+  // True when the key was the screen's.
+  virtual bool OnKeyDown(const InputEvent& /*event*/) { return false; }
+  virtual void OnKeyUp(const InputEvent& /*event*/) {}
+
+  // Whether the screen shows something that changes by itself (a clock)
+  // and so must be painted again as time passes.
+  virtual bool ShowsClock() const { return false; }
+};
+
+}  // namespace rivo

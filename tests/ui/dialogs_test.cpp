@@ -1,0 +1,254 @@
+// The modal dialogs driven through a headless host: what each click and key
+// answers.
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "ui/edit_dialog.h"
+#include "ui/file_chooser.h"
+#include "ui/ok_dialog.h"
+#include "ui/right_menu_dialog.h"
+#include "dialog_fixture.h"
+#include "support/temp_dir.h"
+
+namespace rivo {
+namespace {
+
+using testing::Centre;
+using testing::Dialogs;
+using testing::Up;
+
+TEST_F(Dialogs, ConfirmationAnswersOnlyFromItsButtons) {
+  COKDlg any(Texts());
+  any.mode = COKDlg::kNoButton;
+  host.Push(Up(Point{3, 3}));
+  EXPECT_EQ(any.DoModal(host, background), kDialogOk) << "mode 0: any click is OK";
+
+  COKDlg question(Texts());
+  Measure(question);
+  host.Push(Up(Point{question.client().left + 5, question.client().top + 5}));
+  host.Push(Up(Centre(question.CancelButton())));
+  EXPECT_EQ(question.DoModal(host, background), kDialogCancel);
+  host.Push(Up(Centre(question.OkButton())));
+  EXPECT_EQ(question.DoModal(host, background), kDialogOk);
+  host.PressKey(Key::kEscape);
+  EXPECT_EQ(question.DoModal(host, background), kDialogCancel);
+  EXPECT_EQ(question.DoModal(host, background), kDialogCancel) << "no answer at all is Cancel";
+  host.RequestClose();
+  EXPECT_EQ(question.DoModal(host, background), kDialogCancel);
+  InputEvent posted;
+  ASSERT_TRUE(host.NextEvent(posted));
+  EXPECT_EQ(posted.id, kPostedCloseRequest);
+}
+
+// Where the message's ink lies in a frame: orange on the dialog's blue.
+Rect MessageInk(const Surface& frame) {
+  Rect ink{frame.width(), frame.height(), 0, 0};
+  for (int y = 0; y < frame.height(); ++y) {
+    for (int x = 0; x < frame.width(); ++x) {
+      const uint32_t pixel = frame.PixelAt(x, y);
+      if (((pixel >> 16) & 0xFF) <= 100 || (pixel & 0xFF) >= 80) continue;
+      ink = Rect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x + 1),
+                 std::max(ink.bottom, y + 1)};
+    }
+  }
+  return ink;
+}
+
+TEST_F(Dialogs, ConfirmationWrapsALongMessageAndStaysInsideTheWindow) {
+  const std::string collision =
+      "Stream addresses collide: Inputs 192.168.1.20 channel 1 and 10.0.1.20 channel 1 share "
+      "the stream port 224.1.1.20:5010; Inputs 192.168.1.21 channel 1 and 10.0.1.21 channel 1 "
+      "share the stream port 224.1.1.21:5012 and 12 more.Continue?";
+  std::string endless;
+  for (int i = 0; i < 200; ++i)
+    endless += "Input " + std::to_string(i) + " collides; ";
+  struct Case {
+    const char* what;
+    Size window;
+    std::string message;
+    size_t lines;  // 0: more than one
+  };
+  const Case cases[] = {
+      {"one line keeps the dialog's size", Size{1280, 800}, "All designs will be deleted!", 1},
+      {"a long question wraps", Size{1280, 800}, collision, 0},
+      {"a small window cuts the message", Size{640, 300}, endless, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    HeadlessHost window(c.window);
+    Surface black(c.window.width, c.window.height);
+    COKDlg dialog(Texts());
+    dialog.message = c.message;
+    dialog.DoModal(window, black);
+    const Rect client = dialog.client();
+    ASSERT_NE(window.last_frame(), nullptr);
+    const Rect ink = MessageInk(*window.last_frame());
+    if (c.lines == 1) {
+      EXPECT_EQ(dialog.lines().size(), 1u);
+      EXPECT_EQ(client.Width(), COKDlg::kSize.width);
+      EXPECT_EQ(client.Height(), COKDlg::kSize.height);
+    } else {
+      EXPECT_GT(dialog.lines().size(), 1u);
+      EXPECT_GT(client.Width(), COKDlg::kSize.width) << "wider before taller";
+    }
+    EXPECT_GE(client.left, COKDlg::kWindowMargin);
+    EXPECT_GE(client.top, COKDlg::kWindowMargin);
+    EXPECT_LE(client.right, c.window.width - COKDlg::kWindowMargin);
+    EXPECT_LE(client.bottom, c.window.height - COKDlg::kWindowMargin);
+    // Every line of the message lies inside the dialog, above its buttons.
+    EXPECT_GE(ink.left, client.left + COKDlg::kTextMargin / 2);
+    EXPECT_LE(ink.right, client.right - COKDlg::kTextMargin / 2);
+    EXPECT_GE(ink.top, client.top + COKDlg::kMessageTop - 2);
+    EXPECT_LT(ink.bottom, dialog.OkButton().top);
+    if (c.message == endless) {
+      const std::string& last = dialog.lines().back();
+      EXPECT_EQ(last.substr(last.size() - 3), "\xE2\x80\xA6") << "the cut shows";
+    }
+  }
+}
+
+TEST_F(Dialogs, EditModesLimitWhatCanBeTyped) {
+  struct Case {
+    const char* what;
+    bool number, one_character;
+    const char* typed;
+    const char* result;
+  };
+  const Case cases[] = {
+      {"number mode keeps five digits", true, false, "12a3456", "12345"},
+      {"one-character mode", false, true, "F1", "F"},
+      {"plain text", false, false, "Lobby \xE4\xB8\xAD", "Lobby \xD6\xD0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignModel model;
+    CEditDlg dialog(Texts(), model, 0, 0);
+    dialog.number_mode = c.number;
+    dialog.one_character_mode = c.one_character;
+    dialog.placement = Rect{100, 100, 300, 122};
+    host.Type(c.typed);
+    host.PressKey(Key::kEnter);
+    ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
+    EXPECT_EQ(dialog.text, c.result);
+  }
+  DesignModel model;
+  CEditDlg cancelled(Texts(), model, 0, 0);
+  cancelled.text = "keep";
+  host.Type("x");
+  host.Push(Up(Point{1000, 700}));
+  EXPECT_EQ(cancelled.DoModal(host, background), kDialogCancel);
+  EXPECT_EQ(cancelled.text, "keep");
+}
+
+TEST_F(Dialogs, CommandTableRoundsIntervalsAndTogglesFlags) {
+  struct Case {
+    const char* typed;
+    int32_t interval;
+  };
+  for (const Case& c : {Case{"0", 0}, Case{"1", 50}, Case{"51", 100}, Case{"120", 150}}) {
+    DesignModel model;
+    CmdSpec command;
+    CEditDlg dialog(Texts(), model, 0, 0);
+    dialog.picker = CEditDlg::Picker::kTable;
+    dialog.table = {&command};
+    dialog.placement = Rect{900, 300, 1200, 322};
+    dialog.table_row = 0;
+    dialog.table_column = 2;
+    Measure(dialog);
+    host.Push(Up(Centre(dialog.TableCheckBox(0, true))));
+    host.PressKey(Key::kBackspace);
+    host.Type(c.typed);
+    host.PressKey(Key::kEnter);
+    ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
+    EXPECT_EQ(command.interval, c.interval) << c.typed;
+    EXPECT_TRUE(command.hex);
+  }
+  // A tagged command's one-row table edits the wildcard text instead.
+  DesignModel model;
+  CmdSpec tagged;
+  tagged.tag = 100;
+  CEditDlg dialog(Texts(), model, 0, 0);
+  dialog.picker = CEditDlg::Picker::kTable;
+  dialog.table = {&tagged};
+  dialog.table_row = 0;
+  dialog.table_column = 2;
+  host.Type("*vol*");
+  host.PressKey(Key::kEnter);
+  ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
+  EXPECT_EQ(tagged.key, "*vol*");
+  EXPECT_EQ(tagged.interval, 0);
+}
+
+TEST_F(Dialogs, PickersChooseRowsAndScrollWhenTooTall) {
+  DesignModel model;
+  model.page_count = 64;
+  for (int p = 1; p < 64; ++p)
+    model.pages[static_cast<size_t>(p)].name = "P" + std::to_string(p);
+  CEditDlg dialog(Texts(), model, 0, 0);
+  dialog.picker = CEditDlg::Picker::kPage;
+  dialog.placement = Rect{900, 400, 1200, 422};
+  Measure(dialog);
+  EXPECT_LE(dialog.PickerArea().bottom, 800 - 20) << "a tall picker stays in the window";
+  EXPECT_GE(dialog.PickerArea().top, 30);
+  // The last row of a scrolling picker scrolls; then row 2 of the new view.
+  host.Push(Up(Point{dialog.PickerArea().right - 5, dialog.PickerArea().bottom - 5}));
+  host.Push(Up(Centre(dialog.PickerRow(2))));
+  ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
+  EXPECT_GT(std::stoi(dialog.text), 3);
+
+  model.panels[0].uuid = 600001;
+  model.panels[3].uuid = 600004;
+  CEditDlg panels(Texts(), model, 0, 0);
+  panels.picker = CEditDlg::Picker::kPanel;
+  panels.text = "unchanged";
+  Measure(panels);
+  host.Push(Up(Centre(panels.PickerRow(1))));
+  ASSERT_EQ(panels.DoModal(host, background), kDialogOk);
+  EXPECT_EQ(panels.text, "3") << "the panel picker gives the slot";
+}
+
+TEST_F(Dialogs, ContextMenuAnswers) {
+  CRightMenuDlg menu(Texts());
+  menu.item_count = 10;
+  menu.mask = 0b1111111101;  // item 2 ("Cancel Group") disabled
+  menu.at = Point{200, 200};
+  Measure(menu);
+  EXPECT_EQ(menu.MenuRect().Height(), 270);
+  host.Push(Up(Centre(menu.ItemRect(2))));
+  EXPECT_EQ(menu.DoModal(host, background), kDialogOk);
+  EXPECT_EQ(menu.result, 0) << "a disabled item answers 0";
+  host.Push(Up(Centre(menu.ItemRect(6))));
+  menu.DoModal(host, background);
+  EXPECT_EQ(menu.result, 6);
+  host.Push(Up(Point{5, 5}));
+  EXPECT_EQ(menu.DoModal(host, background), kDialogCancel);
+  EXPECT_EQ(menu.result, 0);
+  host.PressKey(Key::kCharacter, 'b');
+  menu.DoModal(host, background);
+  EXPECT_EQ(menu.result, 10);
+  host.PressKey(Key::kCharacter, 'H');
+  host.PressKey(Key::kEscape);
+  EXPECT_EQ(menu.DoModal(host, background), kDialogCancel) << "H needs the 12-item menu";
+}
+
+TEST_F(Dialogs, FileChooserWalksFoldersAndFiltersNames) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.File("sub"));
+  dir.Write("sub/design.txt", "x");
+  dir.Write("sub/page.pag", "x");
+  FileChooser chooser(Texts(), FileChooser::Purpose::kOpen, dir.path());
+  chooser.AddFilter("Text File", ".txt");
+  Measure(chooser);
+  ASSERT_EQ(chooser.entries().size(), 2u);  // "../" and "sub/"
+  host.Push(Up(Centre(chooser.EntryRow(1))));
+  host.Push(Up(Centre(chooser.EntryRow(1))));
+  host.PressKey(Key::kEnter);
+  ASSERT_EQ(chooser.DoModal(host, background), kDialogOk);
+  EXPECT_EQ(chooser.path(), dir.File("sub/design.txt"));
+  EXPECT_EQ(chooser.entries().size(), 2u) << "the .pag file is filtered out";
+}
+
+}  // namespace
+}  // namespace rivo
