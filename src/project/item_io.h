@@ -9,9 +9,9 @@
 
 #include "model/design_model.h"
 #include "model/fill_picture.h"
+#include "model/node_table.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
-#include "net/node_table.h"
 #include "project/block_text.h"
 
 namespace rivo {
