@@ -156,16 +156,19 @@ void CMyRivoDesignerDlg::SaveAs() {
   chooser.AddFilter(workspace_.Translate("All Types"), "");
   if (RunDialog(chooser) == kDialogOk) {
     std::string path = chooser.path();
-    if (!EndsWithEither(path, ".txt", ".txt")) path += ".txt";
+    if (!EndsWithEither(path, ".txt", ".TXT")) path += ".txt";
     DesignModel& model = *workspace_.model;
-    if (!SaveProject(path, model, workspace_.ProjectEnvironment())) {
-      Report("Save failed!", false);
+    const ProjectEnv env = workspace_.ProjectEnvironment();
+    PrepareDesignForSave(model, env);
+    if (FileResult saved = SaveProject(path, model, env); !saved) {
+      Report("Save failed!", false, saved.Describe());
     } else if (PackPictures(workspace_.paths.data, "pic.dat", PictureNames(model.picture_list))) {
       // The pictures travel beside the saved project.
       const std::string folder = path.substr(0, path.rfind('/') + 1);
-      if (auto bytes = ReadFileBytes(workspace_.paths.DataFile("pic.dat"))) {
-        WriteFileAtomically(folder + "pic.dat", *bytes);
-      }
+      auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));
+      const FileResult copied =
+          bundle ? WriteFileAtomically(folder + "pic.dat", *bundle) : FileResult(bundle.error());
+      if (!copied) Report("Save failed!", false, copied.Describe());
     }
   }
   active_[kButtonSaveAs] = false;
@@ -174,8 +177,8 @@ void CMyRivoDesignerDlg::SaveAs() {
 void CMyRivoDesignerDlg::OpenFile() {
   // Opening another project replaces the design: the working one is saved
   // first, so nothing is lost.
-  if (!SaveWorkingProject(workspace_)) {
-    Report("Save failed!", false);
+  if (FileResult saved = SaveWorkingProject(workspace_); !saved) {
+    Report("Save failed!", false, saved.Describe());
     return;
   }
   FileChooser chooser(DialogTexts{workspace_.translation, *workspace_.code_page},
@@ -190,19 +193,24 @@ void CMyRivoDesignerDlg::OpenFile() {
   ReadReport report;
   const ProjectEnv env = workspace_.ProjectEnvironment();
   if (EndsWithEither(path, ".txt", ".TXT")) {
-    // A file with nothing of a design in it leaves the design as it is.
-    if (LoadProject(path, model, env, report) == ProjectLoad::kNotProject) {
-      Report("Not a project file!", false);
+    // A file that does not load leaves the design as it is.
+    if (const ProjectLoad load = LoadProject(path, model, env, report); !load) {
+      if (load.outcome == ProjectLoad::kNotProject) {
+        Report("Not a project file!", false, load.Describe());
+      } else {
+        Report("Open failed!", false, load.Describe());
+      }
       return;
     }
     editor_.selection.Clear();
     ComputeLayout();
-  } else if (EndsWithEither(path, ".pag", ".PAG")) {
+  } else if (EndsWithEither(path, ".pag", ".PAG") || EndsWithEither(path, ".itm", ".ITM")) {
     const bool new_uuids = Ask("Use new UUID import?");
-    ImportPage(path, model, env, model.current_page, new_uuids, report);
-  } else if (EndsWithEither(path, ".itm", ".ITM")) {
-    const bool new_uuids = Ask("Use new UUID import?");
-    ImportItems(path, model, env, model.current_page, new_uuids, report);
+    const FileResult imported =
+        EndsWithEither(path, ".pag", ".PAG")
+            ? ImportPage(path, model, env, model.current_page, new_uuids, report)
+            : ImportItems(path, model, env, model.current_page, new_uuids, report);
+    if (!imported) Report("Import failed!", false, imported.Describe());
   }
 }
 
@@ -230,7 +238,9 @@ void CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
     const std::string clipboard = workspace_.paths.DataFile(kClipboardItemFile);
     const int32_t page = model.current_page;
     if (event.character == 'S') {
-      if (!SaveWorkingProject(workspace_)) Report("Save failed!", false);
+      if (FileResult saved = SaveWorkingProject(workspace_); !saved) {
+        Report("Save failed!", false, saved.Describe());
+      }
       RemoveFile(clipboard);
       return;
     }
@@ -241,12 +251,18 @@ void CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
         selection.kind = static_cast<ItemKind>(editor_.last_kind);
         selection.slot = selected.slot_of_kind[static_cast<size_t>(editor_.last_kind - 1)];
       }
-      ExportItems(clipboard, model, workspace_.ProjectEnvironment(), page, selection);
+      // With nothing selected nothing is copied, and the clipboard keeps
+      // what it held.
+      static_cast<void>(
+          ExportItems(clipboard, model, workspace_.ProjectEnvironment(), page, selection));
       return;
     }
     if (event.character == 'V') {
       ReadReport report;
-      ImportItems(clipboard, model, workspace_.ProjectEnvironment(), page, true, report);
+      const FileResult pasted =
+          ImportItems(clipboard, model, workspace_.ProjectEnvironment(), page, true, report);
+      // Without a clipboard file there is nothing to paste.
+      if (!pasted && FileExists(clipboard)) Report("Import failed!", false, pasted.Describe());
       return;
     }
   }

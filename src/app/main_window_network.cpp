@@ -64,9 +64,9 @@ void CMyRivoDesignerDlg::StartDownload() {
   active_[kButtonDownload] = true;
   PaintWindow();
   const bool started = network_->download().Begin([this]() {
-    const bool saved = SaveWorkingProject(workspace_);
-    if (!saved) Report("Save failed!", false);
-    return saved;
+    const FileResult saved = SaveWorkingProject(workspace_);
+    if (!saved) Report("Save failed!", false, saved.Describe());
+    return static_cast<bool>(saved);
   });
   active_[kButtonDownload] = started;
   if (started) host_.StartTimer(kDownloadTimer, 200);

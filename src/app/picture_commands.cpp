@@ -9,6 +9,7 @@
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "editor/page_painter.h"
+#include "model/fill_picture.h"
 #include "platform/headless_host.h"
 #include "platform/painter.h"
 #include "platform/picture.h"
@@ -39,7 +40,7 @@ void LoadIconsForPictures(Workspace& workspace) {
     if (icon.mode == kFillPicture) continue;
     icon.mode = kFillPicture;
     icon.picture = std::string(kSystemIconNames[i]);
-    LoadFillPicture(icon, shipped + "data/", PictureFiles::kLeave);
+    LoadFillPicture(icon, shipped + "data/");
   }
 }
 

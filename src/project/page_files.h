@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_result.h"
 #include "project/item_io.h"
 
 namespace rivo {
@@ -9,15 +10,19 @@ namespace rivo {
 inline constexpr const char* kClipboardItemFile = "ctrl+V.itm";
 inline constexpr const char* kPageCopyFile = "copy_tem.pag";
 
-// Writes page `page` as a page file (one "Page" block). False when the file
-// cannot be written.
-bool ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page);
+// The exports settle the page first (PreparePageForWriting) and write it as
+// it then is; a failure names the file and why.
+
+// Writes page `page` as a page file (one "Page" block).
+FileResult ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t page);
 
 // Replaces the items of `target` (an existing page) by the first page of a
-// page file; the page keeps its index and takes the file's name. Returns
-// false, changing nothing, when the file cannot be read or holds no page.
-bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t target,
-                bool new_uuids, ReadReport& report);
+// page file; the page keeps its index and takes the file's name. Changes
+// nothing, and says why, when the file cannot be read, holds no page or is
+// damaged.
+FileResult ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t target, bool new_uuids, ReadReport& report);
 
 // What the editor has selected on a page: a group, or else one item.
 struct ItemSelection {
@@ -28,13 +33,14 @@ struct ItemSelection {
 
 // Writes the selection of `page` as an item file: the group with its nested
 // groups renumbered from 0 and its items with layers 0, 1, 2, ..., or the one
-// selected item. False when nothing is selected or the file cannot be written.
-bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 const ItemSelection& selection);
+// selected item. Fails without writing when nothing is selected.
+FileResult ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                       int32_t page, const ItemSelection& selection);
 
 // Adds the items and groups of an item file on top of `page`, their layers
-// and groups shifted past the page's own. False when the file cannot be read.
-bool ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 bool new_uuids, ReadReport& report);
+// and groups shifted past the page's own. Changes nothing, and says why, when
+// the file cannot be read or is damaged.
+FileResult ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                       int32_t page, bool new_uuids, ReadReport& report);
 
 }  // namespace rivo

@@ -92,7 +92,8 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
   ASSERT_GE(workspace->model->page_count, 2);
   EXPECT_EQ(workspace->model->pages[1].name, "Main");
   for (const char* name : {"login.jpg", "backdrop.png", "pressed.png"})
-    EXPECT_EQ(ReadFileBytes(workspace->paths.DataFile(name)), ReadFileBytes(pictures + name)) << name;
+    EXPECT_EQ(*ReadFileBytes(workspace->paths.DataFile(name)), *ReadFileBytes(pictures + name))
+        << name;
   // The working design was saved before it was replaced.
   EXPECT_TRUE(FileExists(workspace->paths.DataFile("local_config.txt")));
   // The user is told what came from where.
