@@ -101,6 +101,28 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
             "Design downloaded.\nFrom Desk (127.0.0.41): the design and 3 picture(s)");
 }
 
+TEST_F(WindowNetwork, ADownloadedFileThatIsNoDesignLeavesTheDesignOnScreen) {
+  sim::SimulatedNode panel;
+  panel.kind = sim::NodeKind::kPanel;
+  panel.ip = kPanel;
+  panel.role = "C";
+  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+  // A design file that a crash on the panel left zero-filled.
+  simulator.PlaceFile(kPanel, "config_host.cfg", "Encrypt=1\r\nUI{\r\n" + std::string(64, '\0'));
+
+  auto workspace = Prepare();
+  workspace->model->page_count = 3;
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+  RunUntil(window, [&]() { return !window.title_button_active(kButtonDownload); });
+  EXPECT_FALSE(window.network().download().active()) << "no answer to \"Try again?\" ends it";
+  EXPECT_EQ(workspace->model->page_count, 3);
+  EXPECT_EQ(window.last_report(), "") << "never \"Design downloaded.\"";
+}
+
 TEST_F(WindowNetwork, AClickStopsADownloadInEveryPhaseAndGoesOnToWhatItHit) {
   struct Case {
     const char* what;
