@@ -9,6 +9,7 @@
 #include "editor/canvas.h"
 #include "editor/editor_state.h"
 #include "platform/host.h"
+#include "platform/paint_caches.h"
 #include "platform/surface.h"
 
 namespace rivo {
@@ -163,6 +164,8 @@ class CMyRivoDesignerDlg {
   Workspace& workspace_;
   Host& host_;
   std::unique_ptr<Surface> frame_;
+  // Text layouts, scaled pictures and gradients kept from frame to frame.
+  PaintCaches paint_caches_;
   MainLayout layout_;
   Canvas canvas_;
   EditorState editor_;

@@ -20,7 +20,7 @@ void CMyRivoDesignerDlg::StartNetwork() { network_->StartDiscovery(kInputScan | 
 
 void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
   Compose(*frame_);
-  Painter painter(*frame_);
+  Painter painter(*frame_, paint_caches_);
   PaintProgressPanel(painter, workspace_.Translate(title), fraction);
   host_.Present(*frame_);
 }

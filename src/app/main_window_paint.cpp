@@ -217,10 +217,9 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 13, 0,
                           false};
       std::string caption = ToolCaption(k);
-      painter.Save();
+      PainterStateSaver saved(painter);
       painter.ClipTo(Rect{cx - 23, cy - 19, cx + 23, cy + 19});
       painter.Text(caption, Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kCyan);
-      painter.Restore();
     }
   }
 }
@@ -317,7 +316,7 @@ void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
 }
 
 void CMyRivoDesignerDlg::Compose(Surface& frame) {
-  Painter painter(frame);
+  Painter painter(frame, paint_caches_);
   painter.FillRect(layout_.window, workspace_.settings.background);
   PaintTitleArea(painter);
   PaintScreen(painter);

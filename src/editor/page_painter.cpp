@@ -240,13 +240,14 @@ void PaintPage(PaintContext& context, DesignModel& model, int32_t page, const Ed
   }
 }
 
-void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& editor) {
+namespace {
+
+// Everything the canvas shows inside its rectangle: the global page, the
+// current page, the editing aids and the panel's system buttons.
+void PaintCanvasContents(PaintContext& context, DesignModel& model, const EditorState& editor,
+                         int32_t page) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
-  const int32_t page = std::clamp(model.current_page, 0, model.page_count - 1);
-  painter.FillRect(canvas.rect, Rgb(0, 0, 0));
-  painter.Save();
-  painter.ClipTo(canvas.rect);
   if (page != 0) {
     PaintPage(context, model, 0, nullptr);
     if (!context.test_run) painter.FillRect(canvas.rect, Rgb(0, 0, 0), 50);
@@ -309,7 +310,20 @@ void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& e
       painter.FrameRect(band, Rgb(96, 255, 255));
     }
   }
-  painter.Restore();
+}
+
+}  // namespace
+
+void PaintCanvas(PaintContext& context, DesignModel& model, const EditorState& editor) {
+  Painter& painter = context.painter;
+  const Canvas& canvas = context.canvas;
+  painter.FillRect(canvas.rect, Rgb(0, 0, 0));
+  {
+    PainterStateSaver saved(painter);
+    painter.ClipTo(canvas.rect);
+    PaintCanvasContents(context, model, editor,
+                        std::clamp(model.current_page, 0, model.page_count - 1));
+  }
   if (!context.test_run) painter.FrameRect(canvas.rect, Rgb(0, 255, 255));
 }
 

@@ -283,59 +283,60 @@ void CEditDlg::Paint(Painter& painter) {
   } else if (picker != Picker::kNone) {
     painter.FillRect(area_, Rgb(33, 78, 107));
     painter.FrameRect(area_, Rgb(0, 255, 255));
-    painter.Save();
-    painter.ClipTo(area_);
-    if (HasHeader()) {
-      const Rect header{area_.left, area_.top, area_.right, area_.top + kRow};
-      painter.FillRect(header, Rgb(13, 67, 89));
-      if (picker == Picker::kTable) {
-        static constexpr int kOffsets[] = {45, 80, 115, 245, 305, 405};
-        const char* captions[] = {
-            "TCP",         "HEX", "IP", "Port", IsWildcardTable() ? "Wildcard" : "Interval(ms)",
-            "Command Data"};
-        for (int c = 0; c < 6; ++c) {
-          painter.Text(texts_.Tr(captions[c]), Point{area_.left + kOffsets[c], header.top + 3},
-                       TextAnchor::kLeftTop, font, Rgb(255, 255, 255));
-        }
-      } else {
-        const std::string caption = picker == Picker::kGroup ? texts_.Tr("Signal Group")
-                                    : picker == Picker::kPanel
-                                        ? texts_.Tr("Panel")
-                                        : texts_.Tr("Panel") + "/" + texts_.Tr("Matrix");
-        painter.Text(caption, Point{area_.left + 45, header.top + 3}, TextAnchor::kLeftTop, font,
-                     Rgb(255, 255, 255));
-      }
-    }
     const int count = Count();
-    for (int row = scroll_; row < count && row < scroll_ + VisibleRows(); ++row) {
-      const Rect line = PickerRow(row);
-      if (picker == Picker::kTable) {
-        const CmdSpec& command = *table[static_cast<size_t>(row)];
-        for (bool hex : {false, true}) {
-          const Rect box = TableCheckBox(row, hex);
-          painter.FrameRect(box, Rgb(0, 255, 255));
-          if (hex ? command.hex : command.tcp) {
-            painter.FillRect(Rect{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4},
-                             Rgb(35, 255, 149));
+    {
+      PainterStateSaver saved(painter);
+      painter.ClipTo(area_);
+      if (HasHeader()) {
+        const Rect header{area_.left, area_.top, area_.right, area_.top + kRow};
+        painter.FillRect(header, Rgb(13, 67, 89));
+        if (picker == Picker::kTable) {
+          static constexpr int kOffsets[] = {45, 80, 115, 245, 305, 405};
+          const char* captions[] = {
+              "TCP",         "HEX", "IP", "Port", IsWildcardTable() ? "Wildcard" : "Interval(ms)",
+              "Command Data"};
+          for (int c = 0; c < 6; ++c) {
+            painter.Text(texts_.Tr(captions[c]), Point{area_.left + kOffsets[c], header.top + 3},
+                         TextAnchor::kLeftTop, font, Rgb(255, 255, 255));
           }
-        }
-        for (int c = 0; c < 4; ++c) {
-          const Rect cell = TableCell(row, c);
-          if (row == table_row && c == table_column) painter.FillRect(cell, selection_);
-          painter.Text(texts_.code_page.ToUtf8(CellText(row, c)),
-                       Point{cell.left + 2, cell.top + 3}, TextAnchor::kLeftTop, font,
+        } else {
+          const std::string caption = picker == Picker::kGroup ? texts_.Tr("Signal Group")
+                                      : picker == Picker::kPanel
+                                          ? texts_.Tr("Panel")
+                                          : texts_.Tr("Panel") + "/" + texts_.Tr("Matrix");
+          painter.Text(caption, Point{area_.left + 45, header.top + 3}, TextAnchor::kLeftTop, font,
                        Rgb(255, 255, 255));
         }
-      } else {
-        if (row == chosen_row_) painter.FillRect(line, selection_);
-        const Row& entry = rows_[static_cast<size_t>(row)];
-        painter.Text(entry.number, Point{line.left + 5, line.top + 3}, TextAnchor::kLeftTop, font,
-                     Rgb(255, 255, 255));
-        painter.Text(entry.name, Point{line.left + 45, line.top + 3}, TextAnchor::kLeftTop, font,
-                     Rgb(255, 255, 255));
+      }
+      for (int row = scroll_; row < count && row < scroll_ + VisibleRows(); ++row) {
+        const Rect line = PickerRow(row);
+        if (picker == Picker::kTable) {
+          const CmdSpec& command = *table[static_cast<size_t>(row)];
+          for (bool hex : {false, true}) {
+            const Rect box = TableCheckBox(row, hex);
+            painter.FrameRect(box, Rgb(0, 255, 255));
+            if (hex ? command.hex : command.tcp) {
+              painter.FillRect(Rect{box.left + 4, box.top + 4, box.right - 4, box.bottom - 4},
+                               Rgb(35, 255, 149));
+            }
+          }
+          for (int c = 0; c < 4; ++c) {
+            const Rect cell = TableCell(row, c);
+            if (row == table_row && c == table_column) painter.FillRect(cell, selection_);
+            painter.Text(texts_.code_page.ToUtf8(CellText(row, c)),
+                         Point{cell.left + 2, cell.top + 3}, TextAnchor::kLeftTop, font,
+                         Rgb(255, 255, 255));
+          }
+        } else {
+          if (row == chosen_row_) painter.FillRect(line, selection_);
+          const Row& entry = rows_[static_cast<size_t>(row)];
+          painter.Text(entry.number, Point{line.left + 5, line.top + 3}, TextAnchor::kLeftTop, font,
+                       Rgb(255, 255, 255));
+          painter.Text(entry.name, Point{line.left + 45, line.top + 3}, TextAnchor::kLeftTop, font,
+                       Rgb(255, 255, 255));
+        }
       }
     }
-    painter.Restore();
     if (Scrolls()) {
       // The scroll strip: a click on its left half scrolls up, right half down.
       const Rect strip{area_.left, area_.bottom - kRow, area_.right, area_.bottom};
