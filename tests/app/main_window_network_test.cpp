@@ -44,6 +44,16 @@ class WindowNetwork : public ::testing::Test {
     EXPECT_TRUE(simulator->Start(&error)) << error;
     return simulator;
   }
+  // A control panel that runs `design`.
+  static std::unique_ptr<sim::NodeSimulator> PanelRunning(const std::string& design) {
+    sim::SimulatedNode panel;
+    panel.kind = sim::NodeKind::kPanel;
+    panel.ip = kPanel;
+    panel.role = "C";
+    auto simulator = Simulate({panel});
+    simulator->PlaceFile(kPanel, "config_host.cfg", design);
+    return simulator;
+  }
   // Runs the window's loop for real time: posted messages, timer ticks.
   void RunUntil(CMyRivoDesignerDlg& window, const std::function<bool()>& done) {
     for (int i = 0; i < 400 && !done(); ++i) {
@@ -102,15 +112,8 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
 }
 
 TEST_F(WindowNetwork, ADownloadedFileThatIsNoDesignLeavesTheDesignOnScreen) {
-  sim::SimulatedNode panel;
-  panel.kind = sim::NodeKind::kPanel;
-  panel.ip = kPanel;
-  panel.role = "C";
-  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
-  std::string error;
-  ASSERT_TRUE(simulator.Start(&error)) << error;
   // A design file that a crash on the panel left zero-filled.
-  simulator.PlaceFile(kPanel, "config_host.cfg", "Encrypt=1\r\nUI{\r\n" + std::string(64, '\0'));
+  auto simulator = PanelRunning("Encrypt=1\r\nUI{\r\n" + std::string(64, '\0'));
 
   auto workspace = Prepare();
   workspace->model->page_count = 3;
@@ -172,15 +175,8 @@ TEST_F(WindowNetwork, AClickStopsADownloadInEveryPhaseAndGoesOnToWhatItHit) {
 }
 
 TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {
-  sim::SimulatedNode panel;
-  panel.kind = sim::NodeKind::kPanel;
-  panel.ip = kPanel;
-  panel.role = "C";
-  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
-  std::string error;
-  ASSERT_TRUE(simulator.Start(&error)) << error;
   // The design names a picture that the panel never serves.
-  simulator.PlaceFile(kPanel, "config_host.cfg", "PicFiles{\r\n|a.png|\r\n}\r\n");
+  auto simulator = PanelRunning("PicFiles{\r\n|a.png|\r\n}\r\n");
 
   auto workspace = Prepare();
   CMyRivoDesignerDlg window(*workspace, host);

@@ -11,17 +11,8 @@
 namespace rivo {
 namespace {
 
-BkRect PictureFill(const std::string& name) {
-  BkRect fill;
-  fill.mode = kFillPicture;
-  fill.picture = name;
-  return fill;
-}
-
-std::pair<int, int> SizeOnDisk(const std::string& path) {
-  auto picture = Picture::Load(path);
-  return picture ? std::pair{picture->width(), picture->height()} : std::pair{0, 0};
-}
+using testing::PictureFill;
+using testing::SizeOnDisk;
 
 TEST(PictureFiles, PicturesTakenInAreNormalisedOnDisk) {
   testing::TempDir dir;
