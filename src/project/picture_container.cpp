@@ -14,22 +14,24 @@ namespace {
 constexpr size_t kCountBytes = 4;
 constexpr uint64_t kMaxPictureBytes = std::numeric_limits<uint32_t>::max();
 
-// The whole picture, or why not: it does not open as a regular file or is
-// too large for a 32-bit count. The size is checked before reading so a huge
-// file is never pulled into memory for nothing.
 FileError NoSuchFile(const std::string& path) {
   return FileError{path, 0, IsDirectory(path) ? "is a folder, not a file" : "no such file"};
 }
 
+// The whole picture, or why not: it does not open as a regular file or is
+// too large for a 32-bit count. The size is checked before reading so a huge
+// file is never pulled into memory for nothing.
 FileContent<std::string> ReadPicture(const std::string& path) {
   if (!FileExists(path)) return NoSuchFile(path);
-  const FileError too_large{path, 0, "4 GiB or more: too large for the container"};
+  auto too_large = [&path] {
+    return FileError{path, 0, "4 GiB or more: too large for the container"};
+  };
   std::error_code error;
   uintmax_t size = std::filesystem::file_size(path, error);
   if (error) return FileError{path, 0, error.message()};
-  if (size > kMaxPictureBytes) return too_large;
+  if (size > kMaxPictureBytes) return too_large();
   auto bytes = ReadFileBytes(path);
-  if (bytes && bytes->size() > kMaxPictureBytes) return too_large;
+  if (bytes && bytes->size() > kMaxPictureBytes) return too_large();
   return bytes;
 }
 
