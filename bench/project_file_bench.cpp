@@ -91,7 +91,8 @@ void BM_MaximalDesign(benchmark::State& state) {
   Reset(*model, setting);
   BuildMaximalDesign(*model);
   const std::string path = setting.folder + "rivo-bench-project.txt";
-  SaveProject(path, *model, setting.env);
+  PrepareDesignForSave(*model, setting.env);
+  if (!SaveProject(path, *model, setting.env)) return state.SkipWithError("cannot save");
   const auto bytes = std::filesystem::file_size(path);
 
   const std::string which = state.range(0) == 0 ? "lines" : state.range(0) == 1 ? "load" : "save";
@@ -101,9 +102,12 @@ void BM_MaximalDesign(benchmark::State& state) {
       benchmark::DoNotOptimize(lines->size());
     } else if (which == "load") {
       ReadReport report;
-      LoadProject(path, *model, setting.env, report);
+      if (!LoadProject(path, *model, setting.env, report)) return state.SkipWithError("no load");
     } else {
-      SaveProject(path, *model, setting.env);
+      // A save as the designer makes it: what is worked out first, then the
+      // file.
+      PrepareDesignForSave(*model, setting.env);
+      if (!SaveProject(path, *model, setting.env)) return state.SkipWithError("cannot save");
     }
   }
   state.SetLabel(which);

@@ -64,15 +64,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     case 0:
       rivo::LoadProjectLines(SplitLines(text), *model, env, report);
       break;
+    // A refused file is as much a result as an imported one.
     case 1:
-      rivo::WriteFileAtomically(path, text);
-      rivo::ImportItems(path, *model, env, 1, data[0] & 0x80, report);
+      if (!rivo::WriteFileAtomically(path, text)) return 0;
+      static_cast<void>(rivo::ImportItems(path, *model, env, 1, data[0] & 0x80, report));
       break;
     default:
-      rivo::WriteFileAtomically(path, text);
-      rivo::ImportPage(path, *model, env, 2, data[0] & 0x80, report);
+      if (!rivo::WriteFileAtomically(path, text)) return 0;
+      static_cast<void>(rivo::ImportPage(path, *model, env, 2, data[0] & 0x80, report));
       break;
   }
+  rivo::PrepareDesignForSave(*model, env);
   const std::string saved = rivo::ProjectText(*model, env);
   rivo::ReadReport again;
   rivo::LoadProjectLines(SplitLines(saved), *model, env, again);

@@ -14,8 +14,8 @@
 #include <string_view>
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "net/node_replies.h"
-#include "net/node_table.h"
 #include "net/reply_handling.h"
 
 namespace {

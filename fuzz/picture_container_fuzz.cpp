@@ -77,8 +77,10 @@ void Check(bool ok, const char* what) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Workspace& w = TheWorkspace();
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
-  Check(rivo::WriteFileAtomically(w.data + "pic.dat", bytes), "cannot write the container");
-  Check(rivo::UnpackPictures(w.data, "pic.dat", kNames), "an existing container did not open");
+  Check(static_cast<bool>(rivo::WriteFileAtomically(w.data + "pic.dat", bytes)),
+        "cannot write the container");
+  Check(static_cast<bool>(rivo::UnpackPictures(w.data, "pic.dat", kNames)),
+        "an existing container did not open");
 
   std::error_code error;
   size_t root_entries = 0;

@@ -1,20 +1,29 @@
 #!/usr/bin/env bash
-# Fails when a source file includes a header of a layer above its own, or
-# when a layer other than platform includes a system or third-party library
-# header that belongs to the platform layer.
+# Fails when a source file includes a header of a layer above its own, when
+# a folder of SRC_DIR is on no rung of the ladder, or when a layer other
+# than platform includes a system or third-party library header that
+# belongs to the platform layer. The ladder, top to bottom:
+#   app -> editor, settings -> ui -> net -> project -> model -> platform
 set -u
 src=${1:?usage: check_layers.sh SRC_DIR}
 declare -A allowed=(
   [platform]="platform"
   [model]="model platform"
+  [project]="project model platform"
   [net]="net project model platform"
-  [project]="project net model platform"
-  [editor]="editor ui project net model platform"
-  [settings]="settings ui project net model platform"
   [ui]="ui net project model platform"
-  [app]="app editor settings ui project net model platform"
+  [editor]="editor ui net project model platform"
+  [settings]="settings ui net project model platform"
+  [app]="app editor settings ui net project model platform"
 )
 status=0
+for folder in "$src"/*/; do
+  layer=$(basename "$folder")
+  if [ -z "${allowed[$layer]+set}" ]; then
+    echo "$src/$layer: a folder on no rung of the layer ladder"
+    status=1
+  fi
+done
 for layer in "${!allowed[@]}"; do
   [ -d "$src/$layer" ] || continue
   while IFS= read -r line; do
@@ -22,11 +31,6 @@ for layer in "${!allowed[@]}"; do
     target=$(sed -E 's/.*#include "([a-z_]+)\/.*/\1/' <<<"$line")
     if [[ " ${allowed[$layer]} " != *" $target "* ]]; then
       echo "$file: $layer must not include $target/: $line"
-      status=1
-    fi
-    # Below the rest of net/, the project code sees only the node table.
-    if [ "$layer" = project ] && [ "$target" = net ] && [[ "$line" != *'"net/node_table.h"'* ]]; then
-      echo "$file: project/ may include only net/node_table.h of net/: $line"
       status=1
     fi
   done < <(grep -HnE '#include "[a-z_]+/' "$src/$layer" -r --include='*.h' --include='*.cpp')
@@ -38,9 +42,4 @@ for layer in "${!allowed[@]}"; do
     fi
   fi
 done
-# Exceptions inside net/: the node table sits below the project layer.
-if grep -rnE '#include "(project|editor|settings|app)/' "$src/net/node_table."* 2>/dev/null; then
-  echo "net/node_table must only use model/ and platform/"
-  status=1
-fi
 exit $status

@@ -22,8 +22,13 @@ bool CMyRivoDesignerApp::ChooseBindAddress() {
   background.Fill(workspace_.settings.background);
   if (dialog.DoModal(host_, background) != kDialogOk) return false;
   workspace_.bind_address = dialog.chosen();
-  WriteLocalFile(workspace_.paths.ProgramFile("local.txt"), workspace_.bind_address.ToText(),
-                 dialog.translation_file());
+  if (FileResult written =
+          WriteLocalFile(workspace_.paths.ProgramFile("local.txt"),
+                         workspace_.bind_address.ToText(), dialog.translation_file());
+      !written) {
+    workspace_.notes.push_back("the bind address is not remembered: cannot write " +
+                               written.Describe());
+  }
   return true;
 }
 
@@ -40,8 +45,8 @@ int CMyRivoDesignerApp::RunWindow(std::ostream& err) {
   CMyRivoDesignerDlg window(workspace_, host_);
   window.StartNetwork();
   window.Run();
-  for (const std::string& path : window.save_failures()) {
-    err << "rivo-designer: cannot write " << path << "\n";
+  for (const std::string& failure : window.save_failures()) {
+    err << "rivo-designer: cannot write " << failure << "\n";
   }
   return window.save_failures().empty() ? 0 : 1;
 }

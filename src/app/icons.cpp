@@ -1,6 +1,5 @@
 #include "app/icons.h"
 
-#include "model/fill_picture.h"
 #include "platform/picture.h"
 
 namespace rivo {
@@ -62,7 +61,7 @@ int LoadIcons(std::array<BkRect, N>& icons, const std::array<std::string_view, N
     icons[i] = BkRect();
     icons[i].mode = kFillPicture;
     icons[i].picture = std::string(names[i]);
-    if (LoadFillPicture(icons[i], folder, files)) ++loaded;
+    if (TakeInFillPicture(icons[i], folder, files)) ++loaded;
   }
   return loaded;
 }

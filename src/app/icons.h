@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "app/workspace.h"
-#include "model/fill_picture.h"
+#include "project/picture_files.h"
 
 namespace rivo {
 

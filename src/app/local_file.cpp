@@ -19,8 +19,8 @@ LocalFile ReadLocalFile(const std::string& path) {
   return local;
 }
 
-bool WriteLocalFile(const std::string& path, const std::string& bind_address,
-                    const std::string& translation_file) {
+FileResult WriteLocalFile(const std::string& path, const std::string& bind_address,
+                          const std::string& translation_file) {
   return WriteFileAtomically(path, JoinTextLines({bind_address, translation_file}));
 }
 

@@ -3,6 +3,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/file_result.h"
+
 namespace rivo {
 
 inline constexpr const char* kDefaultTranslationFile = "language_ch.txt";
@@ -22,7 +24,7 @@ struct LocalFile {
 
 LocalFile ReadLocalFile(const std::string& path);
 
-bool WriteLocalFile(const std::string& path, const std::string& bind_address,
-                    const std::string& translation_file);
+FileResult WriteLocalFile(const std::string& path, const std::string& bind_address,
+                          const std::string& translation_file);
 
 }  // namespace rivo

@@ -66,9 +66,9 @@ void CMyRivoDesignerDlg::SwitchScreen(int screen) {
 void CMyRivoDesignerDlg::Relayout() { ComputeLayout(); }
 
 bool CMyRivoDesignerDlg::SaveWorkingProject() {
-  if (rivo::SaveWorkingProject(workspace_)) return true;
-  Report("Save failed!", false);
-  return false;
+  const FileResult saved = rivo::SaveWorkingProject(workspace_);
+  if (!saved) Report("Save failed!", false, saved.Describe());
+  return static_cast<bool>(saved);
 }
 
 void CMyRivoDesignerDlg::DesignReplaced() {

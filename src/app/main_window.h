@@ -8,6 +8,7 @@
 #include "ui/repaint_tracker.h"
 #include "app/workspace.h"
 #include "platform/host.h"
+#include "platform/paint_caches.h"
 #include "platform/surface.h"
 #include "ui/screen.h"
 
@@ -157,6 +158,8 @@ class CMyRivoDesignerDlg : private WindowActions {
   Host& host_;
   std::unique_ptr<Surface> frame_;
   RepaintTracker repaint_;  // whether a render tick composes a new frame
+  // Text layouts, scaled pictures and gradients kept from frame to frame.
+  PaintCaches paint_caches_;
   MainLayout layout_;
   int current_screen_ = kScreenDesign;
   std::array<bool, kTitleButtonCount> active_{};

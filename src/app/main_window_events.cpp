@@ -148,16 +148,19 @@ void CMyRivoDesignerDlg::SaveAs() {
   chooser.AddFilter(workspace_.Translate("All Types"), "");
   if (RunDialog(chooser) == kDialogOk) {
     std::string path = chooser.path();
-    if (!EndsWithEither(path, ".txt", ".txt")) path += ".txt";
+    if (!EndsWithEither(path, ".txt", ".TXT")) path += ".txt";
     DesignModel& model = *workspace_.model;
-    if (!SaveProject(path, model, workspace_.ProjectEnvironment())) {
-      Report("Save failed!", false);
+    const ProjectEnv env = workspace_.ProjectEnvironment();
+    PrepareDesignForSave(model, env);
+    if (FileResult saved = SaveProject(path, model, env); !saved) {
+      Report("Save failed!", false, saved.Describe());
     } else if (PackPictures(workspace_.paths.data, "pic.dat", PictureNames(model.picture_list))) {
       // The pictures travel beside the saved project.
       const std::string folder = path.substr(0, path.rfind('/') + 1);
-      if (auto bytes = ReadFileBytes(workspace_.paths.DataFile("pic.dat"))) {
-        WriteFileAtomically(folder + "pic.dat", *bytes);
-      }
+      auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));
+      const FileResult copied =
+          bundle ? WriteFileAtomically(folder + "pic.dat", *bundle) : FileResult(bundle.error());
+      if (!copied) Report("Save failed!", false, copied.Describe());
     }
   }
   active_[kButtonSaveAs] = false;
@@ -179,18 +182,23 @@ void CMyRivoDesignerDlg::OpenFile() {
   ReadReport report;
   const ProjectEnv env = workspace_.ProjectEnvironment();
   if (EndsWithEither(path, ".txt", ".TXT")) {
-    // A file with nothing of a design in it leaves the design as it is.
-    if (LoadProject(path, model, env, report) == ProjectLoad::kNotProject) {
-      Report("Not a project file!", false);
+    // A file that does not load leaves the design as it is.
+    if (const ProjectLoad load = LoadProject(path, model, env, report); !load) {
+      if (load.outcome == ProjectLoad::kNotProject) {
+        Report("Not a project file!", false, load.Describe());
+      } else {
+        Report("Open failed!", false, load.Describe());
+      }
       return;
     }
     DesignReplaced();
-  } else if (EndsWithEither(path, ".pag", ".PAG")) {
+  } else if (EndsWithEither(path, ".pag", ".PAG") || EndsWithEither(path, ".itm", ".ITM")) {
     const bool new_uuids = Ask("Use new UUID import?");
-    ImportPage(path, model, env, model.current_page, new_uuids, report);
-  } else if (EndsWithEither(path, ".itm", ".ITM")) {
-    const bool new_uuids = Ask("Use new UUID import?");
-    ImportItems(path, model, env, model.current_page, new_uuids, report);
+    const FileResult imported =
+        EndsWithEither(path, ".pag", ".PAG")
+            ? ImportPage(path, model, env, model.current_page, new_uuids, report)
+            : ImportItems(path, model, env, model.current_page, new_uuids, report);
+    if (!imported) Report("Import failed!", false, imported.Describe());
   }
 }
 

@@ -27,7 +27,7 @@ void CMyRivoDesignerDlg::ComputeLayout() {
 
   // Tabs sit on the title box, as wide as their captions need.
   Surface scratch(1, 1);
-  Painter measure(scratch);
+  Painter measure(scratch, paint_caches_);
   const FontSpec tab_font{context_->Face(), static_cast<int>(kTabHeight * 0.55), 0, false};
   int x = l.title_box.left;
   for (int s = 0; s < kScreenCount; ++s) {

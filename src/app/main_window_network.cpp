@@ -19,7 +19,7 @@ void CMyRivoDesignerDlg::StartNetwork() { network_->Scan(kInputScan | kOutputSca
 
 void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
   Compose(*frame_);
-  Painter painter(*frame_);
+  Painter painter(*frame_, paint_caches_);
   PaintProgressPanel(painter, workspace_.Translate(title), fraction);
   host_.Present(*frame_);
 }

@@ -187,10 +187,9 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       const int cy = (button.top + button.bottom) / 2;
       painter.FrameRoundRect(Rect{cx - 24, cy - 20, cx + 24, cy + 20}, 6, kAccent);
       const FontSpec font{context_->Face(), 13, 0, false};
-      painter.Save();
+      PainterStateSaver saved(painter);
       painter.ClipTo(Rect{cx - 23, cy - 19, cx + 23, cy + 19});
       painter.Text(screen.ToolCaption(k), Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kAccent);
-      painter.Restore();
     }
   }
 }
@@ -220,7 +219,7 @@ void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
 }
 
 void CMyRivoDesignerDlg::Compose(Surface& frame) {
-  Painter painter(frame);
+  Painter painter(frame, paint_caches_);
   painter.FillRect(layout_.window, workspace_.settings.background);
   PaintTitleArea(painter);
   PaintToolRow(painter);

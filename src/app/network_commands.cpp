@@ -170,21 +170,29 @@ int RunDownload(const NetworkCommand& command, const std::string& node,
     return 1;
   }
   const std::string& data = workspace.paths.data;
-  std::optional<std::string> design = ReadFileBytes(data + "config.txt");
-  if (!design || !WriteFileAtomically(out_file, *design)) {
-    err << "rivo-designer: cannot write " << out_file << "\n";
+  auto design = ReadFileBytes(data + "config.txt");
+  const FileResult written =
+      design ? WriteFileAtomically(out_file, *design) : FileResult(design.error());
+  if (!written) {
+    err << "rivo-designer: cannot write " << written.Describe() << "\n";
     return 1;
   }
   const std::vector<std::string> pictures = PictureNames(workspace.model->picture_list);
   const std::string folder = FolderOf(out_file);
+  int status = 0;
   for (const std::string& picture : pictures) {
     if (folder == data || !IsPlainFileName(picture)) continue;
-    std::optional<std::string> bytes = ReadFileBytes(data + picture);
-    if (bytes) WriteFileAtomically(folder + picture, *bytes);
+    // A picture the download did not bring is not there to copy.
+    auto bytes = ReadFileBytes(data + picture);
+    if (!bytes) continue;
+    if (FileResult copied = WriteFileAtomically(folder + picture, *bytes); !copied) {
+      err << "rivo-designer: cannot write " << copied.Describe() << "\n";
+      status = 1;
+    }
   }
   out << "downloaded " << out_file << "\n"
       << workspace.code_page->ToUtf8(flow.ReceivedText()) << "\n";
-  return 0;
+  return status;
 }
 
 }  // namespace rivo

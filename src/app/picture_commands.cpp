@@ -7,6 +7,7 @@
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "editor/page_painter.h"
+#include "model/fill_picture.h"
 #include "platform/headless_host.h"
 #include "platform/painter.h"
 #include "platform/picture.h"

@@ -42,12 +42,12 @@ bool LoadDesignFile(Workspace& workspace, const std::string& file, ReadReport& r
   ProjectEnv env = workspace.ProjectEnvironment();
   env.picture_files = PictureFiles::kLeave;
   const ProjectLoad load = LoadProject(file, *workspace.model, env, report);
-  if (load == ProjectLoad::kNotProject) {
-    err << "rivo-designer: " << file << ": not a project file\n";
-  } else if (load == ProjectLoad::kUnreadable) {
-    err << "rivo-designer: cannot read project file " << file << "\n";
+  if (load.outcome == ProjectLoad::kNotProject) {
+    err << "rivo-designer: " << load.Describe() << "\n";
+  } else if (!load) {
+    err << "rivo-designer: cannot read project file " << load.Describe() << "\n";
   }
-  return load == ProjectLoad::kLoaded;
+  return static_cast<bool>(load);
 }
 
 int RunCheck(const std::string& home, const std::string& file, std::ostream& out,
@@ -99,8 +99,10 @@ int RunResave(const std::string& home, const std::string& in, const std::string&
   }
   DesignModel& model = *workspace.model;
   const std::vector<std::string> listed = PictureNames(model.picture_list);
-  if (!SaveProject(out_path, model, workspace.ProjectEnvironment())) {
-    err << "rivo-designer: cannot write project file " << out_path << "\n";
+  const ProjectEnv env = workspace.ProjectEnvironment();
+  PrepareDesignForSave(model, env);
+  if (FileResult saved = SaveProject(out_path, model, env); !saved) {
+    err << "rivo-designer: cannot write project file " << saved.Describe() << "\n";
     return 1;
   }
   // The picture list and the translation are derived on every save, from

@@ -96,7 +96,10 @@ void ReplayFeed::Write(const ReplayStep& step, const HeadlessHost& host) {
   if (step.kind == ReplayStep::Kind::kShot) {
     written = host.last_frame() && host.last_frame()->SavePng(step.file);
   } else {
-    written = SaveProject(step.file, *workspace_.model, workspace_.ProjectEnvironment());
+    // As resave writes it: the design settled for writing first.
+    PrepareDesignForSave(*workspace_.model, workspace_.ProjectEnvironment());
+    written = static_cast<bool>(
+        SaveProject(step.file, *workspace_.model, workspace_.ProjectEnvironment()));
   }
   if (written) {
     out_ << "Wrote " << step.file << "\n";

@@ -20,24 +20,29 @@ bool KeepUnreadableProject(const std::string& path) {
 
 }  // namespace
 
-bool SaveWorkingProject(Workspace& workspace) {
+FileResult SaveWorkingProject(Workspace& workspace) {
   const std::string path = workspace.ProjectPath();
   if (workspace.project_unreadable) {
-    if (!KeepUnreadableProject(path)) return false;
+    if (!KeepUnreadableProject(path)) {
+      return FileError{path, 0, "cannot move the unreadable one aside"};
+    }
     workspace.project_unreadable = false;
   }
-  return SaveProject(path, *workspace.model, workspace.ProjectEnvironment(), KeepBackup::kYes);
+  const ProjectEnv env = workspace.ProjectEnvironment();
+  PrepareDesignForSave(*workspace.model, env);
+  return SaveProject(path, *workspace.model, env, KeepBackup::kYes);
 }
 
 std::vector<std::string> SaveThenExitFiles(Workspace& workspace) {
   std::vector<std::string> failed;
-  if (!SaveWorkingProject(workspace)) failed.push_back(workspace.ProjectPath());
+  if (FileResult saved = SaveWorkingProject(workspace); !saved) failed.push_back(saved.Describe());
   RemoveFile(workspace.paths.DataFile(kClipboardItemFile));
   for (int i = 0; i < kUndoFileCount; ++i) {
     RemoveFile(workspace.paths.DataFile("ctrl+Z_" + std::to_string(i) + ".pag"));
   }
   const std::string settings = workspace.paths.ProgramFile("set.txt");
-  if (!WriteSettingsFile(settings, workspace.settings)) failed.push_back(settings);
+  if (FileResult written = WriteSettingsFile(settings, workspace.settings); !written)
+    failed.push_back(written.Describe());
   return failed;
 }
 

@@ -49,11 +49,13 @@ bool ReadOrCreateSettingsFile(const std::string& path, UiSettings& settings) {
     ApplySettingsLines(*lines, settings);
     return true;
   }
-  WriteSettingsFile(path, UiSettings());
+  // A default file that cannot be written now is written again at the exit,
+  // which says so.
+  static_cast<void>(WriteSettingsFile(path, UiSettings()));
   return false;
 }
 
-bool WriteSettingsFile(const std::string& path, const UiSettings& settings) {
+FileResult WriteSettingsFile(const std::string& path, const UiSettings& settings) {
   return WriteFileAtomically(path, JoinTextLines(SettingsLines(settings)));
 }
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "model/ui_settings.h"
+#include "platform/file_result.h"
 
 namespace rivo {
 
@@ -22,6 +23,6 @@ std::vector<std::string> SettingsLines(const UiSettings& settings);
 // could not be read.
 bool ReadOrCreateSettingsFile(const std::string& path, UiSettings& settings);
 
-bool WriteSettingsFile(const std::string& path, const UiSettings& settings);
+FileResult WriteSettingsFile(const std::string& path, const UiSettings& settings);
 
 }  // namespace rivo

@@ -106,7 +106,7 @@ void LoadIconsReadOnly(Workspace& workspace) {
     if (icon.mode == kFillPicture) continue;
     icon.mode = kFillPicture;
     icon.picture = std::string(kSystemIconNames[i]);
-    LoadFillPicture(icon, shipped + "data/", PictureFiles::kLeave);
+    LoadFillPicture(icon, shipped + "data/");
   }
 }
 
@@ -116,13 +116,15 @@ void LoadWorkingProject(Workspace& workspace, PictureFiles files) {
   ProjectEnv env = workspace.ProjectEnvironment();
   env.picture_files = files;
   const ProjectLoad load = LoadProject(path, *workspace.model, env, report);
-  if (load == ProjectLoad::kNotProject) LoadProjectLines({}, *workspace.model, env, report);
-  const bool unreadable =
-      load == ProjectLoad::kUnreadable && (FileExists(path) || IsDirectory(path));
-  workspace.project_unreadable = unreadable || load == ProjectLoad::kNotProject;
+  // Whatever the file holds, the design starts empty when it does not load.
+  if (!load) LoadProjectLines({}, *workspace.model, env, report);
+  const bool first_run =
+      load.outcome == ProjectLoad::kUnreadable && !FileExists(path) && !IsDirectory(path);
+  workspace.project_unreadable = !load && !first_run;
   if (workspace.project_unreadable) {
-    workspace.notes.push_back((unreadable ? "cannot read the working project " + path
-                                          : "the working project " + path + " is no project file") +
+    workspace.notes.push_back((load.outcome == ProjectLoad::kNotProject
+                                   ? "the working project " + path + " is no project file"
+                                   : "cannot read the working project " + load.Describe()) +
                               "; it will be kept aside before the design is saved");
   }
   if (report.Total() > 0) {

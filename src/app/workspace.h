@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
-#include "net/node_table.h"
 #include "platform/code_page.h"
 #include "project/item_io.h"
 

@@ -9,7 +9,9 @@ namespace {
 
 void CopyIfMissing(const std::string& from, const std::string& to) {
   if (FileExists(to) || !FileExists(from)) return;
-  if (auto bytes = ReadFileBytes(from)) WriteFileAtomically(to, *bytes);
+  // A file that cannot be copied is missing from the program folder as if
+  // it had never been shipped.
+  if (auto bytes = ReadFileBytes(from)) static_cast<void>(WriteFileAtomically(to, *bytes));
 }
 
 }  // namespace

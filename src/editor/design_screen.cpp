@@ -213,15 +213,22 @@ bool DesignScreen::ShowsClock() const { return CanvasShowsClock(context_.model);
 
 void DesignScreen::CopySelection() {
   DesignModel& model = context_.model;
-  ExportItems(context_.data_folder + kClipboardItemFile, model, context_.Project(),
-              model.current_page, view_.selection);
+  // With nothing selected nothing is copied, and the clipboard keeps what it
+  // held.
+  static_cast<void>(ExportItems(context_.data_folder + kClipboardItemFile, model,
+                                context_.Project(), model.current_page, view_.selection));
 }
 
 void DesignScreen::PasteClipboard() {
   DesignModel& model = context_.model;
   ReadReport report;
-  ImportItems(context_.data_folder + kClipboardItemFile, model, context_.Project(),
-              model.current_page, true, report);
+  const std::string clipboard = context_.data_folder + kClipboardItemFile;
+  const FileResult pasted =
+      ImportItems(clipboard, model, context_.Project(), model.current_page, true, report);
+  // Without a clipboard file there is nothing to paste.
+  if (!pasted && FileExists(clipboard)) {
+    context_.window.Report("Import failed!", false, pasted.Describe());
+  }
 }
 
 void DesignScreen::SaveAndForgetClipboard() {

@@ -256,10 +256,11 @@ void PaintSlider(PaintContext& context, const ControlItem& control, float value)
     } else {
       covered.top = screen.bottom - static_cast<int>(std::trunc(screen.Height() * share));
     }
-    painter.Save();
-    painter.ClipTo(covered);
-    PaintBox(context, body, screen);
-    painter.Restore();
+    {
+      PainterStateSaver saved(painter);
+      painter.ClipTo(covered);
+      PaintBox(context, body, screen);
+    }
     if (fill.edge_width > 0) {
       BkRect edge = fill;
       edge.transparency = 100;
@@ -282,10 +283,9 @@ void PaintSlider(PaintContext& context, const ControlItem& control, float value)
   const Rect circle{cx - radius, cy - radius, cx + radius, cy + radius};
   if (fill.mode == kFillPicture && fill.image && !fill.image->empty()) {
     if (range > 0 && a0 != start) {
-      painter.Save();
+      PainterStateSaver saved(painter);
       painter.ClipToSector(circle, a0, sweep);
       painter.DrawPicture(*fill.image, screen, std::clamp(fill.transparency, 0, 100));
-      painter.Restore();
     }
   } else if (fill.edge_width > 0) {
     painter.Arc(circle, a0, sweep, fill.edge_colour, fill.edge_width);

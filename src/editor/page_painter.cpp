@@ -242,13 +242,14 @@ void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
   }
 }
 
-void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view) {
+namespace {
+
+// Everything the canvas shows inside its rectangle: the global page, the
+// current page, the editing aids and the panel's system buttons.
+void PaintCanvasContents(PaintContext& context, const DesignModel& model, const EditorView& view,
+                         int32_t page) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
-  const int32_t page = std::clamp(model.current_page, 0, model.page_count - 1);
-  painter.FillRect(canvas.rect, Rgb(0, 0, 0));
-  painter.Save();
-  painter.ClipTo(canvas.rect);
   if (page != 0) {
     PaintPage(context, model, 0, nullptr);
     if (!context.TestRun()) painter.FillRect(canvas.rect, Rgb(0, 0, 0), 50);
@@ -309,7 +310,20 @@ void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorVi
       painter.FrameRect(band, Rgb(96, 255, 255));
     }
   }
-  painter.Restore();
+}
+
+}  // namespace
+
+void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view) {
+  Painter& painter = context.painter;
+  const Canvas& canvas = context.canvas;
+  painter.FillRect(canvas.rect, Rgb(0, 0, 0));
+  {
+    PainterStateSaver saved(painter);
+    painter.ClipTo(canvas.rect);
+    PaintCanvasContents(context, model, view,
+                        std::clamp(model.current_page, 0, model.page_count - 1));
+  }
   if (!context.TestRun()) painter.FrameRect(canvas.rect, theme::kAccent);
 }
 

@@ -5,7 +5,7 @@
 #include <thread>
 #include <vector>
 
-#include "net/node_table.h"
+#include "model/node_table.h"
 #include "platform/geometry.h"
 #include "platform/udp.h"
 

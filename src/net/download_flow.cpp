@@ -20,7 +20,7 @@ constexpr const char* kPictureContainer = "pic.dat";
 // The picture list line of a downloaded project file: the line after
 // "PicFiles{".
 std::string PictureListOf(const std::string& path) {
-  std::optional<std::vector<std::string>> lines = ReadTextLines(path);
+  auto lines = ReadTextLines(path);
   if (!lines) return {};
   for (size_t i = 0; i + 1 < lines->size(); ++i) {
     if ((*lines)[i] == "PicFiles{") return (*lines)[i + 1];
@@ -159,6 +159,8 @@ bool DownloadFlow::Tick() {
       return false;
     case Phase::kPictures:
       if (worker_.status() == kListExhausted) {
+        // A container that does not open brings no pictures; the design
+        // still loads, and the message counts what arrived.
         if (UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_))
           pictures_received_ = pictures_.size();
         countdown_ = 0;
@@ -171,11 +173,15 @@ bool DownloadFlow::Tick() {
       break;
   }
   End();
-  context_.model.inputs.clear();
   ReadReport report;
-  LoadProject(context_.project.data_folder + kDownloadedProject, context_.model, context_.project,
-              report);
-  return true;
+  const ProjectLoad load = LoadProject(context_.project.data_folder + kDownloadedProject,
+                                       context_.model, context_.project, report);
+  if (load) return true;
+  // What arrived is no design: the one on screen stays, and the user is
+  // told why.
+  if (AskAgain(context_.project.translation.Format("cannot read %s", {load.Describe()})))
+    StartFrom(node_);
+  return false;
 }
 
 void DownloadFlow::Cancel() {

@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "net/discovery.h"
 #include "net/download_worker.h"
-#include "net/node_table.h"
 #include "net/transfer_view.h"
 #include "project/item_io.h"
 

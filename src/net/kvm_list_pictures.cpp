@@ -282,7 +282,7 @@ void DrawNameCell(Painter& painter, int cell, const NameCell& entry, const FontS
   for (const Half half : {Half{y0, kText}, Half{y0 + kHalfCell, kHighlightedText}}) {
     // A long name stays inside its own half rather than spilling into the
     // neighbouring cell, which the seat would cut along with it.
-    painter.Save();
+    PainterStateSaver saved(painter);
     painter.ClipTo(Rect{x0, half.top, x0 + kKvmCellWidth, half.top + kHalfCell});
     const int text_top = half.top + 3;
     if (entry.align == NameAlign::kCentred) {
@@ -295,7 +295,6 @@ void DrawNameCell(Painter& painter, int cell, const NameCell& entry, const FontS
       painter.Text(entry.hotkey, Point{x0 + kKvmCellWidth - 5, text_top}, TextAnchor::kRightTop,
                    font, half.colour);
     }
-    painter.Restore();
   }
 }
 

@@ -86,8 +86,8 @@ UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
   for (size_t k = 0; k < model.kvms.size(); ++k) {
     if (model.kvms[k].skipped) continue;
     const auto seat = static_cast<int32_t>(k);
-    if (!WriteKvmSeatFile(model, context.project, seat))
-      return Failed(context, "cannot write %s", KvmSeatFileName(seat));
+    if (FileResult written = WriteKvmSeatFile(model, context.project, seat); !written)
+      return Failed(context, "cannot write %s", written.Describe());
     configurations.push_back({data + KvmSeatFileName(seat), Ipv4(), seat});
   }
   context.view.Step("KVM configurations");
@@ -127,7 +127,7 @@ UploadResult TransferFiles(PublishContext& context, UploadContext& upload) {
         PackPictures(context.project.data_folder, kPictureContainer, pictures);
     if (!packed) {
       return packed.failed_picture.empty()
-                 ? Failed(context, "cannot write %s", kPictureContainer)
+                 ? Failed(context, "cannot write %s", packed.written.Describe())
                  : Failed(context, "picture %s is missing", packed.failed_picture);
     }
     if (!(result = UploadFile(upload, kPictureContainer))) return result;
@@ -213,8 +213,11 @@ PublishOutcome Publish(PublishContext& context) {
 
   view.Busy(true);
   KvmConfigFiles config_files(model, context.project.data_folder);
-  if (!SaveProject(context.project.data_folder + kDesignFile, model, context.project)) {
-    view.Report("Upload failed!", false, translation.Format("cannot write %s", {kDesignFile}));
+  PrepareDesignForSave(model, context.project);
+  if (FileResult saved =
+          SaveProject(context.project.data_folder + kDesignFile, model, context.project);
+      !saved) {
+    view.Report("Upload failed!", false, translation.Format("cannot write %s", {saved.Describe()}));
     view.Busy(false);
     return PublishOutcome::kFailed;
   }

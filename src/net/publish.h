@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "model/ui_settings.h"
 #include "net/ack_receiver.h"
-#include "net/node_table.h"
 #include "net/transfer_view.h"
 #include "net/upload.h"
 #include "platform/code_page.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "net/datagram.h"
-#include "net/node_table.h"
 
 namespace rivo {
 

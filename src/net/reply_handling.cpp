@@ -87,7 +87,7 @@ bool StartScan(Discovery& discovery, int flags, Ipv4 bind, const std::string& sc
                NodeTable& nodes, DesignModel& model) {
   if (!discovery.idle()) return false;
   PrepareScan(flags, nodes, model);
-  std::optional<std::vector<std::string>> lines = ReadTextLines(scan_list_path);
+  auto lines = ReadTextLines(scan_list_path);
   return discovery.Start(flags, bind, lines ? ScanListAddresses(*lines) : std::vector<Ipv4>());
 }
 

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "net/discovery.h"
-#include "net/node_table.h"
 #include "net/reply_ring.h"
 #include "platform/code_page.h"
 

@@ -4,8 +4,8 @@
 #include <string>
 #include <string_view>
 
+#include "model/node_table.h"
 #include "model/translation.h"
-#include "net/node_table.h"
 
 namespace rivo {
 

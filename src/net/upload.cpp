@@ -100,9 +100,8 @@ UploadResult UploadFile(UploadContext& context, std::string_view local_name, int
   if (local_name.empty() || !AnyUploadTarget(context.nodes))
     return {UploadResult::Outcome::kNoTarget, {}};
   context.view.Pause(kBeforeAttempt);
-  std::optional<std::string> file;
-  if (IsPlainFileName(local_name))
-    file = ReadFileBytes(context.data_folder + std::string(local_name));
+  if (!IsPlainFileName(local_name)) return CannotRead(context, local_name);
+  auto file = ReadFileBytes(context.data_folder + std::string(local_name));
   if (!file) return CannotRead(context, local_name);
 
   const std::string remote_name = RemoteName(local_name);
@@ -169,7 +168,7 @@ UploadResult UploadFileSet(UploadContext& context, const DesignModel& model,
   }
   if (!targeted) return {UploadResult::Outcome::kNoTarget, {}};
   for (size_t j = 0; j < jobs.size(); ++j) {
-    std::optional<std::string> bytes = ReadFileBytes(jobs[j].local_path);
+    auto bytes = ReadFileBytes(jobs[j].local_path);
     if (!bytes) return CannotRead(context, FileNameOf(jobs[j].local_path));
     loaded[j].packets = PacketCount(bytes->size());
     loaded[j].bytes = std::move(*bytes);

@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "model/translation.h"
 #include "net/ack_receiver.h"
-#include "net/node_table.h"
 #include "net/sender.h"
 #include "net/transfer_view.h"
 

@@ -1,19 +1,14 @@
 #include "platform/painter.h"
 
 #include <cairo.h>
-#include <glib.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
-#include <list>
-#include <memory>
-#include <mutex>
 #include <numbers>
-#include <unordered_map>
-#include <utility>
 
+#include "platform/paint_cache_store.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
 
@@ -239,173 +234,6 @@ void AddDottedFrame(cairo_t* cr, const Rect& rect, const Rect& visible) {
   AddDottedRun(cr, false, left, bottom - 1, -1, h - 2, 2 * w + h - 2, visible);
 }
 
-// A plain least-recently-used cache; `bytes` of each entry count against
-// the budget, and the newest entry always stays.
-template <typename Key, typename Value, typename Hash>
-class LruCache {
- public:
-  LruCache(size_t max_entries, size_t max_bytes)
-      : max_entries_(max_entries), max_bytes_(max_bytes) {}
-
-  Value* Find(const Key& key) {
-    auto found = index_.find(key);
-    if (found == index_.end()) return nullptr;
-    entries_.splice(entries_.begin(), entries_, found->second);
-    return &found->second->value;
-  }
-
-  Value& Insert(const Key& key, Value value, size_t bytes) {
-    entries_.push_front(Entry{key, std::move(value), bytes});
-    index_[key] = entries_.begin();
-    bytes_ += bytes;
-    while (entries_.size() > 1 && (entries_.size() > max_entries_ || bytes_ > max_bytes_)) {
-      bytes_ -= entries_.back().bytes;
-      index_.erase(entries_.back().key);
-      entries_.pop_back();
-    }
-    return entries_.front().value;
-  }
-
-  void Clear() {
-    index_.clear();
-    entries_.clear();
-    bytes_ = 0;
-  }
-
- private:
-  struct Entry {
-    Key key;
-    Value value;
-    size_t bytes;
-  };
-  size_t max_entries_;
-  size_t max_bytes_;
-  size_t bytes_ = 0;
-  std::list<Entry> entries_;
-  std::unordered_map<Key, typename std::list<Entry>::iterator, Hash> index_;
-};
-
-size_t HashMix(size_t seed, size_t value) {
-  return seed ^ (value + 0x9e3779b97f4a7c15ull + (seed << 6) + (seed >> 2));
-}
-
-// ---- Scaled pictures ----
-
-struct ScaledKey {
-  uint64_t id;
-  int width;
-  int height;
-  bool operator==(const ScaledKey&) const = default;
-};
-
-struct ScaledKeyHash {
-  size_t operator()(const ScaledKey& key) const {
-    return HashMix(HashMix(std::hash<uint64_t>()(key.id), key.width), key.height);
-  }
-};
-
-// A window shows a few dozen pictures (backgrounds, button states, icons);
-// keeping their scaled copies makes repainting them a plain copy.
-constexpr size_t kMaxScaledPictures = 48;
-constexpr size_t kMaxScaledBytes = 64u << 20;
-// A copy bigger than this (a picture zoomed far beyond the window) is not
-// worth keeping: it is scaled while painting, over the visible part only.
-constexpr size_t kMaxScaledPictureBytes = 16u << 20;
-
-struct PictureCache {
-  std::mutex mutex;
-  LruCache<ScaledKey, Picture, ScaledKeyHash> scaled{kMaxScaledPictures, kMaxScaledBytes};
-};
-
-PictureCache& Pictures() {
-  // Never destroyed: painting may still run while the process exits.
-  static auto* cache = new PictureCache;
-  return *cache;
-}
-
-// ---- Gradient strips ----
-
-// The gradients of a design are the same from frame to frame, so each is
-// rendered once at its size and then copied: a plain block copy instead of
-// computing every pixel of every gradient on every frame.
-struct StripKey {
-  Colour from;
-  Colour to;
-  int width;
-  int height;
-  bool vertical;
-  bool operator==(const StripKey&) const = default;
-};
-
-struct StripKeyHash {
-  size_t operator()(const StripKey& key) const {
-    return HashMix(HashMix(HashMix(HashMix(key.from, key.to), static_cast<size_t>(key.width)),
-                           static_cast<size_t>(key.height)),
-                   key.vertical);
-  }
-};
-
-struct SurfaceHandle {
-  cairo_surface_t* surface = nullptr;
-  SurfaceHandle() = default;
-  explicit SurfaceHandle(cairo_surface_t* s) : surface(s) {}
-  SurfaceHandle(SurfaceHandle&& other) noexcept : surface(std::exchange(other.surface, nullptr)) {}
-  SurfaceHandle& operator=(SurfaceHandle&& other) noexcept {
-    std::swap(surface, other.surface);
-    return *this;
-  }
-  ~SurfaceHandle() {
-    if (surface) cairo_surface_destroy(surface);
-  }
-};
-
-// Gradients larger than this are computed while painting.
-constexpr int64_t kMaxGradientPixels = 4 << 20;
-
-struct StripCache {
-  std::mutex mutex;
-  LruCache<StripKey, SurfaceHandle, StripKeyHash> strips{256, 64u << 20};
-};
-
-StripCache& Strips() {
-  static auto* cache = new StripCache;
-  return *cache;
-}
-
-cairo_pattern_t* GradientPattern(double x0, double y0, double x1, double y1, Colour from, Colour to,
-                                 int alpha) {
-  cairo_pattern_t* pattern = cairo_pattern_create_linear(x0, y0, x1, y1);
-  const double a = alpha / 255.0;
-  cairo_pattern_add_color_stop_rgba(pattern, 0, RedOf(from) / 255.0, GreenOf(from) / 255.0,
-                                    BlueOf(from) / 255.0, a);
-  cairo_pattern_add_color_stop_rgba(pattern, 1, RedOf(to) / 255.0, GreenOf(to) / 255.0,
-                                    BlueOf(to) / 255.0, a);
-  return pattern;
-}
-
-// The opaque gradient of `key`'s size, or null when too large to keep.
-cairo_surface_t* GradientImage(const StripKey& key) {
-  if (key.width <= 0 || key.height <= 0 || int64_t{key.width} * key.height > kMaxGradientPixels) {
-    return nullptr;
-  }
-  StripCache& cache = Strips();
-  std::lock_guard<std::mutex> lock(cache.mutex);
-  if (SurfaceHandle* found = cache.strips.Find(key)) return found->surface;
-  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, key.width, key.height);
-  cairo_t* cr = cairo_create(image);
-  cairo_pattern_t* pattern = key.vertical
-                                 ? GradientPattern(0, 0, 0, key.height, key.from, key.to, 255)
-                                 : GradientPattern(0, 0, key.width, 0, key.from, key.to, 255);
-  cairo_set_source(cr, pattern);
-  cairo_paint(cr);
-  cairo_pattern_destroy(pattern);
-  cairo_destroy(cr);
-  cairo_surface_flush(image);
-  const auto bytes =
-      static_cast<size_t>(cairo_image_surface_get_stride(image)) * static_cast<size_t>(key.height);
-  return cache.strips.Insert(key, SurfaceHandle(image), bytes).surface;
-}
-
 cairo_surface_t* WrapPixels(const Picture& picture) {
   // Cairo only reads a source surface, so wrapping const pixels is safe.
   return cairo_image_surface_create_for_data(
@@ -421,219 +249,15 @@ void PaintSource(cairo_t* cr, int alpha) {
   }
 }
 
-// ---- Text ----
-
-constexpr size_t kMaxLayouts = 1024;
-constexpr size_t kMaxFaces = 64;
-// Longer texts are cut: nothing on a panel is this long, and Pango's cost
-// grows with the text.
-constexpr size_t kMaxTextBytes = 16384;
-// Faces are measured at this size, where rounding cannot matter.
-constexpr double kProbePixels = 1000;
-constexpr const char* kLatinFallback = "Liberation Sans";
-constexpr const char* kCjkFallback = "WenQuanYi Micro Hei";
-
-struct FaceMetrics {
-  // Ascent and descent per pixel of Pango's absolute size.
-  double ascent = 0.9;
-  double descent = 0.2;
-};
-
-struct TextKey {
-  std::string text;
-  std::string families;
-  int height;
-  bool bold;
-  bool operator==(const TextKey&) const = default;
-};
-
-struct TextKeyHash {
-  size_t operator()(const TextKey& key) const {
-    size_t seed = std::hash<std::string>()(key.text);
-    seed = HashMix(seed, std::hash<std::string>()(key.families));
-    return HashMix(seed, static_cast<size_t>(key.height) * 2 + (key.bold ? 1 : 0));
-  }
-};
-
-struct LayoutUnref {
-  void operator()(PangoLayout* layout) const { g_object_unref(layout); }
-};
-
-struct CachedText {
-  std::unique_ptr<PangoLayout, LayoutUnref> layout;
-  // Pango units: the logical box's left and width, the first baseline.
-  int logical_x = 0;
-  int logical_width = 0;
-  int baseline = 0;
-  // Pixels: the rounded width and the baseline's distance below the top of
-  // the cell.
-  int width = 0;
-  int ascent = 0;
-};
-
-struct TextCache {
-  std::mutex mutex;
-  PangoFontMap* font_map = nullptr;
-  PangoContext* context = nullptr;
-  std::unordered_map<std::string, FaceMetrics> faces;
-  LruCache<TextKey, CachedText, TextKeyHash> layouts{kMaxLayouts, SIZE_MAX};
-};
-
-TextCache& Texts() {
-  // Never destroyed, like the picture cache; the font map lives as long as
-  // the process.
-  static auto* cache = new TextCache;
-  return *cache;
-}
-
-// One font map and context for all painting, so layouts made for one frame
-// stay valid for the next. Its matrix stays the identity; rotated text is
-// drawn through the Cairo matrix instead, which keeps the cached layouts
-// valid for every angle. Grey antialiasing with no hinting gives the same
-// pixels on every machine with the same fonts.
-PangoContext* ContextOf(TextCache& cache) {
-  if (cache.context) return cache.context;
-  cache.font_map = pango_cairo_font_map_new();
-  cache.context = pango_font_map_create_context(cache.font_map);
-  cairo_font_options_t* options = cairo_font_options_create();
-  cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
-  cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
-  pango_cairo_context_set_font_options(cache.context, options);
-  cairo_font_options_destroy(options);
-  // Fixed, not taken from the locale, so fallback order does not depend on
-  // the user's language; the designs are Chinese.
-  pango_context_set_language(cache.context, pango_language_from_string("zh-cn"));
-  return cache.context;
-}
-
-// `bytes` as valid UTF-8 (bad bytes become U+FFFD), cut to a sane length at
-// a character boundary.
-std::string ValidUtf8(std::string_view bytes) {
-  std::string text;
-  if (g_utf8_validate_len(bytes.data(), bytes.size(), nullptr)) {
-    text.assign(bytes);
-  } else {
-    gchar* valid = g_utf8_make_valid(bytes.data(), static_cast<gssize>(bytes.size()));
-    text = valid;
-    g_free(valid);
-  }
-  if (text.size() > kMaxTextBytes) {
-    size_t end = kMaxTextBytes;
-    while (end > 0 && (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80)
-      --end;
-    text.resize(end);
-  }
-  return text;
-}
-
-bool IsCjkFace(const std::string& face) {
-  static constexpr const char* kCjkFaces[] = {"SimSun",          "NSimSun", "SimHei",
-                                              "Microsoft YaHei", "KaiTi",   "FangSong"};
-  for (const char* name : kCjkFaces)
-    if (g_ascii_strcasecmp(face.c_str(), name) == 0) return true;
-  // A face named in Chinese is a Chinese face.
-  return std::any_of(face.begin(), face.end(),
-                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-}
-
-// The Pango family list for a face: the face itself, then the fallbacks,
-// so that Latin and Chinese text both find glyphs whatever face a design
-// names. A Chinese face puts the CJK fallback first so its Latin letters
-// come from the same face too, as they would with the real one.
-std::string FamiliesOf(std::string_view face_bytes) {
-  std::string face = ValidUtf8(face_bytes);
-  // Commas separate Pango's families; one inside a name would split it.
-  std::erase(face, ',');
-  const auto not_space = [](char c) { return c != ' '; };
-  face.erase(face.begin(), std::find_if(face.begin(), face.end(), not_space));
-  face.erase(std::find_if(face.rbegin(), face.rend(), not_space).base(), face.end());
-  if (face == "\xE9\xBB\x91\xE4\xBD\x93") face = kCjkFallback;  // 黑体
-  if (face.empty()) return std::string(kLatinFallback) + "," + kCjkFallback;
-  if (face == kCjkFallback) return face + "," + kLatinFallback;
-  if (IsCjkFace(face)) return face + "," + kCjkFallback + "," + kLatinFallback;
-  return face + "," + kLatinFallback + "," + kCjkFallback;
-}
-
-PangoFontDescription* DescriptionOf(const std::string& families, bool bold, double pixels) {
-  PangoFontDescription* description = pango_font_description_new();
-  pango_font_description_set_family(description, families.c_str());
-  pango_font_description_set_weight(description, bold ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
-  pango_font_description_set_absolute_size(description, pixels * PANGO_SCALE);
-  return description;
-}
-
-// The ascent and descent of the face that a family list resolves to,
-// measured once: they turn a cell height into Pango's size.
-const FaceMetrics& MetricsOf(TextCache& cache, const std::string& families, bool bold) {
-  const std::string key = families + (bold ? "|b" : "|r");
-  if (auto found = cache.faces.find(key); found != cache.faces.end()) return found->second;
-  if (cache.faces.size() >= kMaxFaces) cache.faces.clear();
-  FaceMetrics metrics;
-  PangoContext* context = ContextOf(cache);
-  PangoFontDescription* description = DescriptionOf(families, bold, kProbePixels);
-  PangoFont* font = pango_font_map_load_font(cache.font_map, context, description);
-  pango_font_description_free(description);
-  if (font) {
-    PangoFontMetrics* font_metrics = pango_font_get_metrics(font, nullptr);
-    const double ascent = pango_font_metrics_get_ascent(font_metrics);
-    const double descent = pango_font_metrics_get_descent(font_metrics);
-    pango_font_metrics_unref(font_metrics);
-    g_object_unref(font);
-    // No fonts at all leaves zeros; the defaults still give sane sizes.
-    if (ascent > 0 && descent >= 0) {
-      metrics.ascent = ascent / (kProbePixels * PANGO_SCALE);
-      metrics.descent = descent / (kProbePixels * PANGO_SCALE);
-    }
-  }
-  return cache.faces.emplace(key, metrics).first->second;
-}
-
-int TextHeight(const FontSpec& font) {
-  return std::min(font.height, Painter::kMaxTextHeight);
-}
-
-// A layout in the face and height of `key`, without its text; the caller
-// holds the cache's lock.
-PangoLayout* NewLayout(TextCache& cache, const TextKey& key) {
-  const FaceMetrics& metrics = MetricsOf(cache, key.families, key.bold);
-  PangoFontDescription* description =
-      DescriptionOf(key.families, key.bold, key.height / (metrics.ascent + metrics.descent));
-  PangoLayout* layout = pango_layout_new(ContextOf(cache));
-  pango_layout_set_font_description(layout, description);
-  pango_font_description_free(description);
-  return layout;
-}
-
-// The cached layout of `text` in `font`; the caller holds the cache's lock
-// and has checked that the height is at least 1.
-const CachedText& LayoutOf(TextCache& cache, std::string_view text, const FontSpec& font) {
-  TextKey key{ValidUtf8(text), FamiliesOf(font.face), TextHeight(font), font.bold};
-  if (const CachedText* found = cache.layouts.Find(key)) return *found;
-
-  const FaceMetrics& metrics = MetricsOf(cache, key.families, key.bold);
-  const double cell = metrics.ascent + metrics.descent;
-  PangoLayout* layout = NewLayout(cache, key);
-  // One line whatever the text holds: line breaks show as marks.
-  pango_layout_set_single_paragraph_mode(layout, TRUE);
-  pango_layout_set_text(layout, key.text.data(), static_cast<int>(key.text.size()));
-
-  CachedText entry;
-  entry.layout.reset(layout);
-  PangoRectangle logical;
-  pango_layout_get_extents(layout, nullptr, &logical);
-  entry.logical_x = logical.x;
-  entry.logical_width = logical.width;
-  entry.baseline = pango_layout_get_baseline(layout);
-  entry.width = PANGO_PIXELS(logical.width);
-  entry.ascent = static_cast<int>(std::lround(key.height * metrics.ascent / cell));
-  const size_t bytes = key.text.size() * 8 + 256;
-  return cache.layouts.Insert(key, std::move(entry), bytes);
-}
-
 }  // namespace
 
-Painter::Painter(Surface& target) : target_(target) {
+Painter::Painter(Surface& target) : Painter(target, std::make_unique<PaintCaches>()) {}
+
+Painter::Painter(Surface& target, std::unique_ptr<PaintCaches> own) : Painter(target, *own) {
+  own_caches_ = std::move(own);
+}
+
+Painter::Painter(Surface& target, PaintCaches& caches) : target_(target), caches_(caches) {
   auto* surface = static_cast<cairo_surface_t*>(target.native());
   // Pixels may have been written directly since Cairo last drew here.
   if (surface) cairo_surface_mark_dirty(surface);
@@ -699,10 +323,11 @@ void Painter::FillGradient(const Rect& rect, Colour from, Colour to, GradientDir
   const int64_t width = int64_t{rect.right} - rect.left;
   const int64_t height = int64_t{rect.bottom} - rect.top;
   // The gradient spans the whole rectangle even when only part of it shows.
-  cairo_surface_t* image = width * height <= kMaxGradientPixels
-                               ? GradientImage(StripKey{from, to, static_cast<int>(width),
-                                                        static_cast<int>(height), vertical})
-                               : nullptr;
+  cairo_surface_t* image =
+      width * height <= kMaxGradientPixels
+          ? caches_.store_->Gradient(
+                StripKey{from, to, static_cast<int>(width), static_cast<int>(height), vertical})
+          : nullptr;
   if (image) {
     cairo_set_source_surface(cr, image, rect.left, rect.top);
     cairo_new_path(cr);
@@ -954,15 +579,8 @@ void Painter::DrawPicture(const Picture& picture, const Rect& dest, int transpar
     return;
   }
 
-  PictureCache& cache = Pictures();
-  std::lock_guard lock(cache.mutex);
-  const Picture* shown = &picture;
-  if (!same_size) {
-    const ScaledKey key{picture.id(), width, height};
-    shown = cache.scaled.Find(key);
-    if (!shown) shown = &cache.scaled.Insert(key, picture.Scaled(width, height), scaled_bytes);
-  }
-  cairo_surface_t* source = WrapPixels(*shown);
+  const Picture& shown = same_size ? picture : caches_.store_->Scaled(picture, width, height);
+  cairo_surface_t* source = WrapPixels(shown);
   cairo_set_source_surface(cr, source, dest.left, dest.top);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   PaintSource(cr, alpha);
@@ -1026,9 +644,7 @@ void Painter::EndLayer(int transparency) {
 void Painter::Text(std::string_view text, Point point, TextAnchor anchor, const FontSpec& font,
                    Colour colour) {
   if (text.empty() || font.height < 1) return;
-  TextCache& cache = Texts();
-  std::lock_guard lock(cache.mutex);
-  const CachedText& entry = LayoutOf(cache, text, font);
+  const CachedText& entry = caches_.store_->Layout(text, font);
   if (entry.logical_width <= 0) return;
 
   // Text whose box cannot reach the surface at any angle costs nothing.
@@ -1068,18 +684,14 @@ void Painter::Text(std::string_view text, Point point, TextAnchor anchor, const 
 Size Painter::MeasureText(std::string_view text, const FontSpec& font) {
   if (font.height < 1) return Size{};
   if (text.empty()) return Size{0, TextHeight(font)};
-  TextCache& cache = Texts();
-  std::lock_guard lock(cache.mutex);
-  return Size{LayoutOf(cache, text, font).width, TextHeight(font)};
+  return Size{caches_.store_->Layout(text, font).width, TextHeight(font)};
 }
 
 std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec& font, int width) {
-  TextKey key{ValidUtf8(text), FamiliesOf(font.face), TextHeight(font), font.bold};
+  const TextKey key = TextKeyOf(text, font);
   if (key.text.empty() || font.height < 1) return {key.text};
-  TextCache& cache = Texts();
-  std::lock_guard lock(cache.mutex);
   // Wrapped layouts are made once per dialog, so they are not cached.
-  std::unique_ptr<PangoLayout, LayoutUnref> layout(NewLayout(cache, key));
+  const LayoutPtr layout = caches_.store_->NewLayout(key);
   pango_layout_set_width(layout.get(), std::max(width, 1) * PANGO_SCALE);
   pango_layout_set_wrap(layout.get(), PANGO_WRAP_WORD_CHAR);
   pango_layout_set_text(layout.get(), key.text.data(), static_cast<int>(key.text.size()));
@@ -1095,22 +707,6 @@ std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec
   }
   if (lines.empty()) lines.emplace_back();
   return lines;
-}
-
-void ClearPainterCaches() {
-  {
-    std::lock_guard<std::mutex> lock(Strips().mutex);
-    Strips().strips.Clear();
-  }
-  {
-    PictureCache& pictures = Pictures();
-    std::lock_guard lock(pictures.mutex);
-    pictures.scaled.Clear();
-  }
-  TextCache& texts = Texts();
-  std::lock_guard lock(texts.mutex);
-  texts.layouts.Clear();
-  texts.faces.clear();
 }
 
 }  // namespace rivo

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/geometry.h"
+#include "platform/paint_caches.h"
 
 namespace rivo {
 
@@ -40,9 +42,15 @@ struct FontSpec {
 // pixels left .. right - 1 and top .. bottom - 1. Colours are 0x00BBGGRR
 // (red in the low byte). A transparency t of 0 .. 100 blends the whole
 // shape with the constant alpha (100 - t) * 255 / 100; 0 is opaque, 100
-// draws nothing. Painting outside the surface is clipped.
+// draws nothing. Painting outside the surface is clipped. Saving and
+// restoring the clip goes through PainterStateSaver.
 class Painter {
  public:
+  // Paints with `caches`, which their owner keeps from frame to frame and
+  // which outlive the painter.
+  Painter(Surface& target, PaintCaches& caches);
+  // A painter for a picture made once, with caches of its own that go with
+  // the painter.
   explicit Painter(Surface& target);
   ~Painter();
   Painter(const Painter&) = delete;
@@ -50,10 +58,6 @@ class Painter {
 
   Surface& target() { return target_; }
 
-  // Saves and restores the clip; every Save needs its Restore. A Restore
-  // without its Save (or one that would cross an open layer) is ignored.
-  void Save();
-  void Restore();
   // Narrows the clip to `rect`.
   void ClipTo(const Rect& rect);
 
@@ -85,8 +89,7 @@ class Painter {
   // anticlockwise; a line of `width` pixels, no line leads to its start.
   void Arc(const Rect& bounds, double start_degrees, double sweep_degrees, Colour colour,
            int width = 1);
-  // A filled pie sector of the same ellipse and angles, used as a clip by
-  // painting inside Save/ClipToSector/Restore.
+  // Narrows the clip to the filled pie sector of the same ellipse and angles.
   void ClipToSector(const Rect& bounds, double start_degrees, double sweep_degrees);
 
   // The whole picture stretched onto `dest`. Scaled copies are cached, so
@@ -124,15 +127,34 @@ class Painter {
   static constexpr int kMaxTextHeight = 2048;
 
  private:
+  friend class PainterStateSaver;
+  Painter(Surface& target, std::unique_ptr<PaintCaches> own);
+  // Saves and restores the clip. A Restore that would cross an open layer
+  // is ignored.
+  void Save();
+  void Restore();
+
   Surface& target_;
+  std::unique_ptr<PaintCaches> own_caches_;
+  PaintCaches& caches_;
   void* cairo_ = nullptr;
   // Open Save (false) and BeginLayer (true) calls, innermost last, so an
   // unbalanced Restore or EndLayer cannot put Cairo into its error state.
   std::vector<bool> nesting_;
 };
 
-// Releases the painter's caches of text layouts and scaled pictures, for
-// tests and for memory pressure; painting refills them as needed.
-void ClearPainterCaches();
+// Saves the painter's clip and restores it when it goes, so a narrowed clip
+// never outlives the scope that narrowed it:
+//   { PainterStateSaver saved(painter); painter.ClipTo(box); ... }
+class PainterStateSaver {
+ public:
+  explicit PainterStateSaver(Painter& painter) : painter_(painter) { painter_.Save(); }
+  ~PainterStateSaver() { painter_.Restore(); }
+  PainterStateSaver(const PainterStateSaver&) = delete;
+  PainterStateSaver& operator=(const PainterStateSaver&) = delete;
+
+ private:
+  Painter& painter_;
+};
 
 }  // namespace rivo

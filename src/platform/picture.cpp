@@ -49,6 +49,14 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view name) {
   return std::nullopt;
 }
 
+std::optional<Size> PictureFileSize(const std::string& path) {
+  int width = 0;
+  int height = 0;
+  GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);
+  if (!IsAcceptedFormat(format)) return std::nullopt;
+  return Size{width, height};
+}
+
 uint64_t Picture::NextId() {
   static std::atomic<uint64_t> next{1};
   return next++;

@@ -15,6 +15,10 @@ enum class PictureFormat { kPng, kJpeg, kBmp, kGif };
 // The format that a file name's extension asks for (any case), or nothing.
 std::optional<PictureFormat> PictureFormatOfName(std::string_view name);
 
+// The width and height a PNG, JPEG, BMP or GIF file announces, read from its
+// header without decoding it; nothing for any other file.
+std::optional<Size> PictureFileSize(const std::string& path);
+
 // A decoded picture: 32-bit pixels, native-endian 0xAARRGGBB, premultiplied,
 // rows packed (stride = width * 4), ready for a Cairo ARGB32 surface.
 class Picture {

@@ -10,9 +10,9 @@
 
 namespace rivo {
 
-std::optional<std::string> ReadFileBytes(const std::string& path) {
+FileContent<std::string> ReadFileBytes(const std::string& path) {
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return std::nullopt;
+  if (fd < 0) return FileError{path, 0, SystemReason()};
   struct stat st {};
   std::string bytes;
   if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
@@ -22,8 +22,9 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
     if (n == 0) break;
     if (n < 0) {
       if (errno == EINTR) continue;
+      FileError error{path, 0, SystemReason()};
       ::close(fd);
-      return std::nullopt;
+      return error;
     }
     bytes.append(buffer, static_cast<size_t>(n));
   }
@@ -31,10 +32,10 @@ std::optional<std::string> ReadFileBytes(const std::string& path) {
   return bytes;
 }
 
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  if (IsDirectory(path)) return std::nullopt;
+FileContent<std::vector<std::string>> ReadTextLines(const std::string& path) {
+  if (IsDirectory(path)) return FileError{path, 0, "is a folder, not a file"};
   auto bytes = ReadFileBytes(path);
-  if (!bytes) return std::nullopt;
+  if (!bytes) return bytes.error();
   std::vector<std::string> lines;
   std::string_view rest(*bytes);
   while (!rest.empty()) {
@@ -70,39 +71,49 @@ std::string TemporarySibling(const std::string& path) {
   return path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++) + extension;
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         const std::string* backup) {
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                               const std::string* backup) {
   std::string temp = TemporarySibling(path);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-  if (fd < 0) return false;
+  if (fd < 0) return FileError{path, 0, SystemReason()};
+  auto fail = [&](std::string reason) {
+    ::unlink(temp.c_str());
+    return FileError{path, 0, std::move(reason)};
+  };
   const char* data = bytes.data();
   size_t left = bytes.size();
-  bool ok = true;
   while (left > 0) {
     ssize_t n = ::write(fd, data, left);
     if (n < 0) {
       if (errno == EINTR) continue;
-      ok = false;
-      break;
+      std::string reason = SystemReason();
+      ::close(fd);
+      return fail(reason);
     }
     data += n;
     left -= static_cast<size_t>(n);
   }
-  ok = ok && ::fsync(fd) == 0;
-  ok = (::close(fd) == 0) && ok;
-  if (ok && backup && FileExists(path)) {
+  if (::fsync(fd) != 0) {
+    std::string reason = SystemReason();
+    ::close(fd);
+    return fail(reason);
+  }
+  if (::close(fd) != 0) return fail(SystemReason());
+  if (backup && FileExists(path)) {
     // A hard link keeps the old file under its backup name while the rename
     // below swaps the new one in, so `path` never goes missing.
     ::unlink(backup->c_str());
     if (::link(path.c_str(), backup->c_str()) != 0) {
       // File systems without hard links get a copy.
       auto old_bytes = ReadFileBytes(path);
-      ok = old_bytes && WriteFileAtomically(*backup, *old_bytes);
+      if (!old_bytes) return fail("cannot keep the previous file: " + old_bytes.error().reason);
+      if (FileResult copied = WriteFileAtomically(*backup, *old_bytes); !copied) {
+        return fail("cannot keep the previous file as " + *backup + ": " + copied.error().reason);
+      }
     }
   }
-  if (ok) ok = std::rename(temp.c_str(), path.c_str()) == 0;
-  if (!ok) ::unlink(temp.c_str());
-  return ok;
+  if (std::rename(temp.c_str(), path.c_str()) != 0) return fail(SystemReason());
+  return {};
 }
 
 bool FileExists(const std::string& path) {

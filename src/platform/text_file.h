@@ -1,29 +1,30 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "platform/file_result.h"
 
 namespace rivo {
 
 // Text files of the workspace are bytes of the workstation code page. A line
 // ends at LF; a CR right before the LF is dropped. A last line without LF
-// still counts.
-std::optional<std::vector<std::string>> ReadTextLines(const std::string& path);
+// still counts. A folder or a file that cannot be read gives its reason.
+FileContent<std::vector<std::string>> ReadTextLines(const std::string& path);
 
 // Joins lines with CR LF after each, the line ending of every file the
 // program writes.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
-std::optional<std::string> ReadFileBytes(const std::string& path);
+FileContent<std::string> ReadFileBytes(const std::string& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`, so a failure half-way never leaves a damaged file.
 // With `backup`, the file being replaced is kept under that name (an older
-// backup goes).
-bool WriteFileAtomically(const std::string& path, std::string_view bytes,
-                         const std::string* backup = nullptr);
+// backup goes). A failure names `path` and the system's reason.
+FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
+                               const std::string* backup = nullptr);
 
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);

@@ -235,17 +235,6 @@ void ReadButtonStateBody(LineSource& source, ItemReader& reader, ButtonState& st
   }
 }
 
-// Removes the command slots without data; the others close up in order.
-void CompactCommands(ButtonState& state) {
-  for (size_t slot = kMaxCommands; slot-- > 0;) {
-    if (state.commands[slot].IsFree()) state.commands.erase(slot);
-  }
-  int32_t count = 0;
-  while (count < kMaxCommands && !state.commands[static_cast<size_t>(count)].IsFree())
-    ++count;
-  state.command_count = count;
-}
-
 }  // namespace
 
 void ReadButtonBody(LineSource& source, ItemReader& reader, ButtonItem& button) {
@@ -300,7 +289,7 @@ void ReadButtonBody(LineSource& source, ItemReader& reader, ButtonItem& button) 
   button.rect = button.states[0].fill.rect;
 }
 
-void WriteButtonBlock(ItemWriter& writer, ButtonItem& button, const Rect& position,
+void WriteButtonBlock(ItemWriter& writer, const ButtonItem& button, const Rect& position,
                       const Identity& id) {
   BlockWriter& out = writer.out;
   out.Open("Button");
@@ -323,8 +312,7 @@ void WriteButtonBlock(ItemWriter& writer, ButtonItem& button, const Rect& positi
     if (!list.empty()) out.Text("LinkLayer", list);
   }
   for (int s = 0; s < 2; ++s) {
-    ButtonState& state = button.states[s];
-    CompactCommands(state);
+    const ButtonState& state = button.states[s];
     out.Open("ButtonState");
     out.Int("ID", s);
     out.Int("Loop", state.loop ? 1 : 0);
@@ -386,19 +374,15 @@ int32_t ReadSubRect(LineSource& source, ItemReader& reader, int32_t origin_x, in
 void WriteSubItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t origin_x,
                   int32_t origin_y, int32_t& next_layer, int32_t group) {
   if (!writer.written_sub_items.insert({kind, slot}).second) return;
-  DesignModel& model = writer.model;
+  const DesignModel& model = writer.model;
   const bool overridden = next_layer != -1;
   const int32_t layer = overridden ? next_layer++ : DrawIndexOf(model, writer.page, kind, slot);
-  ItemFields fields = FieldsOf(model, kind, slot);
+  ConstItemFields fields = FieldsOf(model, kind, slot);
   if (!fields) return;
-  // Without an override the layer written is the draw position, and the
-  // item keeps it like every other item of the page.
-  if (!overridden) *fields.layer = layer;
-  const Identity id{layer, group, *fields.uuid};
+  const Identity id{layer, group, fields.uuid};
   const Rect relative = Offset(*fields.rect, -origin_x, -origin_y);
   const auto s = static_cast<size_t>(slot);
   if (kind == ItemKind::kText) {
-    model.texts[s].free_standing = false;
     WriteTextBlock(writer.out, model.texts[s], relative, id);
   } else if (kind == ItemKind::kButton) {
     WriteButtonBlock(writer, model.buttons[s], relative, id);

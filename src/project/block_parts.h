@@ -53,9 +53,10 @@ void ReadTextBlock(std::string_view opening, LineSource& source, TextItem& text)
 void WriteTextBlock(BlockWriter& out, const TextItem& text, const Rect& position,
                     const Identity& id);
 
-// The button block; its rectangle is taken from state 0's fill.
+// The button block; its rectangle is taken from state 0's fill. Each state
+// writes its first `command_count` commands.
 void ReadButtonBody(LineSource& source, ItemReader& reader, ButtonItem& button);
-void WriteButtonBlock(ItemWriter& writer, ButtonItem& button, const Rect& position,
+void WriteButtonBlock(ItemWriter& writer, const ButtonItem& button, const Rect& position,
                       const Identity& id);
 
 // Sub-items of composites: a text, button or rectangle read inside the
@@ -105,9 +106,9 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
 int32_t WriteControlBlock(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t layer_override,
                           int32_t group_override);
 void ReadPreviewBody(LineSource& source, ItemReader& reader, PreviewItem& item);
-void WritePreviewBlock(ItemWriter& writer, PreviewItem& item, const Identity& id);
+void WritePreviewBlock(ItemWriter& writer, const PreviewItem& item, const Identity& id);
 void ReadListBody(LineSource& source, ItemReader& reader, ListItem& item);
-void WriteListBlock(ItemWriter& writer, ListItem& item, const Identity& id);
+void WriteListBlock(ItemWriter& writer, const ListItem& item, const Identity& id);
 void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot);
 int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override,
                         int32_t group_override);

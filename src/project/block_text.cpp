@@ -24,6 +24,15 @@ bool LineSource::Next(std::string_view& line) {
   return true;
 }
 
+FileResult CheckNoNulBytes(const std::string& path, const std::vector<std::string>& lines) {
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].find('\0') != std::string::npos) {
+      return FileError{path, static_cast<int>(i + 1), "holds a NUL byte: the file is damaged"};
+    }
+  }
+  return {};
+}
+
 std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::string_view line) {
   size_t equals = line.find('=');
   if (equals == std::string_view::npos || equals == 0) return std::nullopt;

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/file_result.h"
 #include "platform/geometry.h"
 
 namespace rivo {
@@ -24,12 +25,19 @@ class LineSource {
   // The next line, or false at the end of the file.
   bool Next(std::string_view& line);
   size_t position() const { return next_; }
+  const std::vector<std::string>& lines() const { return lines_; }
   void Rewind() { next_ = 0; }
 
  private:
   std::vector<std::string> lines_;
   size_t next_ = 0;
 };
+
+// Fails, naming the first line of `path` that holds a NUL byte: no text a
+// user or a node typed holds one, so such a line comes from a damaged file
+// or a file that is no text at all, and reading on would take half a design
+// for the whole.
+FileResult CheckNoNulBytes(const std::string& path, const std::vector<std::string>& lines);
 
 // True when the line closes a block (its first character is "}").
 inline bool IsBlockEnd(std::string_view line) {

@@ -93,11 +93,11 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
 
 int32_t WriteControlBlock(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t layer_override,
                           int32_t group_override) {
-  DesignModel& model = writer.model;
+  const DesignModel& model = writer.model;
   const bool slider = kind == ItemKind::kSlider;
   const auto s = static_cast<size_t>(slot);
-  ControlItem& control = slider ? static_cast<ControlItem&>(model.sliders[s])
-                                : static_cast<ControlItem&>(model.get_backs[s]);
+  const ControlItem& control = slider ? static_cast<const ControlItem&>(model.sliders[s])
+                                      : static_cast<const ControlItem&>(model.get_backs[s]);
   const Identity id =
       WrittenIdentity(control.layer, control.group, control.uuid, layer_override, group_override);
   BlockWriter& out = writer.out;

@@ -101,7 +101,7 @@ void ReadSimpleItem(ItemKind kind, std::vector<Item>& pool, const Item& item_tem
   PlaceOnPage(reader, kind, slot);
 }
 
-void WriteRectangle(ItemWriter& writer, RectItem& rect, const Identity& id) {
+void WriteRectangle(ItemWriter& writer, const RectItem& rect, const Identity& id) {
   BlockWriter& out = writer.out;
   if (rect.link_uuid != -1) {
     out.Open("SearchBox");
@@ -153,40 +153,40 @@ bool ReadItemBlock(std::string_view opening, LineSource& source, ItemReader& rea
 
 int32_t WriteItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t layer_override,
                   int32_t group_override) {
-  DesignModel& model = writer.model;
+  const DesignModel& model = writer.model;
   const auto s = static_cast<size_t>(slot);
   const int32_t next = layer_override == -1 ? -1 : layer_override + 1;
   switch (kind) {
     case ItemKind::kRectangle: {
-      RectItem& rect = model.rects[s];
+      const RectItem& rect = model.rects[s];
       WriteRectangle(writer, rect,
                      WrittenIdentity(rect.fill.layer, rect.fill.group, rect.fill.uuid,
                                      layer_override, group_override));
       return next;
     }
     case ItemKind::kText: {
-      TextItem& text = model.texts[s];
+      const TextItem& text = model.texts[s];
       WriteTextBlock(
           writer.out, text, text.rect,
           WrittenIdentity(text.layer, text.group, text.uuid, layer_override, group_override));
       return next;
     }
     case ItemKind::kButton: {
-      ButtonItem& button = model.buttons[s];
+      const ButtonItem& button = model.buttons[s];
       WriteButtonBlock(
           writer, button, button.rect,
           WrittenIdentity(button.layer, button.group, button.uuid, layer_override, group_override));
       return next;
     }
     case ItemKind::kSignal: {
-      PreviewItem& item = model.signals[s];
+      const PreviewItem& item = model.signals[s];
       WritePreviewBlock(
           writer, item,
           WrittenIdentity(item.layer, item.group, item.uuid, layer_override, group_override));
       return next;
     }
     case ItemKind::kList: {
-      ListItem& item = model.lists[s];
+      const ListItem& item = model.lists[s];
       WriteListBlock(
           writer, item,
           WrittenIdentity(item.layer, item.group, item.uuid, layer_override, group_override));

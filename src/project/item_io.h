@@ -8,11 +8,11 @@
 #include <unordered_set>
 
 #include "model/design_model.h"
-#include "model/fill_picture.h"
+#include "model/node_table.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
-#include "net/node_table.h"
 #include "project/block_text.h"
+#include "project/picture_files.h"
 
 namespace rivo {
 
@@ -81,8 +81,12 @@ struct ItemReader {
 // and reported as dropped.
 bool ReadItemBlock(std::string_view opening, LineSource& source, ItemReader& reader);
 
+// Writers take the design as it is: what is worked out from the rest before
+// a file is written (layers, closed-up commands) is brought up to date
+// first, by PreparePageForWriting (page_block.h) or PrepareDesignForSave
+// (project_file.h).
 struct ItemWriter {
-  DesignModel& model;
+  const DesignModel& model;
   const ProjectEnv& env;
   BlockWriter& out;
   int32_t page = 0;

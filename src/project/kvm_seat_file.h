@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_result.h"
 #include "project/item_io.h"
 
 namespace rivo {
@@ -14,7 +15,7 @@ std::string KvmSeatFileName(int32_t seat);
 // and the users with their passwords in clear.
 std::string KvmSeatText(const DesignModel& model, const ProjectEnv& env, int32_t seat);
 
-// Writes KvmSeatText to the data folder. False when it cannot be written.
-bool WriteKvmSeatFile(const DesignModel& model, const ProjectEnv& env, int32_t seat);
+// Writes KvmSeatText to the data folder; a failure says why.
+FileResult WriteKvmSeatFile(const DesignModel& model, const ProjectEnv& env, int32_t seat);
 
 }  // namespace rivo

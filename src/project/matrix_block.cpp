@@ -120,8 +120,8 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
 
 int32_t WriteMatrixBlock(ItemWriter& writer, int32_t slot, int32_t layer_override,
                          int32_t group_override) {
-  DesignModel& model = writer.model;
-  MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
+  const DesignModel& model = writer.model;
+  const MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
   const Identity id =
       WrittenIdentity(matrix.layer, matrix.group, matrix.uuid, layer_override, group_override);
   BlockWriter& out = writer.out;

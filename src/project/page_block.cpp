@@ -18,6 +18,22 @@ void RefreshLayers(DesignModel& model, int32_t page_index) {
   }
 }
 
+void PreparePageForWriting(DesignModel& model, int32_t page) {
+  RefreshLayers(model, page);
+  ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t slot) {
+    if (kind != ItemKind::kButton) return;
+    for (ButtonState& state : model.buttons[static_cast<size_t>(slot)].states) {
+      for (size_t command = kMaxCommands; command-- > 0;) {
+        if (state.commands[command].IsFree()) state.commands.erase(command);
+      }
+      int32_t count = 0;
+      while (count < kMaxCommands && !state.commands[static_cast<size_t>(count)].IsFree())
+        ++count;
+      state.command_count = count;
+    }
+  });
+}
+
 void WriteItemGroupLines(BlockWriter& out, const Page& page) {
   for (size_t n = 0; n < page.groups.size(); ++n) {
     const GroupFlags& nested = page.groups[n].nested;
@@ -54,8 +70,7 @@ void ReadItemGroupValue(std::string_view value, Page& page, int32_t group_offset
 }
 
 void WritePageItems(ItemWriter& writer) {
-  DesignModel& model = writer.model;
-  RefreshLayers(model, writer.page);
+  const DesignModel& model = writer.model;
   const OwnershipFlags& owned = model.pages[static_cast<size_t>(writer.page)].owned;
   for (ItemKind kind : kItemKinds) {
     for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {

@@ -11,6 +11,12 @@ namespace rivo {
 // in the draw list), so a page's layers are written as 0 .. count - 1.
 void RefreshLayers(DesignModel& model, int32_t page);
 
+// What the writers take as given on `page`, brought up to date before it is
+// written: the layers refreshed, and the command slots of both states of
+// every button closed up (slots without data go, the others keep their
+// order).
+void PreparePageForWriting(DesignModel& model, int32_t page);
+
 // "ItemGroup=n,m,..." lines: one per group with nested groups.
 void WriteItemGroupLines(BlockWriter& out, const Page& page);
 
@@ -22,7 +28,7 @@ void ReadItemGroupValue(std::string_view value, Page& page, int32_t group_offset
 
 // The items of the writer's page in file order: rectangles, texts, buttons,
 // sliders, signals, panels, lists, get backs, matrices, each in slot order,
-// sub-items of composites inside their composites. Layers are refreshed first.
+// sub-items of composites inside their composites.
 void WritePageItems(ItemWriter& writer);
 
 // "Page{", ID, Name, ItemGroup lines, the items, "}".

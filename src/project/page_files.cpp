@@ -3,7 +3,6 @@
 #include <map>
 
 #include "model/draw_list.h"
-#include "model/fill_picture.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
 #include "platform/text_file.h"
@@ -20,7 +19,7 @@ void SettlePage(DesignModel& model, const ProjectEnv& env, int32_t page, ReadRep
     if (DrawIndexOf(model, page, kind, slot) >= 0) return;
     for (BkRect* fill : FillsOf(model, kind, slot)) {
       if (fill && fill->mode == kFillPicture) {
-        LoadFillPicture(*fill, env.data_folder, env.picture_files);
+        TakeInFillPicture(*fill, env.data_folder, env.picture_files);
       }
     }
   });
@@ -35,26 +34,33 @@ bool IsMember(const Page& page, int32_t group, size_t position) {
          page.groups[static_cast<size_t>(group)].members[position];
 }
 
+FileError NoSuchPage(const std::string& path, int32_t page) {
+  return FileError{path, 0, "the design has no page " + std::to_string(page)};
+}
+
 }  // namespace
 
-bool ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page) {
-  if (page < 0 || page >= model.page_count) return false;
+FileResult ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t page) {
+  if (page < 0 || page >= model.page_count) return NoSuchPage(path, page);
+  PreparePageForWriting(model, page);
   BlockWriter out;
   ItemWriter writer{model, env, out, page};
   WritePageBlock(writer);
   return WriteFileAtomically(path, out.text());
 }
 
-bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t target,
-                bool new_uuids, ReadReport& report) {
-  if (target < 0 || target >= model.page_count) return false;
+FileResult ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t target, bool new_uuids, ReadReport& report) {
+  if (target < 0 || target >= model.page_count) return NoSuchPage(path, target);
   auto lines = ReadTextLines(path);
-  if (!lines) return false;
+  if (!lines) return lines.error();
   LineSource source(std::move(*lines));
   std::string_view line;
   while (source.Next(line) && !IsBlockStart(line, "Page")) {
   }
-  if (!IsBlockStart(line, "Page")) return false;
+  if (!IsBlockStart(line, "Page")) return FileError{path, 0, "not a page file: no page in it"};
+  if (FileResult text = CheckNoNulBytes(path, source.lines()); !text) return text;
 
   // The page's own items go; users other than the administrator lose their
   // rights on its panels.
@@ -71,21 +77,22 @@ bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& e
   ItemReader reader{model, env, report, uuids, target, -1, -1, new_uuids};
   ReadPageBody(source, reader, target);
   SettlePage(model, env, target, report);
-  return true;
+  return {};
 }
 
-bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 const Selection& selection) {
-  if (page < 0 || page >= model.page_count) return false;
+FileResult ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                       int32_t page, const Selection& selection) {
+  if (page < 0 || page >= model.page_count) return NoSuchPage(path, page);
+  PreparePageForWriting(model, page);
   BlockWriter out;
   ItemWriter writer{model, env, out, page};
-  Page& p = model.pages[static_cast<size_t>(page)];
+  const Page& p = model.pages[static_cast<size_t>(page)];
   const int32_t group = selection.group;
   if (group < 0 || group >= static_cast<int32_t>(p.groups.size())) {
     const ItemKind kind = selection.last_kind;
     const int32_t slot = selection.LastSlot();
     if (!IsSlotInUse(model, kind, slot) || IsWrittenByComposite(model, page, kind, slot)) {
-      return false;
+      return FileError{path, 0, "nothing selected that is written by itself"};
     }
     WriteItem(writer, kind, slot, 0, -1);
     return WriteFileAtomically(path, out.text());
@@ -122,7 +129,6 @@ bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& 
   }
   write_nesting(group);
 
-  RefreshLayers(model, page);
   int32_t next_layer = 0;
   for (size_t position = 0; position < p.draw.size(); ++position) {
     const DrawEntry entry = p.draw[position];
@@ -138,11 +144,12 @@ bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& 
   return WriteFileAtomically(path, out.text());
 }
 
-bool ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 bool new_uuids, ReadReport& report) {
-  if (page < 0 || page >= model.page_count) return false;
+FileResult ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                       int32_t page, bool new_uuids, ReadReport& report) {
+  if (page < 0 || page >= model.page_count) return NoSuchPage(path, page);
   auto lines = ReadTextLines(path);
-  if (!lines) return false;
+  if (!lines) return lines.error();
+  if (FileResult text = CheckNoNulBytes(path, *lines); !text) return text;
   Page& p = model.pages[static_cast<size_t>(page)];
   RefreshLayers(model, page);
   const auto draw_count = static_cast<int32_t>(p.draw.size());
@@ -157,7 +164,7 @@ bool ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& 
     if (kv && kv->first == "ItemGroup") ReadItemGroupValue(kv->second, p, group_count, report);
   }
   SettlePage(model, env, page, report);
-  return true;
+  return {};
 }
 
 }  // namespace rivo

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "model/selection.h"
+#include "platform/file_result.h"
 #include "project/item_io.h"
 
 namespace rivo {
@@ -10,26 +11,31 @@ namespace rivo {
 inline constexpr const char* kClipboardItemFile = "ctrl+V.itm";
 inline constexpr const char* kPageCopyFile = "copy_tem.pag";
 
-// Writes page `page` as a page file (one "Page" block). False when the file
-// cannot be written.
-bool ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page);
+// The exports settle the page first (PreparePageForWriting) and write it as
+// it then is; a failure names the file and why.
+
+// Writes page `page` as a page file (one "Page" block).
+FileResult ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t page);
 
 // Replaces the items of `target` (an existing page) by the first page of a
-// page file; the page keeps its index and takes the file's name. Returns
-// false, changing nothing, when the file cannot be read or holds no page.
-bool ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t target,
-                bool new_uuids, ReadReport& report);
+// page file; the page keeps its index and takes the file's name. Changes
+// nothing, and says why, when the file cannot be read, holds no page or is
+// damaged.
+FileResult ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t target, bool new_uuids, ReadReport& report);
 
 // Writes the selection of `page` as an item file: the selected group with
 // its nested groups renumbered from 0 and its items with layers 0, 1, 2,
-// ..., or else the selected item of the kind last picked. False when nothing
-// is selected or the file cannot be written.
-bool ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 const Selection& selection);
+// ..., or else the selected item of the kind last picked. Fails without
+// writing when nothing is selected.
+FileResult ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                       int32_t page, const Selection& selection);
 
 // Adds the items and groups of an item file on top of `page`, their layers
-// and groups shifted past the page's own. False when the file cannot be read.
-bool ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& env, int32_t page,
-                 bool new_uuids, ReadReport& report);
+// and groups shifted past the page's own. Changes nothing, and says why, when
+// the file cannot be read or is damaged.
+FileResult ImportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                       int32_t page, bool new_uuids, ReadReport& report);
 
 }  // namespace rivo

@@ -262,16 +262,12 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
 
 int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override,
                         int32_t group_override) {
-  DesignModel& model = writer.model;
-  PanelItem& panel = model.panels[static_cast<size_t>(slot)];
+  const DesignModel& model = writer.model;
+  const PanelItem& panel = model.panels[static_cast<size_t>(slot)];
   const Identity id =
       WrittenIdentity(panel.layer, panel.group, panel.uuid, layer_override, group_override);
   const int32_t rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
   const int32_t columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
-
-  panel.stream = PanelStream(panel, writer.env.nodes);
-  panel.osd.rect.left = 0;
-  panel.osd.rect.right = panel.wall_width;
 
   BlockWriter& out = writer.out;
   out.Open("Panel");
@@ -326,7 +322,8 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
   for (PanelFeature feature : kFeatureWriteOrder) {
     out.Int(kFeatureKeys[feature], panel.features[feature] ? 1 : 0);
   }
-  out.Int("Stream", panel.stream);
+  // Worked out afresh: the nodes of the grid may have changed since.
+  out.Int("Stream", PanelStream(panel, writer.env.nodes));
   WriteBkRect(out, panel.fill, panel.rect, Identity{id.layer, id.group, panel.fill.uuid});
 
   int32_t next_layer = layer_override == -1 ? -1 : layer_override + 1;
@@ -342,7 +339,8 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
   out.Int("OSDShow", osd_written ? 1 : 0);
   if (osd_written) {
     out.Open("OSD");
-    out.Position("Pos", osd.rect);
+    // The caption runs across the whole wall.
+    out.Position("Pos", Rect{0, osd.rect.top, panel.wall_width, osd.rect.bottom});
     out.Colour("Clr", osd.colour);
     out.Colour("TextClr", osd.text_colour);
     out.Int("TextH", osd.text_height);

@@ -14,16 +14,24 @@ namespace {
 constexpr size_t kCountBytes = 4;
 constexpr uint64_t kMaxPictureBytes = std::numeric_limits<uint32_t>::max();
 
-// The whole picture, or nothing when it does not open as a regular file or
-// is too large for a 32-bit count. The size is checked before reading so a
-// huge file is never pulled into memory for nothing.
-std::optional<std::string> ReadPicture(const std::string& path) {
-  if (!FileExists(path)) return std::nullopt;
+FileError NoSuchFile(const std::string& path) {
+  return FileError{path, 0, IsDirectory(path) ? "is a folder, not a file" : "no such file"};
+}
+
+// The whole picture, or why not: it does not open as a regular file or is
+// too large for a 32-bit count. The size is checked before reading so a huge
+// file is never pulled into memory for nothing.
+FileContent<std::string> ReadPicture(const std::string& path) {
+  if (!FileExists(path)) return NoSuchFile(path);
+  auto too_large = [&path] {
+    return FileError{path, 0, "4 GiB or more: too large for the container"};
+  };
   std::error_code error;
   uintmax_t size = std::filesystem::file_size(path, error);
-  if (error || size > kMaxPictureBytes) return std::nullopt;
+  if (error) return FileError{path, 0, error.message()};
+  if (size > kMaxPictureBytes) return too_large();
   auto bytes = ReadFileBytes(path);
-  if (!bytes || bytes->size() > kMaxPictureBytes) return std::nullopt;
+  if (bytes && bytes->size() > kMaxPictureBytes) return too_large();
   return bytes;
 }
 
@@ -56,36 +64,42 @@ std::vector<std::string> PictureNames(std::string_view picture_list) {
 
 PackResult PackPictures(const std::string& data_folder, const std::string& container_name,
                         const std::vector<std::string>& names) {
-  if (!IsPlainFileName(container_name)) return {};
   const std::string container_path = data_folder + container_name;
+  if (!IsPlainFileName(container_name)) {
+    return {FileError{container_path, 0, "not a file of the data folder"}, {}};
+  }
+  PackResult result;
+  if (names.empty()) result.written = FileError{container_path, 0, "no pictures to pack"};
   std::string container;
-  PackResult result{!names.empty(), {}};
   for (const std::string& name : names) {
-    std::optional<std::string> picture;
-    if (IsPlainFileName(name)) picture = ReadPicture(data_folder + name);
+    if (!IsPlainFileName(name)) {
+      result = {FileError{data_folder + name, 0, "not a file of the data folder"}, name};
+      break;
+    }
+    auto picture = ReadPicture(data_folder + name);
     if (!picture) {
-      result = PackResult{false, name};
+      result = {picture.error(), name};
       break;
     }
     AppendCount(container, static_cast<uint32_t>(picture->size()));
     container += *picture;
   }
+  if (result) result.written = WriteFileAtomically(container_path, container);
   // A container that does not hold every listed picture would name the
   // pictures after it wrongly on the panels, so none is left at all.
-  if (!result.packed || !WriteFileAtomically(container_path, container)) {
-    RemoveFile(container_path);
-    result.packed = false;
-  }
+  if (!result) RemoveFile(container_path);
   return result;
 }
 
-bool UnpackPictures(const std::string& data_folder, const std::string& container_name,
-                    const std::vector<std::string>& names) {
-  if (!IsPlainFileName(container_name)) return false;
+FileResult UnpackPictures(const std::string& data_folder, const std::string& container_name,
+                          const std::vector<std::string>& names) {
   const std::string container_path = data_folder + container_name;
-  if (!FileExists(container_path)) return false;
-  std::optional<std::string> container = ReadFileBytes(container_path);
-  if (!container) return false;
+  if (!IsPlainFileName(container_name)) {
+    return FileError{container_path, 0, "not a file of the data folder"};
+  }
+  if (!FileExists(container_path)) return NoSuchFile(container_path);
+  auto container = ReadFileBytes(container_path);
+  if (!container) return container.error();
 
   std::string_view rest(*container);
   size_t next_name = 0;
@@ -99,11 +113,11 @@ bool UnpackPictures(const std::string& data_folder, const std::string& container
     const std::string& name = names[next_name++];
     // A picture that cannot be written is lost, but the others still are
     // unpacked under their own names.
-    if (IsPlainFileName(name)) WriteFileAtomically(data_folder + name, picture);
+    if (IsPlainFileName(name)) static_cast<void>(WriteFileAtomically(data_folder + name, picture));
   }
   RemoveFile(data_folder + "kvm_bk.jpg");
   RemoveFile(data_folder + "kvm_list.jpg");
-  return true;
+  return {};
 }
 
 }  // namespace rivo

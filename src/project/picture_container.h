@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_result.h"
+
 namespace rivo {
 
 // The container the designer moves a design's pictures in ("pic.dat" in the
@@ -17,13 +19,13 @@ namespace rivo {
 // unpacker, so the leading "|" never stands for an empty first name.
 std::vector<std::string> PictureNames(std::string_view picture_list);
 
-// What packing did: the container was written, or the first listed picture
-// that could not be packed (empty when the list was empty or the container
-// could not be written).
-struct PackResult {
-  bool packed = false;
+// What packing came to: the container written, or why not, and then the
+// first listed picture that could not be packed (empty when the list was
+// empty or the container itself could not be written).
+struct [[nodiscard]] PackResult {
+  FileResult written;
   std::string failed_picture;
-  explicit operator bool() const { return packed; }
+  explicit operator bool() const { return static_cast<bool>(written); }
 };
 
 // Packs the named pictures of `data_folder` (which ends in "/") into the
@@ -45,9 +47,9 @@ PackResult PackPictures(const std::string& data_folder, const std::string& conta
 // whose name is not a plain file name, still takes its name but is not
 // written, so nothing is ever written outside the data folder.
 // Afterwards "kvm_bk.jpg" and "kvm_list.jpg" of the data folder are deleted.
-// Fails only when the container does not open (or `container_name` is not a
-// plain file name).
-bool UnpackPictures(const std::string& data_folder, const std::string& container_name,
-                    const std::vector<std::string>& names);
+// Fails, saying why, only when the container does not open (or
+// `container_name` is not a plain file name).
+FileResult UnpackPictures(const std::string& data_folder, const std::string& container_name,
+                          const std::vector<std::string>& names);
 
 }  // namespace rivo

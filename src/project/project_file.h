@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/file_result.h"
 #include "project/item_io.h"
 
 namespace rivo {
@@ -10,28 +11,42 @@ inline constexpr const char* kWorkingProjectFile = "local_config.txt";
 
 enum class KeepBackup { kNo, kYes };
 
+// Brings up to date what is worked out from the rest of the design before it
+// is written, as the panels expect it: empty snapshot addresses get their
+// planned address, every page's layers and button commands are settled
+// (PreparePageForWriting) and the picture list is rebuilt from the pictures
+// found in the data folder. Every save (Save, Save as, Ctrl+S, the exit,
+// publish, resave) runs it first; the writers then take the design as it is.
+void PrepareDesignForSave(DesignModel& model, const ProjectEnv& env);
+
 // Writes the whole design as a project file. The text goes to a temporary
 // file beside `path`, is flushed, and replaces `path`; with KeepBackup::kYes
-// the file it replaces is kept as `path` + ".bak". On the way the design is
-// brought up to date for the panels: layers refreshed to draw positions,
-// empty snapshot addresses planned, button commands compacted, panel streams
-// and OSD spans recomputed, the picture list rebuilt. Returns false (the
-// file untouched) when it cannot be written.
-bool SaveProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
-                 KeepBackup backup = KeepBackup::kNo);
+// the file it replaces is kept as `path` + ".bak". When it cannot be
+// written the file stays untouched and the result says why.
+FileResult SaveProject(const std::string& path, const DesignModel& model, const ProjectEnv& env,
+                       KeepBackup backup = KeepBackup::kNo);
 
 // The project file text, as SaveProject writes it.
-std::string ProjectText(DesignModel& model, const ProjectEnv& env);
+std::string ProjectText(const DesignModel& model, const ProjectEnv& env);
 
-enum class ProjectLoad {
-  kLoaded,
-  // The file cannot be read: the design is cleared, with only the
-  // administrator.
-  kUnreadable,
-  // No line of the file is "Encrypt=1" or opens a section of a project
-  // file (an empty file, a picture, a page file): the design is left as it
-  // was.
-  kNotProject,
+// What loading a project file came to. Unless it loaded, the design is left
+// as it was and `error` names the file, the line when one is to blame, and
+// the reason.
+struct [[nodiscard]] ProjectLoad {
+  enum Outcome {
+    kLoaded,
+    // The file cannot be read.
+    kUnreadable,
+    // No line of the file is "Encrypt=1" or opens a section of a project
+    // file (an empty file, a picture, a page file), or a line holds what no
+    // text file does (a NUL byte): a damaged file or another kind of file.
+    kNotProject,
+  };
+  Outcome outcome = kLoaded;
+  FileError error;
+
+  explicit operator bool() const { return outcome == kLoaded; }
+  std::string Describe() const { return DescribeFileError(error); }
 };
 
 // Replaces the whole design by the project file at `path`. What had to be

@@ -2,7 +2,6 @@
 #include <array>
 
 #include "model/draw_list.h"
-#include "model/fill_picture.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
 #include "model/list_layout.h"
@@ -160,7 +159,7 @@ void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report)
   auto load = [&](BkRect& fill) {
     if (fill.mode != kFillPicture) return;
     const std::string name = fill.picture;
-    const bool loaded = LoadFillPicture(fill, folder, env.picture_files);
+    const bool loaded = TakeInFillPicture(fill, folder, env.picture_files);
     report.pictures.emplace(name, loaded);
   };
   auto load_background = [&](const std::string& name) {
@@ -245,11 +244,16 @@ void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const 
 ProjectLoad LoadProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
                         ReadReport& report) {
   auto lines = ReadTextLines(path);
-  const bool read = lines.has_value();
-  LineSource source(read ? std::move(*lines) : std::vector<std::string>());
-  if (read && !HoldsProjectSection(source)) return ProjectLoad::kNotProject;
+  if (!lines) return ProjectLoad{ProjectLoad::kUnreadable, lines.error()};
+  LineSource source(std::move(*lines));
+  if (!HoldsProjectSection(source)) {
+    return ProjectLoad{ProjectLoad::kNotProject, FileError{path, 0, "not a project file"}};
+  }
+  if (FileResult text = CheckNoNulBytes(path, source.lines()); !text) {
+    return ProjectLoad{ProjectLoad::kUnreadable, text.error()};
+  }
   LoadSource(source, model, env, report);
-  return read ? ProjectLoad::kLoaded : ProjectLoad::kUnreadable;
+  return ProjectLoad{};
 }
 
 }  // namespace rivo

@@ -9,7 +9,7 @@
 namespace rivo {
 namespace {
 
-void WriteUiBlock(BlockWriter& out, DesignModel& model, const ProjectEnv& env) {
+void WriteUiBlock(BlockWriter& out, const DesignModel& model, const ProjectEnv& env) {
   out.Open("UI");
   out.Size("UISize", model.ui.design_width, model.ui.design_height);
   out.Text("Font", model.ui.font);
@@ -40,14 +40,20 @@ void WriteLanguageBlock(BlockWriter& out, const TranslationTable& translation) {
 
 }  // namespace
 
-std::string ProjectText(DesignModel& model, const ProjectEnv& env) {
-  BlockWriter out;
-  out.Line("Encrypt=1");
+void PrepareDesignForSave(DesignModel& model, const ProjectEnv& env) {
   for (InputNode& input : model.inputs) {
     if (input.snapshot_stream.empty()) {
       input.snapshot_stream = PlannedStreamAddress(input, kSnapshotStream);
     }
   }
+  for (int32_t page = 0; page < model.page_count; ++page)
+    PreparePageForWriting(model, page);
+  model.picture_list = BuildPictureList(model, env.data_folder);
+}
+
+std::string ProjectText(const DesignModel& model, const ProjectEnv& env) {
+  BlockWriter out;
+  out.Line("Encrypt=1");
   WriteTransmitNodesBlock(out, model, env.nodes);
   WriteInputsBlock(out, model, env.settings, InputLineName::kWith);
   WriteMultiInputsBlock(out, model);
@@ -57,7 +63,6 @@ std::string ProjectText(DesignModel& model, const ProjectEnv& env) {
   WriteKvmBlocks(out, model);
   WriteUserBlocks(out, model, PasswordForm::kEncrypted);
   WritePanelLinkBlocks(out, model);
-  model.picture_list = BuildPictureList(model, env.data_folder);
   out.Open("PicFiles");
   out.Line(model.picture_list);
   out.Close();
@@ -65,8 +70,8 @@ std::string ProjectText(DesignModel& model, const ProjectEnv& env) {
   return out.Take();
 }
 
-bool SaveProject(const std::string& path, DesignModel& model, const ProjectEnv& env,
-                 KeepBackup backup) {
+FileResult SaveProject(const std::string& path, const DesignModel& model, const ProjectEnv& env,
+                       KeepBackup backup) {
   const std::string text = ProjectText(model, env);
   const std::string backup_path = path + ".bak";
   return WriteFileAtomically(path, text, backup == KeepBackup::kYes ? &backup_path : nullptr);

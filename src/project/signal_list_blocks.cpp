@@ -111,7 +111,7 @@ void ReadPreviewBody(LineSource& source, ItemReader& reader, PreviewItem& item) 
   ApplyOffsets(reader, item.layer, item.group);
 }
 
-void WritePreviewBlock(ItemWriter& writer, PreviewItem& item, const Identity& id) {
+void WritePreviewBlock(ItemWriter& writer, const PreviewItem& item, const Identity& id) {
   BlockWriter& out = writer.out;
   out.Open("Preview");
   out.Position("Pos", item.rect);
@@ -220,7 +220,7 @@ void ReadListBody(LineSource& source, ItemReader& reader, ListItem& item) {
   ApplyOffsets(reader, item.layer, item.group);
 }
 
-void WriteListBlock(ItemWriter& writer, ListItem& item, const Identity& id) {
+void WriteListBlock(ItemWriter& writer, const ListItem& item, const Identity& id) {
   BlockWriter& out = writer.out;
   out.Open("List");
   out.Int("TextH", item.text_height);

@@ -132,24 +132,27 @@ void FileChooser::Paint(Painter& painter) {
   painter.Text(texts_.Tr(purpose_ == Purpose::kOpen ? "Open" : "Save as..."),
                Point{client_.left + 20, client_.top + 15}, TextAnchor::kLeftTop, title,
                theme::kText);
-  painter.Save();
-  painter.ClipTo(Rect{client_.left + 20, client_.top + 40, client_.right - 20, client_.top + 62});
-  painter.Text(folder_, Point{client_.left + 20, client_.top + 44}, TextAnchor::kLeftTop, font,
-               theme::kSecondary);
-  painter.Restore();
+  {
+    PainterStateSaver saved(painter);
+    painter.ClipTo(Rect{client_.left + 20, client_.top + 40, client_.right - 20, client_.top + 62});
+    painter.Text(folder_, Point{client_.left + 20, client_.top + 44}, TextAnchor::kLeftTop, font,
+                 theme::kSecondary);
+  }
 
   const Rect area = ListArea();
   painter.FillRect(area, theme::kPanelBackground);
-  painter.Save();
-  painter.ClipTo(area);
-  for (int i = scroll_; i < static_cast<int>(entries_.size()) && i < scroll_ + VisibleRows(); ++i) {
-    const Rect row = EntryRow(i);
-    if (i == selected_) painter.FillRect(row, theme::kDefaultSelection);
-    const std::string& entry = entries_[static_cast<size_t>(i)];
-    painter.Text(entry, Point{row.left + 8, row.top + 3}, TextAnchor::kLeftTop, font,
-                 entry.back() == '/' ? theme::kAccent : theme::kText);
+  {
+    PainterStateSaver saved(painter);
+    painter.ClipTo(area);
+    for (int i = scroll_; i < static_cast<int>(entries_.size()) && i < scroll_ + VisibleRows();
+         ++i) {
+      const Rect row = EntryRow(i);
+      if (i == selected_) painter.FillRect(row, theme::kDefaultSelection);
+      const std::string& entry = entries_[static_cast<size_t>(i)];
+      painter.Text(entry, Point{row.left + 8, row.top + 3}, TextAnchor::kLeftTop, font,
+                   entry.back() == '/' ? theme::kAccent : theme::kText);
+    }
   }
-  painter.Restore();
   if (static_cast<int>(entries_.size()) > VisibleRows()) {
     const double share = static_cast<double>(VisibleRows()) / entries_.size();
     const int bar = std::max(20, static_cast<int>(area.Height() * share));

@@ -100,7 +100,7 @@ std::string LineEdit::Shown() const {
 void LineEdit::Paint(Painter& painter, const Rect& rect, const FontSpec& font, Colour colour,
                      Colour background) const {
   painter.FillRect(rect, background);
-  painter.Save();
+  PainterStateSaver saved(painter);
   painter.ClipTo(rect);
   const std::string shown = Shown();
   const int top = rect.top + (rect.Height() - font.height) / 2;
@@ -109,7 +109,6 @@ void LineEdit::Paint(Painter& painter, const Rect& rect, const FontSpec& font, C
       masked ? std::string(CountCharacters(text_.substr(0, caret_)), '*') : text_.substr(0, caret_);
   const int x = rect.left + 2 + painter.MeasureText(before, font).width;
   painter.Line(Point{x, top}, Point{x, top + font.height - 1}, colour);
-  painter.Restore();
 }
 
 }  // namespace rivo

@@ -20,7 +20,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
     std::memcpy(
         frame.pixels(), background.pixels(),
         static_cast<size_t>(background.stride()) * static_cast<size_t>(background.height()));
-    Painter painter(frame);
+    Painter painter(frame, paint_caches_);
     Paint(painter);
     host.Present(frame);
     repaint.Presented(false);

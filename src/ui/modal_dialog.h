@@ -38,6 +38,9 @@ class ModalDialog {
   // Called once before the first paint with the client size.
   virtual void Place(Size /*client*/) {}
   virtual bool WantsTextInput() const { return false; }
+
+  // Kept from one frame of the dialog to the next, and for its measuring.
+  PaintCaches paint_caches_;
 };
 
 // The texts of the dialogs: translated, as UTF-8 for the painter.

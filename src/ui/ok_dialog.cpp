@@ -26,7 +26,7 @@ std::string EndWithEllipsis(Painter& measure, std::string line, const FontSpec& 
 
 void COKDlg::Place(Size client) {
   Surface scratch(1, 1);
-  Painter measure(scratch);
+  Painter measure(scratch, paint_caches_);
   const FontSpec font = MessageFont();
   const int narrowest = std::min(kSize.width, client.width);
   const int widest = std::max(narrowest, std::min(kMaxWidth, client.width - 2 * kWindowMargin));

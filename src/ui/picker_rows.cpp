@@ -56,20 +56,21 @@ void PickerRows::Paint(Painter& painter, const FontSpec& font,
                        const std::function<void(int row, const Rect& line)>& paint_row) const {
   painter.FillRect(area_, theme::kDialogBackground);
   painter.FrameRect(area_, theme::kAccent);
-  painter.Save();
-  painter.ClipTo(area_);
-  if (header_ == Header::kShown) {
-    const Rect header{area_.left, area_.top, area_.right, area_.top + kRowHeight};
-    painter.FillRect(header, theme::kPanelBackground);
-    for (const HeaderCaption& caption : captions) {
-      painter.Text(caption.text, Point{area_.left + caption.offset, header.top + 3},
-                   TextAnchor::kLeftTop, font, theme::kText);
+  {
+    PainterStateSaver saved(painter);
+    painter.ClipTo(area_);
+    if (header_ == Header::kShown) {
+      const Rect header{area_.left, area_.top, area_.right, area_.top + kRowHeight};
+      painter.FillRect(header, theme::kPanelBackground);
+      for (const HeaderCaption& caption : captions) {
+        painter.Text(caption.text, Point{area_.left + caption.offset, header.top + 3},
+                     TextAnchor::kLeftTop, font, theme::kText);
+      }
+    }
+    for (int row = first_; row < count_ && row < first_ + VisibleRows(); ++row) {
+      paint_row(row, Row(row));
     }
   }
-  for (int row = first_; row < count_ && row < first_ + VisibleRows(); ++row) {
-    paint_row(row, Row(row));
-  }
-  painter.Restore();
   if (!Scrolls()) return;
   const Rect strip{area_.left, area_.bottom - kRowHeight, area_.right, area_.bottom};
   painter.FillRect(strip, theme::kPanelBackground);

@@ -8,7 +8,7 @@
 #include "model/design_model.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
-#include "net/node_table.h"
+#include "model/node_table.h"
 #include "platform/code_page.h"
 #include "platform/geometry.h"
 #include "platform/host.h"

@@ -44,6 +44,16 @@ class WindowNetwork : public ::testing::Test {
     EXPECT_TRUE(simulator->Start(&error)) << error;
     return simulator;
   }
+  // A control panel that runs `design`.
+  static std::unique_ptr<sim::NodeSimulator> PanelRunning(const std::string& design) {
+    sim::SimulatedNode panel;
+    panel.kind = sim::NodeKind::kPanel;
+    panel.ip = kPanel;
+    panel.role = "C";
+    auto simulator = Simulate({panel});
+    simulator->PlaceFile(kPanel, "config_host.cfg", design);
+    return simulator;
+  }
   // Runs the window's loop for real time: posted messages, timer ticks.
   void RunUntil(CMyRivoDesignerDlg& window, const std::function<bool()>& done) {
     for (int i = 0; i < 400 && !done(); ++i) {
@@ -92,12 +102,28 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
   ASSERT_GE(workspace->model->page_count, 2);
   EXPECT_EQ(workspace->model->pages[1].name, "Main");
   for (const char* name : {"login.jpg", "backdrop.png", "pressed.png"})
-    EXPECT_EQ(ReadFileBytes(workspace->paths.DataFile(name)), ReadFileBytes(pictures + name)) << name;
+    EXPECT_EQ(*ReadFileBytes(workspace->paths.DataFile(name)), *ReadFileBytes(pictures + name))
+        << name;
   // The working design was saved before it was replaced.
   EXPECT_TRUE(FileExists(workspace->paths.DataFile("local_config.txt")));
   // The user is told what came from where.
   EXPECT_EQ(window.last_report(),
             "Design downloaded.\nFrom Desk (127.0.0.41): the design and 3 picture(s)");
+}
+
+TEST_F(WindowNetwork, ADownloadedFileThatIsNoDesignLeavesTheDesignOnScreen) {
+  // A design file that a crash on the panel left zero-filled.
+  auto simulator = PanelRunning("Encrypt=1\r\nUI{\r\n" + std::string(64, '\0'));
+
+  auto workspace = Prepare();
+  workspace->model->page_count = 3;
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+  RunUntil(window, [&]() { return !window.title_button_active(kButtonDownload); });
+  EXPECT_FALSE(window.network().download().active()) << "no answer to \"Try again?\" ends it";
+  EXPECT_EQ(workspace->model->page_count, 3);
+  EXPECT_EQ(window.last_report(), "") << "never \"Design downloaded.\"";
 }
 
 TEST_F(WindowNetwork, AClickStopsADownloadInEveryPhaseAndGoesOnToWhatItHit) {
@@ -149,15 +175,8 @@ TEST_F(WindowNetwork, AClickStopsADownloadInEveryPhaseAndGoesOnToWhatItHit) {
 }
 
 TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {
-  sim::SimulatedNode panel;
-  panel.kind = sim::NodeKind::kPanel;
-  panel.ip = kPanel;
-  panel.role = "C";
-  sim::NodeSimulator simulator(sim::SimulatorOptions{{panel}, "", ""});
-  std::string error;
-  ASSERT_TRUE(simulator.Start(&error)) << error;
   // The design names a picture that the panel never serves.
-  simulator.PlaceFile(kPanel, "config_host.cfg", "PicFiles{\r\n|a.png|\r\n}\r\n");
+  auto simulator = PanelRunning("PicFiles{\r\n|a.png|\r\n}\r\n");
 
   auto workspace = Prepare();
   CMyRivoDesignerDlg window(*workspace, host);

@@ -320,16 +320,44 @@ TEST_F(MainWindow, ARubberBandSelectsWhatLiesWhollyInsideAndEscClearsIt) {
   EXPECT_FALSE(selection.groups.any());
 }
 
-TEST_F(MainWindow, OpenRefusesAFileWithNothingOfADesign) {
+TEST_F(MainWindow, OpenRefusesAFileThatDoesNotLoadAndSaysWhy) {
+  using namespace std::string_literals;
   auto workspace = Prepare();
   DesignModel& model = *workspace->model;
   model.page_count = 3;
   CMyRivoDesignerDlg window(*workspace, host);
-  host.Type(home.Write("noise.txt", "\x01\x02 no design here\n"));
-  host.PressKey(Key::kEnter);
-  window.HandleEvent(
-      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
-  EXPECT_EQ(model.page_count, 3) << "the design is left as it was";
+  const std::string noise = home.Write("noise.txt", "\x01\x02 no design here\n");
+  const std::string damaged = home.Write("damaged.txt", "Encrypt=1\nUI{\nUISize=\0\0\0\n"s);
+  const std::string page = home.Write("damaged.pag", "Page{\nName=\0\n}\n"s);
+  const std::pair<std::string, std::string> cases[] = {
+      {noise, "Not a project file!\n" + noise + ": not a project file"},
+      {damaged, "Open failed!\n" + damaged + ": line 3: holds a NUL byte: the file is damaged"},
+      {page, "Import failed!\n" + page + ": line 2: holds a NUL byte: the file is damaged"},
+  };
+  for (const auto& [file, report] : cases) {
+    host.Type(file);
+    host.PressKey(Key::kEnter);
+    host.PressKey(Key::kEnter);  // "Use new UUID import?" for the page file
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
+    EXPECT_EQ(window.last_report(), report);
+    EXPECT_EQ(model.page_count, 3) << "the design is left as it was";
+  }
+}
+
+TEST_F(MainWindow, SaveAsAddsTheTextEndingOnlyWhenItIsMissing) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  const std::pair<const char*, const char*> cases[] = {
+      {"upper.TXT", "upper.TXT"}, {"lower.txt", "lower.txt"}, {"bare", "bare.txt"}};
+  for (const auto& [typed, written] : cases) {
+    host.Type(home.File(typed));
+    host.PressKey(Key::kEnter);
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonSaveAs])));
+    EXPECT_NE(home.Read(written).find("Encrypt=1"), std::string::npos) << written;
+  }
+  EXPECT_FALSE(home.Exists("upper.TXT.txt"));
 }
 
 TEST(Application, ABindAddressIsChosenBeforeTheWindowOpens) {

@@ -40,15 +40,41 @@ TEST(ProjectCommands, CheckSummarisesADesign) {
   EXPECT_EQ(home.Read("data/here.png"), "not really a picture");
 }
 
-TEST(ProjectCommands, UnreadableInputFailsWithOneLine) {
+TEST(ProjectCommands, UnreadableInputFailsWithOneLineThatSaysWhy) {
   testing::TempDir home;
+  using namespace std::string_literals;
+  const std::string damaged =
+      home.Write("damaged.txt", "Encrypt=1\r\nUI{\r\nUISize=1920x\0\0\0\r\n"s);
+  struct Case {
+    std::string file;
+    std::string cause;
+  };
+  const Case cases[] = {
+      {home.File("nope.txt"), "No such file or directory"},
+      {home.path(), "is a folder, not a file"},
+      {damaged, "line 3: holds a NUL byte: the file is damaged"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunResave(home.path(), c.file, home.File("out.txt"), out, err), 1);
+    EXPECT_EQ(err.str(),
+              "rivo-designer: cannot read project file " + c.file + ": " + c.cause + "\n");
+    EXPECT_FALSE(home.Exists("out.txt"));
+  }
   std::ostringstream out, err;
-  EXPECT_EQ(RunCheck(home.path(), home.File("nope.txt"), out, err), 1);
-  EXPECT_EQ(err.str(), "rivo-designer: cannot read project file " + home.File("nope.txt") + "\n");
-  err.str("");
-  EXPECT_EQ(RunResave(home.path(), home.path(), home.File("out.txt"), out, err), 1);
-  EXPECT_EQ(err.str(), "rivo-designer: cannot read project file " + home.path() + "\n");
-  EXPECT_FALSE(home.Exists("out.txt"));
+  EXPECT_EQ(RunCheck(home.path(), damaged, out, err), 1);
+  EXPECT_NE(err.str().find("line 3: holds a NUL byte"), std::string::npos) << err.str();
+}
+
+TEST(ProjectCommands, AnOutputThatCannotBeWrittenSaysWhy) {
+  testing::TempDir home;
+  const std::string file = home.Write("design.txt", kProject);
+  std::ostringstream out, err;
+  EXPECT_EQ(RunResave(home.path(), file, home.File("no-folder/out.txt"), out, err), 1);
+  EXPECT_NE(err.str().find("rivo-designer: cannot write project file " +
+                           home.File("no-folder/out.txt") + ": No such file or directory\n"),
+            std::string::npos)
+      << err.str();
 }
 
 // 3,000 bytes of noise, the same on every run.

@@ -121,14 +121,18 @@ class Replay : public ::testing::Test {
   // The centre of title button `i` (0 the rightmost) of the 1920-pixel
   // window, and where the question of "Clear then New" has its buttons.
   static std::string TitleButton(int i) { return std::to_string(1920 - 24 - 60 * i) + " 13"; }
-  static COKDlg Question() {
+  struct QuestionButtons {
+    Rect ok;
+    Rect cancel;
+  };
+  static QuestionButtons Question() {
     static TranslationTable translation;
     static CodePage code_page("CP936");
     COKDlg question(DialogTexts{translation, code_page});
     question.message = "All designs will be deleted!";
     HeadlessHost none(Size{1920, 1080});
     question.DoModal(none, Surface(1920, 1080));
-    return question;
+    return QuestionButtons{question.OkButton(), question.CancelButton()};
   }
   static std::string At(const Rect& r) {
     return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
@@ -142,19 +146,19 @@ class Replay : public ::testing::Test {
 int PagesOf(const std::string& file) {
   Workspace workspace(testing::TempDir().path());
   ReadReport report;
-  LoadProject(file, *workspace.model, workspace.ProjectEnvironment(), report);
+  if (!LoadProject(file, *workspace.model, workspace.ProjectEnvironment(), report)) return -1;
   return workspace.model->page_count;
 }
 
 TEST_F(Replay, AQuestionOpenedByOneLineIsAnsweredByTheNext) {
-  const COKDlg question = Question();
+  const QuestionButtons question = Question();
   struct Case {
     std::string answer;
     bool cleared;
   };
   const Case cases[] = {
-      {"click " + At(question.OkButton()), true},
-      {"click " + At(question.CancelButton()), false},
+      {"click " + At(question.ok), true},
+      {"click " + At(question.cancel), false},
       {"key Esc", false},
       {"", false},  // still open when the script ends: Cancel
   };
@@ -181,7 +185,7 @@ bool ShowsQuestion(const std::string& png, const Rect& ok) {
 }
 
 TEST_F(Replay, ShotsAndSavesHappenAtTheirPlaceEvenInsideADialog) {
-  const Rect ok = Question().OkButton();
+  const Rect ok = Question().ok;
   ASSERT_EQ(Run("click " + TitleButton(kButtonBackOrClear) + "\nshot " + File("asked.png") +
                 "\nsave " + File("asked.txt") + "\nkey Esc\nshot " + File("answered.png")),
             0)

@@ -11,48 +11,23 @@
 namespace rivo {
 namespace {
 
-BkRect PictureFill(const std::string& name) {
-  BkRect fill;
-  fill.mode = kFillPicture;
-  fill.picture = name;
-  return fill;
-}
+using testing::PictureFill;
+using testing::SizeOnDisk;
 
-std::pair<int, int> SizeOnDisk(const std::string& path) {
-  auto picture = Picture::Load(path);
-  return picture ? std::pair{picture->width(), picture->height()} : std::pair{0, 0};
-}
-
-TEST(LoadFillPicture, NormalisesPictureFilesOnDisk) {
+TEST(LoadFillPicture, LoadsPicturesAsTheyAreOnDisk) {
   testing::TempDir dir;
   testing::WriteSolidPicture(dir.File("big.jpg"), 5000, 3000, PictureFormat::kJpeg);
-  testing::WriteSolidPicture(dir.File("odd.png"), 1023, 601, PictureFormat::kPng);
-  testing::WriteSolidPicture(dir.File("small.PNG"), 150, 150, PictureFormat::kPng);
-  testing::WriteSolidPicture(dir.File("tall.BMP"), 199, 2001, PictureFormat::kBmp);
-  testing::WriteUniformGif(dir.File("anim.gif"), 1023, 601);
-  struct Case {
-    const char* name;
-    int width, height;
-  };
-  const Case cases[] = {{"big.jpg", 4096, 2160},
-                        {"odd.png", 1020, 600},
-                        {"small.PNG", 150, 150},
-                        {"tall.BMP", 199, 2000},
-                        {"anim.gif", 1023, 601}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    BkRect fill = PictureFill(c.name);
+  testing::WriteSolidPicture(dir.File("odd.PNG"), 1023, 601, PictureFormat::kPng);
+  for (const char* name : {"big.jpg", "odd.PNG"}) {
+    SCOPED_TRACE(name);
+    const std::string before = dir.Read(name);
+    const std::pair<int, int> size = SizeOnDisk(dir.File(name));
+    BkRect fill = PictureFill(name);
     ASSERT_TRUE(LoadFillPicture(fill, dir.path()));
-    EXPECT_EQ(fill.mode, kFillPicture);
     ASSERT_TRUE(fill.image);
-    EXPECT_EQ(fill.image->width(), c.width);
-    EXPECT_EQ(fill.image->height(), c.height);
-    EXPECT_EQ(SizeOnDisk(dir.File(c.name)), (std::pair{c.width, c.height}));
+    EXPECT_EQ((std::pair{fill.image->width(), fill.image->height()}), size);
+    EXPECT_EQ(dir.Read(name), before) << "loading never rewrites a file";
   }
-  int files = 0;
-  for (auto& entry : std::filesystem::directory_iterator(dir.path()))
-    files += entry.exists();
-  EXPECT_EQ(files, 5) << "no temporary file is left behind";
 }
 
 TEST(LoadFillPicture, FailuresFallBackToASolidFill) {

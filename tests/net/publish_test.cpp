@@ -286,9 +286,11 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
   EXPECT_EQ(encoder.back(), SetSnapMulticast(3, "224.169.0.71", "45863"));
 
   // The files, byte for byte.
-  EXPECT_EQ(simulator->StoredFile(kPanel, "config_host.cfg"), ReadFileBytes(data() + "config.txt"));
-  EXPECT_EQ(simulator->StoredFile(kPanel, "pic.dat"), ReadFileBytes(data() + "pic.dat"));
-  EXPECT_EQ(simulator->StoredFile(kWall[0], "config_host.cfg"), ReadFileBytes(data() + "config.txt"));
+  EXPECT_EQ(simulator->StoredFile(kPanel, "config_host.cfg"),
+            *ReadFileBytes(data() + "config.txt"));
+  EXPECT_EQ(simulator->StoredFile(kPanel, "pic.dat"), *ReadFileBytes(data() + "pic.dat"));
+  EXPECT_EQ(simulator->StoredFile(kWall[0], "config_host.cfg"),
+            *ReadFileBytes(data() + "config.txt"));
   EXPECT_FALSE(simulator->StoredFile(kSeat[0], "config_host.cfg"));
   EXPECT_EQ(simulator->StoredFile(kSeat[0], "kvm.txt"),
             KvmSeatText(*model, ProjectEnv{translation, settings, nodes, data()}, 0));

@@ -255,8 +255,8 @@ TEST_F(Transfer, ADownloadWithLostPacketsCompletesByteForByte) {
   for (int i = 0; i < 200 && worker.running(); ++i) std::this_thread::sleep_for(50ms);
   EXPECT_FALSE(worker.failed());
   EXPECT_EQ(worker.status(), kConfigurationStored);
-  EXPECT_EQ(ReadFileBytes(folder.path() + "/a.png"), container);
-  EXPECT_EQ(ReadFileBytes(folder.path() + "/config.txt"), "design");
+  EXPECT_EQ(*ReadFileBytes(folder.path() + "/a.png"), container);
+  EXPECT_EQ(*ReadFileBytes(folder.path() + "/config.txt"), "design");
   // Every re-request fits in one datagram.
   for (const std::string& text : TextsTo(Node(2))) EXPECT_LE(text.size(), 1400u);
 }
@@ -367,7 +367,7 @@ TEST_F(Transfer, EveryDownloadEnds) {
     ASSERT_FALSE(worker.running());
     EXPECT_EQ(worker.failure(), c.expected);
     if (c.expected == DownloadFailure::kNone) {
-      EXPECT_EQ(ReadFileBytes(folder.path() + "/pic.dat"), file);
+      EXPECT_EQ(*ReadFileBytes(folder.path() + "/pic.dat"), file);
     } else {
       EXPECT_FALSE(FileExists(folder.path() + "/pic.dat"));
     }

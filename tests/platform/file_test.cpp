@@ -16,8 +16,13 @@ TEST(TextFile, SplitsAtLineFeedsAndDropsCarriageReturns) {
   auto lines = ReadTextLines(dir.File("a.txt"));
   ASSERT_TRUE(lines);
   EXPECT_EQ(*lines, (std::vector<std::string>{"one", "two", "", "last\rword"}));
-  EXPECT_FALSE(ReadTextLines(dir.File("missing.txt")));
-  EXPECT_FALSE(ReadTextLines(dir.path()));
+  const auto missing = ReadTextLines(dir.File("missing.txt"));
+  ASSERT_FALSE(missing);
+  EXPECT_EQ(DescribeFileError(missing.error()),
+            dir.File("missing.txt") + ": No such file or directory");
+  const auto folder = ReadTextLines(dir.path());
+  ASSERT_FALSE(folder);
+  EXPECT_EQ(DescribeFileError(folder.error()), dir.path() + ": is a folder, not a file");
 }
 
 TEST(TextFile, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
@@ -25,7 +30,9 @@ TEST(TextFile, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
   dir.Write("f.txt", "old");
   ASSERT_TRUE(WriteFileAtomically(dir.File("f.txt"), JoinTextLines({"a", "b"})));
   EXPECT_EQ(dir.Read("f.txt"), "a\r\nb\r\n");
-  EXPECT_FALSE(WriteFileAtomically(dir.File("no-folder/f.txt"), "x"));
+  const FileResult failed = WriteFileAtomically(dir.File("no-folder/f.txt"), "x");
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.Describe(), dir.File("no-folder/f.txt") + ": No such file or directory");
   int entries = 0;
   for (auto& e : std::filesystem::directory_iterator(dir.path()))
     entries += e.exists();

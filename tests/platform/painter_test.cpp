@@ -143,14 +143,15 @@ TEST(PainterFill, RectCoversExactlyItsPixels) {
   }
 }
 
-TEST(PainterFill, ClipLimitsUntilRestore) {
+TEST(PainterFill, ClipLimitsUntilItsSaverGoes) {
   Surface surface(20, 12);
   {
     Painter painter(surface);
-    painter.Save();
-    painter.ClipTo(Rect{2, 2, 6, 5});
-    painter.FillRect(Rect{0, 0, 20, 12}, kRed);
-    painter.Restore();
+    {
+      PainterStateSaver saved(painter);
+      painter.ClipTo(Rect{2, 2, 6, 5});
+      painter.FillRect(Rect{0, 0, 20, 12}, kRed);
+    }
     painter.FillRect(Rect{10, 0, 12, 1}, kRed);
   }
   ExpectPixels(
@@ -387,10 +388,9 @@ TEST(PainterShapes, CurvesStayInTheirBoundsAndQuadrants) {
        {44, 16}},
       {"sector clip",
        [](Painter& p) {
-         p.Save();
+         PainterStateSaver saved(p);
          p.ClipToSector({10, 10, 50, 50}, 180, 90);
          p.FillRect({0, 0, 60, 60}, kRed);
-         p.Restore();
        },
        {10, 29, 31, 50},
        {20, 40},
@@ -429,8 +429,12 @@ TEST(PainterLayer, OverlapsBlendOnceAndUnbalancedCallsAreHarmless) {
   {
     Painter painter(layered);
     painter.EndLayer(0);  // none open: ignored
-    painter.Restore();    // none saved: ignored
-    painter.BeginLayer();
+    {
+      // A saver whose scope ends inside a layer it did not open does not
+      // cut the layer short.
+      PainterStateSaver saved(painter);
+      painter.BeginLayer();
+    }
     paint_pair(painter);
     painter.EndLayer(50);
     painter.FillRect(Rect{9, 3, 10, 4}, kBlue);  // the painter still works
@@ -472,12 +476,12 @@ Picture FourColours() {
 TEST(PainterPicture, StretchKeepsCornersAndCachedCopiesMatch) {
   Picture picture = FourColours();
   const Rect dest{1, 1, 5, 5};
+  PaintCaches caches;
   auto paint = [&](const Picture& p, int transparency = 0) {
     Surface surface(6, 6);
-    Painter(surface).DrawPicture(p, dest, transparency);
+    Painter(surface, caches).DrawPicture(p, dest, transparency);
     return surface;
   };
-  ClearPainterCaches();
   Surface first = paint(picture);
   EXPECT_TRUE(Near(first.PixelAt(1, 1), 0xFFFF0000u, 2)) << std::hex << first.PixelAt(1, 1);
   EXPECT_TRUE(Near(first.PixelAt(4, 1), 0xFF00FF00u, 2)) << std::hex << first.PixelAt(4, 1);
@@ -486,7 +490,7 @@ TEST(PainterPicture, StretchKeepsCornersAndCachedCopiesMatch) {
   EXPECT_EQ(InkBounds(first), dest);
 
   EXPECT_EQ(PixelsOf(paint(picture)), PixelsOf(first)) << "from the cache";
-  ClearPainterCaches();
+  caches.Clear();
   EXPECT_EQ(PixelsOf(paint(picture)), PixelsOf(first)) << "scaled again";
 
   // Changed pixels under a new id are never served from an old copy.
@@ -525,6 +529,27 @@ TEST(PainterPicture, SurfacePartsDoNotBleedTheirNeighbours) {
   EXPECT_EQ(copied.PixelAt(0, 2), Opaque(kRed));
   EXPECT_EQ(copied.PixelAt(1, 2), Opaque(kBlue));
   EXPECT_EQ(copied.PixelAt(2, 2), kOpaqueBlack);
+}
+
+TEST(PaintCaches, EachOwnerKeepsItsOwn) {
+  // Pixels changed without Touch() keep the picture's id, so a scaled copy
+  // made before still shows them as they were: that tells a cache that
+  // holds the copy from one that does not.
+  Picture picture = FourColours();
+  const Rect dest{0, 0, 4, 4};
+  auto paint = [&](PaintCaches& caches) {
+    Surface surface(4, 4);
+    Painter(surface, caches).DrawPicture(picture, dest);
+    return surface.PixelAt(0, 0);
+  };
+  PaintCaches window, dialog;
+  EXPECT_TRUE(Near(paint(window), 0xFFFF0000u, 2));
+  picture.pixels()[0] = 0xFF00FF00u;
+  EXPECT_TRUE(Near(paint(window), 0xFFFF0000u, 2)) << "the window's own copy";
+  EXPECT_TRUE(Near(paint(dialog), 0xFF00FF00u, 2)) << "the dialog scales its own";
+  Surface once(4, 4);
+  Painter(once).DrawPicture(picture, dest);
+  EXPECT_TRUE(Near(once.PixelAt(0, 0), 0xFF00FF00u, 2)) << "a one-off painter has its own too";
 }
 
 // ---- Text ----
@@ -722,9 +747,16 @@ TEST(PainterText, BadBytesAndCacheClearsAreSafe) {
   bad_face.face = "\xFF,\xC0";
   EXPECT_GT(painter.MeasureText("abc", bad_face).width, 0);
 
-  const Surface before = PaintText(kChinese, font);
-  ClearPainterCaches();
-  EXPECT_EQ(PixelsOf(PaintText(kChinese, font)), PixelsOf(before));
+  PaintCaches caches;
+  auto paint = [&]() {
+    Surface shown(120, 120);
+    Painter(shown, caches).Text(kChinese, Point{10, 10}, TextAnchor::kLeftTop, font, kWhite);
+    return PixelsOf(shown);
+  };
+  const auto before = paint();
+  caches.Clear();
+  EXPECT_EQ(paint(), before);
+  EXPECT_EQ(PixelsOf(PaintText(kChinese, font)), before) << "a painter with caches of its own";
 }
 
 }  // namespace

@@ -6,8 +6,8 @@
 // multi-input, signal groups, two users and a KVM seat.
 
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "model/templates.h"
-#include "net/node_table.h"
 
 namespace rivo::testing {
 

@@ -56,6 +56,7 @@ class GoldenFiles : public ::testing::Test {
 };
 
 TEST_F(GoldenFiles, ProjectFileIsWrittenAsExpectedAndReadBackUnchanged) {
+  PrepareDesignForSave(model, env);
   const std::string text = ProjectText(model, env);
   ExpectGolden("design.txt", text);
 
@@ -65,16 +66,18 @@ TEST_F(GoldenFiles, ProjectFileIsWrittenAsExpectedAndReadBackUnchanged) {
   LoadProjectLines(*ReadTextLines(std::string(RIVO_GOLDEN_DIR) + "/design.txt"), loaded, env,
                    report);
   EXPECT_EQ(report.Total(), 0);
+  EXPECT_EQ(ProjectText(loaded, env), text) << "as read, before anything is settled again";
+  PrepareDesignForSave(loaded, env);
   EXPECT_EQ(ProjectText(loaded, env), text);
 }
 
 TEST_F(GoldenFiles, KvmSeatFile) {
-  ProjectText(model, env);  // snapshot addresses are planned on save
+  PrepareDesignForSave(model, env);  // snapshot addresses are planned on save
   ExpectGolden("kvm_seat.txt", KvmSeatText(model, env, 0));
 }
 
 TEST_F(GoldenFiles, ItemFilesOfGroups) {
-  ProjectText(model, env);
+  PrepareDesignForSave(model, env);
   // Group 5 holds a button and group 4 (a text and a rectangle).
   ASSERT_TRUE(ExportItems(data.File("nested.itm"), model, env, 1, testing::GroupOf(5)));
   ExpectGolden("nested_group.itm", data.Read("nested.itm"));

@@ -104,6 +104,10 @@ TEST(PackPictures, FailsWithoutLeavingAContainer) {
     const PackResult result = PackPictures(data, "pic.dat", c.names);
     EXPECT_FALSE(result) << c.what;
     EXPECT_EQ(result.failed_picture, c.failed_picture) << c.what;
+    // The failure names the picture, or the container when there is none.
+    EXPECT_EQ(result.written.error().path,
+              data + (c.names.empty() ? std::string("pic.dat") : c.failed_picture))
+        << c.what << ": " << result.written.Describe();
     EXPECT_FALSE(std::filesystem::exists(data + "pic.dat")) << c.what;
   }
   EXPECT_EQ(Tree(data), (Names{"a.png", "sub", "sub/inner.png"}));

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 
 #include "golden_design.h"
@@ -142,10 +143,31 @@ TEST_F(ProjectFile, SavingKeepsTheOldFileAndFailsCleanly) {
   ASSERT_TRUE(SaveProject(path, model, env, KeepBackup::kYes));
   EXPECT_EQ(data.Read("local_config.txt.bak"), first);
   EXPECT_NE(data.Read("local_config.txt").find("SysEn=7"), std::string::npos);
-  EXPECT_FALSE(SaveProject(data.File("missing/x.txt"), model, env));
+  const FileResult failed = SaveProject(data.File("missing/x.txt"), model, env);
+  ASSERT_FALSE(failed);
+  EXPECT_EQ(failed.Describe(), data.File("missing/x.txt") + ": No such file or directory");
   ReadReport report;
-  EXPECT_EQ(LoadProject(data.File("missing.txt"), model, env, report), ProjectLoad::kUnreadable);
-  EXPECT_EQ(model.users.size(), 1u) << "an unreadable file leaves the empty design";
+  const ProjectLoad load = LoadProject(data.File("missing.txt"), model, env, report);
+  EXPECT_EQ(load.outcome, ProjectLoad::kUnreadable);
+  EXPECT_EQ(load.Describe(), data.File("missing.txt") + ": No such file or directory");
+  EXPECT_EQ(model.ui.system_buttons, 7) << "a file that does not load leaves the design as it was";
+}
+
+TEST_F(ProjectFile, ADamagedFileIsRefusedNamingItsLine) {
+  // A save that a crash left zero-filled after the UI block's first line:
+  // loading the lines before it would pass half a design for the whole.
+  const std::string saved = Save();
+  const size_t cut = saved.find("UI{\r\n") + 5;
+  const int line = static_cast<int>(std::count(saved.begin(), saved.begin() + cut, '\n')) + 1;
+  const std::string path =
+      data.Write("damaged.txt", saved.substr(0, cut) + std::string(4096, '\0'));
+  model.ui.system_buttons = 7;
+  ReadReport report;
+  const ProjectLoad load = LoadProject(path, model, env, report);
+  EXPECT_EQ(load.outcome, ProjectLoad::kUnreadable);
+  EXPECT_EQ(load.Describe(),
+            path + ": line " + std::to_string(line) + ": holds a NUL byte: the file is damaged");
+  EXPECT_EQ(model.ui.system_buttons, 7) << "the design is left as it was";
 }
 
 TEST_F(ProjectFile, SavedPicturesPackAndUnpackUnderTheirOwnNames) {
@@ -229,7 +251,7 @@ TEST_F(ProjectFile, TypedTextsNeverChangeTheBlocksOfTheFile) {
     DesignModel loaded;
     Reset(loaded);
     const ReadReport report = LoadInto(loaded, first);
-    EXPECT_EQ(ProjectText(loaded, env), first) << "save, load, save";
+    EXPECT_EQ(SaveText(loaded), first) << "save, load, save";
     EXPECT_EQ(report.Total(), 0);
     EXPECT_EQ(loaded.page_count, model.page_count);
     for (int32_t p = 0; p < model.page_count; ++p) {

@@ -31,7 +31,12 @@ class ProjectFixture {
     return report;
   }
 
-  std::string Save() { return ProjectText(model, env); }
+  // The project file text of `design`, as every save writes it.
+  std::string Save() { return SaveText(model); }
+  std::string SaveText(DesignModel& design) {
+    PrepareDesignForSave(design, env);
+    return ProjectText(design, env);
+  }
 
   TempDir data;
   TranslationTable translation;

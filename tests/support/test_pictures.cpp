@@ -65,4 +65,16 @@ void WriteUniformGif(const std::string& path, int width, int height) {
              static_cast<std::streamsize>(bytes.size()));
 }
 
+BkRect PictureFill(const std::string& name) {
+  BkRect fill;
+  fill.mode = kFillPicture;
+  fill.picture = name;
+  return fill;
+}
+
+std::pair<int, int> SizeOnDisk(const std::string& path) {
+  auto picture = Picture::Load(path);
+  return picture ? std::pair{picture->width(), picture->height()} : std::pair{0, 0};
+}
+
 }  // namespace rivo::testing

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include <tuple>
 
 #include "dialog_fixture.h"
@@ -21,13 +23,13 @@ using testing::Up;
 class EditPieces : public testing::Dialogs {
  protected:
   // A table dialog over `commands` editing `column` of row 0.
-  CEditDlg TableDialog(std::vector<CmdSpec*> commands, int column) {
-    CEditDlg dialog(Texts(), model, 0, 0);
-    dialog.picker = CEditDlg::Picker::kTable;
-    dialog.table = std::move(commands);
-    dialog.placement = Rect{900, 300, 1200, 322};
-    dialog.table_row = 0;
-    dialog.table_column = column;
+  std::unique_ptr<CEditDlg> TableDialog(std::vector<CmdSpec*> commands, int column) {
+    auto dialog = std::make_unique<CEditDlg>(Texts(), model, 0, 0);
+    dialog->picker = CEditDlg::Picker::kTable;
+    dialog->table = std::move(commands);
+    dialog->placement = Rect{900, 300, 1200, 322};
+    dialog->table_row = 0;
+    dialog->table_column = column;
     return dialog;
   }
   void ClearField() {
@@ -62,7 +64,8 @@ TEST_F(EditPieces, CommandTableCellEditsWriteTheirColumn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CmdSpec command;
-    CEditDlg dialog = TableDialog({&command}, c.column);
+    const auto owned = TableDialog({&command}, c.column);
+    CEditDlg& dialog = *owned;
     ClearField();
     host.Type(c.typed);
     host.PressKey(Key::kEnter);
@@ -77,7 +80,8 @@ TEST_F(EditPieces, CommandTableCellEditsWriteTheirColumn) {
 TEST_F(EditPieces, CommandTableKeepsEveryEditForOkAndNoneOnCancel) {
   CmdSpec first;
   CmdSpec second;
-  CEditDlg dialog = TableDialog({&first, &second}, 3);
+  const auto owned = TableDialog({&first, &second}, 3);
+  CEditDlg& dialog = *owned;
   Measure(dialog);
   host.Type("{a}");
   host.Push(Up(Centre(dialog.TableCell(1, 1))));
@@ -114,7 +118,8 @@ TEST_F(EditPieces, PiecesStandBesideTheRightPanelInsideTheWindow) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     CmdSpec command;
-    CEditDlg dialog = TableDialog({&command}, -1);
+    const auto owned = TableDialog({&command}, -1);
+    CEditDlg& dialog = *owned;
     dialog.picker = c.picker;
     HeadlessHost window(c.window);
     dialog.DoModal(window, background);

@@ -25,12 +25,11 @@ void ScanNode(Painter& p) {
   // Stacked sectors that share the leading edge at 12 o'clock make the
   // sweep brightest there and fade it behind.
   for (int step = 0; step < 4; ++step) {
-    p.Save();
+    PainterStateSaver saved(p);
     const int reach = 25;
     p.ClipToSector(Rect{centre.x - reach, centre.y - reach, centre.x + reach, centre.y + reach},
                    step * 20, 90 - step * 20);
     p.FillRect(Rect{0, 0, kToolSize.width, kToolSize.height}, kIconCyan, 62 - step * 12);
-    p.Restore();
   }
   for (int radius : {8, 16, 24})
     Ring(p, centre, radius, kIconSky, 2);

@@ -102,10 +102,9 @@ void Person(Painter& painter, const Rect& box, Colour colour, Stroke stroke, int
                        box.bottom + (box.bottom - shoulders_top)};
   if (stroke == Stroke::kSolid) {
     painter.FillEllipse(head_box, colour);
-    painter.Save();
+    PainterStateSaver saved(painter);
     painter.ClipTo(Rect{box.left, shoulders_top, box.right, box.bottom});
     painter.FillEllipse(shoulders, colour);
-    painter.Restore();
     return;
   }
   painter.FrameEllipse(head_box, colour, width);

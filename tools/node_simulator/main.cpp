@@ -80,7 +80,7 @@ bool AddConfigFile(const std::string& path, rivo::sim::SimulatorOptions& options
                    std::string* error) {
   auto lines = rivo::ReadTextLines(path);
   if (!lines) {
-    *error = "cannot read " + path;
+    *error = "cannot read " + rivo::DescribeFileError(lines.error());
     return false;
   }
   for (size_t i = 0; i < lines->size(); ++i) {

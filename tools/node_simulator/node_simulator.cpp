@@ -347,7 +347,8 @@ struct NodeSimulator::State {
 
     bool stored = node.setup.ack != AckMode::kRefuse;
     const std::string folder = NodeFolder(node);
-    if (stored && !folder.empty()) stored = WriteFileAtomically(folder + upload.name, bytes);
+    if (stored && !folder.empty())
+      stored = static_cast<bool>(WriteFileAtomically(folder + upload.name, bytes));
     if (node.setup.ack != AckMode::kSilent)
       sockets[node.transfer].SendTo(upload.ack_to, upload.ack_port, UploadAck(upload.name, stored));
     if (stored) {
@@ -362,7 +363,7 @@ struct NodeSimulator::State {
   std::optional<std::string> FileOf(const Node& node, const std::string& name) const {
     const std::string folder = NodeFolder(node);
     if (!folder.empty()) {
-      if (auto bytes = ReadFileBytes(folder + name)) return bytes;
+      if (auto bytes = ReadFileBytes(folder + name)) return std::move(*bytes);
     }
     std::lock_guard lock(mutex);
     auto found = node.files.find(name);

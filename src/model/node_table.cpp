@@ -1,4 +1,4 @@
-#include "net/node_table.h"
+#include "model/node_table.h"
 
 #include <algorithm>
 

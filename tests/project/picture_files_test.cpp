@@ -1,0 +1,79 @@
+#include "project/picture_files.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/picture.h"
+#include "support/temp_dir.h"
+#include "support/test_pictures.h"
+
+namespace rivo {
+namespace {
+
+using testing::PictureFill;
+using testing::SizeOnDisk;
+
+TEST(PictureFiles, PicturesTakenInAreNormalisedOnDisk) {
+  testing::TempDir dir;
+  testing::WriteSolidPicture(dir.File("big.jpg"), 5000, 3000, PictureFormat::kJpeg);
+  testing::WriteSolidPicture(dir.File("odd.png"), 1023, 601, PictureFormat::kPng);
+  testing::WriteSolidPicture(dir.File("small.PNG"), 150, 150, PictureFormat::kPng);
+  testing::WriteSolidPicture(dir.File("tall.BMP"), 199, 2001, PictureFormat::kBmp);
+  testing::WriteUniformGif(dir.File("anim.gif"), 1023, 601);
+  struct Case {
+    const char* name;
+    int width, height;
+  };
+  const Case cases[] = {{"big.jpg", 4096, 2160},
+                        {"odd.png", 1020, 600},
+                        {"small.PNG", 150, 150},
+                        {"tall.BMP", 199, 2000},
+                        {"anim.gif", 1023, 601}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    BkRect fill = PictureFill(c.name);
+    ASSERT_TRUE(TakeInFillPicture(fill, dir.path(), PictureFiles::kNormalise));
+    EXPECT_EQ(fill.mode, kFillPicture);
+    ASSERT_TRUE(fill.image);
+    EXPECT_EQ(fill.image->width(), c.width);
+    EXPECT_EQ(fill.image->height(), c.height);
+    EXPECT_EQ(SizeOnDisk(dir.File(c.name)), (std::pair{c.width, c.height}));
+  }
+  int files = 0;
+  for (auto& entry : std::filesystem::directory_iterator(dir.path()))
+    files += entry.exists();
+  EXPECT_EQ(files, 5) << "no temporary file is left behind";
+
+  // Commands that only inspect a design leave the files as they are.
+  testing::WriteSolidPicture(dir.File("kept.jpg"), 5000, 3000, PictureFormat::kJpeg);
+  BkRect kept = PictureFill("kept.jpg");
+  ASSERT_TRUE(TakeInFillPicture(kept, dir.path(), PictureFiles::kLeave));
+  EXPECT_EQ(SizeOnDisk(dir.File("kept.jpg")), (std::pair{5000, 3000}));
+}
+
+TEST(PictureFiles, AFileThatCannotBeNormalisedSaysWhyAndStillLoads) {
+  testing::TempDir dir;
+  testing::WriteUniformGif(dir.File("huge.gif"), 5000, 100);
+  dir.Write("notes.png", "not a picture");
+  struct Case {
+    const char* name;
+    const char* reason;
+  };
+  const Case cases[] = {{"huge.gif", "cannot be rewritten"},
+                        {"notes.png", "not a PNG, JPEG, BMP or GIF picture"},
+                        {"../huge.gif", "not a file of the folder"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileResult result = NormalisePictureFile(dir.path(), c.name);
+    ASSERT_FALSE(result);
+    EXPECT_EQ(result.error().path, dir.File(c.name));
+    EXPECT_NE(result.error().reason.find(c.reason), std::string::npos) << result.Describe();
+  }
+  BkRect fill = PictureFill("huge.gif");
+  ASSERT_TRUE(TakeInFillPicture(fill, dir.path(), PictureFiles::kNormalise));
+  EXPECT_EQ(fill.image->width(), 5000) << "shown as it is";
+}
+
+}  // namespace
+}  // namespace rivo
