@@ -3,6 +3,7 @@
 #include "ui/login_dialog.h"
 #include "app/local_file.h"
 #include "app/main_window.h"
+#include "platform/scaled_host.h"
 #include "app/start_up.h"
 #include "platform/surface.h"
 
@@ -17,8 +18,7 @@ bool CMyRivoDesignerApp::ChooseBindAddress() {
   // The name the workspace went with: what "local.txt" names, or what
   // --language chose for this run, which the dialog then remembers.
   dialog.Start(local.bind_address, workspace_.translation_file);
-  const Size size = host_.ClientSize();
-  Surface background(size.width, size.height);
+  Surface background = FrameFor(host_);
   background.Fill(workspace_.settings.background);
   if (dialog.DoModal(host_, background) != kDialogOk) return false;
   workspace_.bind_address = dialog.chosen();

@@ -9,6 +9,7 @@
 #include "platform/local_addresses.h"
 #include "platform/message_box.h"
 #include "platform/program_paths.h"
+#include "platform/scaled_host.h"
 #include "platform/sdl_host.h"
 #include "platform/text_file.h"
 
@@ -41,7 +42,11 @@ int RunDesigner(const std::string& home, const std::string& translation_file, st
   PrepareWorkspaceFiles(workspace, FileModificationTime(ExecutablePath()).value_or(0),
                         translation_file);
   workspace.local_addresses = LocalAddresses();
-  return CMyRivoDesignerApp(workspace, *host).Run(err);
+  // Laid out in logical pixels: on a dense screen each is two or more of the
+  // screen's own, so the window is neither tiny nor blurred.
+  ScaledHost scaled(*host, InterfaceScaleFor(workspace.settings.interface_scale,
+                                             host->ClientSize().width));
+  return CMyRivoDesignerApp(workspace, scaled).Run(err);
 }
 
 }  // namespace rivo

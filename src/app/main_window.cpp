@@ -7,6 +7,7 @@
 #include "app/window_transfer_view.h"
 #include "editor/design_screen.h"
 #include "platform/painter.h"
+#include "platform/scaled_host.h"
 #include "settings/input_screen.h"
 #include "settings/kvm_screen.h"
 #include "settings/panel_screen.h"
@@ -19,8 +20,7 @@ namespace rivo {
 
 CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
     : workspace_(workspace), host_(host) {
-  const Size size = host.ClientSize();
-  frame_ = std::make_unique<Surface>(size.width, size.height);
+  frame_ = std::make_unique<Surface>(FrameFor(host));
   transfer_view_ = std::make_unique<WindowTransferView>(*this, host);
   network_ = std::make_unique<NetworkSession>(workspace, *transfer_view_,
                                               [&host]() { host.Post(kRepliesWaiting); });

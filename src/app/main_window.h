@@ -48,7 +48,12 @@ struct MainLayout {
   Rect title_box;
   Rect logo;  // empty without a logo
   std::array<Rect, kScreenCount> tabs;
+  // The tool row; a tool scrolled out of sight has an empty rectangle.
   std::array<Rect, kToolButtonCount> tool_buttons;
+  // When the screen's tools do not fit beside its right panel, the button at
+  // the row's right end that pages through them; empty when all fit.
+  Rect tool_scroll;
+  bool tool_scroll_back = false;  // it leads back to the first tools
 };
 
 // The main window: title bar, tabs, tool row frame, timers, dialogs and the
@@ -126,6 +131,8 @@ class CMyRivoDesignerDlg : private WindowActions {
   void EnterScreen(int screen, ScreenEntry how);
   bool OffersTestRun() const { return Current().OffersTestRun(); }
   void PaintTitleArea(Painter& painter);
+  void LayoutToolRow();
+  void ScrollToolRow();
   void PaintToolRow(Painter& painter);
   void PaintTitleButtons(Painter& painter);
   void PaintCaption(Painter& painter, const std::string& utf8, Point anchor, bool right_aligned);
@@ -162,6 +169,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   PaintCaches paint_caches_;
   MainLayout layout_;
   int current_screen_ = kScreenDesign;
+  int first_tool_ = 0;  // the first tool the row shows
   std::array<bool, kTitleButtonCount> active_{};
   Point mouse_;
   bool closed_ = false;

@@ -86,6 +86,10 @@ void CMyRivoDesignerDlg::OnLeftDown(Point at) {
       return;
     }
   }
+  if (layout_.tool_scroll.Contains(at)) {
+    ScrollToolRow();
+    return;
+  }
   for (int k = 0; k < kToolButtonCount; ++k) {
     if (layout_.tool_buttons[static_cast<size_t>(k)].Contains(at) && Current().ToolIcon(k) >= 0) {
       Current().OnToolPress(k);

@@ -38,12 +38,46 @@ void CMyRivoDesignerDlg::ComputeLayout() {
     x += width + 3;
   }
 
+  LayoutToolRow();
+  Current().Layout(ScreenFrame{l.window, l.title_box});
+}
+
+void CMyRivoDesignerDlg::LayoutToolRow() {
+  MainLayout& l = layout_;
+  int count = 0;
   for (int k = 0; k < kToolButtonCount; ++k) {
-    l.tool_buttons[static_cast<size_t>(k)] =
-        Rect{l.title_box.left + 20 + 100 * k, l.title_box.top, l.title_box.left + 120 + 100 * k,
-             l.title_box.bottom};
+    if (Current().ToolIcon(k) >= 0) count = k + 1;
   }
-  Current().Layout(ScreenFrame{l.window, l.title_box, l.tool_buttons});
+  // Tool k stands 100 pixels right of tool k - 1. Tools that would run past
+  // the title box are reached through a scroll button at its right end.
+  constexpr int kScrollWidth = 30;
+  const int room = l.title_box.right - (l.title_box.left + 20);
+  int shown = count;
+  if (100 * (count - 1) + 100 > room) {
+    shown = std::max(1, (room - kScrollWidth) / 100);
+    l.tool_scroll = Rect{l.title_box.right - kScrollWidth, l.title_box.top, l.title_box.right,
+                         l.title_box.bottom};
+  } else {
+    l.tool_scroll = Rect{};
+    first_tool_ = 0;
+  }
+  first_tool_ = std::clamp(first_tool_, 0, std::max(0, count - shown));
+  l.tool_scroll_back = first_tool_ + shown >= count;
+  for (int k = 0; k < kToolButtonCount; ++k) {
+    const int slot = k - first_tool_;
+    l.tool_buttons[static_cast<size_t>(k)] =
+        slot >= 0 && slot < shown ? Rect{l.title_box.left + 20 + 100 * slot, l.title_box.top,
+                                         l.title_box.left + 120 + 100 * slot, l.title_box.bottom}
+                                  : Rect{};
+  }
+}
+
+void CMyRivoDesignerDlg::ScrollToolRow() {
+  const auto shown = std::count_if(layout_.tool_buttons.begin(), layout_.tool_buttons.end(),
+                                   [](const Rect& r) { return !r.Empty(); });
+  // A page further on, and from the last page back to the start.
+  first_tool_ = layout_.tool_scroll_back ? 0 : first_tool_ + static_cast<int>(shown);
+  LayoutToolRow();
 }
 
 void CMyRivoDesignerDlg::LayoutScreen(int screen) {
@@ -53,6 +87,7 @@ void CMyRivoDesignerDlg::LayoutScreen(int screen) {
 
 void CMyRivoDesignerDlg::EnterScreen(int screen, ScreenEntry how) {
   current_screen_ = std::clamp(screen, 0, kScreenCount - 1);
+  first_tool_ = 0;
   Current().OnEnter(how);
   ComputeLayout();
 }

@@ -163,17 +163,29 @@ void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
   if (workspace_.HasLogo() && !layout_.logo.Empty())
     painter.DrawPicture(*workspace_.logo, layout_.logo);
   const Rect& first = layout_.tool_buttons[0];
-  const int x = first.right;
-  painter.Line(Point{x, layout_.title_box.top + 5}, Point{x, layout_.title_box.bottom - 5},
-               theme::kSeparator);
+  if (!first.Empty()) {
+    const int x = first.right;
+    painter.Line(Point{x, layout_.title_box.top + 5}, Point{x, layout_.title_box.bottom - 5},
+                 theme::kSeparator);
+  }
+  const Rect& scroll = layout_.tool_scroll;
+  if (!scroll.Empty()) {
+    // A chevron on to the next tools, or back to the first ones.
+    const int cx = (scroll.left + scroll.right) / 2;
+    const int cy = (scroll.top + scroll.bottom) / 2;
+    const int d = layout_.tool_scroll_back ? -6 : 6;
+    const std::array<Point, 3> chevron = {Point{cx - d, cy - 12}, Point{cx + d, cy},
+                                          Point{cx - d, cy + 12}};
+    painter.Polyline(chevron, kAccent, 2);
+  }
 }
 
 void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
   const Screen& screen = Current();
   for (int k = 0; k < kToolButtonCount; ++k) {
     const int icon = screen.ToolIcon(k);
-    if (icon < 0) continue;
     const Rect& button = layout_.tool_buttons[static_cast<size_t>(k)];
+    if (icon < 0 || button.Empty()) continue;
     if (screen.ToolHighlighted(k)) painter.FillRect(button, workspace_.settings.selection);
     const BkRect& picture = workspace_.tool_icons[static_cast<size_t>(icon)];
     if (picture.mode == kFillPicture && picture.image) {

@@ -11,6 +11,7 @@
 #include "platform/headless_host.h"
 #include "platform/painter.h"
 #include "platform/picture.h"
+#include "platform/scaled_host.h"
 #include "platform/text_file.h"
 #include "project/project_file.h"
 
@@ -55,12 +56,13 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
   DesignModel& model = *workspace.model;
   if (!CheckPage(model, options.page, has_project ? project : "the empty design", err)) return 2;
   model.current_page = options.page;
-  HeadlessHost host(Size{options.width, options.height});
+  HeadlessHost device(Size{options.width, options.height});
+  ScaledHost host(device, InterfaceScaleFor(workspace.settings.interface_scale, options.width));
   CMyRivoDesignerDlg window(workspace, host);
   if (options.screen != kStartScreen) {
     window.LayoutScreen(options.screen);
   }
-  Surface frame(options.width, options.height);
+  Surface frame = FrameFor(host);
   window.Compose(frame);
   if (!SaveFrame(frame, options.out, err)) return 1;
   out << "Wrote " << options.out << "\n";

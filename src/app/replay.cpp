@@ -11,6 +11,7 @@
 #include "app/start_up.h"
 #include "platform/headless_host.h"
 #include "platform/program_paths.h"
+#include "platform/scaled_host.h"
 #include "platform/text_file.h"
 #include "project/project_file.h"
 
@@ -145,9 +146,12 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
     workspace.offline = true;
   }
 
-  HeadlessHost host(Size{options.width, options.height});
+  // Script positions are the window's own pixels, as the SDL window reports
+  // them; the window sees them at its interface scale.
+  HeadlessHost device(Size{options.width, options.height});
   ReplayFeed feed(script, options.script, workspace, out, err);
-  host.SetSource([&feed](HeadlessHost& h) { return feed.Next(h); });
+  device.SetSource([&feed](HeadlessHost& h) { return feed.Next(h); });
+  ScaledHost host(device, InterfaceScaleFor(workspace.settings.interface_scale, options.width));
   CMyRivoDesignerApp app(workspace, host);
   const int status = app.ChooseBindAddress() ? app.RunWindow(err) : 0;
   if (feed.failed()) return 1;

@@ -28,6 +28,8 @@ void ApplySettingsLines(const std::vector<std::string>& lines, UiSettings& setti
       settings.page_list_width = ParseLeadingInt(value);
     } else if (key == "TRANSMIT_SUB_ONLY") {
       settings.transmit_sub_only = ParseLeadingInt(value) != 0;
+    } else if (key == "UI_SCALE") {
+      settings.interface_scale = ParseLeadingInt(value);
     }
   }
 }
@@ -41,6 +43,7 @@ std::vector<std::string> SettingsLines(const UiSettings& settings) {
       "DESIGN_EN=" + std::to_string(settings.design_enabled ? 1 : 0),
       "PAGE_LIST_W=" + std::to_string(settings.page_list_width),
       "TRANSMIT_SUB_ONLY=" + std::to_string(settings.transmit_sub_only ? 1 : 0),
+      "UI_SCALE=" + std::to_string(settings.interface_scale),
   };
 }
 

@@ -15,6 +15,7 @@ struct UiSettings {
   bool design_enabled = true;            // DESIGN_EN
   int32_t page_list_width = 300;         // PAGE_LIST_W
   bool transmit_sub_only = false;        // TRANSMIT_SUB_ONLY
+  int32_t interface_scale = 0;           // UI_SCALE: 1 to 4, else by the screen
 };
 
 }  // namespace rivo

@@ -12,8 +12,8 @@ void HeadlessHost::Present(const Surface& frame) {
   // A frame of the same size reuses the copy, so a test holding last_frame()
   // across presents keeps a valid pointer.
   if (!last_frame_ || last_frame_->width() != frame.width() ||
-      last_frame_->height() != frame.height())
-    last_frame_ = std::make_unique<Surface>(frame.width(), frame.height());
+      last_frame_->height() != frame.height() || last_frame_->scale() != frame.scale())
+    last_frame_ = std::make_unique<Surface>(frame.width(), frame.height(), frame.scale());
   const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels());
   auto* to = reinterpret_cast<unsigned char*>(last_frame_->pixels());
   const size_t row_bytes = static_cast<size_t>(std::max(frame.width(), 0)) * sizeof(uint32_t);

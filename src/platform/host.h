@@ -86,6 +86,9 @@ class Host {
 
   // Size of the client area; fixed for the run (the window is maximised once).
   virtual Size ClientSize() const = 0;
+  // Device pixels per pixel of ClientSize(): the frames it shows are made
+  // at this scale (see FrameFor).
+  virtual double Scale() const { return 1.0; }
 
   // Shows a composed frame of ClientSize().
   virtual void Present(const Surface& frame) = 0;

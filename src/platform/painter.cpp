@@ -63,8 +63,9 @@ Rect ClampRectFar(const Rect& rect) {
 // The surface grown by `margin` on every side: geometry beyond it cannot
 // show, so axis-aligned shapes are cut to it without changing a pixel.
 Rect Reach(const Surface& surface, int64_t margin) {
-  return Rect{ClampFar(-margin), ClampFar(-margin), ClampFar(surface.width() + margin),
-              ClampFar(surface.height() + margin)};
+  const Size size = surface.LogicalSize();
+  return Rect{ClampFar(-margin), ClampFar(-margin), ClampFar(size.width + margin),
+              ClampFar(size.height + margin)};
 }
 
 void AddRect(cairo_t* cr, const Rect& rect) {
@@ -555,8 +556,11 @@ void Painter::DrawPicture(const Picture& picture, const Rect& dest, int transpar
   if (alpha == 0 || picture.empty() || dest.Empty()) return;
   const Rect visible = Intersect(dest, Reach(target_, 0));
   if (visible.Empty()) return;
-  const int width = dest.Width();
-  const int height = dest.Height();
+  // On a scaled surface the picture is fitted to the device pixels it
+  // covers, so it stays as sharp as the screen allows.
+  const double scale = target_.scale();
+  const int width = static_cast<int>(std::lround(dest.Width() * scale));
+  const int height = static_cast<int>(std::lround(dest.Height() * scale));
   cairo_t* cr = Cr(cairo_);
   cairo_save(cr);
   cairo_new_path(cr);
@@ -568,8 +572,8 @@ void Painter::DrawPicture(const Picture& picture, const Rect& dest, int transpar
   if (!same_size && scaled_bytes > kMaxScaledPictureBytes) {
     cairo_surface_t* source = WrapPixels(picture);
     cairo_translate(cr, dest.left, dest.top);
-    cairo_scale(cr, static_cast<double>(width) / picture.width(),
-                static_cast<double>(height) / picture.height());
+    cairo_scale(cr, static_cast<double>(dest.Width()) / picture.width(),
+                static_cast<double>(dest.Height()) / picture.height());
     cairo_set_source_surface(cr, source, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
     cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
@@ -581,6 +585,7 @@ void Painter::DrawPicture(const Picture& picture, const Rect& dest, int transpar
 
   const Picture& shown = same_size ? picture : caches_.store_->Scaled(picture, width, height);
   cairo_surface_t* source = WrapPixels(shown);
+  cairo_surface_set_device_scale(source, scale, scale);
   cairo_set_source_surface(cr, source, dest.left, dest.top);
   cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
   PaintSource(cr, alpha);

@@ -17,7 +17,7 @@ cairo_surface_t* Native(void* surface) {
 
 }  // namespace
 
-Surface::Surface(int width, int height) {
+Surface::Surface(int width, int height, double scale) {
   cairo_surface_t* surface =
       cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
@@ -29,7 +29,13 @@ Surface::Surface(int width, int height) {
   surface_ = surface;
   width_ = cairo_image_surface_get_width(surface);
   height_ = cairo_image_surface_get_height(surface);
+  scale_ = scale > 0 ? scale : 1.0;
+  cairo_surface_set_device_scale(surface, scale_, scale_);
   Fill(0);
+}
+
+Size Surface::LogicalSize() const {
+  return Size{static_cast<int32_t>(width_ / scale_), static_cast<int32_t>(height_ / scale_)};
 }
 
 Surface::~Surface() {
@@ -39,13 +45,15 @@ Surface::~Surface() {
 Surface::Surface(Surface&& other) noexcept
     : surface_(std::exchange(other.surface_, nullptr)),
       width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)) {}
+      height_(std::exchange(other.height_, 0)),
+      scale_(std::exchange(other.scale_, 1.0)) {}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
   if (this != &other) {
     std::swap(surface_, other.surface_);
     std::swap(width_, other.width_);
     std::swap(height_, other.height_);
+    std::swap(scale_, other.scale_);
   }
   return *this;
 }

@@ -15,16 +15,22 @@ class Picture;
 // presented whole; page thumbnails and off-screen layers are surfaces too.
 class Surface {
  public:
-  // A surface of `width` x `height` pixels, opaque black.
-  Surface(int width, int height);
+  // A surface of `width` x `height` pixels, opaque black. With a `scale`
+  // above 1 a painter draws on it in logical pixels, `scale` device pixels
+  // each, so text and lines stay sharp on a dense screen.
+  Surface(int width, int height, double scale = 1.0);
   ~Surface();
   Surface(Surface&& other) noexcept;
   Surface& operator=(Surface&& other) noexcept;
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
+  // The size in device pixels (what pixels(), stride() and PixelAt() see).
   int width() const { return width_; }
   int height() const { return height_; }
+  // Device pixels per logical pixel, and the size a painter draws in.
+  double scale() const { return scale_; }
+  Size LogicalSize() const;
   // Bytes from one row to the next.
   int stride() const;
   const uint32_t* pixels() const;
@@ -48,6 +54,7 @@ class Surface {
   void* surface_ = nullptr;
   int width_ = 0;
   int height_ = 0;
+  double scale_ = 1.0;
 };
 
 }  // namespace rivo

@@ -14,7 +14,7 @@ std::string DialogTexts::Tr(std::string_view english) const {
 
 int ModalDialog::DoModal(Host& host, const Surface& background) {
   Place(host.ClientSize());
-  Surface frame(background.width(), background.height());
+  Surface frame(background.width(), background.height(), background.scale());
   RepaintTracker repaint;
   auto present = [&]() {
     std::memcpy(

@@ -87,12 +87,11 @@ struct ScreenContext {
 };
 
 // The part of the window every screen shares, laid out by the main window:
-// the window itself, the title box (the band under the tabs) and the tool
-// row's buttons in it.
+// the window itself and the title box (the band under the tabs that holds
+// the tool row).
 struct ScreenFrame {
   Rect window;
   Rect title_box;
-  std::array<Rect, kToolButtonCount> tool_buttons;
 };
 
 // One of the six screens behind the tabs. The main window keeps the title

@@ -18,6 +18,7 @@
 #include "settings/input_screen.h"
 #include "support/model_builder.h"
 #include "platform/headless_host.h"
+#include "platform/scaled_host.h"
 #include "support/fonts.h"
 #include "support/image_compare.h"
 #include "support/temp_dir.h"
@@ -98,6 +99,52 @@ TEST_F(MainWindow, RegionsFollowTheLayoutRules) {
   const auto& input = dynamic_cast<const InputScreen&>(window.screen(kScreenInput));
   EXPECT_EQ(input.WorkArea().top, l.title_box.bottom + 35);
   EXPECT_EQ(input.cells()[1].left - input.cells()[0].right, 10);
+}
+
+TEST_F(MainWindow, ToolsThatDoNotFitAreReachedByScrollingTheRow) {
+  auto workspace = Prepare();
+  HeadlessHost small(Size{1280, 720});
+  CMyRivoDesignerDlg window(*workspace, small);
+  window.SwitchScreen(kScreenKvm);
+  const MainLayout& l = window.layout();
+  ASSERT_FALSE(l.tool_scroll.Empty()) << "nine tools do not fit beside the right panel";
+  EXPECT_LE(l.tool_scroll.right, l.title_box.right);
+  auto last_shown = [&l]() {
+    int last = -1;
+    for (int k = 0; k < kToolButtonCount; ++k) {
+      const Rect& r = l.tool_buttons[static_cast<size_t>(k)];
+      if (r.Empty()) continue;
+      EXPECT_LE(r.right, l.tool_scroll.left) << "tool " << k << " is cut";
+      last = k;
+    }
+    return last;
+  };
+  EXPECT_LT(last_shown(), 8);
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(l.tool_scroll)));
+  EXPECT_EQ(last_shown(), 8) << "the scroll brings the ninth tool";
+  EXPECT_TRUE(l.tool_buttons[0].Empty());
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, Centre(l.tool_scroll)));
+  EXPECT_FALSE(l.tool_buttons[0].Empty()) << "and then back to the first";
+
+  window.SwitchScreen(kScreenUser);
+  EXPECT_TRUE(l.tool_scroll.Empty()) << "one tool fits";
+}
+
+TEST_F(MainWindow, OnADenseScreenTheWindowIsLaidOutInLogicalPixels) {
+  auto workspace = Prepare();
+  HeadlessHost device(Size{3840, 2160});
+  ScaledHost scaled(device, InterfaceScaleFor(workspace->settings.interface_scale, 3840));
+  CMyRivoDesignerDlg window(*workspace, scaled);
+  EXPECT_EQ(window.layout().window, (Rect{0, 0, 1920, 1080})) << "every rule in logical pixels";
+  const Point tab = Centre(window.layout().tabs[kScreenKvm]);
+  device.Push(MouseEvent(EventType::kLeftDown, Point{tab.x * 2, tab.y * 2}));
+  InputEvent event;
+  ASSERT_TRUE(scaled.NextEvent(event));
+  window.HandleEvent(event);
+  EXPECT_EQ(window.current_screen(), kScreenKvm) << "a click in device pixels hits its tab";
+  window.PaintWindow();
+  ASSERT_NE(device.last_frame(), nullptr);
+  EXPECT_EQ(device.last_frame()->width(), 3840) << "painted at the screen's own pixels";
 }
 
 TEST_F(MainWindow, ClosingTheWindowSavesEverything) {

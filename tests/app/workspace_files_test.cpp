@@ -53,7 +53,7 @@ TEST(SettingsFile, LinesAreReadByTheirExactKeys) {
   }
 }
 
-TEST(SettingsFile, AMissingFileIsWrittenWithTheSevenDefaults) {
+TEST(SettingsFile, AMissingFileIsWrittenWithItsDefaults) {
   testing::TempDir dir;
   UiSettings settings;
   settings.page_list_width = 123;
@@ -61,13 +61,15 @@ TEST(SettingsFile, AMissingFileIsWrittenWithTheSevenDefaults) {
   EXPECT_EQ(settings.page_list_width, 123) << "the values in force are kept";
   EXPECT_EQ(dir.Read("set.txt"),
             "CLR_UI_BK=32,32,32\r\nCLR_UI_TITLE=64,64,64\r\nCLR_UI_LIST=96,96,96\r\n"
-            "CLR_UI_SEL=96,192,255\r\nDESIGN_EN=1\r\nPAGE_LIST_W=300\r\nTRANSMIT_SUB_ONLY=0\r\n");
+            "CLR_UI_SEL=96,192,255\r\nDESIGN_EN=1\r\nPAGE_LIST_W=300\r\nTRANSMIT_SUB_ONLY=0\r\n"
+            "UI_SCALE=0\r\n");
 
-  dir.Write("set.txt", "CLR_UI_SEL=1,2,3\nDESIGN_EN=0\n");
+  dir.Write("set.txt", "CLR_UI_SEL=1,2,3\nDESIGN_EN=0\nUI_SCALE=2\n");
   UiSettings read;
   EXPECT_TRUE(ReadOrCreateSettingsFile(dir.File("set.txt"), read));
   EXPECT_EQ(read.selection, Rgb(1, 2, 3));
   EXPECT_FALSE(read.design_enabled);
+  EXPECT_EQ(read.interface_scale, 2);
 }
 
 TEST(LocalFile, SecondLineNamesTheTranslationFile) {

@@ -6,13 +6,14 @@
 #include <gtest/gtest.h>
 
 #include "platform/headless_host.h"
+#include "platform/scaled_host.h"
 #include "platform/surface.h"
 #include "support/event_text.h"
 
 namespace rivo {
 namespace {
 
-std::vector<std::string> Drain(HeadlessHost& host) {
+std::vector<std::string> Drain(Host& host) {
   std::vector<std::string> seen;
   InputEvent e;
   while (host.NextEvent(e))
@@ -240,6 +241,37 @@ TEST(HeadlessHost, PresentKeepsACopyOfTheFrame) {
   EXPECT_EQ(host.last_frame()->height(), 7);
   EXPECT_EQ(host.last_frame()->PixelAt(1, 6), 0xFF778899u);
   EXPECT_EQ(host.frames_presented(), 2);
+}
+
+TEST(ScaledHost, SizesAndPositionsAreLogicalFramesAreDevicePixels) {
+  HeadlessHost device({3841, 2160});
+  ScaledHost host(device, 2);
+  EXPECT_EQ(host.ClientSize(), (Size{1920, 1080}));
+  device.Click({201, 99});
+  device.MoveTo({3, 5});
+  EXPECT_EQ(Drain(host), (Lines{"leftdown 100 49", "leftup 100 49", "move 1 2"}));
+  EXPECT_EQ(host.PointerPosition(), (Point{1, 2}));
+
+  const Surface frame = FrameFor(host);
+  EXPECT_EQ(frame.width(), 3840);
+  EXPECT_EQ(frame.scale(), 2.0);
+  EXPECT_EQ(frame.LogicalSize(), (Size{1920, 1080}));
+  host.Present(frame);
+  ASSERT_NE(device.last_frame(), nullptr);
+  EXPECT_EQ(device.last_frame()->width(), 3840);
+}
+
+TEST(ScaledHost, TheScaleIsChosenOrFollowsTheScreen) {
+  struct Case {
+    int chosen;
+    int width;
+    int scale;
+  };
+  const Case cases[] = {{0, 1920, 1}, {0, 3199, 1}, {0, 3200, 2}, {0, 7680, 2},
+                        {1, 3840, 1}, {3, 1920, 3}, {5, 3840, 2}, {-1, 1280, 1}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(InterfaceScaleFor(c.chosen, c.width), c.scale) << c.chosen << " at " << c.width;
+  }
 }
 
 }  // namespace
