@@ -28,6 +28,11 @@ FileResult SaveWorkingProject(Workspace& workspace) {
     }
     workspace.project_unreadable = false;
   }
+  // A workspace prepared without writing (replay) may not have its data
+  // folder yet; saving is what makes it.
+  if (!MakeDirectories(workspace.paths.data)) {
+    return FileError{workspace.paths.data, 0, "cannot create the data folder"};
+  }
   const ProjectEnv env = workspace.ProjectEnvironment();
   PrepareDesignForSave(*workspace.model, env);
   return SaveProject(path, *workspace.model, env, KeepBackup::kYes);

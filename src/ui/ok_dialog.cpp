@@ -71,6 +71,8 @@ void COKDlg::PaintButton(Painter& painter, const Rect& rect, const char* caption
 
 void COKDlg::Paint(Painter& painter) {
   painter.FillRoundRect(client_, 10, theme::kPanelBackground);
+  // The work areas share the dialog's colour: a frame keeps it apart.
+  painter.FrameRoundRect(client_, 10, theme::kSecondary);
   const FontSpec font = MessageFont();
   const int centre = (client_.left + client_.right) / 2;
   for (size_t i = 0; i < lines_.size(); ++i) {

@@ -255,6 +255,12 @@ TEST_F(Replay, WritesNothingButWhatTheScriptsOwnEventsSave) {
   EXPECT_FALSE(scratch.Exists("late.txt"));
   EXPECT_NE(err.str().find("script.txt line 2: the window had closed"), std::string::npos)
       << err.str();
+
+  // In a program folder that has never been used, saving makes the data
+  // folder.
+  std::filesystem::remove_all(home.File("data"));
+  ASSERT_EQ(Run("click " + TitleButton(kButtonExit)), 0) << err.str();
+  EXPECT_TRUE(home.Exists("data/local_config.txt")) << err.str();
 }
 
 TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
