@@ -8,14 +8,13 @@ namespace {
 constexpr int kButtonSize = 30;
 constexpr int kSectionGap = 10;
 
-// The symbols' colours; a button whose command does not apply paints its
-// symbol in the grey instead, on the same plate.
-constexpr Colour kPlate = Rgb(33, 78, 107);
-constexpr Colour kWhite = Rgb(255, 255, 255);
+// The symbols are white, amber, the menu icons' blue and cyan on the
+// dialogs' blue plate; a button whose command does not apply paints its
+// symbol in the secondary grey instead.
+constexpr Colour kWhite = theme::kText;
 constexpr Colour kAmber = Rgb(255, 192, 0);
-constexpr Colour kBlue = Rgb(82, 169, 226);
-constexpr Colour kCyan = Rgb(0, 255, 255);
-constexpr Colour kDisabled = Rgb(180, 180, 180);
+constexpr Colour kBlue = theme::kMenuIcon;
+constexpr Colour kCyan = theme::kAccent;
 
 // A filled rectangle of a symbol, in the button's own 30 x 30 pixels.
 struct Part {
@@ -125,12 +124,12 @@ void PaintArrangeBar(PaintContext& context, const DesignModel& model, const Edit
   for (size_t i = 0; i < kArrangeBarButtons; ++i) {
     const Rect& button = buttons[i];
     const bool enabled = ArrangeEnabled(model, model.current_page, view.selection, kBar[i].command);
-    painter.FillRect(button, kPlate);
+    painter.FillRect(button, theme::kDialogBackground);
     for (const Part& part : kBar[i].symbol) {
       if (part.rect.Empty()) continue;
       const Rect at{button.left + part.rect.left, button.top + part.rect.top,
                     button.left + part.rect.right, button.top + part.rect.bottom};
-      painter.FillRect(at, enabled ? part.colour : kDisabled);
+      painter.FillRect(at, enabled ? part.colour : theme::kSecondary);
     }
     if (kBar[i].starts_section) {
       // In the middle of the gap, 5 pixels above the section below.

@@ -1,6 +1,5 @@
 #include "editor/context_menu.h"
 
-#include "model/groups.h"
 #include "model/item_fields.h"
 
 namespace rivo {
@@ -53,16 +52,9 @@ void PickForContextMenu(const DesignModel& model, int32_t page, Selection& selec
     if (entry.hidden) continue;
     const ConstItemFields fields = FieldsOf(model, entry.kind, entry.slot);
     if (!fields || !HitsRectOrHandles(*fields.rect, at)) continue;
+    SelectDrawEntry(p, position, selection);
     selection.layer_row = static_cast<int32_t>(position);
     selection.last_kind = entry.kind;
-    const int32_t group = TopmostGroupOf(p, position);
-    if (group >= 0) {
-      selection.groups.set(static_cast<size_t>(group));
-      selection.group = group;
-    } else {
-      selection.entries.set(position);
-      selection.Of(entry.kind) = entry.slot;
-    }
     break;
   }
   UpdateSelectionBounds(model, page, selection);

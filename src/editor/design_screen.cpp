@@ -159,16 +159,7 @@ void DesignScreen::SelectInBand(const Rect& band) {
     const Rect& item = *FieldsOf(model, entry.kind, entry.slot).rect;
     const bool inside = item.left >= band.left && item.top >= band.top &&
                         item.right <= band.right && item.bottom <= band.bottom;
-    if (!inside) continue;
-    const int32_t group = TopmostGroupOf(p, position);
-    if (group >= 0) {
-      selection.groups.set(static_cast<size_t>(group));
-      selection.group = group;
-    } else {
-      selection.entries.set(position);
-      selection.Of(entry.kind) = entry.slot;
-      selection.last_kind = entry.kind;
-    }
+    if (inside) SelectDrawEntry(p, position, selection);
   }
   UpdateSelectionBounds(model, page, selection);
   if (selection.groups.count() >= 2) selection.group = -1;

@@ -53,6 +53,20 @@ void DesignScreen::RunArrange(ArrangeCommand command) {
 
 void DesignScreen::ExportSelection() {
   DesignModel& model = context_.model;
+  const int32_t page = model.current_page;
+  // The file holds the one thing selected, however it came to be selected
+  // (after Cancel Group an item is flagged without being its kind's
+  // selected item).
+  const Selection& selection = view_.selection;
+  const Page& p = model.pages[static_cast<size_t>(page)];
+  Selection exported;
+  const size_t entry = selection.entries._Find_first();
+  if (entry < p.draw.size()) {
+    exported.last_kind = p.draw[entry].kind;
+    exported.Of(exported.last_kind) = p.draw[entry].slot;
+  } else {
+    exported.group = static_cast<int32_t>(selection.groups._Find_first());
+  }
   FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
                       FileChooser::Purpose::kSave, context_.data_folder);
   chooser.AddFilter(context_.translation.Translate("Item File"), ".itm");
@@ -60,8 +74,7 @@ void DesignScreen::ExportSelection() {
   if (context_.window.RunModal(chooser) != kDialogOk) return;
   std::string path = chooser.path();
   if (!EndsWith(path, ".itm")) path += ".itm";
-  const FileResult written =
-      ExportItems(path, model, context_.Project(), model.current_page, view_.selection);
+  const FileResult written = ExportItems(path, model, context_.Project(), page, exported);
   if (!written) context_.window.Report("Save failed!", false, written.Describe());
 }
 

@@ -19,9 +19,9 @@ struct Thing {
   Rect rect;
 };
 
-// The things of the selection, each once: the selected groups that lie in
-// no other selected group, then the selected entries that no selected group
-// holds, so nothing is moved twice. Entries come first, in drawing order.
+// The things of the selection, each once so that nothing moves twice: the
+// selected entries that no selected group holds, in drawing order, then the
+// selected groups that lie in no other selected group.
 std::vector<Thing> SelectedThings(const DesignModel& model, int32_t page,
                                   const Selection& selection) {
   const Page& p = model.pages[static_cast<size_t>(page)];
@@ -83,49 +83,61 @@ void MoveThing(DesignModel& model, int32_t page, const Thing& thing, int64_t dx,
   }
 }
 
-bool Align(DesignModel& model, int32_t page, Selection& selection, ArrangeCommand command) {
-  if (!ArrangeEnabled(model, page, selection, command)) return false;
+enum class Axis { kHorizontal, kVertical };
+
+int64_t Start(const Rect& r, Axis axis) {
+  return axis == Axis::kVertical ? r.top : r.left;
+}
+int64_t End(const Rect& r, Axis axis) {
+  return axis == Axis::kVertical ? r.bottom : r.right;
+}
+
+void MoveAlong(DesignModel& model, int32_t page, const Thing& thing, Axis axis, int64_t shift) {
+  if (axis == Axis::kVertical) {
+    MoveThing(model, page, thing, 0, shift);
+  } else {
+    MoveThing(model, page, thing, shift, 0);
+  }
+}
+
+// Where an alignment puts things: at the start, centre or end of the
+// reference along its axis.
+enum class Edge { kStart, kCentre, kEnd };
+struct Alignment {
+  ArrangeCommand command;
+  Axis axis;
+  Edge edge;
+};
+constexpr Alignment kAlignments[] = {
+    {ArrangeCommand::kLeftAlign, Axis::kHorizontal, Edge::kStart},
+    {ArrangeCommand::kHorizontalCenter, Axis::kHorizontal, Edge::kCentre},
+    {ArrangeCommand::kRightAlign, Axis::kHorizontal, Edge::kEnd},
+    {ArrangeCommand::kTopAlign, Axis::kVertical, Edge::kStart},
+    {ArrangeCommand::kVerticalCenter, Axis::kVertical, Edge::kCentre},
+    {ArrangeCommand::kBottomAlign, Axis::kVertical, Edge::kEnd},
+};
+
+bool Align(DesignModel& model, int32_t page, Selection& selection, const Alignment& alignment) {
+  if (!ArrangeEnabled(model, page, selection, alignment.command)) return false;
+  const Axis axis = alignment.axis;
   // The reference is the whole selection as it was before anything moved.
   UpdateSelectionBounds(model, page, selection);
-  const Rect reference = selection.bounds;
-  const int64_t centre_x = (int64_t{reference.left} + reference.right) / 2;
-  const int64_t centre_y = (int64_t{reference.top} + reference.bottom) / 2;
+  const int64_t low = Start(selection.bounds, axis);
+  const int64_t high = End(selection.bounds, axis);
   bool moved = false;
   for (const Thing& thing : SelectedThings(model, page, selection)) {
-    const Rect& r = thing.rect;
-    int64_t left = r.left;
-    int64_t top = r.top;
-    switch (command) {
-      case ArrangeCommand::kLeftAlign:
-        left = reference.left;
-        break;
-      case ArrangeCommand::kHorizontalCenter:
-        left = centre_x - r.Width() / 2;
-        break;
-      case ArrangeCommand::kRightAlign:
-        left = int64_t{reference.right} - r.Width();
-        break;
-      case ArrangeCommand::kTopAlign:
-        top = reference.top;
-        break;
-      case ArrangeCommand::kVerticalCenter:
-        top = centre_y - r.Height() / 2;
-        break;
-      case ArrangeCommand::kBottomAlign:
-        top = int64_t{reference.bottom} - r.Height();
-        break;
-      default:
-        break;
-    }
-    if (left == r.left && top == r.top) continue;
-    MoveThing(model, page, thing, left - r.left, top - r.top);
+    const int64_t length = End(thing.rect, axis) - Start(thing.rect, axis);
+    int64_t start = low;
+    if (alignment.edge == Edge::kCentre) start = (low + high) / 2 - length / 2;
+    if (alignment.edge == Edge::kEnd) start = high - length;
+    const int64_t shift = start - Start(thing.rect, axis);
+    if (shift == 0) continue;
+    MoveAlong(model, page, thing, axis, shift);
     moved = true;
   }
   UpdateSelectionBounds(model, page, selection);
   return moved;
 }
-
-enum class Axis { kHorizontal, kVertical };
 
 bool Distribute(DesignModel& model, int32_t page, Selection& selection, Axis axis) {
   const ArrangeCommand command =
@@ -134,13 +146,8 @@ bool Distribute(DesignModel& model, int32_t page, Selection& selection, Axis axi
   const std::vector<Thing> things = SelectedThings(model, page, selection);
   const size_t n = things.size();
   if (n < 3) return false;
-  const bool vertical = axis == Axis::kVertical;
-  auto start = [&](size_t i) -> int64_t {
-    return vertical ? things[i].rect.top : things[i].rect.left;
-  };
-  auto end = [&](size_t i) -> int64_t {
-    return vertical ? things[i].rect.bottom : things[i].rect.right;
-  };
+  auto start = [&](size_t i) { return Start(things[i].rect, axis); };
+  auto end = [&](size_t i) { return End(things[i].rect, axis); };
   // The anchors: the thing that ends first and the one that starts last
   // (the first met on equal values).
   size_t first = 0;
@@ -154,7 +161,7 @@ bool Distribute(DesignModel& model, int32_t page, Selection& selection, Axis axi
     if (i != first && i != last) lengths += end(i) - start(i);
   }
   const double gap =
-      (static_cast<double>(start(last) - end(first) - lengths)) / static_cast<double>(n - 1);
+      static_cast<double>(start(last) - end(first) - lengths) / static_cast<double>(n - 1);
 
   std::vector<bool> placed(n, false);
   placed[first] = placed[last] = true;
@@ -175,7 +182,7 @@ bool Distribute(DesignModel& model, int32_t page, Selection& selection, Axis axi
     placed[nearest] = true;
     const int64_t shift = target - start(nearest);
     if (shift != 0) {
-      MoveThing(model, page, things[nearest], vertical ? 0 : shift, vertical ? shift : 0);
+      MoveAlong(model, page, things[nearest], axis, shift);
       moved = true;
     }
     cursor += end(nearest) - start(nearest);
@@ -317,6 +324,9 @@ bool ArrangeEnabled(const DesignModel& model, int32_t page, const Selection& sel
 
 bool RunArrangeCommand(DesignModel& model, int32_t page, Selection& selection,
                        ArrangeCommand command) {
+  for (const Alignment& alignment : kAlignments) {
+    if (alignment.command == command) return Align(model, page, selection, alignment);
+  }
   switch (command) {
     case ArrangeCommand::kMerge:
       return MergeGroup(model, page, selection);
@@ -326,47 +336,14 @@ bool RunArrangeCommand(DesignModel& model, int32_t page, Selection& selection,
       return BringToTop(model, page, selection);
     case ArrangeCommand::kSetBottom:
       return SendToBottom(model, page, selection);
-    case ArrangeCommand::kLeftAlign:
-    case ArrangeCommand::kHorizontalCenter:
-    case ArrangeCommand::kRightAlign:
-    case ArrangeCommand::kTopAlign:
-    case ArrangeCommand::kVerticalCenter:
-    case ArrangeCommand::kBottomAlign:
-      return Align(model, page, selection, command);
     case ArrangeCommand::kHorizontalArray:
-      return DistributeHorizontally(model, page, selection);
+      return Distribute(model, page, selection, Axis::kHorizontal);
     case ArrangeCommand::kVerticalArray:
-      return DistributeVertically(model, page, selection);
-    case ArrangeCommand::kExport:
-      break;
+      return Distribute(model, page, selection, Axis::kVertical);
+    default:
+      // Export writes a file: the editor's.
+      return false;
   }
-  return false;
-}
-
-bool AlignLeft(DesignModel& model, int32_t page, Selection& selection) {
-  return Align(model, page, selection, ArrangeCommand::kLeftAlign);
-}
-bool AlignHorizontalCenter(DesignModel& model, int32_t page, Selection& selection) {
-  return Align(model, page, selection, ArrangeCommand::kHorizontalCenter);
-}
-bool AlignRight(DesignModel& model, int32_t page, Selection& selection) {
-  return Align(model, page, selection, ArrangeCommand::kRightAlign);
-}
-bool AlignTop(DesignModel& model, int32_t page, Selection& selection) {
-  return Align(model, page, selection, ArrangeCommand::kTopAlign);
-}
-bool AlignVerticalCenter(DesignModel& model, int32_t page, Selection& selection) {
-  return Align(model, page, selection, ArrangeCommand::kVerticalCenter);
-}
-bool AlignBottom(DesignModel& model, int32_t page, Selection& selection) {
-  return Align(model, page, selection, ArrangeCommand::kBottomAlign);
-}
-
-bool DistributeVertically(DesignModel& model, int32_t page, Selection& selection) {
-  return Distribute(model, page, selection, Axis::kVertical);
-}
-bool DistributeHorizontally(DesignModel& model, int32_t page, Selection& selection) {
-  return Distribute(model, page, selection, Axis::kHorizontal);
 }
 
 bool BringToTop(DesignModel& model, int32_t page, Selection& selection) {

@@ -45,27 +45,20 @@ bool ArrangeEnabled(const DesignModel& model, int32_t page, const Selection& sel
 // Runs any command but Export (which writes a file and is the editor's).
 // A command that does not apply changes nothing. Returns whether the design
 // changed.
+//
+// The alignments move every selected thing along one axis, keeping its size,
+// to the edge or centre of the selection's bounds taken before anything
+// moves; a group moves as a whole, and nothing is held inside the design.
+// The distributions leave the thing that ends first and the one that starts
+// last where they are and place the others between them with equal gaps
+// (negative where they do not fit), each taking the place nearest to where
+// it was.
 bool RunArrangeCommand(DesignModel& model, int32_t page, Selection& selection,
                        ArrangeCommand command);
 
-// The commands one by one; each does nothing (false) when it does not apply.
+// The commands that other parts of the editor call by themselves; each
+// does nothing (false) when it does not apply.
 //
-// Alignments: every selected thing keeps its size and moves along one axis
-// to the edge or centre of the selection's bounds taken before anything
-// moves; a group moves as a whole. Things are not held inside the design.
-bool AlignLeft(DesignModel& model, int32_t page, Selection& selection);
-bool AlignHorizontalCenter(DesignModel& model, int32_t page, Selection& selection);
-bool AlignRight(DesignModel& model, int32_t page, Selection& selection);
-bool AlignTop(DesignModel& model, int32_t page, Selection& selection);
-bool AlignVerticalCenter(DesignModel& model, int32_t page, Selection& selection);
-bool AlignBottom(DesignModel& model, int32_t page, Selection& selection);
-
-// Even spacing: the thing ending first and the one starting last stay; the
-// others are placed between them with equal gaps (negative where they do
-// not fit), each taking the place nearest to where it was.
-bool DistributeVertically(DesignModel& model, int32_t page, Selection& selection);
-bool DistributeHorizontally(DesignModel& model, int32_t page, Selection& selection);
-
 // The selected entries and every member of the selected groups go to the
 // top (painted last) or the bottom of the drawing order, keeping their own
 // order; everything that names draw positions (group members, the

@@ -31,12 +31,15 @@ class ArrangeReplay : public Replay {
  protected:
   ArrangeReplay() : canvas(FitCanvas(Rect{30, 115, 1915, 1075}, 1920, 1080)) {}
 
-  // A design of one page holding these rectangles; the project file.
-  std::string Design(const std::vector<Rect>& rects) {
+  // A design of one page holding these rectangles, the first `grouped` of
+  // them in a group; the project file.
+  std::string Design(const std::vector<Rect>& rects, size_t grouped = 0) {
     Workspace workspace(testing::TempDir().path());
     DesignModel& model = *workspace.model;
+    if (grouped > 0) testing::EnsureGroups(model, 0, 1);
     for (const Rect& r : rects) {
-      const int32_t slot = testing::AddItem(model, 0, ItemKind::kRectangle);
+      const int32_t group = model.pages[0].draw.size() < grouped ? 0 : -1;
+      const int32_t slot = testing::AddItem(model, 0, ItemKind::kRectangle, group);
       model.rects[static_cast<size_t>(slot)].rect = r;
     }
     const ProjectEnv env = workspace.ProjectEnvironment();
@@ -126,13 +129,18 @@ TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
   for (const auto& [uuid, placed] : merged)
     EXPECT_EQ(placed.group, 0) << uuid;
 
-  // A right-click on one item selects it; the first item is then Export,
-  // which writes it as an item file through the file chooser.
+  // A right-click on an item alone in its group selects the group; "U"
+  // dissolves it and leaves the item selected, and the first item of the
+  // next menu, Export, writes it as an item file through the file chooser.
+  const std::string grouped =
+      Design({{100, 100, 300, 200}, {400, 300, 500, 500}, {900, 150, 1000, 250}}, 1);
   ASSERT_EQ(
-      Run("rclick " + Screen(150, 150) + "\n" + MenuItem(150, 150, 1) + "type part\nkey Enter",
-          design),
+      Run("rclick " + Screen(150, 150) + "\nkey u\nsave " + File("ungrouped.txt") + "\nrclick " +
+              Screen(150, 150) + "\n" + MenuItem(150, 150, 1) + "type part\nkey Enter",
+          grouped),
       0)
       << err.str();
+  EXPECT_EQ(Saved(File("ungrouped.txt")).at(100001).group, -1);
   ASSERT_TRUE(home.Exists("data/part.itm"));
   const std::string item = home.Read("data/part.itm");
   EXPECT_NE(item.find("Pos=100,100,200x100"), std::string::npos) << item;

@@ -14,6 +14,8 @@
 namespace rivo {
 namespace {
 
+using testing::Flagged;
+
 uint32_t Opaque(Colour c) {
   return 0xFF000000u | RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c);
 }
@@ -28,17 +30,6 @@ DesignModel TwoTextsAndAGroup() {
   }
   RebuildPageGroups(model, 0);
   return model;
-}
-
-Selection Select(const DesignModel& model, std::initializer_list<size_t> entries,
-                 std::initializer_list<size_t> groups = {}) {
-  Selection selection;
-  for (size_t e : entries)
-    selection.entries.set(e);
-  for (size_t g : groups)
-    selection.groups.set(g);
-  UpdateSelectionBounds(model, 0, selection);
-  return selection;
 }
 
 Point Centre(const Rect& r) {
@@ -86,7 +77,7 @@ TEST(ArrangeBar, SymbolsAreGreyWhileTheirCommandDoesNotApplyAndTheLabelFollowsTh
   const Colour backdrop = Rgb(200, 0, 0);
   EditorView view;
   view.canvas = kCanvas;
-  view.selection = Select(model, {0, 1});  // two: alignments, not distributions
+  view.selection = Flagged(model, 0, {0, 1});  // two: alignments, not distributions
   const auto buttons = ArrangeBarButtons(kCanvas);
   auto at = [&](size_t button, int x, int y) {
     return frame.PixelAt(buttons[button].left + x, buttons[button].top + y);
@@ -100,7 +91,7 @@ TEST(ArrangeBar, SymbolsAreGreyWhileTheirCommandDoesNotApplyAndTheLabelFollowsTh
   EXPECT_EQ(frame.PixelAt(15, buttons[0].top - 5), Opaque(Rgb(127, 127, 127))) << "separator";
   EXPECT_EQ(frame.PixelAt(kCanvas.rect.left + 7, buttons[8].top + 8), Opaque(backdrop));
 
-  view.selection = Select(model, {0, 1}, {0});  // three
+  view.selection = Flagged(model, 0, {0, 1}, {0});  // three
   view.mouse = Centre(buttons[8]);
   PaintArrangeBar(context, model, view);
   EXPECT_EQ(at(1, 15, 10), Opaque(Rgb(0, 255, 255)));
@@ -120,12 +111,13 @@ TEST(ContextMenu, ItemsAndTheirMaskFollowTheSelection) {
     uint32_t mask;
   };
   const Case cases[] = {
-      {"nothing", model, Select(model, {}), 0, 0},
-      {"one item: Export, Set Top, Set Bottom", model, Select(model, {0}), 4, 0b1101},
-      {"one group: Cancel Group too", model, Select(model, {}, {0}), 4, 0b1111},
-      {"two: all but Cancel Group", model, Select(model, {0, 1}), 10, 0b11'1111'1101},
-      {"three: the distributions too", model, Select(model, {0, 1}, {0}), 12, 0b1111'1111'1101},
-      {"two on a page with every group: no Merge", full, Select(full, {0, 1}), 10, 0b11'1111'1100},
+      {"nothing", model, Flagged(model, 0, {}), 0, 0},
+      {"one item: Export, Set Top, Set Bottom", model, Flagged(model, 0, {0}), 4, 0b1101},
+      {"one group: Cancel Group too", model, Flagged(model, 0, {}, {0}), 4, 0b1111},
+      {"two: all but Cancel Group", model, Flagged(model, 0, {0, 1}), 10, 0b11'1111'1101},
+      {"three: the distributions too", model, Flagged(model, 0, {0, 1}, {0}), 12, 0b1111'1111'1101},
+      {"two on a page with every group: no Merge", full, Flagged(full, 0, {0, 1}), 10,
+       0b11'1111'1100},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -161,7 +153,7 @@ TEST(ContextMenu, ARightClickKeepsTheSelectionItHitsAndOtherwisePicksAsAClickDoe
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    Selection selection = Select(model, {0, 1});
+    Selection selection = Flagged(model, 0, {0, 1});
     PickForContextMenu(model, 0, selection, c.at);
     EXPECT_EQ(selection.entries.count(), c.entries);
     EXPECT_EQ(selection.groups.count(), c.groups);
@@ -169,7 +161,7 @@ TEST(ContextMenu, ARightClickKeepsTheSelectionItHitsAndOtherwisePicksAsAClickDoe
     EXPECT_EQ(selection.group, c.group);
     EXPECT_EQ(selection.count, static_cast<int32_t>(c.entries + c.groups));
   }
-  Selection selection = Select(model, {1});
+  Selection selection = Flagged(model, 0, {1});
   PickForContextMenu(model, 0, selection, Point{150, 120});
   EXPECT_EQ(selection.entries, DrawFlags().set(0)) << "the visible text under the hidden one";
   EXPECT_EQ(selection.Of(ItemKind::kText), 0);

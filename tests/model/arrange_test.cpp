@@ -16,6 +16,7 @@ namespace rivo {
 namespace {
 
 using testing::AddItem;
+using testing::Flagged;
 
 // A text on page 0 at `r`, in `group`; its draw position.
 size_t AddText(DesignModel& model, const Rect& r, int32_t group = -1) {
@@ -27,17 +28,6 @@ size_t AddText(DesignModel& model, const Rect& r, int32_t group = -1) {
 Rect RectAt(const DesignModel& model, size_t position) {
   const DrawEntry& entry = model.pages[0].draw[position];
   return *FieldsOf(model, entry.kind, entry.slot).rect;
-}
-
-Selection Entries(const DesignModel& model, std::initializer_list<size_t> positions,
-                  std::initializer_list<size_t> groups = {}) {
-  Selection selection;
-  for (size_t p : positions)
-    selection.entries.set(p);
-  for (size_t g : groups)
-    selection.groups.set(g);
-  UpdateSelectionBounds(model, 0, selection);
-  return selection;
 }
 
 TEST(Arrange, AlignmentMovesEachThingAlongOneAxisAGroupAsAWhole) {
@@ -64,7 +54,7 @@ TEST(Arrange, AlignmentMovesEachThingAlongOneAxisAGroupAsAWhole) {
     const size_t a = AddText(model, {300, 200, 350, 260}, 0);
     const size_t b = AddText(model, {360, 220, 400, 300}, 0);
     RebuildPageGroups(model, 0);
-    Selection selection = Entries(model, {item}, {0});
+    Selection selection = Flagged(model, 0, {item}, {0});
     ASSERT_EQ(selection.count, 2);
     EXPECT_TRUE(RunArrangeCommand(model, 0, selection, c.command));
     EXPECT_EQ(RectAt(model, item), c.item);
@@ -143,7 +133,7 @@ class DrawingOrder : public ::testing::Test {
     // A button of another page names positions of its own page.
     other_button = AddItem(model, 1, ItemKind::kButton);
     model.buttons[static_cast<size_t>(other_button)].linked_layers.set(0);
-    selection = Entries(model, {a, c}, {0});
+    selection = Flagged(model, 0, {a, c}, {0});
     selection.layer_row = static_cast<int32_t>(e);
   }
 
@@ -216,7 +206,7 @@ TEST(Arrange, CancelGroupRenumbersTheGroupsAfterItAndSelectsItsContents) {
   const size_t e = AddText(model, {80, 0, 90, 10}, 3);
   ASSERT_TRUE(NestGroup(page, 1, 2));
   RebuildPageGroups(model, 0);
-  Selection selection = Entries(model, {}, {1});
+  Selection selection = Flagged(model, 0, {}, {1});
   selection.group = 1;
   selection.last_kind = ItemKind::kText;
   selection.Of(ItemKind::kText) = 0;
@@ -272,7 +262,7 @@ TEST(Arrange, AGroupInsideAnotherHandsItsContentsToIt) {
   ASSERT_TRUE(NestGroup(page, 0, 1));
   ASSERT_TRUE(NestGroup(page, 1, 2));
   RebuildPageGroups(model, 0);
-  Selection selection = Entries(model, {}, {1});
+  Selection selection = Flagged(model, 0, {}, {1});
   ASSERT_TRUE(CancelGroup(model, 0, selection));
   ASSERT_EQ(page.groups.size(), 2u);
   EXPECT_EQ(model.texts[1].group, 0);
@@ -294,7 +284,7 @@ TEST(Arrange, AMergedItemOfAGroupBringsItsOutermostGroup) {
   RebuildPageGroups(model, 0);
   // Flags a selection may carry: an item of a group, and a group beyond the
   // page's groups, which counts for nothing.
-  Selection selection = Entries(model, {inner, loose}, {5});
+  Selection selection = Flagged(model, 0, {inner, loose}, {5});
   ASSERT_EQ(selection.count, 2);
   ASSERT_TRUE(MergeGroup(model, 0, selection));
   ASSERT_EQ(page.groups.size(), 3u);
@@ -319,18 +309,18 @@ TEST(Arrange, EnablingFollowsTheCountAndTheGroups) {
   };
   using C = ArrangeCommand;
   const Case cases[] = {
-      {"nothing", Entries(model, {}), {C::kSetTop, C::kSetBottom}},
-      {"one item", Entries(model, {0}), {C::kSetTop, C::kSetBottom, C::kExport}},
+      {"nothing", Flagged(model, 0, {}), {C::kSetTop, C::kSetBottom}},
+      {"one item", Flagged(model, 0, {0}), {C::kSetTop, C::kSetBottom, C::kExport}},
       {"one group",
-       Entries(model, {}, {0}),
+       Flagged(model, 0, {}, {0}),
        {C::kCancelGroup, C::kSetTop, C::kSetBottom, C::kExport}},
-      {"a slider's group", Entries(model, {}, {1}), {C::kSetTop, C::kSetBottom, C::kExport}},
+      {"a slider's group", Flagged(model, 0, {}, {1}), {C::kSetTop, C::kSetBottom, C::kExport}},
       {"two",
-       Entries(model, {0, 1}),
+       Flagged(model, 0, {0, 1}),
        {C::kMerge, C::kSetTop, C::kSetBottom, C::kLeftAlign, C::kHorizontalCenter, C::kRightAlign,
         C::kTopAlign, C::kVerticalCenter, C::kBottomAlign}},
       {"three",
-       Entries(model, {0, 1}, {0}),
+       Flagged(model, 0, {0, 1}, {0}),
        {C::kMerge, C::kSetTop, C::kSetBottom, C::kLeftAlign, C::kHorizontalCenter, C::kRightAlign,
         C::kTopAlign, C::kVerticalCenter, C::kBottomAlign, C::kHorizontalArray, C::kVerticalArray}},
   };
@@ -343,7 +333,7 @@ TEST(Arrange, EnablingFollowsTheCountAndTheGroups) {
     }
     EXPECT_EQ(enabled, c.enabled);
   }
-  Selection slider = Entries(model, {}, {1});
+  Selection slider = Flagged(model, 0, {}, {1});
   EXPECT_FALSE(CancelGroup(model, 0, slider));
   EXPECT_EQ(model.pages[0].groups.size(), 2u);
 }
@@ -359,7 +349,7 @@ TEST(Arrange, AMergeNeedsRoomForOneMoreGroup) {
     testing::EnsureGroups(model, 0, c.groups);
     AddText(model, {0, 0, 10, 10});
     AddText(model, {20, 0, 30, 10});
-    Selection selection = Entries(model, {0, 1});
+    Selection selection = Flagged(model, 0, {0, 1});
     EXPECT_EQ(ArrangeEnabled(model, 0, selection, ArrangeCommand::kMerge), c.merged);
     EXPECT_EQ(MergeGroup(model, 0, selection), c.merged);
     EXPECT_EQ(model.pages[0].groups.size(), 512u);
