@@ -115,15 +115,19 @@ TEST_F(ArrangeReplay, ARubberBandThenAButtonOfTheBarAlignsWhatItSelected) {
 TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
   const std::string design =
       Design({{100, 100, 300, 200}, {400, 300, 500, 500}, {900, 150, 1000, 250}});
-  // A right-click inside the selection keeps all three for the menu: item
-  // 11 spaces them evenly; then "G" merges them.
-  ASSERT_EQ(Run(Band(50, 50, 1100, 600) + "rclick " + Screen(450, 400) + "\n" +
-                    MenuItem(450, 400, 11) + "save " + File("spread.txt") + "\nrclick " +
-                    Screen(450, 400) + "\nkey g\nsave " + File("merged.txt"),
+  // With Ctrl held a right-click opens no menu, so "G" merges nothing. A
+  // right-click inside the selection keeps all three for the menu: item 11
+  // spaces them evenly; then "G" merges them.
+  const std::string rclick = "rclick " + Screen(450, 400) + "\n";
+  ASSERT_EQ(Run(Band(50, 50, 1100, 600) + "keydown ctrl\n" + rclick + "keyup ctrl\nkey g\n" +
+                    rclick + MenuItem(450, 400, 11) + "save " + File("spread.txt") + "\n" + rclick +
+                    "key g\nsave " + File("merged.txt"),
                 design),
             0)
       << err.str();
-  EXPECT_EQ(Saved(File("spread.txt")).at(100002).rect, (Rect{550, 300, 650, 500}));
+  const Rectangles spread = Saved(File("spread.txt"));
+  EXPECT_EQ(spread.at(100002).rect, (Rect{550, 300, 650, 500}));
+  EXPECT_EQ(spread.at(100002).group, -1);
   const Rectangles merged = Saved(File("merged.txt"));
   ASSERT_EQ(merged.size(), 3u);
   for (const auto& [uuid, placed] : merged)
