@@ -78,15 +78,13 @@ void CMyRivoDesignerDlg::DesignReplaced() {
 }
 
 bool CMyRivoDesignerDlg::Ask(const std::string& english_message) {
-  PaintWindow();
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
-  return RunDialog(dialog) == kDialogOk;
+  return RunModal(dialog) == kDialogOk;
 }
 
 void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success,
                                 const std::string& detail) {
-  PaintWindow();
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   dialog.mode = COKDlg::kOkOnly;
   dialog.text_colour = success ? COKDlg::kSuccessColour : COKDlg::kFailureColour;
@@ -98,7 +96,12 @@ void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success
     start = end + 2;
   }
   last_report_ = dialog.message;
-  RunDialog(dialog);
+  RunModal(dialog);
+}
+
+int CMyRivoDesignerDlg::RunModal(ModalDialog& dialog) {
+  PaintWindow();
+  return RunDialog(dialog);
 }
 
 int CMyRivoDesignerDlg::RunDialog(ModalDialog& dialog) {

@@ -123,6 +123,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   // What the screens may ask of the window.
   void Relayout() override;
   bool SaveWorkingProject() override;
+  int RunModal(ModalDialog& dialog) override;
 
   Screen& Current() { return screen(current_screen_); }
   const Screen& Current() const { return screen(current_screen_); }

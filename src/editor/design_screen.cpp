@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "editor/arrange_bar.h"
 #include "editor/clocks.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
@@ -72,6 +73,7 @@ void DesignScreen::Paint(Painter& painter) const {
   painter.Text(cp.ToUtf8(tr.Format("UUID: %d", {std::to_string(uuid)})), Point{x, bottom - 20},
                TextAnchor::kRightTop, font, theme::kText);
   PaintCanvas(paint, model, view_);
+  if (view_.arrange_bar_shown) PaintArrangeBar(paint, model, view_);
 }
 
 bool DesignScreen::ToolHighlighted(int k) const {
@@ -109,11 +111,13 @@ void DesignScreen::OnDesignReplaced() {
 
 void DesignScreen::OnMouseMove(Point at) {
   const Canvas& canvas = view_.canvas;
+  view_.mouse = at;
   view_.mouse_design = Point{canvas.DesignX(at.x), canvas.DesignY(at.y)};
   if (auto* band = std::get_if<RubberBandGesture>(&view_.gesture)) band->corner = at;
 }
 
 void DesignScreen::OnLeftDown(Point at) {
+  if (PressArrangeBar(at)) return;
   view_.link_target = -1;
   view_.gesture = IdleGesture{};
   const Canvas& canvas = view_.canvas;
@@ -155,16 +159,7 @@ void DesignScreen::SelectInBand(const Rect& band) {
     const Rect& item = *FieldsOf(model, entry.kind, entry.slot).rect;
     const bool inside = item.left >= band.left && item.top >= band.top &&
                         item.right <= band.right && item.bottom <= band.bottom;
-    if (!inside) continue;
-    const int32_t group = TopmostGroupOf(p, position);
-    if (group >= 0) {
-      selection.groups.set(static_cast<size_t>(group));
-      selection.group = group;
-    } else {
-      selection.entries.set(position);
-      selection.Of(entry.kind) = entry.slot;
-      selection.last_kind = entry.kind;
-    }
+    if (inside) SelectDrawEntry(p, position, selection);
   }
   UpdateSelectionBounds(model, page, selection);
   if (selection.groups.count() >= 2) selection.group = -1;

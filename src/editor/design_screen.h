@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "editor/editor_view.h"
+#include "model/arrange.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -35,6 +36,7 @@ class DesignScreen : public Screen {
   void OnMouseMove(Point at) override;
   void OnLeftDown(Point at) override;
   void OnLeftUp(Point at) override;
+  void OnRightUp(Point at) override;
   bool OnKeyDown(const InputEvent& event) override;
   void OnKeyUp(const InputEvent& event) override;
   bool ShowsClock() const override;
@@ -54,6 +56,10 @@ class DesignScreen : public Screen {
   void CopySelection();
   void PasteClipboard();
   void SaveAndForgetClipboard();
+  // The arrange bar and the context menu (design_screen_arrange.cpp).
+  bool PressArrangeBar(Point at);
+  void RunArrange(ArrangeCommand command);
+  void ExportSelection();
 
   ScreenContext& context_;
   ScreenFrame frame_;

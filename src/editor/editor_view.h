@@ -23,8 +23,11 @@ struct EditorView {
   std::array<Point, 2> horizontal_guide{};
   int32_t link_target = -1;  // draw position, -1 none
   Rect link_target_rect;     // design units
+  Point mouse{-1, -1};       // the mouse in screen pixels
   Point mouse_design;        // the mouse in design units
-  bool arrange_bar_shown = false;
+  // The arrange bar left of the canvas; while it is hidden the page list's
+  // operations take its place.
+  bool arrange_bar_shown = true;
   bool page_list_shown = false;
   bool layer_list_shown = false;
   bool property_panel_shown = false;

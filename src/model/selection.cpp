@@ -5,6 +5,20 @@
 #include "model/item_fields.h"
 
 namespace rivo {
+
+void SelectDrawEntry(const Page& page, size_t position, Selection& selection) {
+  const int32_t group = TopmostGroupOf(page, position);
+  if (group >= 0) {
+    selection.groups.set(static_cast<size_t>(group));
+    selection.group = group;
+    return;
+  }
+  const DrawEntry& entry = page.draw[position];
+  selection.entries.set(position);
+  selection.Of(entry.kind) = entry.slot;
+  selection.last_kind = entry.kind;
+}
+
 void UpdateSelectionBounds(const DesignModel& model, int32_t page, Selection& selection) {
   selection.bounds = Rect{};
   selection.count = 0;

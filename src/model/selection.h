@@ -39,6 +39,12 @@ struct Selection {
 
 struct DesignModel;
 
+// Selects the entry at draw position `position` of `page` as a click or a
+// rubber band does: the outermost group holding it (flagged, and the
+// selected group), else the entry itself (flagged, the selected item of its
+// kind and the kind last picked). The bounds are left to the caller.
+void SelectDrawEntry(const Page& page, size_t position, Selection& selection);
+
 // Sets the multi-selection's bounds to the union of the rectangles of its
 // flagged entries and groups on `page`, and its count to their number.
 void UpdateSelectionBounds(const DesignModel& model, int32_t page, Selection& selection);

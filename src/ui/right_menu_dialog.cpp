@@ -3,22 +3,16 @@
 #include <algorithm>
 #include <cctype>
 
+#include "model/arrange.h"
 #include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
-struct MenuItem {
-  const char* caption;
-  const char* accelerator;
-};
-
-constexpr MenuItem kItems[12] = {
-    {"Merge", "(G)"},        {"Cancel Group", "(U)"},     {"Set Top", "(R)"},
-    {"Set Bottom", "(K)"},   {"Left Align", "(L)"},       {"Horizontal Center", "(C)"},
-    {"Right Align", "(R)"},  {"Top Align", "(T)"},        {"Vertical Center", "(M)"},
-    {"Bottom Align", "(B)"}, {"Horizontal Array", "(H)"}, {"Vertical Array", "(V)"},
-};
+// The letters shown after the captions of items 1 to 12 (Merge's; Export
+// shows "(E)").
+constexpr const char* kAccelerators[12] = {"(G)", "(U)", "(R)", "(K)", "(L)", "(C)",
+                                           "(R)", "(T)", "(M)", "(B)", "(H)", "(V)"};
 
 }  // namespace
 
@@ -41,10 +35,9 @@ void CRightMenuDlg::Paint(Painter& painter) {
   const FontSpec font{"\xE9\xBB\x91\xE4\xBD\x93", 16, 0, false};
   for (int item = 1; item <= item_count; ++item) {
     const Rect rect = ItemRect(item);
-    const MenuItem& entry = kItems[item - 1];
     const bool export_item = item == 1 && export_flag;
-    const std::string caption = texts_.Tr(export_item ? "Export" : entry.caption) +
-                                (export_item ? "(E)" : entry.accelerator);
+    const std::string caption = texts_.Tr(ArrangeCommandName(MenuItemCommand(item, export_flag))) +
+                                (export_item ? "(E)" : kAccelerators[item - 1]);
     painter.FillRect(Rect{rect.left + 8, rect.top + 9, rect.left + 18, rect.top + 19},
                      theme::kMenuIcon);
     painter.Text(caption, Point{rect.left + 28, rect.top + (kItemHeight - 16) / 2},

@@ -17,6 +17,8 @@
 
 namespace rivo {
 
+class ModalDialog;
+
 // The six screens, in tab order.
 enum ScreenIndex {
   kScreenDesign,
@@ -58,6 +60,9 @@ class WindowActions {
   // Saves the design to the working project file; false (after telling the
   // user) when it could not be written.
   virtual bool SaveWorkingProject() = 0;
+  // Runs a dialog over the window as it now looks; its answer (kDialogOk
+  // or kDialogCancel).
+  virtual int RunModal(ModalDialog& dialog) = 0;
 };
 
 // Everything a screen may use: the design, the interface settings, the

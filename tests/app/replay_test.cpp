@@ -23,6 +23,7 @@
 #include "support/event_text.h"
 #include "support/fonts.h"
 #include "support/temp_dir.h"
+#include "replay_fixture.h"
 
 namespace rivo {
 namespace {
@@ -97,51 +98,6 @@ TEST(ReplayScript, LinesBecomeTheEventsOfTheRealWindow) {
   ASSERT_EQ(drag.steps.size(), 1u);
   EXPECT_EQ(drag.steps[0].events.size(), 14u) << "twelve moves by default";
 }
-
-// A program folder in English with its data folder, and a design to start
-// with.
-class Replay : public ::testing::Test {
- protected:
-  Replay() {
-    testing::PinFonts();
-    home.Write("local.txt", "127.0.0.1\r\nlanguage_en.txt\r\n");
-    std::filesystem::create_directories(home.File("data"));
-  }
-
-  // Runs `script` as `rivo-designer replay` does; the status.
-  int Run(const std::string& script, const std::string& project = RIVO_GOLDEN_DESIGN,
-          std::optional<Ipv4> bind = std::nullopt) {
-    out.str("");
-    err.str("");
-    const std::string path = scratch.Write("script.txt", script);
-    return RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, bind}, out, err);
-  }
-  std::string File(const std::string& name) const { return scratch.File(name); }
-
-  // The centre of title button `i` (0 the rightmost) of the 1920-pixel
-  // window, and where the question of "Clear then New" has its buttons.
-  static std::string TitleButton(int i) { return std::to_string(1920 - 24 - 60 * i) + " 13"; }
-  struct QuestionButtons {
-    Rect ok;
-    Rect cancel;
-  };
-  static QuestionButtons Question() {
-    static TranslationTable translation;
-    static CodePage code_page("CP936");
-    COKDlg question(DialogTexts{translation, code_page});
-    question.message = "All designs will be deleted!";
-    HeadlessHost none(Size{1920, 1080});
-    question.DoModal(none, Surface(1920, 1080));
-    return QuestionButtons{question.OkButton(), question.CancelButton()};
-  }
-  static std::string At(const Rect& r) {
-    return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
-  }
-
-  testing::TempDir home;
-  testing::TempDir scratch;
-  std::ostringstream out, err;
-};
 
 int PagesOf(const std::string& file) {
   Workspace workspace(testing::TempDir().path());

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "model/design_model.h"
 #include "model/item_fields.h"
 #include "model/selection.h"
@@ -39,6 +41,20 @@ inline Selection ItemOf(ItemKind kind, int32_t slot) {
 inline Selection GroupOf(int32_t group) {
   Selection selection;
   selection.group = group;
+  return selection;
+}
+
+// A multi-selection of draw entries and groups of `page`, with its bounds
+// and count.
+inline Selection Flagged(const DesignModel& model, int32_t page,
+                         std::initializer_list<size_t> entries,
+                         std::initializer_list<size_t> groups = {}) {
+  Selection selection;
+  for (size_t e : entries)
+    selection.entries.set(e);
+  for (size_t g : groups)
+    selection.groups.set(g);
+  UpdateSelectionBounds(model, page, selection);
   return selection;
 }
 
