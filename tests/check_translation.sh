@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Every English literal that the code passes straight to the translation
-# lookup has an entry in the Chinese translation file.
+# lookup has an entry in the Chinese translation file; so has every name of
+# an undo step, which the design screen shows translated.
 set -u
 src=${1:?usage: check_translation.sh SRC_DIR TRANSLATION_FILE}
 file=${2:?usage: check_translation.sh SRC_DIR TRANSLATION_FILE}
@@ -10,7 +11,7 @@ while IFS= read -r key; do
     echo "no translation for \"$key\""
     status=1
   fi
-done < <(grep -rohE '(Translate|Tr|Ask|Report|Format)\("[^"]+"' "$src" |
+done < <(grep -rohE '(Translate|Tr|Ask|Report|Format|Changed|Commit)\("[^"]+"' "$src" |
            sed -E 's/^[A-Za-z]+\("//; s/"$//' | sort -u)
 # Keys must be unique: the first entry wins, so a second one is a mistake.
 dupes=$(cut -d= -f1 "$file" | sort | uniq -d)

@@ -24,8 +24,10 @@ CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
   transfer_view_ = std::make_unique<WindowTransferView>(*this, host);
   network_ = std::make_unique<NetworkSession>(workspace, *transfer_view_,
                                               [&host]() { host.Post(kRepliesWaiting); });
+  // The design loaded at start-up is where the history starts.
+  history_ = std::make_unique<DesignHistory>(*workspace.model);
   context_ = std::make_unique<ScreenContext>(ScreenContext{
-      *workspace.model, workspace.settings, workspace.translation, *workspace.code_page,
+      *workspace.model, *history_, workspace.settings, workspace.translation, *workspace.code_page,
       *workspace.nodes, host, *network_, *this, workspace.paths.data,
       std::span<const BkRect>(workspace.system_icons.data(), workspace.system_icons.size())});
   auto design = std::make_unique<DesignScreen>(*context_);
@@ -72,6 +74,7 @@ bool CMyRivoDesignerDlg::SaveWorkingProject() {
 }
 
 void CMyRivoDesignerDlg::DesignReplaced() {
+  history_->Reset();
   for (auto& s : screens_)
     s->OnDesignReplaced();
   ComputeLayout();

@@ -90,6 +90,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   Screen& screen(int index) { return *screens_[static_cast<size_t>(index)]; }
   const Screen& screen(int index) const { return *screens_[static_cast<size_t>(index)]; }
   DesignScreen& design() { return *design_; }
+  DesignHistory& history() { return *history_; }
   bool closed() const { return closed_; }
   // The files the exit procedure could not write.
   const std::vector<std::string>& save_failures() const { return save_failures_; }
@@ -147,8 +148,9 @@ class CMyRivoDesignerDlg : private WindowActions {
   void OnKeyDown(const InputEvent& event);
   bool OnTitleButton(int button);
   void BackOrClear();
-  // The design was replaced: every screen starts afresh with it.
-  void DesignReplaced();
+  // The design was replaced: its history starts anew and every screen
+  // starts afresh with it.
+  void DesignReplaced() override;
   void OpenFile();
   void SaveAs();
   void Publish();
@@ -178,6 +180,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   std::string last_report_;
   std::unique_ptr<WindowTransferView> transfer_view_;
   std::unique_ptr<NetworkSession> network_;
+  std::unique_ptr<DesignHistory> history_;
   std::unique_ptr<ScreenContext> context_;
   std::array<std::unique_ptr<Screen>, kScreenCount> screens_;
   DesignScreen* design_ = nullptr;

@@ -57,11 +57,15 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       break;
     case EventType::kPosted:
       if (event.id == kPostedCloseRequest) SaveThenExit();
-      if (event.id == kRepliesWaiting) network_->DrainReplies();
+      if (event.id == kRepliesWaiting) {
+        network_->DrainReplies();
+        history_->AbsorbInputs();
+      }
       break;
     default:
       break;
   }
+  Current().EventDone();
   repaint_.Saw(event);
   return !closed_;
 }
@@ -140,6 +144,9 @@ void CMyRivoDesignerDlg::BackOrClear() {
   active_[kButtonBackOrClear] = true;
   PaintWindow();
   Current().Clear();
+  // Clearing the design started a new history; clearing the seats or the
+  // inputs of the installation is a step to undo.
+  history_->Commit("Clear then New");
   active_[kButtonBackOrClear] = false;
 }
 
@@ -203,6 +210,7 @@ void CMyRivoDesignerDlg::OpenFile() {
             ? ImportPage(path, model, env, model.current_page, new_uuids, report)
             : ImportItems(path, model, env, model.current_page, new_uuids, report);
     if (!imported) Report("Import failed!", false, imported.Describe());
+    history_->Commit("Import");
   }
 }
 

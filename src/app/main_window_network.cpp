@@ -89,8 +89,10 @@ void CMyRivoDesignerDlg::CancelDownload() {
 }
 
 void CMyRivoDesignerDlg::AfterNetworkJob() {
-  // The job kept the window alive without following the pointer.
+  // The job kept the window alive without following the pointer; the inputs
+  // its scans found are no edit.
   FollowPointer();
+  history_->AbsorbInputs();
   if (transfer_view_->TakeDeferred()) SaveThenExit();
 }
 

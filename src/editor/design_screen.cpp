@@ -72,6 +72,9 @@ void DesignScreen::Paint(Painter& painter) const {
                Point{x, bottom - 40}, TextAnchor::kRightTop, font, theme::kText);
   painter.Text(cp.ToUtf8(tr.Format("UUID: %d", {std::to_string(uuid)})), Point{x, bottom - 20},
                TextAnchor::kRightTop, font, theme::kText);
+  // What Ctrl+Z would take back, above the three.
+  painter.Text(cp.ToUtf8(recorder_.Caption(tr)), Point{x, bottom - 80}, TextAnchor::kRightTop,
+               font, theme::kText);
   PaintCanvas(paint, model, view_);
   if (view_.arrange_bar_shown) PaintArrangeBar(paint, model, view_);
 }
@@ -91,7 +94,7 @@ void DesignScreen::Clear() {
   DesignModel& model = context_.model;
   ClearDesign(model);
   model.pages[0].name = context_.translation.Translate("Global Page");
-  OnDesignReplaced();
+  context_.window.DesignReplaced();
 }
 
 void DesignScreen::OnEnter(ScreenEntry how) {
@@ -194,6 +197,12 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
       case 'V':
         PasteClipboard();
         return true;
+      case 'Z':
+        UndoOrRedo(shift_held_ || event.shift);
+        return true;
+      case 'Y':
+        UndoOrRedo(true);
+        return true;
       default:
         break;
     }
@@ -203,6 +212,8 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
 }
 
 void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { shift_held_ = ctrl_held_ = false; }
+
+void DesignScreen::EventDone() { recorder_.EventDone(context_.model, view_); }
 
 bool DesignScreen::ShowsClock() const { return CanvasShowsClock(context_.model); }
 
@@ -220,6 +231,7 @@ void DesignScreen::PasteClipboard() {
   const std::string clipboard = context_.data_folder + kClipboardItemFile;
   const FileResult pasted =
       ImportItems(clipboard, model, context_.Project(), model.current_page, true, report);
+  view_.Changed("Paste");
   // Without a clipboard file there is nothing to paste.
   if (!pasted && FileExists(clipboard)) {
     context_.window.Report("Import failed!", false, pasted.Describe());
@@ -229,6 +241,13 @@ void DesignScreen::PasteClipboard() {
 void DesignScreen::SaveAndForgetClipboard() {
   context_.window.SaveWorkingProject();
   RemoveFile(context_.data_folder + kClipboardItemFile);
+}
+
+void DesignScreen::UndoOrRedo(bool redo) {
+  DesignModel& model = context_.model;
+  const bool taken = redo ? recorder_.Redo(model, view_) : recorder_.Undo(model, view_);
+  // The step may have changed the design size.
+  if (taken) FitCanvas();
 }
 
 }  // namespace rivo

@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "editor/edit_recorder.h"
 #include "editor/editor_view.h"
 #include "model/arrange.h"
 #include "ui/screen.h"
@@ -13,7 +14,7 @@ namespace rivo {
 // editor's view of the design (selection, gesture, side bars).
 class DesignScreen : public Screen {
  public:
-  explicit DesignScreen(ScreenContext& context) : context_(context) {}
+  explicit DesignScreen(ScreenContext& context) : context_(context), recorder_(context.history) {}
 
   std::string_view TabCaption() const override { return "UI Design"; }
   bool WideTitleBox() const override {
@@ -39,6 +40,8 @@ class DesignScreen : public Screen {
   void OnRightUp(Point at) override;
   bool OnKeyDown(const InputEvent& event) override;
   void OnKeyUp(const InputEvent& event) override;
+  // Where a user action that changed the design becomes one undo step.
+  void EventDone() override;
   bool ShowsClock() const override;
 
   const EditorView& view() const { return view_; }
@@ -60,12 +63,15 @@ class DesignScreen : public Screen {
   bool PressArrangeBar(Point at);
   void RunArrange(ArrangeCommand command);
   void ExportSelection();
+  // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
+  void UndoOrRedo(bool redo);
 
   ScreenContext& context_;
   ScreenFrame frame_;
   Rect page_list_;
   Rect right_panel_;
   EditorView view_;
+  EditRecorder recorder_;
   bool shift_held_ = false;
   bool ctrl_held_ = false;
   std::time_t clock_time_ = 0;

@@ -48,7 +48,10 @@ void DesignScreen::RunArrange(ArrangeCommand command) {
     return;
   }
   DesignModel& model = context_.model;
-  RunArrangeCommand(model, model.current_page, view_.selection, command);
+  // One undo step, named as the command's button and menu item are.
+  if (RunArrangeCommand(model, model.current_page, view_.selection, command)) {
+    view_.Changed(ArrangeCommandName(command));
+  }
 }
 
 void DesignScreen::ExportSelection() {

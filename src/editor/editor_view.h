@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "editor/canvas.h"
 #include "editor/gesture.h"
@@ -33,6 +35,16 @@ struct EditorView {
   bool property_panel_shown = false;
   bool link_panel_shown = false;
   RunValues run_values;
+  // What the action under way changed in the design, named for the undo
+  // caption ("Move", "Delete"); empty while it changed nothing. When the
+  // action ends the design screen makes it one step of the history.
+  std::string change;
+
+  // Every handler that changes the design says so; the first name of an
+  // action stands for all of it.
+  void Changed(std::string_view label) {
+    if (change.empty()) change = label;
+  }
 
   // The band being drawn, or null.
   const RubberBandGesture* RubberBand() const { return std::get_if<RubberBandGesture>(&gesture); }

@@ -17,6 +17,7 @@ struct RectItem {
   Ipv4 picture_box_address;
   int32_t picture_box_port = 0;  // not 0: a picture box fed from address:port
   BkRect fill;
+  bool operator==(const RectItem&) const = default;
 };
 
 inline constexpr int32_t kClockNone = 0;
@@ -38,6 +39,7 @@ struct TextItem {
   int32_t layer = -1;
   int32_t group = -1;
   int32_t uuid = -1;
+  bool operator==(const TextItem&) const = default;
 };
 
 // Applies the text-height rule after a text is read: a non-zero height sets
@@ -51,6 +53,7 @@ struct ButtonState {
   int32_t command_count = 0;
   bool loop = false;
   SparseSlots<CmdSpec, kMaxCommands> commands;
+  bool operator==(const ButtonState&) const = default;
 };
 
 inline constexpr int32_t kButtonToggle = 0;
@@ -71,6 +74,7 @@ struct ButtonItem {
   int32_t linked_layer_count = 0;
   std::bitset<kMaxDrawEntries> linked_layers;  // by draw position of the page
   int32_t uuid = -1;
+  bool operator==(const ButtonItem&) const = default;
 };
 
 }  // namespace rivo

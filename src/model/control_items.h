@@ -27,6 +27,7 @@ struct ControlItem {
   int32_t group = -1;
   int32_t uuid = -1;
   BkRect fill;
+  bool operator==(const ControlItem&) const = default;
 };
 
 // Kind 4.
@@ -34,6 +35,7 @@ struct SliderItem : ControlItem {
   int32_t steps = 0;
   int32_t channel = -1;
   CmdSpec command;  // its tag is the slider's slot
+  bool operator==(const SliderItem&) const = default;
 };
 
 // Kind 8, "Get Back": the same control fed by a value read back from a node.
@@ -41,6 +43,7 @@ struct ListenItem : ControlItem {
   static constexpr int kMaxCommands = 2;
   CmdSpec commands[kMaxCommands];  // tags -1 and 100
   int32_t command_count = 0;
+  bool operator==(const ListenItem&) const = default;
 };
 
 }  // namespace rivo

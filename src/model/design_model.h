@@ -41,6 +41,8 @@ struct DesignModel {
 
   // The project's picture list ("|a.png|b.jpg|"), rebuilt on every save.
   std::string picture_list;
+
+  bool operator==(const DesignModel&) const = default;
 };
 
 // Resets every page from the page template and every slot of every pool from

@@ -31,6 +31,8 @@ struct BkRect {
   int32_t group = -1;
   int32_t uuid = -1;
   std::shared_ptr<const Picture> image;  // loaded picture; never stored
+  // A loaded picture compares by identity: the same picture, not equal pixels.
+  bool operator==(const BkRect&) const = default;
 };
 
 // A command that an item sends at run time. Empty data marks a free slot.

@@ -25,6 +25,7 @@ struct InputNode {
   Ipv4 relay_address;           // node relaying this camera; 0 for encoders
   bool present = false;         // answered the last scan; never stored
   bool in_use = false;          // in a signal group or a grid of one; never stored
+  bool operator==(const InputNode&) const = default;
 };
 
 // A cell of a multi-input grid, and a member of a signal group.
@@ -53,6 +54,7 @@ struct MultiInput {
   const InputRef& Cell(int row, int column) const {
     return cells[static_cast<size_t>(row * kMaxColumns + column)];
   }
+  bool operator==(const MultiInput&) const = default;
 };
 
 // A named set of inputs and multi-inputs offered together.
@@ -60,6 +62,7 @@ struct SignalGroup {
   std::string name = "Signal Group";
   CappedVector<InputRef, kMaxInputs> members;  // size() is the member count
   std::bitset<kMaxMultiInputs> multi_inputs;
+  bool operator==(const SignalGroup&) const = default;
 };
 
 // Panel rights: access and the panel functions in the low 16 bits; bit 16
@@ -78,6 +81,7 @@ struct UserDef {
   std::array<uint32_t, kMaxPanels> panel_rights{};  // by panel slot
   std::bitset<kMaxKvms> kvms;                       // seats the user may push to
   std::bitset<kMaxPages> pages;
+  bool operator==(const UserDef&) const = default;
 };
 
 // A KVM seat: screens worked with one keyboard and mouse.
@@ -103,6 +107,7 @@ struct KvmDef {
   Ipv4 Screen(int row, int column) const {
     return screens[static_cast<size_t>(row * kMaxColumns + column)];
   }
+  bool operator==(const KvmDef&) const = default;
 };
 
 inline constexpr int32_t kSysExitButton = 1;
@@ -114,12 +119,14 @@ struct ProjectUiSettings {
   int32_t design_height = 1080;
   std::string font = "Arial";
   int32_t system_buttons = 0;
+  bool operator==(const ProjectUiSettings&) const = default;
 };
 
 struct LoginDlgSettings {
   BkRect fill;
   std::string background_picture;
   std::shared_ptr<const Picture> background;  // never stored
+  bool operator==(const LoginDlgSettings&) const = default;
 };
 
 }  // namespace rivo

@@ -43,6 +43,7 @@ struct ListItem {
   int32_t group = -1;
   int32_t uuid = -1;
   BkRect fill;
+  bool operator==(const ListItem&) const = default;
 };
 
 // Puts a list's rows back to the two rows `selected` and `unselected` (already

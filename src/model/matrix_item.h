@@ -13,6 +13,7 @@ struct MatrixLine {
   Ipv4 address;
   int32_t channel = 0;
   std::array<std::string, 5> texts;  // texts[0] is the line's name
+  bool operator==(const MatrixLine&) const = default;
 };
 
 inline constexpr int32_t kMatrixAudio = 1;
@@ -44,6 +45,7 @@ struct MatrixItem {
   int32_t group = -1;
   int32_t uuid = -1;
   BkRect fill;
+  bool operator==(const MatrixItem&) const = default;
 };
 
 }  // namespace rivo

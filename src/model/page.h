@@ -27,6 +27,7 @@ struct ItemGroup {
   DrawFlags members;  // by draw position
   GroupFlags nested;  // groups of the same page inside this one
   int32_t member_count = 0;
+  bool operator==(const ItemGroup&) const = default;
 };
 
 // Which pool slots a page owns, one flag per slot of every kind.
@@ -39,6 +40,7 @@ class OwnershipFlags {
     if (InRange(kind, slot)) bits_[Offset(kind) + static_cast<size_t>(slot)] = owned;
   }
   void Clear() { bits_.reset(); }
+  bool operator==(const OwnershipFlags&) const = default;
 
  private:
   static constexpr size_t kTotalSlots = 256 + 2048 + 1024 + 512 + 128 + 64 + 256 + 512 + 64;
@@ -59,6 +61,7 @@ struct Page {
   OwnershipFlags owned;
   CappedVector<ItemGroup, kMaxGroups> groups;     // size() is the group count
   CappedVector<DrawEntry, kMaxDrawEntries> draw;  // size() is the draw count
+  bool operator==(const Page&) const = default;
 };
 
 }  // namespace rivo

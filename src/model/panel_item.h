@@ -14,6 +14,7 @@ namespace rivo {
 struct PanelCell {
   Ipv4 address;
   Rect rect{0, 0, 1920, 1080};
+  bool operator==(const PanelCell&) const = default;
 };
 
 struct DockPosition {
@@ -21,12 +22,14 @@ struct DockPosition {
   // A user dock's position type (0 "Auto Assign", 1 "Main-stream",
   // 2 "Sub-stream"), or the audio area's node address as a number.
   int32_t value = 0;
+  bool operator==(const DockPosition&) const = default;
 };
 
 struct DockDef {
   static constexpr size_t kMaxPositions = 240;
   std::string name;
   CappedVector<DockPosition, kMaxPositions> positions;
+  bool operator==(const DockDef&) const = default;
 };
 
 struct OsdSpec {
@@ -41,6 +44,7 @@ struct OsdSpec {
   Colour text_colour = Rgb(255, 77, 115);
   std::string font = "Arial";
   std::string text = "Test Title";
+  bool operator==(const OsdSpec&) const = default;
 };
 
 // The tool bar of a panel or matrix: where it docks and how its buttons look.
@@ -50,6 +54,7 @@ struct ToolBarSpec {
   int32_t spacing = 36;      // "Space Width"
   bool fixed = false;
   Colour selection = Rgb(0, 255, 255);
+  bool operator==(const ToolBarSpec&) const = default;
 };
 
 // Feature flags of a panel, in the order of their keys.
@@ -96,6 +101,7 @@ struct PanelItem {
   int32_t uuid = -1;
   int32_t clone = -1;  // UUID of the panel this one clones
   BkRect fill;
+  bool operator==(const PanelItem&) const = default;
 };
 
 }  // namespace rivo

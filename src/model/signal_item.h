@@ -28,6 +28,7 @@ struct LabelSpec {
   CappedVector<ListEntry, kMaxEntries> entries;  // size() is the entry count
   int32_t selected = 0;
   BkRect fill;
+  bool operator==(const LabelSpec&) const = default;
 };
 
 // Kind 5, "Signal": a row of live signal windows.
@@ -54,6 +55,7 @@ struct PreviewItem {
   int32_t scene_panel = -1;
   int32_t scene_matrix = -1;
   int32_t uuid = -1;
+  bool operator==(const PreviewItem&) const = default;
 };
 
 }  // namespace rivo

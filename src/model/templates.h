@@ -36,6 +36,7 @@ struct ItemTemplates {
   // What a project file that does not set them gives.
   ProjectUiSettings ui;
   LoginDlgSettings login;
+  bool operator==(const ItemTemplates&) const = default;
 };
 
 }  // namespace rivo

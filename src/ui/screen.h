@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "model/design_history.h"
 #include "model/design_model.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
@@ -63,13 +64,19 @@ class WindowActions {
   // Runs a dialog over the window as it now looks; its answer (kDialogOk
   // or kDialogCancel).
   virtual int RunModal(ModalDialog& dialog) = 0;
+  // The design was replaced (cleared, opened, downloaded): its history
+  // starts anew and every screen starts afresh with it.
+  virtual void DesignReplaced() = 0;
 };
 
-// Everything a screen may use: the design, the interface settings, the
-// texts, the discovered nodes, the host, and the window's and network's
-// actions.
+// Everything a screen may use: the design and its undo history, the
+// interface settings, the texts, the discovered nodes, the host, and the
+// window's and network's actions.
 struct ScreenContext {
   DesignModel& model;
+  // A screen that changed the design commits the change at the end of the
+  // event, as one undo step named for it (an English label).
+  DesignHistory& history;
   UiSettings& settings;
   const TranslationTable& translation;
   const CodePage& code_page;
@@ -150,6 +157,9 @@ class Screen {
   // True when the key was the screen's.
   virtual bool OnKeyDown(const InputEvent& /*event*/) { return false; }
   virtual void OnKeyUp(const InputEvent& /*event*/) {}
+  // The event the screen was handed (whichever handler took it) has been
+  // dealt with.
+  virtual void EventDone() {}
 
   // Whether the screen shows something that changes by itself (a clock)
   // and so must be painted again as time passes.

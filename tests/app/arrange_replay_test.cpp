@@ -112,6 +112,18 @@ TEST_F(ArrangeReplay, ARubberBandThenAButtonOfTheBarAlignsWhatItSelected) {
   EXPECT_EQ(top.at(100003).rect, (Rect{900, 100, 1000, 200}));
 }
 
+TEST_F(ArrangeReplay, AnArrangeCommandIsOneUndoStep) {
+  const std::string design =
+      Design({{100, 100, 300, 200}, {500, 300, 600, 500}, {900, 150, 1000, 250}});
+  ASSERT_EQ(Run(Band(50, 50, 1100, 600) + BarButton(ArrangeCommand::kTopAlign) + "key ctrl+z\nsave " +
+                    File("undone.txt") + "\nkey ctrl+y\nsave " + File("redone.txt"),
+                design),
+            0)
+      << err.str();
+  EXPECT_EQ(Saved(File("undone.txt")), Saved(design));
+  EXPECT_EQ(Saved(File("redone.txt")).at(100002).rect, (Rect{500, 100, 600, 300}));
+}
+
 TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
   const std::string design =
       Design({{100, 100, 300, 200}, {400, 300, 500, 500}, {900, 150, 1000, 250}});

@@ -331,6 +331,46 @@ TEST_F(MainWindow, CopyPasteAndSaveKeys) {
   EXPECT_NE(home.Read("data/local_config.txt").find("Text=copied"), std::string::npos);
 }
 
+TEST_F(MainWindow, UndoAndRedoKeysBringBackTheSelectionOfThatMoment) {
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  const int32_t text = testing::AddItem(model, 0, ItemKind::kText);
+  CMyRivoDesignerDlg window(*workspace, host);
+  auto ctrl = [&](char c, bool shift = false) {
+    InputEvent key;
+    key.type = EventType::kKeyDown;
+    key.key = Key::kCharacter;
+    key.character = c;
+    key.ctrl = true;
+    key.shift = shift;
+    window.HandleEvent(key);
+  };
+  const Selection& selection = window.design().selection();
+  window.design().view().selection = testing::ItemOf(ItemKind::kText, text);
+  ctrl('C');
+  ctrl('V');
+  EXPECT_EQ(model.pages[0].draw.size(), 2u);
+  EXPECT_EQ(window.history().UndoLabel(), "Paste");
+  InputEvent escape;
+  escape.type = EventType::kKeyDown;
+  escape.key = Key::kEscape;
+  window.HandleEvent(escape);
+  ASSERT_EQ(selection.Of(ItemKind::kText), -1);
+
+  ctrl('Z');
+  EXPECT_EQ(model.pages[0].draw.size(), 1u);
+  EXPECT_EQ(selection.Of(ItemKind::kText), text) << "selected as when Ctrl+V was pressed";
+  EXPECT_EQ(window.history().UndoLabel(), "");
+  ctrl('Y');
+  EXPECT_EQ(model.pages[0].draw.size(), 2u);
+  ctrl('Z');
+  ctrl('Z', true);
+  EXPECT_EQ(model.pages[0].draw.size(), 2u) << "Ctrl+Shift+Z redoes too";
+  ctrl('Z');
+  ctrl('Z');
+  EXPECT_EQ(model.pages[0].draw.size(), 1u) << "nothing older to undo";
+}
+
 TEST_F(MainWindow, ARubberBandSelectsWhatLiesWhollyInsideAndEscClearsIt) {
   auto workspace = Prepare();
   DesignModel& model = *workspace->model;

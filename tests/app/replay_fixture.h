@@ -44,11 +44,11 @@ class Replay : public ::testing::Test {
     Rect ok;
     Rect cancel;
   };
-  static QuestionButtons Question() {
+  static QuestionButtons Question(const std::string& message = "All designs will be deleted!") {
     static TranslationTable translation;
     static CodePage code_page("CP936");
     COKDlg question(DialogTexts{translation, code_page});
-    question.message = "All designs will be deleted!";
+    question.message = message;
     HeadlessHost none(Size{1920, 1080});
     question.DoModal(none, Surface(1920, 1080));
     return QuestionButtons{question.OkButton(), question.CancelButton()};

@@ -19,9 +19,11 @@
 #include "platform/code_page.h"
 #include "platform/headless_host.h"
 #include "platform/picture.h"
+#include "project/page_files.h"
 #include "project/project_file.h"
 #include "support/event_text.h"
 #include "support/fonts.h"
+#include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "replay_fixture.h"
 
@@ -132,6 +134,41 @@ TEST_F(Replay, AQuestionOpenedByOneLineIsAnsweredByTheNext) {
       EXPECT_EQ(scratch.Read("after.txt"), scratch.Read("before.txt"));
     }
   }
+}
+
+TEST_F(Replay, UndoAndRedoLeadBackToTheSavedDesignByteForByte) {
+  // A rectangle on the clipboard for Ctrl+V.
+  Workspace clipboard(scratch.File("clipboard"));
+  const int32_t slot = testing::AddItem(*clipboard.model, 0, ItemKind::kRectangle);
+  clipboard.model->rects[static_cast<size_t>(slot)].rect = Rect{100, 100, 300, 200};
+  ASSERT_TRUE(ExportItems(home.File("data/ctrl+V.itm"), *clipboard.model,
+                          clipboard.ProjectEnvironment(), 0,
+                          testing::ItemOf(ItemKind::kRectangle, slot)));
+  const std::string clear = "click " + TitleButton(kButtonBackOrClear) + "\nclick ";
+  const std::string script =
+      "save " + File("before.txt") + "\nkey ctrl+v\nsave " + File("pasted.txt") +
+      "\nkey ctrl+z\nsave " + File("undone.txt") + "\nkey ctrl+y\nsave " + File("redone.txt") +
+      "\nkey ctrl+z\nkey shift+ctrl+z\nsave " + File("again.txt") +
+      // Three pastes, three steps back.
+      "\nkey ctrl+v\nkey ctrl+v\nkey ctrl+z\nkey ctrl+z\nkey ctrl+z\nsave " + File("back.txt") +
+      // Clearing the seats on their screen is a step the design screen undoes.
+      "\nclick 300 15\n" + clear + At(Question("All KVM will be deleted!").ok) + "\nsave " +
+      File("no_seats.txt") + "\nclick 60 15\nkey ctrl+z\nsave " + File("seats.txt") +
+      // Clearing the design starts a new history.
+      "\n" + clear + At(Question().ok) + "\nsave " + File("cleared.txt") +
+      "\nkey ctrl+z\nkey ctrl+y\nsave " + File("still_cleared.txt");
+  ASSERT_EQ(Run(script), 0) << err.str();
+
+  const std::string before = scratch.Read("before.txt");
+  EXPECT_NE(scratch.Read("pasted.txt"), before);
+  EXPECT_EQ(scratch.Read("undone.txt"), before);
+  EXPECT_EQ(scratch.Read("redone.txt"), scratch.Read("pasted.txt"));
+  EXPECT_EQ(scratch.Read("again.txt"), scratch.Read("pasted.txt"));
+  EXPECT_EQ(scratch.Read("back.txt"), before);
+  EXPECT_EQ(scratch.Read("no_seats.txt").find("KVM{"), std::string::npos);
+  EXPECT_EQ(scratch.Read("seats.txt"), before);
+  EXPECT_EQ(PagesOf(File("cleared.txt")), 1);
+  EXPECT_EQ(scratch.Read("still_cleared.txt"), scratch.Read("cleared.txt"));
 }
 
 // Whether a shot shows the question's OK button, framed in cyan.

@@ -1,0 +1,77 @@
+#include "editor/edit_recorder.h"
+
+#include <algorithm>
+#include <variant>
+
+namespace rivo {
+namespace {
+
+// Drops from the selection what the current page no longer has: a step
+// made on another screen knows no selection, and the one shown may name
+// items it took away.
+void ForgetVanished(const DesignModel& model, Selection& selection) {
+  const int32_t current = model.current_page;
+  const Page& page = model.pages[static_cast<size_t>(current)];
+  for (ItemKind kind : kItemKinds) {
+    int32_t& slot = selection.Of(kind);
+    if (slot >= 0 && !page.owned.Owns(kind, slot)) slot = -1;
+  }
+  for (size_t position = page.draw.size(); position < selection.entries.size(); ++position)
+    selection.entries.reset(position);
+  for (size_t group = page.groups.size(); group < selection.groups.size(); ++group)
+    selection.groups.reset(group);
+  if (selection.group >= static_cast<int32_t>(page.groups.size())) selection.group = -1;
+  if (selection.layer_row >= static_cast<int32_t>(page.draw.size())) selection.layer_row = -1;
+  UpdateSelectionBounds(model, current, selection);
+}
+
+}  // namespace
+
+void EditRecorder::EventDone(const DesignModel& model, EditorView& view) {
+  if (!view.change.empty()) {
+    if (!std::holds_alternative<IdleGesture>(view.gesture)) return;
+    CommitPending(model, view);
+  }
+  idle_ = EditorMoment{model.current_page, view.selection};
+}
+
+void EditRecorder::CommitPending(const DesignModel& model, EditorView& view) {
+  history_.Commit(view.change,
+                  StepMoments{idle_, EditorMoment{model.current_page, view.selection}});
+  view.change.clear();
+}
+
+void EditRecorder::EndAction(const DesignModel& model, EditorView& view) {
+  view.gesture = IdleGesture{};
+  if (!view.change.empty()) CommitPending(model, view);
+}
+
+bool EditRecorder::Undo(DesignModel& model, EditorView& view) {
+  EndAction(model, view);
+  return Arrive(history_.Undo(), model, view);
+}
+
+bool EditRecorder::Redo(DesignModel& model, EditorView& view) {
+  EndAction(model, view);
+  return Arrive(history_.Redo(), model, view);
+}
+
+bool EditRecorder::Arrive(const HistoryMove& move, DesignModel& model, EditorView& view) {
+  if (!move.taken) return false;
+  if (move.moment) {
+    model.current_page = std::clamp(move.moment->page, 0, model.page_count - 1);
+    view.selection = move.moment->selection;
+  }
+  ForgetVanished(model, view.selection);
+  view.link_target = -1;
+  idle_ = EditorMoment{model.current_page, view.selection};
+  return true;
+}
+
+std::string EditRecorder::Caption(const TranslationTable& translation) const {
+  const std::string_view label = history_.UndoLabel();
+  if (label.empty()) return "";
+  return translation.Format("Undo: %s", {translation.Translate(label)});
+}
+
+}  // namespace rivo
