@@ -2,6 +2,7 @@
 
 #include <ctime>
 
+#include "editor/canvas_gestures.h"
 #include "editor/editor_view.h"
 #include "ui/screen.h"
 
@@ -12,7 +13,8 @@ namespace rivo {
 // editor's view of the design (selection, gesture, side bars).
 class DesignScreen : public Screen {
  public:
-  explicit DesignScreen(ScreenContext& context) : context_(context) {}
+  explicit DesignScreen(ScreenContext& context)
+      : context_(context), gestures_(context, view_, keys_) {}
 
   std::string_view TabCaption() const override { return "UI Design"; }
   bool WideTitleBox() const override {
@@ -49,8 +51,6 @@ class DesignScreen : public Screen {
 
  private:
   void FitCanvas();
-  // What the rubber band selects when the button is released.
-  void SelectInBand(const Rect& band);
   void CopySelection();
   void PasteClipboard();
   void SaveAndForgetClipboard();
@@ -60,8 +60,8 @@ class DesignScreen : public Screen {
   Rect page_list_;
   Rect right_panel_;
   EditorView view_;
-  bool shift_held_ = false;
-  bool ctrl_held_ = false;
+  Modifiers keys_;
+  CanvasGestures gestures_;
   std::time_t clock_time_ = 0;
 };
 

@@ -18,7 +18,9 @@ constexpr Colour kSelectedOutline = Rgb(255, 255, 64);
 constexpr Colour kOutline = theme::kSecondary;
 constexpr Colour kMarker = theme::kFailureText;
 
-bool Drags(int32_t handle, ResizeHandle edge) { return (handle & edge) != 0; }
+bool Drags(int32_t handle, ResizeHandle edge) {
+  return (handle & edge) != 0;
+}
 
 // The handles in the order they are drawn: the corners and edge middles
 // clockwise from the top-left corner.
@@ -273,8 +275,8 @@ void PaintCanvasContents(PaintContext& context, const DesignModel& model, const 
                    !kind_selected, view.DragHandle());
     }
     // The link target.
-    if (view.link_target >= 0 && !view.link_target_rect.Empty()) {
-      const Rect target = canvas.Map(view.link_target_rect);
+    if (const LinkGesture* link = view.LinkTarget(); link && !link->highlight.Empty()) {
+      const Rect target = canvas.Map(link->highlight);
       painter.FillRect(target, theme::kSuccessText, 40);
       painter.FrameRect(target, theme::kText);
     }

@@ -1,0 +1,91 @@
+#include "editor/canvas_gestures.h"
+
+#include <utility>
+
+#include "editor/drag.h"
+#include "editor/pick.h"
+#include "model/selection.h"
+
+namespace rivo {
+
+bool CanvasGestures::NearCanvas(Point at) const {
+  const Canvas& canvas = view_.canvas;
+  const int reach_x = static_cast<int>(8 / canvas.scale_x);
+  const int reach_y = static_cast<int>(8 / canvas.scale_y);
+  const Rect& r = canvas.rect;
+  return Rect{r.left - reach_x, r.top - reach_y, r.right + reach_x, r.bottom + reach_y}.Contains(
+      at);
+}
+
+void CanvasGestures::Press(Point at) {
+  view_.gesture = IdleGesture{};
+  if (!NearCanvas(at)) return;
+  view_.selection.layer_row = -1;
+  view_.arrange_bar_shown = true;
+  const Point point = view_.canvas.ToDesign(at);
+  if (auto drag = StartDrag(context_.model, Page(), view_.selection, point)) {
+    view_.gesture = std::move(*drag);
+    return;
+  }
+  view_.gesture = RubberBandGesture{at, at};
+}
+
+void CanvasGestures::Move(Point at) {
+  view_.mouse_design = view_.canvas.MoveToDesign(at);
+  if (auto* band = std::get_if<RubberBandGesture>(&view_.gesture)) {
+    band->corner = at;
+    return;
+  }
+  DragGesture* drag = DragOf(view_.gesture);
+  if (!drag) return;
+  if (drag->moves < kDragThreshold) ++drag->moves;
+  if (drag->moves >= kDragThreshold) Drag(at);
+}
+
+void CanvasGestures::Drag(Point at) {
+  DesignModel& model = context_.model;
+  const Point point = view_.canvas.MoveToDesign(at);
+  Snapped snapped;
+  if (const auto* move = std::get_if<MoveGesture>(&view_.gesture)) {
+    const Rect r = MovedRect(*move, point, model.ui.design_width, model.ui.design_height);
+    snapped = DragStep(model, Page(), *move, kNoHandle, r, view_.snapping);
+  } else if (const auto* resize = std::get_if<ResizeGesture>(&view_.gesture)) {
+    const Rect r =
+        ResizedRect(*resize, point, keys_.ctrl ? Symmetry::kAboutCentre : Symmetry::kNone);
+    snapped = DragStep(model, Page(), *resize, resize->handle, r, view_.snapping);
+  }
+  const GuideLines guides = GuidesFor(snapped, view_.canvas);
+  view_.vertical_guide = guides.vertical;
+  view_.horizontal_guide = guides.horizontal;
+  UpdateSelectionBounds(model, Page(), view_.selection);
+}
+
+void CanvasGestures::Release(Point at) {
+  view_.vertical_guide = view_.horizontal_guide = {};
+  const Gesture gesture = std::exchange(view_.gesture, IdleGesture{});
+  const Canvas& canvas = view_.canvas;
+  const Point point = canvas.ToDesign(at);
+  if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
+    RubberBandGesture released = *band;
+    released.corner = at;
+    const Rect r = released.Band();
+    if (!keys_.ctrl && r.Width() > 8 / canvas.scale_x && r.Height() > 8 / canvas.scale_y) {
+      BandSelect(context_.model, Page(), view_.selection,
+                 Rect{canvas.DesignX(r.left), canvas.DesignY(r.top), canvas.DesignX(r.right),
+                      canvas.DesignY(r.bottom)});
+      view_.arrange_bar_shown = true;
+      return;
+    }
+    Click(point);
+  } else if (const DragGesture* drag = DragOf(gesture)) {
+    // A drag that never reached the threshold was a click.
+    if (drag->moves < kDragThreshold) Click(point);
+  }
+}
+
+void CanvasGestures::Click(Point design) {
+  ClickSelect(context_.model, Page(), view_.selection, design,
+              keys_.ctrl ? Toggle::kYes : Toggle::kNo);
+}
+
+}  // namespace rivo

@@ -1,0 +1,149 @@
+#include "editor/drag.h"
+
+#include <algorithm>
+
+#include "editor/hit_test.h"
+#include "editor/write_back.h"
+#include "model/groups.h"
+#include "model/item_fields.h"
+
+namespace rivo {
+namespace {
+
+// Shifts `r` back into (0, 0, width, height) keeping its size; a rectangle
+// larger than the area keeps its left or top edge at 0.
+Rect ShiftedInto(Rect r, int32_t width, int32_t height) {
+  auto shift = [](int32_t& low, int32_t& high, int32_t by) {
+    low += by;
+    high += by;
+  };
+  if (r.right > width) shift(r.left, r.right, width - r.right);
+  if (r.left < 0) shift(r.left, r.right, -r.left);
+  if (r.bottom > height) shift(r.top, r.bottom, height - r.bottom);
+  if (r.top < 0) shift(r.top, r.bottom, -r.top);
+  return r;
+}
+
+Rect ClippedTo(const Rect& r, int32_t width, int32_t height) {
+  return Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),
+              std::min(r.bottom, height)};
+}
+
+}  // namespace
+
+DragOrigin RecordOrigin(const DesignModel& model, int32_t page, const DragSubject& subject) {
+  DragOrigin origin;
+  origin.bounds = SubjectBounds(model, page, subject);
+  if (page < 0 || page >= model.page_count) return origin;
+  const Page& p = model.pages[static_cast<size_t>(page)];
+  const bool group = subject.IsGroup() && subject.group >= 0 &&
+                     subject.group < static_cast<int32_t>(p.groups.size());
+  for (size_t position = 0; position < p.draw.size(); ++position) {
+    const DrawEntry& entry = p.draw[position];
+    const bool dragged = group ? p.groups[static_cast<size_t>(subject.group)].members[position]
+                               : entry.kind == subject.kind && entry.slot == subject.slot;
+    if (dragged) {
+      origin.members.emplace_back(position, *FieldsOf(model, entry.kind, entry.slot).rect);
+    }
+  }
+  return origin;
+}
+
+std::optional<Gesture> StartDrag(const DesignModel& model, int32_t page, const Selection& selection,
+                                 Point point) {
+  const DragSubject subject = SelectionSubject(selection);
+  if (subject.IsGroup() && subject.group < 0) return std::nullopt;
+  const HandleHit hit = HitHandles(SubjectBounds(model, page, subject), point);
+  if (!hit) return std::nullopt;
+  DragGesture drag;
+  drag.subject = subject;
+  drag.origin = RecordOrigin(model, page, subject);
+  drag.targets = GatherSnapTargets(model, page, drag.origin);
+  drag.moves = 1;
+  if (hit.move) {
+    MoveGesture move;
+    static_cast<DragGesture&>(move) = std::move(drag);
+    move.grip = hit.grip;
+    return move;
+  }
+  ResizeGesture resize;
+  static_cast<DragGesture&>(resize) = std::move(drag);
+  resize.handle = hit.handle;
+  return resize;
+}
+
+Rect MovedRect(const MoveGesture& move, Point point, int32_t width, int32_t height) {
+  const Rect& origin = move.origin.bounds;
+  Rect r;
+  r.left = move.lock == AxisLock::kOnlyY ? origin.left : point.x + move.grip.x;
+  r.top = move.lock == AxisLock::kOnlyX ? origin.top : point.y + move.grip.y;
+  r.right = r.left + origin.Width();
+  r.bottom = r.top + origin.Height();
+  return ShiftedInto(r, width, height);
+}
+
+Rect ResizedRect(const ResizeGesture& resize, Point point, Symmetry symmetry) {
+  const Rect& o = resize.origin.bounds;
+  const int32_t h = resize.handle;
+  Rect r = o;
+  if (h & kHandleLeft) {
+    r.left = std::min(point.x, o.right - 4);
+  } else if (h & kHandleRight) {
+    r.right = std::max(o.left + 4, point.x);
+  }
+  if (h & kHandleTop) {
+    r.top = std::min(point.y, o.bottom - 4);
+  } else if (h & kHandleBottom) {
+    r.bottom = std::max(o.top + 4, point.y);
+  }
+  if (symmetry == Symmetry::kAboutCentre) {
+    const int32_t cx = (o.left + o.right) / 2;
+    const int32_t cy = (o.top + o.bottom) / 2;
+    if (h & kHandleLeft) {
+      r.left = std::min(cx - 2, r.left);
+      r.right = 2 * cx - r.left;
+    } else if (h & kHandleRight) {
+      r.right = std::max(cx + 2, r.right);
+      r.left = 2 * cx - r.right;
+    }
+    if (h & kHandleTop) {
+      r.top = std::min(cy - 2, r.top);
+      r.bottom = 2 * cy - r.top;
+    } else if (h & kHandleBottom) {
+      r.bottom = std::max(cy + 2, r.bottom);
+      r.top = 2 * cy - r.bottom;
+    }
+  }
+  return r;
+}
+
+Snapped DragStep(DesignModel& model, int32_t page, const DragGesture& drag, int32_t handle, Rect r,
+                 bool snapping) {
+  const int32_t width = model.ui.design_width;
+  const int32_t height = model.ui.design_height;
+  Snapped snapped;
+  snapped.rect = r;
+  if (snapping) snapped = SnapRect(r, handle, drag.targets, width, height);
+  // A move never changes the size, so it is shifted back rather than cut.
+  snapped.rect = handle == kNoHandle ? ShiftedInto(snapped.rect, width, height)
+                                     : ClippedTo(snapped.rect, width, height);
+  WriteBack(model, page, drag.subject, drag.origin, snapped.rect, handle);
+  return snapped;
+}
+
+GuideLines GuidesFor(const Snapped& snapped, const Canvas& canvas) {
+  GuideLines lines;
+  if (snapped.x) {
+    const int32_t x = canvas.X(snapped.x_at);
+    lines.vertical = {Point{x, canvas.Y(snapped.x_from) - 15},
+                      Point{x, canvas.Y(snapped.x_to) + 15}};
+  }
+  if (snapped.y) {
+    const int32_t y = canvas.Y(snapped.y_at);
+    lines.horizontal = {Point{canvas.X(snapped.y_from) - 15, y},
+                        Point{canvas.X(snapped.y_to) + 15, y}};
+  }
+  return lines;
+}
+
+}  // namespace rivo
