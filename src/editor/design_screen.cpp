@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "editor/clocks.h"
+#include "editor/editor_keys.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
 #include "model/groups.h"
@@ -122,21 +123,6 @@ void DesignScreen::OnLeftUp(Point at) {
 }
 
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
-  switch (event.key) {
-    case Key::kShift:
-      keys_.shift = true;
-      return true;
-    case Key::kControl:
-      keys_.ctrl = true;
-      return true;
-    case Key::kEscape:
-      view_.selection.Clear();
-      view_.gesture = IdleGesture{};
-      keys_ = {};
-      return true;
-    default:
-      break;
-  }
   if (event.key == Key::kCharacter && (keys_.ctrl || event.ctrl)) {
     switch (event.character) {
       case 'S':
@@ -152,13 +138,12 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
         break;
     }
   }
-  keys_ = {};
+  if (OnEditorKey(context_, view_, keys_, event)) return true;
+  ForgetHeldKeys(view_, keys_);
   return false;
 }
 
-void DesignScreen::OnKeyUp(const InputEvent& /*event*/) {
-  keys_ = {};
-}
+void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { ForgetHeldKeys(view_, keys_); }
 
 bool DesignScreen::ShowsClock() const {
   return CanvasShowsClock(context_.model);
