@@ -2,7 +2,9 @@
 
 #include <utility>
 
+#include "editor/canvas_links.h"
 #include "editor/drag.h"
+#include "editor/item_creation.h"
 #include "editor/pick.h"
 #include "model/selection.h"
 
@@ -23,6 +25,12 @@ void CanvasGestures::Press(Point at) {
   view_.selection.layer_row = -1;
   view_.arrange_bar_shown = true;
   const Point point = view_.canvas.ToDesign(at);
+  if (keys_.ctrl) {
+    if (auto link = StartLink(context_.model, Page(), view_.selection, point)) {
+      view_.gesture = *link;
+      return;
+    }
+  }
   if (auto drag = StartDrag(context_.model, Page(), view_.selection, point)) {
     view_.gesture = std::move(*drag);
     return;
@@ -36,10 +44,18 @@ void CanvasGestures::Move(Point at) {
     band->corner = at;
     return;
   }
+  if (auto* place = std::get_if<PlaceGesture>(&view_.gesture)) {
+    if (place->moves < kDragThreshold) ++place->moves;
+    return;
+  }
   DragGesture* drag = DragOf(view_.gesture);
   if (!drag) return;
-  if (drag->moves < kDragThreshold) ++drag->moves;
-  if (drag->moves >= kDragThreshold) Drag(at);
+  if (drag->moves < kDragThreshold && ++drag->moves == kDragThreshold) {
+    auto* move = std::get_if<MoveGesture>(&view_.gesture);
+    if (move && keys_.ctrl && !move->copy) DuplicateDragged(context_, view_, *move);
+  }
+  // A single item's copy is now placed like a new item.
+  if (DragOf(view_.gesture) && DragOf(view_.gesture)->moves >= kDragThreshold) Drag(at);
 }
 
 void CanvasGestures::Drag(Point at) {
@@ -65,7 +81,11 @@ void CanvasGestures::Release(Point at) {
   const Gesture gesture = std::exchange(view_.gesture, IdleGesture{});
   const Canvas& canvas = view_.canvas;
   const Point point = canvas.ToDesign(at);
-  if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
+  if (const auto* place = std::get_if<PlaceGesture>(&gesture)) {
+    DropPlaced(context_, view_, *place, at);
+  } else if (const auto* link = std::get_if<LinkGesture>(&gesture)) {
+    if (!CompleteLink(context_.model, Page(), *link, point)) Click(point);
+  } else if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
     RubberBandGesture released = *band;
     released.corner = at;
     const Rect r = released.Band();

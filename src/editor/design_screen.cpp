@@ -5,6 +5,7 @@
 
 #include "editor/clocks.h"
 #include "editor/editor_keys.h"
+#include "editor/item_creation.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
 #include "model/groups.h"
@@ -20,6 +21,11 @@ constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Butt
                                           "Signal",   "Panel",     "List", "Get Back", "Matrix"};
 
 }  // namespace
+
+DesignScreen::DesignScreen(ScreenContext& context)
+    : context_(context), gestures_(context, view_, keys_) {
+  view_.tools = context.model.templates;
+}
 
 void DesignScreen::Layout(const ScreenFrame& frame) {
   frame_ = frame;
@@ -84,6 +90,10 @@ std::string DesignScreen::ToolCaption(int k) const {
   return k < 10 ? context_.Tr(kDesignTools[k]) : "";
 }
 
+void DesignScreen::OnToolPress(int k) {
+  ToolboxPress(context_, view_, k);
+}
+
 bool DesignScreen::ConfirmClear() {
   return context_.window.Ask("All designs will be deleted!");
 }
@@ -143,7 +153,9 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
   return false;
 }
 
-void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { ForgetHeldKeys(view_, keys_); }
+void DesignScreen::OnKeyUp(const InputEvent& /*event*/) {
+  ForgetHeldKeys(view_, keys_);
+}
 
 bool DesignScreen::ShowsClock() const {
   return CanvasShowsClock(context_.model);

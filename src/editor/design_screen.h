@@ -13,8 +13,7 @@ namespace rivo {
 // editor's view of the design (selection, gesture, side bars).
 class DesignScreen : public Screen {
  public:
-  explicit DesignScreen(ScreenContext& context)
-      : context_(context), gestures_(context, view_, keys_) {}
+  explicit DesignScreen(ScreenContext& context);
 
   std::string_view TabCaption() const override { return "UI Design"; }
   bool WideTitleBox() const override {
@@ -27,6 +26,7 @@ class DesignScreen : public Screen {
   int ToolIcon(int k) const override { return k < 10 ? k : -1; }
   bool ToolHighlighted(int k) const override;
   std::string ToolCaption(int k) const override;
+  void OnToolPress(int k) override;
 
   bool OffersTestRun() const override { return true; }
   bool ConfirmClear() override;

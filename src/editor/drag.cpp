@@ -24,11 +24,6 @@ Rect ShiftedInto(Rect r, int32_t width, int32_t height) {
   return r;
 }
 
-Rect ClippedTo(const Rect& r, int32_t width, int32_t height) {
-  return Rect{std::max(r.left, 0), std::max(r.top, 0), std::min(r.right, width),
-              std::min(r.bottom, height)};
-}
-
 }  // namespace
 
 DragOrigin RecordOrigin(const DesignModel& model, int32_t page, const DragSubject& subject) {
@@ -126,7 +121,7 @@ Snapped DragStep(DesignModel& model, int32_t page, const DragGesture& drag, int3
   if (snapping) snapped = SnapRect(r, handle, drag.targets, width, height);
   // A move never changes the size, so it is shifted back rather than cut.
   snapped.rect = handle == kNoHandle ? ShiftedInto(snapped.rect, width, height)
-                                     : ClippedTo(snapped.rect, width, height);
+                                     : Intersection(snapped.rect, Rect{0, 0, width, height});
   WriteBack(model, page, drag.subject, drag.origin, snapped.rect, handle);
   return snapped;
 }

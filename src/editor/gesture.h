@@ -100,9 +100,12 @@ struct ResizeGesture : DragGesture {
   int32_t handle = kNoHandle;
 };
 
-// A Ctrl+press on an item while a Button or Rectangle is selected: a release
-// inside the selected item links it to the target.
+// A Ctrl+press on an item while a Button (or, pressing a Signal or List, a
+// Rectangle) is selected: a release inside that selected item links it to
+// the target.
 struct LinkGesture {
+  ItemKind source = ItemKind::kNone;  // the selected Button or Rectangle
+  int32_t source_slot = -1;
   int32_t target = -1;  // draw position
   Rect highlight;       // design units
 };

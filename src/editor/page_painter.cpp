@@ -9,6 +9,7 @@
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
+#include "model/item_records.h"
 #include "ui/theme.h"
 
 namespace rivo {
@@ -203,6 +204,47 @@ void PaintEntry(PaintContext& context, const DesignModel& model, int32_t page,
   }
 }
 
+// The painter of each record type, for an item that is not in the design.
+void PaintRecord(PaintContext& context, const RectItem& item) {
+  PaintRect(context, item);
+}
+void PaintRecord(PaintContext& context, const TextItem& item) {
+  PaintText(context, item);
+}
+void PaintRecord(PaintContext& context, const ButtonItem& item) {
+  PaintButton(context, item, item.default_state);
+}
+void PaintRecord(PaintContext& context, const ControlItem& item) {
+  PaintSlider(context, item, item.minimum);
+}
+void PaintRecord(PaintContext& context, const PreviewItem& item) {
+  PaintSignal(context, item);
+}
+void PaintRecord(PaintContext& context, const PanelItem& item) {
+  PaintPanel(context, item, ToolBarPlace{});
+}
+void PaintRecord(PaintContext& context, const ListItem& item) {
+  PaintList(context, item);
+}
+void PaintRecord(PaintContext& context, const MatrixItem& item) {
+  PaintMatrix(context, item, ToolBarPlace{});
+}
+
+// The item a tool or a copy is placing, centred on the mouse, with the
+// outline of an unselected item.
+void PaintPlacedItem(PaintContext& context, const EditorView& view) {
+  WithTemplate(view.tools, view.PlacedKind(), [&](const auto& tool) {
+    auto item = tool;
+    Rect& r = *FieldsOfRecord(item).rect;
+    const int32_t w = r.Width();
+    const int32_t h = r.Height();
+    r = Rect{view.mouse_design.x - w / 2, view.mouse_design.y - h / 2,
+             view.mouse_design.x - w / 2 + w, view.mouse_design.y - h / 2 + h};
+    PaintRecord(context, item);
+    PaintOutline(context, r, false, false, kNoHandle);
+  });
+}
+
 }  // namespace
 
 void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, bool selected,
@@ -280,6 +322,7 @@ void PaintCanvasContents(PaintContext& context, const DesignModel& model, const 
       painter.FillRect(target, theme::kSuccessText, 40);
       painter.FrameRect(target, theme::kText);
     }
+    PaintPlacedItem(context, view);
     // Guide lines while snapping.
     if (view.snapping) {
       for (const auto& guide : {view.vertical_guide, view.horizontal_guide}) {

@@ -67,7 +67,12 @@ int32_t FindFreeSlot(const DesignModel& model, ItemKind kind) {
 }
 
 void ResetSlot(DesignModel& model, ItemKind kind, int32_t slot) {
-  WithItem(model, kind, slot, [&model](auto& item) { item = TemplateOf(model.templates, item); });
+  CopyTemplateToSlot(model, kind, slot, model.templates);
+}
+
+void CopyTemplateToSlot(DesignModel& model, ItemKind kind, int32_t slot,
+                        const ItemTemplates& templates) {
+  WithItem(model, kind, slot, [&templates](auto& item) { item = TemplateOf(templates, item); });
 }
 
 }  // namespace rivo

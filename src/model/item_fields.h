@@ -60,6 +60,9 @@ int32_t FindFreeSlot(const DesignModel& model, ItemKind kind);
 
 // Copies the kind's template over the slot, freeing it.
 void ResetSlot(DesignModel& model, ItemKind kind, int32_t slot);
+// Copies the kind's record of `templates` over the slot.
+void CopyTemplateToSlot(DesignModel& model, ItemKind kind, int32_t slot,
+                        const ItemTemplates& templates);
 
 // Calls `visit(kind, slot)` for every slot of every kind that `page` owns,
 // kinds in order 1..9 and slots ascending.

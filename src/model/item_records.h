@@ -93,6 +93,20 @@ auto& TemplateOf(Templates& t, const Item& /*item*/) {
   if constexpr (std::is_same_v<Item, MatrixItem>) return t.matrix;
 }
 
+// The pool holding records of the type of `item`.
+template <class Model, class Item>
+auto& PoolOf(Model& model, const Item& /*item*/) {
+  if constexpr (std::is_same_v<Item, RectItem>) return model.rects;
+  if constexpr (std::is_same_v<Item, TextItem>) return model.texts;
+  if constexpr (std::is_same_v<Item, ButtonItem>) return model.buttons;
+  if constexpr (std::is_same_v<Item, SliderItem>) return model.sliders;
+  if constexpr (std::is_same_v<Item, PreviewItem>) return model.signals;
+  if constexpr (std::is_same_v<Item, PanelItem>) return model.panels;
+  if constexpr (std::is_same_v<Item, ListItem>) return model.lists;
+  if constexpr (std::is_same_v<Item, ListenItem>) return model.get_backs;
+  if constexpr (std::is_same_v<Item, MatrixItem>) return model.matrices;
+}
+
 // Copies `from`'s template of `kind` over `to`'s.
 inline void CopyTemplate(ItemTemplates& to, const ItemTemplates& from, ItemKind kind) {
   WithTemplate(to, kind, [&](auto& record) { record = TemplateOf(from, record); });

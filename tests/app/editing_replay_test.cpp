@@ -14,11 +14,15 @@
 #include "app/workspace.h"
 #include "editor/canvas.h"
 #include "model/groups.h"
+#include "model/item_fields.h"
+#include "platform/headless_host.h"
 #include "platform/picture.h"
+#include "platform/surface.h"
 #include "project/project_file.h"
 #include "support/fonts.h"
 #include "support/model_builder.h"
 #include "support/temp_dir.h"
+#include "ui/ok_dialog.h"
 
 namespace rivo {
 namespace {
@@ -77,6 +81,22 @@ class EditingReplay : public ::testing::Test {
   }
   std::string Drag(Point from, Point to) const {
     return "drag " + At(from.x, from.y) + " " + At(to.x, to.y) + "\n";
+  }
+  // Toolbox tool `k` dragged onto design point `to`.
+  std::string Tool(int k, Point to) const {
+    return "drag " + std::to_string(75 + 100 * k) + " 70 " + At(to.x, to.y) + "\n";
+  }
+  // A click on the OK button of the question `message`.
+  static std::string AnswerOk(const std::string& message) {
+    static TranslationTable translation;
+    static CodePage code_page("CP936");
+    COKDlg question(DialogTexts{translation, code_page});
+    question.message = message;
+    HeadlessHost none(Size{1920, 1080});
+    question.DoModal(none, Surface(1920, 1080));
+    const Rect ok = question.OkButton();
+    return "click " + std::to_string((ok.left + ok.right) / 2) + " " +
+           std::to_string((ok.top + ok.bottom) / 2) + "\n";
   }
 
   const Canvas canvas;
@@ -205,6 +225,146 @@ TEST_F(EditingReplay, ArrowsNudgeByOneUnitWhileTheItemStaysInside) {
   EXPECT_EQ(RectOf(model, 0), (Rect{1, 1, 201, 101})) << "left stops at 0, up at 0";
   EXPECT_EQ(model.texts[0].rect, (Rect{101, 501, 201, 531})) << "the whole group moves";
   EXPECT_EQ(model.buttons[0].rect, (Rect{101, 541, 261, 631}));
+}
+
+Point CentreOf(const Rect& r) {
+  return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+TEST_F(EditingReplay, EveryToolPlacesItsItemWhereItIsDropped) {
+  struct Case {
+    ItemKind kind;
+    Point at;
+    size_t entries;  // with its companions
+  };
+  const Case cases[] = {
+      {ItemKind::kRectangle, {300, 300}, 1}, {ItemKind::kText, {700, 200}, 1},
+      {ItemKind::kButton, {1000, 200}, 1},   {ItemKind::kSlider, {1300, 300}, 3},
+      {ItemKind::kSignal, {600, 900}, 1},    {ItemKind::kPanel, {1200, 600}, 3},
+      {ItemKind::kList, {1700, 400}, 1},     {ItemKind::kGetBack, {100, 800}, 2},
+      {ItemKind::kMatrix, {400, 600}, 3},
+  };
+  std::string script;
+  for (const Case& c : cases)
+    script += Tool(KindNumber(c.kind), c.at);
+  // A click on a tool without moving, and a drop outside the canvas, make
+  // nothing.
+  script += "click 175 70\ndrag 175 70 1800 600\n";
+  DesignModel& model = Run(script);
+  const Page& page = model.pages[0];
+  size_t position = 0;
+  for (const Case& c : cases) {
+    ASSERT_LT(position, page.draw.size());
+    const DrawEntry& entry = page.draw[position];
+    EXPECT_EQ(entry.kind, c.kind);
+    const Point centre = CentreOf(*FieldsOf(model, entry.kind, entry.slot).rect);
+    EXPECT_NEAR(centre.x, c.at.x, 1) << KindName(c.kind);
+    EXPECT_NEAR(centre.y, c.at.y, 1) << KindName(c.kind);
+    position += c.entries;
+  }
+  EXPECT_EQ(page.draw.size(), position);
+  EXPECT_EQ(page.groups.size(), 4u) << "slider, panel, get back and matrix";
+}
+
+TEST_F(EditingReplay, TheItemBeingPlacedFollowsTheMouse) {
+  // From the rectangle tool, which lies at (163, -51) in design units.
+  Run(DragWithoutRelease({163, -51}, {500, 500}) + "shot " + Shot("placing.png") + "\nup " +
+      At(500, 500));
+  const std::optional<Picture> shot = Picture::Load(Shot("placing.png"));
+  ASSERT_TRUE(shot);
+  // The rectangle tool's 350 x 200 item, centred on the mouse, outlined
+  // grey.
+  const int x = canvas.X(500);
+  const int top = canvas.Y(400);
+  int grey = 0;
+  for (int dy = -1; dy <= 1; ++dy) {
+    for (int dx = -20; dx < 20; ++dx) {
+      grey += (shot->pixels()[(top + dy) * shot->width() + x + dx] & 0xFFFFFF) == 0xB4B4B4;
+    }
+  }
+  EXPECT_GT(grey, 5);
+}
+
+TEST_F(EditingReplay, NewPageThenDeleteAsksBeforeTheWholePageGoes) {
+  const std::string design = Design(TwoRectanglesAndAGroup);
+  const std::string new_page = "click 75 70\n" + Tool(1, {500, 500}) + "click 75 70\n";
+  DesignModel& kept = Run(new_page + "key Delete\nkey Esc", design);
+  EXPECT_EQ(kept.page_count, 3);
+  DesignModel& deleted =
+      Run(new_page + "key Delete\n" + AnswerOk("Page contents will be deleted!"), design);
+  ASSERT_EQ(deleted.page_count, 2);
+  EXPECT_EQ(deleted.pages[1].draw.size(), 1u) << "the page with the rectangle stays";
+  EXPECT_EQ(deleted.pages[0].draw.size(), 4u);
+  // A press on the canvas shows the arrange bar again: Delete takes the
+  // selection.
+  DesignModel& selection = Run(
+      "click 75 70\n" + Tool(1, {500, 500}) + "click " + At(500, 500) + "\nkey Backspace", design);
+  EXPECT_EQ(selection.page_count, 2);
+  EXPECT_TRUE(selection.pages[1].draw.empty());
+}
+
+TEST_F(EditingReplay, CtrlDragCopiesAGroupOrPlacesACopyOfAnItem) {
+  const std::string design = Design(TwoRectanglesAndAGroup);
+  DesignModel& group = Run(
+      "click " + At(150, 515) + "\nkeydown ctrl\n" + Drag({150, 515}, {1150, 615}) + "keyup ctrl",
+      design);
+  const Page& page = group.pages[0];
+  ASSERT_EQ(page.draw.size(), 6u);
+  ASSERT_EQ(page.groups.size(), 2u);
+  EXPECT_EQ(group.texts[0].rect, (Rect{100, 500, 200, 530})) << "the original stays";
+  const Rect& copy = *FieldsOf(group, page.draw[4].kind, page.draw[4].slot).rect;
+  EXPECT_NEAR(copy.left, 1100, 1);
+  EXPECT_NEAR(copy.top, 600, 1);
+  EXPECT_EQ(group.texts[static_cast<size_t>(page.draw[4].slot)].group, 1);
+
+  DesignModel& item = Run(
+      "click " + At(200, 150) + "\nkeydown ctrl\n" + Drag({200, 150}, {1000, 800}) + "keyup ctrl",
+      design);
+  ASSERT_EQ(item.pages[0].draw.size(), 5u);
+  EXPECT_EQ(RectOf(item, 0), (Rect{100, 100, 300, 200}));
+  const Rect& placed = RectOf(item, static_cast<size_t>(item.pages[0].draw[4].slot));
+  EXPECT_EQ(placed.Width(), 200);
+  EXPECT_NEAR(CentreOf(placed).x, 1000, 1) << "a copy is placed like a new item";
+  EXPECT_NEAR(CentreOf(placed).y, 800, 1);
+}
+
+TEST_F(EditingReplay, CopyAndPasteThroughTheSelection) {
+  const std::string design = Design(TwoRectanglesAndAGroup);
+  DesignModel& model = Run("click " + At(150, 515) + "\nkey ctrl+c\nkey ctrl+v", design);
+  const Page& page = model.pages[0];
+  ASSERT_EQ(page.draw.size(), 6u);
+  EXPECT_EQ(page.groups.size(), 2u) << "the group is pasted as a group";
+  EXPECT_EQ(model.texts[static_cast<size_t>(page.draw[4].slot)].rect, (Rect{100, 500, 200, 530}));
+}
+
+TEST_F(EditingReplay, CtrlDraggingOntoTheSelectedItemLinksIt) {
+  const std::string design = Design([](DesignModel& model) {
+    TwoRectanglesAndAGroup(model);
+    model.lists[static_cast<size_t>(AddItem(model, 0, ItemKind::kList))].rect =
+        Rect{1000, 100, 1300, 700};
+    model.buttons[static_cast<size_t>(AddItem(model, 0, ItemKind::kButton))].rect =
+        Rect{1500, 100, 1660, 190};
+  });
+  // The button is selected; B, then the group, are dragged onto it.
+  const std::string onto_button = "click " + At(1580, 150) + "\nkeydown ctrl\n" +
+                                  Drag({700, 150}, {1580, 150}) + Drag({150, 515}, {1580, 150}) +
+                                  "keyup ctrl";
+  DesignModel& linked = Run(onto_button, design);
+  const ButtonItem& button = linked.buttons[1];
+  EXPECT_TRUE(button.linked_layers[1]) << "B";
+  EXPECT_TRUE(button.linked_layers[2] && button.linked_layers[3]) << "the whole group";
+  EXPECT_FALSE(button.linked_layers[0]);
+  EXPECT_EQ(button.linked_layer_count, 3);
+
+  // A rectangle becomes the search box of a list dropped into it; a
+  // rectangle dropped into it links nothing.
+  DesignModel& search =
+      Run("click " + At(200, 150) + "\nkeydown ctrl\n" + Drag({1100, 400}, {200, 150}) +
+              Drag({700, 150}, {200, 150}) + "keyup ctrl",
+          design);
+  EXPECT_EQ(search.rects[0].link_uuid, SlotUuid(ItemKind::kList, 0));
+  EXPECT_EQ(search.rects[0].picture_box_port, 0);
+  EXPECT_EQ(search.rects[1].link_uuid, -1);
 }
 
 }  // namespace
