@@ -6,14 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
-#include "app/main_window.h"
-#include "app/start_up.h"
+#include "bench_window.h"
 #include "editor/design_screen.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
-#include "platform/headless_host.h"
 #include "platform/surface.h"
 
 namespace {
@@ -23,18 +19,10 @@ using namespace rivo;
 constexpr int kGroups = 64;
 constexpr int kEntries = 1000;
 
-struct BusyPage {
-  BusyPage() : host(Size{1920, 1080}) {
-    folder = std::filesystem::temp_directory_path() / "rivo-drag-bench";
-    std::filesystem::create_directories(folder / "data");
-    workspace = std::make_unique<Workspace>(folder.string() + "/");
-    PrepareWorkspace(*workspace, 0);
+struct BusyPage : bench::BenchWindow {
+  BusyPage() : BenchWindow("rivo-drag-bench") {
     Build(*workspace->model);
-    window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
-  }
-  ~BusyPage() {
-    window.reset();
-    std::filesystem::remove_all(folder);
+    Open();
   }
 
   // Fifteen items a group (three rectangles, seven texts, five buttons) in
@@ -91,11 +79,6 @@ struct BusyPage {
     const auto* move = std::get_if<MoveGesture>(&view.gesture);
     return move && move->subject.group == 27 && move->moves >= kDragThreshold;
   }
-
-  std::filesystem::path folder;
-  HeadlessHost host;
-  std::unique_ptr<Workspace> workspace;
-  std::unique_ptr<CMyRivoDesignerDlg> window;
 };
 
 void BM_GroupDragMouseMove(benchmark::State& state) {

@@ -24,6 +24,27 @@ Rect ShiftedInto(Rect r, int32_t width, int32_t height) {
   return r;
 }
 
+// One axis of a resize: the dragged edge, the low one (left or top) before
+// the high one, follows `to` but stays 4 units from the other edge; a
+// symmetric resize keeps the centre and at least 4 units.
+void ResizeAxis(int32_t& low, int32_t& high, int32_t low0, int32_t high0, bool drag_low,
+                bool drag_high, int32_t to, bool symmetric) {
+  const int32_t centre = (low0 + high0) / 2;
+  if (drag_low) {
+    low = std::min(to, high0 - 4);
+    if (symmetric) {
+      low = std::min(centre - 2, low);
+      high = 2 * centre - low;
+    }
+  } else if (drag_high) {
+    high = std::max(low0 + 4, to);
+    if (symmetric) {
+      high = std::max(centre + 2, high);
+      low = 2 * centre - high;
+    }
+  }
+}
+
 }  // namespace
 
 DragOrigin RecordOrigin(const DesignModel& model, int32_t page, const DragSubject& subject) {
@@ -80,35 +101,12 @@ Rect MovedRect(const MoveGesture& move, Point point, int32_t width, int32_t heig
 Rect ResizedRect(const ResizeGesture& resize, Point point, Symmetry symmetry) {
   const Rect& o = resize.origin.bounds;
   const int32_t h = resize.handle;
+  const bool symmetric = symmetry == Symmetry::kAboutCentre;
   Rect r = o;
-  if (h & kHandleLeft) {
-    r.left = std::min(point.x, o.right - 4);
-  } else if (h & kHandleRight) {
-    r.right = std::max(o.left + 4, point.x);
-  }
-  if (h & kHandleTop) {
-    r.top = std::min(point.y, o.bottom - 4);
-  } else if (h & kHandleBottom) {
-    r.bottom = std::max(o.top + 4, point.y);
-  }
-  if (symmetry == Symmetry::kAboutCentre) {
-    const int32_t cx = (o.left + o.right) / 2;
-    const int32_t cy = (o.top + o.bottom) / 2;
-    if (h & kHandleLeft) {
-      r.left = std::min(cx - 2, r.left);
-      r.right = 2 * cx - r.left;
-    } else if (h & kHandleRight) {
-      r.right = std::max(cx + 2, r.right);
-      r.left = 2 * cx - r.right;
-    }
-    if (h & kHandleTop) {
-      r.top = std::min(cy - 2, r.top);
-      r.bottom = 2 * cy - r.top;
-    } else if (h & kHandleBottom) {
-      r.bottom = std::max(cy + 2, r.bottom);
-      r.top = 2 * cy - r.bottom;
-    }
-  }
+  ResizeAxis(r.left, r.right, o.left, o.right, h & kHandleLeft, h & kHandleRight, point.x,
+             symmetric);
+  ResizeAxis(r.top, r.bottom, o.top, o.bottom, h & kHandleTop, h & kHandleBottom, point.y,
+             symmetric);
   return r;
 }
 
@@ -128,15 +126,13 @@ Snapped DragStep(DesignModel& model, int32_t page, const DragGesture& drag, int3
 
 GuideLines GuidesFor(const Snapped& snapped, const Canvas& canvas) {
   GuideLines lines;
-  if (snapped.x) {
-    const int32_t x = canvas.X(snapped.x_at);
-    lines.vertical = {Point{x, canvas.Y(snapped.x_from) - 15},
-                      Point{x, canvas.Y(snapped.x_to) + 15}};
+  if (const SnapLine& x = snapped.x; x.snapped) {
+    const int32_t at = canvas.X(x.at);
+    lines.vertical = {Point{at, canvas.Y(x.from) - 15}, Point{at, canvas.Y(x.to) + 15}};
   }
-  if (snapped.y) {
-    const int32_t y = canvas.Y(snapped.y_at);
-    lines.horizontal = {Point{canvas.X(snapped.y_from) - 15, y},
-                        Point{canvas.X(snapped.y_to) + 15, y}};
+  if (const SnapLine& y = snapped.y; y.snapped) {
+    const int32_t at = canvas.Y(y.at);
+    lines.horizontal = {Point{canvas.X(y.from) - 15, at}, Point{canvas.X(y.to) + 15, at}};
   }
   return lines;
 }

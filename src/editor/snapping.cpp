@@ -53,56 +53,44 @@ std::vector<Rect> TargetsOn(const DesignModel& model, int32_t page, const DrawFl
 void SnapTo(Snapped& s, const Rect& o, int32_t handle) {
   Rect& r = s.rect;
   const bool moving = handle == kNoHandle;
-  bool x = false;
+  bool x = false;  // snapped to this target
   bool y = false;
-  auto mark_x = [&](int32_t at) {
-    x = true;
-    s.x_at = at;
-    s.x_from = s.x ? std::min(s.x_from, o.top) : o.top;
-    s.x_to = s.x ? std::max(s.x_to, o.bottom) : o.bottom;
-    s.x = true;
+  auto mark = [&](bool horizontal, int32_t at) {
+    (horizontal ? x : y) = true;
+    horizontal ? s.x.Mark(at, o.top, o.bottom) : s.y.Mark(at, o.left, o.right);
   };
-  auto mark_y = [&](int32_t at) {
-    y = true;
-    s.y_at = at;
-    s.y_from = s.y ? std::min(s.y_from, o.left) : o.left;
-    s.y_to = s.y ? std::max(s.y_to, o.right) : o.right;
-    s.y = true;
+  // The rectangle's side `low`..`high` moved by `by` along its axis.
+  auto shift = [&](int32_t Rect::*low, int32_t Rect::*high, int32_t by) {
+    r.*low += by;
+    r.*high += by;
   };
-  if (moving) {
-    const int32_t centre_x = (o.left + o.right) / 2;
-    if (std::abs(centre_x - (r.left + r.right) / 2) < 10) {
-      const int32_t width = r.Width();
-      r.left = centre_x - width / 2;
-      r.right = r.left + width;
-      mark_x(centre_x);
-    }
-    const int32_t centre_y = (o.top + o.bottom) / 2;
-    if (std::abs(centre_y - (r.top + r.bottom) / 2) < 10) {
-      const int32_t height = r.Height();
-      r.top = centre_y - height / 2;
-      r.bottom = r.top + height;
-      mark_y(centre_y);
-    }
-  }
+  auto centre = [&](int32_t Rect::*low, int32_t Rect::*high, bool horizontal) {
+    const int32_t target = (o.*low + o.*high) / 2;
+    const int32_t size = r.*high - r.*low;
+    if (std::abs(target - (r.*low + r.*high) / 2) >= 10) return;
+    shift(low, high, target - size / 2 - r.*low);
+    mark(horizontal, target);
+  };
   // `edge` of r to `target`: a move shifts the whole rectangle along the
   // axis, a resize moves only a dragged edge.
   auto edge = [&](int32_t Rect::*edge, int32_t target, int32_t bit) {
     const bool horizontal = bit == kHandleLeft || bit == kHandleRight;
     if ((horizontal ? x : y) || (!moving && !(handle & bit))) return;
-    const int32_t shift = target - r.*edge;
-    if (std::abs(shift) >= 5) return;
+    const int32_t by = target - r.*edge;
+    if (std::abs(by) >= 5) return;
     if (!moving) {
       r.*edge = target;
     } else if (horizontal) {
-      r.left += shift;
-      r.right += shift;
+      shift(&Rect::left, &Rect::right, by);
     } else {
-      r.top += shift;
-      r.bottom += shift;
+      shift(&Rect::top, &Rect::bottom, by);
     }
-    horizontal ? mark_x(target) : mark_y(target);
+    mark(horizontal, target);
   };
+  if (moving) {
+    centre(&Rect::left, &Rect::right, true);
+    centre(&Rect::top, &Rect::bottom, false);
+  }
   edge(&Rect::left, o.left, kHandleLeft);
   edge(&Rect::top, o.top, kHandleTop);
   edge(&Rect::right, o.right, kHandleRight);
@@ -132,7 +120,7 @@ Snapped SnapRect(const Rect& rect, int32_t handle, const SnapTargets& targets, i
   s.rect = rect;
   for (const Rect& other : targets.page)
     SnapTo(s, other, handle);
-  if (!s.x && !s.y) {
+  if (!s.x.snapped && !s.y.snapped) {
     for (const Rect& other : targets.global)
       SnapTo(s, other, handle);
   }
@@ -141,15 +129,16 @@ Snapped SnapRect(const Rect& rect, int32_t handle, const SnapTargets& targets, i
   r.top = std::min(r.top, height - 4);
   r.right = std::max(r.right, 4);
   r.bottom = std::max(r.bottom, 4);
-  if (s.x) {
-    s.x_from = std::min(s.x_from, r.top);
-    s.x_to = std::max(s.x_to, r.bottom);
-  }
-  if (s.y) {
-    s.y_from = std::min(s.y_from, r.left);
-    s.y_to = std::max(s.y_to, r.right);
-  }
+  if (s.x.snapped) s.x.Mark(s.x.at, r.top, r.bottom);
+  if (s.y.snapped) s.y.Mark(s.y.at, r.left, r.right);
   return s;
+}
+
+void SnapLine::Mark(int32_t coordinate, int32_t low, int32_t high) {
+  at = coordinate;
+  from = snapped ? std::min(from, low) : low;
+  to = snapped ? std::max(to, high) : high;
+  snapped = true;
 }
 
 }  // namespace rivo

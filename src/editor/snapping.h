@@ -18,17 +18,25 @@ namespace rivo {
 // The other items stand still during a drag, so this is gathered once.
 SnapTargets GatherSnapTargets(const DesignModel& model, int32_t page, const DragOrigin& dragged);
 
-// A snapped rectangle and what it snapped to, for the guide lines: on each
-// axis the coordinate lined up and the span, across it, of the dragged
-// rectangle and every rectangle that snapped on that axis.
+// What snapped on one axis, for its guide line: the coordinate lined up
+// and the span, across the axis, of the dragged rectangle and every
+// rectangle that snapped on it.
+struct SnapLine {
+  bool snapped = false;
+  int32_t at = 0;
+  int32_t from = 0;
+  int32_t to = 0;
+
+  // Lines up at `coordinate`; the span takes in `low`..`high`.
+  void Mark(int32_t coordinate, int32_t low, int32_t high);
+};
+
+// A snapped rectangle, and what snapped across x (a vertical guide from top
+// to bottom) and across y (a horizontal one from left to right).
 struct Snapped {
   Rect rect;
-  bool x = false;
-  bool y = false;
-  int32_t x_at = 0;
-  int32_t y_at = 0;
-  int32_t x_from = 0, x_to = 0;  // the vertical guide runs from top to bottom
-  int32_t y_from = 0, y_to = 0;  // the horizontal guide from left to right
+  SnapLine x;
+  SnapLine y;
 };
 
 // Snaps `rect` against `targets` for a move (kNoHandle) or a resize by

@@ -148,40 +148,24 @@ void WriteBackGroup(DesignModel& model, int32_t page, const DragOrigin& origin, 
     if (position >= p.draw.size()) continue;
     const DrawEntry entry = p.draw[position];
     const Rect mapped = MapMember(before, origin.bounds, r, handle);
-    const auto s = static_cast<size_t>(entry.slot);
-    switch (entry.kind) {
-      case ItemKind::kText: {
-        // A text's box follows its text height: in a resize it takes the
-        // mapped place and the extent along the text, and keeps its depth.
-        TextItem& text = model.texts[s];
-        Rect placed = mapped;
-        if (!Moving(handle)) {
-          if (text.angle == 0 || text.angle == 180) {
-            placed.bottom = placed.top + before.Height();
-          } else {
-            placed.right = placed.left + before.Width();
-          }
-        }
-        if (IsPanelTitle(model, page, text))
-          placed.bottom = std::max(placed.bottom, placed.top + 15);
-        text.rect = placed;
-        break;
-      }
-      case ItemKind::kButton:
-        if (!IsMatrixButton(model, page, entry.slot)) model.buttons[s].rect = mapped;
-        break;
-      case ItemKind::kList:
-        model.lists[s].rect = mapped;
-        FitListRows(model, model.lists[s]);
-        break;
-      case ItemKind::kMatrix:
-        model.matrices[s].rect = mapped;
-        PlaceMatrixButton(model, page, model.matrices[s]);
-        break;
-      default:
-        if (ItemFields fields = FieldsOf(model, entry.kind, entry.slot)) *fields.rect = mapped;
-        break;
+    if (entry.kind != ItemKind::kText) {
+      // A member is carried, never limited: stored as a moved item is.
+      WriteBackItem(model, page, entry.kind, entry.slot, mapped, kNoHandle);
+      continue;
     }
+    // A text's box follows its text height: in a resize it takes the mapped
+    // place and the extent along the text, and keeps its depth.
+    TextItem& text = model.texts[static_cast<size_t>(entry.slot)];
+    Rect placed = mapped;
+    if (!Moving(handle)) {
+      if (text.angle == 0 || text.angle == 180) {
+        placed.bottom = placed.top + before.Height();
+      } else {
+        placed.right = placed.left + before.Width();
+      }
+    }
+    if (IsPanelTitle(model, page, text)) placed.bottom = std::max(placed.bottom, placed.top + 15);
+    text.rect = placed;
   }
 }
 

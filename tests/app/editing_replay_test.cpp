@@ -138,18 +138,16 @@ TEST_F(EditingReplay, AMoveSnapsToAnotherItemAndXOrYLockAnAxis) {
   EXPECT_NEAR(RectOf(free, 0).left, 803, 1);
 
   // Holding X keeps the top; holding Y keeps the left.
-  DesignModel& only_x =
-      Run("click " + At(200, 150) + "\n" + DragWithoutRelease({200, 150}, {1200, 700}) +
-              "keydown x\nmove " + At(1201, 701) + "\nup " + At(1201, 701),
-          design);
-  EXPECT_EQ(RectOf(only_x, 0).top, 100);
-  EXPECT_NEAR(RectOf(only_x, 0).left, 1100, 1);
-  DesignModel& only_y =
-      Run("click " + At(200, 150) + "\n" + DragWithoutRelease({200, 150}, {1200, 700}) +
-              "keydown y\nmove " + At(1201, 701) + "\nup " + At(1201, 701),
-          design);
-  EXPECT_EQ(RectOf(only_y, 0).left, 100);
-  EXPECT_NEAR(RectOf(only_y, 0).top, 650, 1);
+  const std::pair<const char*, Rect> locks[] = {{"x", {1100, 100, 1300, 200}},
+                                                {"y", {100, 650, 300, 750}}};
+  for (const auto& [key, moved] : locks) {
+    DesignModel& model =
+        Run("click " + At(200, 150) + "\n" + DragWithoutRelease({200, 150}, {1200, 700}) +
+                "keydown " + key + "\nmove " + At(1201, 701) + "\nup " + At(1201, 701),
+            design);
+    EXPECT_NEAR(RectOf(model, 0).left, moved.left, 1) << key;
+    EXPECT_NEAR(RectOf(model, 0).top, moved.top, 1) << key;
+  }
 }
 
 TEST_F(EditingReplay, GuideLinesShowWhatSnappedWhileTheDragLasts) {
