@@ -4,8 +4,10 @@
 
 #include "editor/canvas_links.h"
 #include "editor/drag.h"
+#include "editor/hit_test.h"
 #include "editor/item_creation.h"
 #include "editor/pick.h"
+#include "model/links.h"
 #include "model/selection.h"
 
 namespace rivo {
@@ -101,6 +103,17 @@ void CanvasGestures::Release(Point at) {
     // A drag that never reached the threshold was a click.
     if (drag->moves < kDragThreshold) Click(point);
   }
+}
+
+void CanvasGestures::DoubleClick(Point at) {
+  if (!view_.canvas.rect.Contains(at)) return;
+  DesignModel& model = context_.model;
+  const int32_t position =
+      EntryAt(model, Page(), view_.canvas.ToDesign(at), Reach::kInside, ItemKind::kButton);
+  if (position < 0) return;
+  const DrawEntry& entry =
+      model.pages[static_cast<size_t>(Page())].draw[static_cast<size_t>(position)];
+  TryButtonInDesign(model, Page(), entry.slot, view_.canvas.ToDesign(at));
 }
 
 void CanvasGestures::Click(Point design) {

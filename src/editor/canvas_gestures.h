@@ -22,6 +22,8 @@ class CanvasGestures {
   void Press(Point at);
   void Move(Point at);
   void Release(Point at);
+  // A double-click tries the action of the topmost Button under it.
+  void DoubleClick(Point at);
 
  private:
   int32_t Page() const { return context_.model.current_page; }

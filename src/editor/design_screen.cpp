@@ -132,6 +132,10 @@ void DesignScreen::OnLeftUp(Point at) {
   gestures_.Release(at);
 }
 
+void DesignScreen::OnDoubleClick(Point at) {
+  gestures_.DoubleClick(at);
+}
+
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
   if (event.key == Key::kCharacter && (keys_.ctrl || event.ctrl)) {
     switch (event.character) {

@@ -37,6 +37,7 @@ class DesignScreen : public Screen {
   void OnMouseMove(Point at) override;
   void OnLeftDown(Point at) override;
   void OnLeftUp(Point at) override;
+  void OnDoubleClick(Point at) override;
   bool OnKeyDown(const InputEvent& event) override;
   void OnKeyUp(const InputEvent& event) override;
   bool ShowsClock() const override;

@@ -41,12 +41,12 @@ bool ReachesRect(const Rect& rect, Point point) {
   return static_cast<bool>(HitHandles(rect, point));
 }
 
-int32_t EntryAt(const DesignModel& model, int32_t page, Point point, Reach reach) {
+int32_t EntryAt(const DesignModel& model, int32_t page, Point point, Reach reach, ItemKind only) {
   if (page < 0 || page >= model.page_count) return -1;
   const Page& p = model.pages[static_cast<size_t>(page)];
   for (size_t position = p.draw.size(); position-- > 0;) {
     const DrawEntry& entry = p.draw[position];
-    if (entry.hidden) continue;
+    if (entry.hidden || (only != ItemKind::kNone && entry.kind != only)) continue;
     const ConstItemFields fields = FieldsOf(model, entry.kind, entry.slot);
     if (!fields) continue;
     const bool hit = reach == Reach::kWithHandles ? ReachesRect(*fields.rect, point)

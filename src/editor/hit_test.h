@@ -27,9 +27,11 @@ HandleHit HitHandles(const Rect& rect, Point point);
 bool ReachesRect(const Rect& rect, Point point);
 
 // The topmost draw position of `page` that is not hidden and whose rectangle
-// holds `point` (with ReachesRect: or whose handles do), or -1.
+// holds `point` (with ReachesRect: or whose handles do), of kind `only`
+// unless that is kNone, or -1.
 enum class Reach { kInside, kWithHandles };
-int32_t EntryAt(const DesignModel& model, int32_t page, Point point, Reach reach);
+int32_t EntryAt(const DesignModel& model, int32_t page, Point point, Reach reach,
+                ItemKind only = ItemKind::kNone);
 
 // What a drag of the selection carries: the selected item of the kind last
 // picked, else of the lowest kind that has one, else the selected group;

@@ -365,5 +365,26 @@ TEST_F(EditingReplay, CtrlDraggingOntoTheSelectedItemLinksIt) {
   EXPECT_EQ(search.rects[1].link_uuid, -1);
 }
 
+TEST_F(EditingReplay, ADoubleClickOnAButtonTriesItOnTheDesign) {
+  const std::string design = Design([](DesignModel& model) {
+    TwoRectanglesAndAGroup(model);
+    model.buttons[0].linked_layers.set(0);
+    model.buttons[0].linked_layer_count = 1;
+  });
+  const std::string shot = "\nshot " + Shot("tried.png");
+  DesignModel& model = Run("dclick " + At(180, 585) + shot, design);
+  EXPECT_EQ(model.buttons[0].default_state, 1) << "a toggle button is pushed";
+  const std::optional<Picture> frame = Picture::Load(Shot("tried.png"));
+  ASSERT_TRUE(frame);
+  // Pushed, it shows rectangle A, its linked layer; normal again, hides it.
+  DesignModel& again = Run("dclick " + At(180, 585) + "\ndclick " + At(180, 585) + shot, design);
+  EXPECT_EQ(again.buttons[0].default_state, 0);
+  const std::optional<Picture> hidden = Picture::Load(Shot("tried.png"));
+  ASSERT_TRUE(hidden);
+  const size_t inside = static_cast<size_t>(canvas.Y(150) * 1920 + canvas.X(150));
+  EXPECT_EQ(hidden->pixels()[inside] & 0xFFFFFF, 0u) << "nothing shows where A was";
+  EXPECT_NE(frame->pixels()[inside] & 0xFFFFFF, 0u);
+}
+
 }  // namespace
 }  // namespace rivo
