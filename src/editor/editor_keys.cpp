@@ -1,7 +1,7 @@
 #include "editor/editor_keys.h"
 
 #include "editor/drag.h"
-#include "editor/hit_test.h"
+#include "editor/item_creation.h"
 #include "editor/write_back.h"
 #include "model/delete_selection.h"
 #include "model/page_order.h"
@@ -59,6 +59,9 @@ bool OnEditorKey(ScreenContext& context, EditorView& view, Modifiers& keys,
       keys.ctrl = true;
       return true;
     case Key::kEscape:
+      if (const auto* place = std::get_if<PlaceGesture>(&view.gesture)) {
+        EndPlacing(context.model, view, place->kind);
+      }
       view.selection.Clear();
       view.gesture = IdleGesture{};
       view.vertical_guide = view.horizontal_guide = {};

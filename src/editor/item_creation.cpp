@@ -30,10 +30,12 @@ bool DropPlaced(ScreenContext& context, EditorView& view, const PlaceGesture& pl
     made = PlaceNewItem(model, model.current_page, place.kind, view.canvas.ToDesign(at), view.tools,
                         context.translation.Translate("Panel"), view.selection);
   }
-  // A copy that was not placed does not linger in its tool; the Text tool
-  // keeps what it holds.
-  if (place.kind != ItemKind::kText) CopyTemplate(view.tools, model.templates, place.kind);
+  EndPlacing(model, view, place.kind);
   return made;
+}
+
+void EndPlacing(const DesignModel& model, EditorView& view, ItemKind kind) {
+  if (kind != ItemKind::kText) CopyTemplate(view.tools, model.templates, kind);
 }
 
 void DuplicateDragged(ScreenContext& context, EditorView& view, MoveGesture& move) {

@@ -16,6 +16,10 @@ void ToolboxPress(ScreenContext& context, EditorView& view, int tool);
 // drag threshold. Returns whether an item was made.
 bool DropPlaced(ScreenContext& context, EditorView& view, const PlaceGesture& place, Point at);
 
+// Placing ends, by its release or by Esc: a copy that was not placed does
+// not linger in its tool (the Text tool keeps what it holds).
+void EndPlacing(const DesignModel& model, EditorView& view, ItemKind kind);
+
 // The tenth move of a move drag with Ctrl: a group is copied and the drag
 // goes on with the copy; a single item is copied into its tool and follows
 // the mouse to be placed on the release. A group whose copy would pass a
