@@ -5,14 +5,11 @@
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
-#include <filesystem>
 
-#include "app/main_window.h"
-#include "app/start_up.h"
+#include "bench_window.h"
 #include "model/fill_picture.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
-#include "platform/headless_host.h"
 #include "platform/painter.h"
 #include "platform/picture.h"
 
@@ -20,12 +17,8 @@ namespace {
 
 using namespace rivo;
 
-struct Scene {
-  Scene() : host(Size{1920, 1080}) {
-    folder = std::filesystem::temp_directory_path() / "rivo-paint-bench";
-    std::filesystem::create_directories(folder / "data");
-    workspace = std::make_unique<Workspace>(folder.string() + "/");
-    PrepareWorkspace(*workspace, 0);
+struct Scene : bench::BenchWindow {
+  Scene() : BenchWindow("rivo-paint-bench") {
     for (int i = 0; i < 4; ++i) {
       Picture picture = Picture::Blank(640, 360);
       for (int p = 0; p < 640 * 360; ++p)
@@ -34,11 +27,7 @@ struct Scene {
                    PictureFormat::kPng);
     }
     Build(*workspace->model);
-    window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
-  }
-  ~Scene() {
-    window.reset();
-    std::filesystem::remove_all(folder);
+    Open();
   }
 
   void Place(DesignModel& model, int32_t page, ItemKind kind, int n) {
@@ -84,11 +73,6 @@ struct Scene {
       Place(model, 1, kinds[i % 9], n++);
     RebuildGroups(model);
   }
-
-  std::filesystem::path folder;
-  HeadlessHost host;
-  std::unique_ptr<Workspace> workspace;
-  std::unique_ptr<CMyRivoDesignerDlg> window;
 };
 
 void BM_PaintWindow(benchmark::State& state) {

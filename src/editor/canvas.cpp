@@ -30,6 +30,11 @@ int32_t Canvas::DesignY(int32_t screen_y) const {
   return Clamp32(static_cast<int64_t>(std::trunc((screen_y - rect.top) / scale_y + 0.5)));
 }
 
+Point Canvas::MoveToDesign(Point screen) const {
+  return Point{Clamp32(static_cast<int64_t>(std::trunc((screen.x - rect.left) / scale_x))),
+               Clamp32(static_cast<int64_t>(std::trunc((screen.y - rect.top) / scale_y)))};
+}
+
 Canvas FitCanvas(const Rect& area, int32_t design_width, int32_t design_height) {
   Canvas canvas;
   canvas.rect = area;

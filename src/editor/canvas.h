@@ -22,6 +22,11 @@ struct Canvas {
   // Screen pixels to design units: trunc((p - origin) / scale + 0.5).
   int32_t DesignX(int32_t screen_x) const;
   int32_t DesignY(int32_t screen_y) const;
+  // A press or release point in design units, as above.
+  Point ToDesign(Point screen) const { return Point{DesignX(screen.x), DesignY(screen.y)}; }
+  // A mouse-move point in design units: trunc((p - origin) / scale), without
+  // the half, so the dragged thing follows the pointer's own design unit.
+  Point MoveToDesign(Point screen) const;
 };
 
 // Shrinks `area` to the design's aspect ratio (the top-left corner stays)

@@ -5,6 +5,8 @@
 
 #include "editor/arrange_bar.h"
 #include "editor/clocks.h"
+#include "editor/editor_keys.h"
+#include "editor/item_creation.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
 #include "model/groups.h"
@@ -20,6 +22,11 @@ constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Butt
                                           "Signal",   "Panel",     "List", "Get Back", "Matrix"};
 
 }  // namespace
+
+DesignScreen::DesignScreen(ScreenContext& context)
+    : context_(context), recorder_(context.history), gestures_(context, view_, keys_) {
+  view_.tools = context.model.templates;
+}
 
 void DesignScreen::Layout(const ScreenFrame& frame) {
   frame_ = frame;
@@ -40,8 +47,8 @@ void DesignScreen::FitCanvas() {
   Rect area;
   area.left = (view_.page_list_shown || view_.layer_list_shown ? page_list_.right : w.left) + 30;
   area.top = frame_.title_box.bottom + 5;
-  area.right = view_.property_panel_shown || view_.link_panel_shown ? right_panel_.left - 5
-                                                                    : w.right - 5;
+  area.right =
+      view_.property_panel_shown || view_.link_panel_shown ? right_panel_.left - 5 : w.right - 5;
   area.bottom = w.bottom - 5;
   const DesignModel& model = context_.model;
   view_.canvas = rivo::FitCanvas(area, model.ui.design_width, model.ui.design_height);
@@ -88,7 +95,13 @@ std::string DesignScreen::ToolCaption(int k) const {
   return k < 10 ? context_.Tr(kDesignTools[k]) : "";
 }
 
-bool DesignScreen::ConfirmClear() { return context_.window.Ask("All designs will be deleted!"); }
+void DesignScreen::OnToolPress(int k) {
+  ToolboxPress(context_, view_, k);
+}
+
+bool DesignScreen::ConfirmClear() {
+  return context_.window.Ask("All designs will be deleted!");
+}
 
 void DesignScreen::Clear() {
   DesignModel& model = context_.model;
@@ -113,80 +126,21 @@ void DesignScreen::OnDesignReplaced() {
 }
 
 void DesignScreen::OnMouseMove(Point at) {
-  const Canvas& canvas = view_.canvas;
   view_.mouse = at;
-  view_.mouse_design = Point{canvas.DesignX(at.x), canvas.DesignY(at.y)};
-  if (auto* band = std::get_if<RubberBandGesture>(&view_.gesture)) band->corner = at;
+  gestures_.Move(at);
 }
 
 void DesignScreen::OnLeftDown(Point at) {
   if (PressArrangeBar(at)) return;
-  view_.link_target = -1;
-  view_.gesture = IdleGesture{};
-  const Canvas& canvas = view_.canvas;
-  // A press counts as on the canvas up to a handle's reach outside it.
-  const int reach_x = static_cast<int>(8 / canvas.scale_x);
-  const int reach_y = static_cast<int>(8 / canvas.scale_y);
-  const Rect& r = canvas.rect;
-  const Rect grown{r.left - reach_x, r.top - reach_y, r.right + reach_x, r.bottom + reach_y};
-  if (!grown.Contains(at)) return;
-  view_.selection.layer_row = -1;
-  view_.gesture = RubberBandGesture{at, at};
+  gestures_.Press(at);
 }
 
-void DesignScreen::OnLeftUp(Point at) {
-  view_.vertical_guide = view_.horizontal_guide = {};
-  const Gesture gesture = std::exchange(view_.gesture, IdleGesture{});
-  if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
-    RubberBandGesture released = *band;
-    released.corner = at;
-    const Rect r = released.Band();
-    const Canvas& canvas = view_.canvas;
-    if (!ctrl_held_ && r.Width() > 8 / canvas.scale_x && r.Height() > 8 / canvas.scale_y) {
-      SelectInBand(Rect{canvas.DesignX(r.left), canvas.DesignY(r.top), canvas.DesignX(r.right),
-                        canvas.DesignY(r.bottom)});
-    }
-  }
-}
+void DesignScreen::OnLeftUp(Point at) { gestures_.Release(at); }
 
-void DesignScreen::SelectInBand(const Rect& band) {
-  const DesignModel& model = context_.model;
-  const int32_t page = model.current_page;
-  const Page& p = model.pages[static_cast<size_t>(page)];
-  Selection& selection = view_.selection;
-  selection.entries.reset();
-  selection.groups.reset();
-  for (size_t position = p.draw.size(); position-- > 0;) {
-    const DrawEntry& entry = p.draw[position];
-    if (entry.hidden) continue;
-    const Rect& item = *FieldsOf(model, entry.kind, entry.slot).rect;
-    const bool inside = item.left >= band.left && item.top >= band.top &&
-                        item.right <= band.right && item.bottom <= band.bottom;
-    if (inside) SelectDrawEntry(p, position, selection);
-  }
-  UpdateSelectionBounds(model, page, selection);
-  if (selection.groups.count() >= 2) selection.group = -1;
-  if (selection.count > 1 || selection.groups.any()) selection.ClearKinds();
-  view_.arrange_bar_shown = true;
-}
+void DesignScreen::OnDoubleClick(Point at) { gestures_.DoubleClick(at); }
 
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
-  switch (event.key) {
-    case Key::kShift:
-      shift_held_ = true;
-      return true;
-    case Key::kControl:
-      ctrl_held_ = true;
-      return true;
-    case Key::kEscape:
-      view_.selection.Clear();
-      view_.gesture = IdleGesture{};
-      shift_held_ = ctrl_held_ = false;
-      return true;
-    default:
-      break;
-  }
-  if (event.key == Key::kCharacter && (ctrl_held_ || event.ctrl)) {
+  if (event.key == Key::kCharacter && (keys_.ctrl || event.ctrl)) {
     switch (event.character) {
       case 'S':
         SaveAndForgetClipboard();
@@ -198,7 +152,7 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
         PasteClipboard();
         return true;
       case 'Z':
-        UndoOrRedo(shift_held_ || event.shift);
+        UndoOrRedo(keys_.shift || event.shift);
         return true;
       case 'Y':
         UndoOrRedo(true);
@@ -207,11 +161,12 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
         break;
     }
   }
-  shift_held_ = ctrl_held_ = false;
+  if (OnEditorKey(context_, view_, keys_, event)) return true;
+  ForgetHeldKeys(view_, keys_);
   return false;
 }
 
-void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { shift_held_ = ctrl_held_ = false; }
+void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { ForgetHeldKeys(view_, keys_); }
 
 void DesignScreen::EventDone() { recorder_.EventDone(context_.model, view_); }
 

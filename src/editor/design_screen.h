@@ -3,6 +3,7 @@
 #include <ctime>
 
 #include "editor/edit_recorder.h"
+#include "editor/canvas_gestures.h"
 #include "editor/editor_view.h"
 #include "model/arrange.h"
 #include "ui/screen.h"
@@ -14,7 +15,7 @@ namespace rivo {
 // editor's view of the design (selection, gesture, side bars).
 class DesignScreen : public Screen {
  public:
-  explicit DesignScreen(ScreenContext& context) : context_(context), recorder_(context.history) {}
+  explicit DesignScreen(ScreenContext& context);
 
   std::string_view TabCaption() const override { return "UI Design"; }
   bool WideTitleBox() const override {
@@ -27,6 +28,7 @@ class DesignScreen : public Screen {
   int ToolIcon(int k) const override { return k < 10 ? k : -1; }
   bool ToolHighlighted(int k) const override;
   std::string ToolCaption(int k) const override;
+  void OnToolPress(int k) override;
 
   bool OffersTestRun() const override { return true; }
   bool ConfirmClear() override;
@@ -38,6 +40,7 @@ class DesignScreen : public Screen {
   void OnLeftDown(Point at) override;
   void OnLeftUp(Point at) override;
   void OnRightUp(Point at) override;
+  void OnDoubleClick(Point at) override;
   bool OnKeyDown(const InputEvent& event) override;
   void OnKeyUp(const InputEvent& event) override;
   // Where a user action that changed the design becomes one undo step.
@@ -54,8 +57,6 @@ class DesignScreen : public Screen {
 
  private:
   void FitCanvas();
-  // What the rubber band selects when the button is released.
-  void SelectInBand(const Rect& band);
   void CopySelection();
   void PasteClipboard();
   void SaveAndForgetClipboard();
@@ -72,8 +73,8 @@ class DesignScreen : public Screen {
   Rect right_panel_;
   EditorView view_;
   EditRecorder recorder_;
-  bool shift_held_ = false;
-  bool ctrl_held_ = false;
+  Modifiers keys_;
+  CanvasGestures gestures_;
   std::time_t clock_time_ = 0;
 };
 

@@ -23,7 +23,7 @@ bool DesignScreen::PressArrangeBar(Point at) {
 
 void DesignScreen::OnRightUp(Point at) {
   const Canvas& canvas = view_.canvas;
-  if (ctrl_held_ || !canvas.rect.Contains(at)) return;
+  if (keys_.ctrl || !canvas.rect.Contains(at)) return;
   view_.gesture = IdleGesture{};
   const DesignModel& model = context_.model;
   const int32_t page = model.current_page;
@@ -41,8 +41,8 @@ void DesignScreen::OnRightUp(Point at) {
 }
 
 void DesignScreen::RunArrange(ArrangeCommand command) {
-  // A reordering would leave it naming another entry.
-  view_.link_target = -1;
+  // A reordering would leave a link target naming another entry.
+  view_.gesture = IdleGesture{};
   if (command == ArrangeCommand::kExport) {
     ExportSelection();
     return;

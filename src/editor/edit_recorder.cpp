@@ -63,7 +63,6 @@ bool EditRecorder::Arrive(const HistoryMove& move, DesignModel& model, EditorVie
     view.selection = move.moment->selection;
   }
   ForgetVanished(model, view.selection);
-  view.link_target = -1;
   idle_ = EditorMoment{model.current_page, view.selection};
   return true;
 }

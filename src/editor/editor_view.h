@@ -9,6 +9,7 @@
 #include "editor/gesture.h"
 #include "editor/run_values.h"
 #include "model/selection.h"
+#include "model/templates.h"
 #include "platform/geometry.h"
 
 namespace rivo {
@@ -23,8 +24,6 @@ struct EditorView {
   bool snapping = true;
   std::array<Point, 2> vertical_guide{};  // screen pixels
   std::array<Point, 2> horizontal_guide{};
-  int32_t link_target = -1;  // draw position, -1 none
-  Rect link_target_rect;     // design units
   Point mouse{-1, -1};       // the mouse in screen pixels
   Point mouse_design;        // the mouse in design units
   // The arrange bar left of the canvas; while it is hidden the page list's
@@ -46,10 +45,28 @@ struct EditorView {
     if (change.empty()) change = label;
   }
 
+  // The items the toolbox tools create. Each starts as the design's
+  // template of its kind and goes back to it after every creation, except
+  // the Text tool's, which keeps a Text copied into it by a Ctrl-drag as
+  // the model of later Texts and captions.
+  ItemTemplates tools;
+
   // The band being drawn, or null.
   const RubberBandGesture* RubberBand() const { return std::get_if<RubberBandGesture>(&gesture); }
-  // A tool is being placed: the outlines of the page's items are left out.
-  bool Placing() const { return std::holds_alternative<PlaceGesture>(gesture); }
+  // A tool is being placed, or a copy made by Ctrl is dragged: the outlines
+  // of the page's items are left out.
+  bool Placing() const {
+    const auto* move = std::get_if<MoveGesture>(&gesture);
+    return std::holds_alternative<PlaceGesture>(gesture) || (move && move->copy);
+  }
+  // The kind whose new item follows the mouse (past the drag threshold), or
+  // kNone.
+  ItemKind PlacedKind() const {
+    const auto* place = std::get_if<PlaceGesture>(&gesture);
+    return place && place->moves >= kDragThreshold ? place->kind : ItemKind::kNone;
+  }
+  // The item a Ctrl+press picked as a link target, or null.
+  const LinkGesture* LinkTarget() const { return std::get_if<LinkGesture>(&gesture); }
   // The selection follows the mouse (past the drag threshold).
   bool Moving() const {
     const auto* move = std::get_if<MoveGesture>(&gesture);

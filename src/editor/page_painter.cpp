@@ -9,6 +9,7 @@
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
+#include "model/item_records.h"
 #include "ui/theme.h"
 
 namespace rivo {
@@ -18,7 +19,9 @@ constexpr Colour kSelectedOutline = Rgb(255, 255, 64);
 constexpr Colour kOutline = theme::kSecondary;
 constexpr Colour kMarker = theme::kFailureText;
 
-bool Drags(int32_t handle, ResizeHandle edge) { return (handle & edge) != 0; }
+bool Drags(int32_t handle, ResizeHandle edge) {
+  return (handle & edge) != 0;
+}
 
 // The handles in the order they are drawn: the corners and edge middles
 // clockwise from the top-left corner.
@@ -201,6 +204,47 @@ void PaintEntry(PaintContext& context, const DesignModel& model, int32_t page,
   }
 }
 
+// The painter of each record type, for an item that is not in the design.
+void PaintRecord(PaintContext& context, const RectItem& item) {
+  PaintRect(context, item);
+}
+void PaintRecord(PaintContext& context, const TextItem& item) {
+  PaintText(context, item);
+}
+void PaintRecord(PaintContext& context, const ButtonItem& item) {
+  PaintButton(context, item, item.default_state);
+}
+void PaintRecord(PaintContext& context, const ControlItem& item) {
+  PaintSlider(context, item, item.minimum);
+}
+void PaintRecord(PaintContext& context, const PreviewItem& item) {
+  PaintSignal(context, item);
+}
+void PaintRecord(PaintContext& context, const PanelItem& item) {
+  PaintPanel(context, item, ToolBarPlace{});
+}
+void PaintRecord(PaintContext& context, const ListItem& item) {
+  PaintList(context, item);
+}
+void PaintRecord(PaintContext& context, const MatrixItem& item) {
+  PaintMatrix(context, item, ToolBarPlace{});
+}
+
+// The item a tool or a copy is placing, centred on the mouse, with the
+// outline of an unselected item.
+void PaintPlacedItem(PaintContext& context, const EditorView& view) {
+  WithTemplate(view.tools, view.PlacedKind(), [&](const auto& tool) {
+    auto item = tool;
+    Rect& r = *FieldsOfRecord(item).rect;
+    const int32_t w = r.Width();
+    const int32_t h = r.Height();
+    r = Rect{view.mouse_design.x - w / 2, view.mouse_design.y - h / 2,
+             view.mouse_design.x - w / 2 + w, view.mouse_design.y - h / 2 + h};
+    PaintRecord(context, item);
+    PaintOutline(context, r, false, false, kNoHandle);
+  });
+}
+
 }  // namespace
 
 void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, bool selected,
@@ -273,11 +317,12 @@ void PaintCanvasContents(PaintContext& context, const DesignModel& model, const 
                    !kind_selected, view.DragHandle());
     }
     // The link target.
-    if (view.link_target >= 0 && !view.link_target_rect.Empty()) {
-      const Rect target = canvas.Map(view.link_target_rect);
+    if (const LinkGesture* link = view.LinkTarget(); link && !link->highlight.Empty()) {
+      const Rect target = canvas.Map(link->highlight);
       painter.FillRect(target, theme::kSuccessText, 40);
       painter.FrameRect(target, theme::kText);
     }
+    PaintPlacedItem(context, view);
     // Guide lines while snapping.
     if (view.snapping) {
       for (const auto& guide : {view.vertical_guide, view.horizontal_guide}) {

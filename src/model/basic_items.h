@@ -58,6 +58,8 @@ struct ButtonState {
 
 inline constexpr int32_t kButtonToggle = 0;
 inline constexpr int32_t kButtonClick = 1;
+inline constexpr int32_t kButtonLeftRight = 2;  // "L<->R"
+inline constexpr int32_t kButtonUpDown = 3;     // "U<->D"
 
 // Kind 3.
 struct ButtonItem {

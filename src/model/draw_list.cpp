@@ -176,6 +176,27 @@ void HideSwitchedOffSubItems(DesignModel& model) {
   }
 }
 
+bool SwitchedOffByControl(const DesignModel& model, int32_t page, const DrawEntry& entry) {
+  const auto s = static_cast<size_t>(entry.slot);
+  if (entry.kind == ItemKind::kRectangle) {
+    const int32_t group = model.rects[s].fill.group;
+    if (const int32_t panel = ControlOfGroup(model, page, group, ItemKind::kPanel); panel >= 0) {
+      return !model.panels[static_cast<size_t>(panel)].features[kFeatureToolBar];
+    }
+    const int32_t matrix = ControlOfGroup(model, page, group, ItemKind::kMatrix);
+    return matrix >= 0 && !model.matrices[static_cast<size_t>(matrix)].tool_bar_enabled;
+  }
+  if (entry.kind == ItemKind::kText) {
+    const int32_t group = model.texts[s].group;
+    if (const int32_t slider = ControlOfGroup(model, page, group, ItemKind::kSlider); slider >= 0) {
+      return !model.sliders[static_cast<size_t>(slider)].caption_enabled;
+    }
+    const int32_t get_back = ControlOfGroup(model, page, group, ItemKind::kGetBack);
+    return get_back >= 0 && !model.get_backs[static_cast<size_t>(get_back)].caption_enabled;
+  }
+  return false;
+}
+
 void DeleteDrawEntry(DesignModel& model, int32_t page_index, int32_t position) {
   if (page_index < 0 || page_index >= kMaxPages) return;
   Page& page = model.pages[static_cast<size_t>(page_index)];
@@ -185,7 +206,9 @@ void DeleteDrawEntry(DesignModel& model, int32_t page_index, int32_t position) {
   if (entry.kind == ItemKind::kButton) {
     const DrawFlags& linked = model.buttons[slot].linked_layers;
     for (size_t i = 0; i < page.draw.size(); ++i) {
-      if (linked[i]) page.draw[i].hidden = false;
+      if (linked[i] && !SwitchedOffByControl(model, page_index, page.draw[i])) {
+        page.draw[i].hidden = false;
+      }
     }
   } else if (entry.kind == ItemKind::kPanel) {
     for (UserDef& user : model.users)

@@ -39,10 +39,15 @@ int32_t RebuildDrawLists(DesignModel& model);
 // caption of a slider or get back with its caption off.
 void HideSwitchedOffSubItems(DesignModel& model);
 
+// Whether the entry is a sub-item that its control switches off: the tool
+// bar rectangle of a panel or matrix whose tool bar is off, the caption of a
+// slider or get back whose caption is off. Such an entry stays hidden.
+bool SwitchedOffByControl(const DesignModel& model, int32_t page, const DrawEntry& entry);
+
 // Deletes the item at draw position `position` of `page`: a button first
-// shows its linked layers again, a panel leaves every user's panel rights,
-// the slot is reset and the page's ownership cleared; the draw list, every
-// group's member flags and every button's linked layers close the gap.
+// shows its linked layers again (but those their control switches off), a panel leaves every user's
+// panel rights, the slot is reset and the page's ownership cleared; the draw list, every group's
+// member flags and every button's linked layers close the gap.
 void DeleteDrawEntry(DesignModel& model, int32_t page, int32_t position);
 
 // Removes bit `position` from a flag set; higher bits move down one place.

@@ -67,6 +67,11 @@ void RemoveGroup(DesignModel& model, int32_t page_index, int32_t group) {
   RemoveGroups(model, page_index, remove);
 }
 
+GroupFlags NestedGroups(const Page& page, int32_t group) {
+  if (group < 0 || group >= static_cast<int32_t>(page.groups.size())) return {};
+  return ReachableFrom(page, group);
+}
+
 bool GroupContains(const Page& page, int32_t outer, int32_t inner) {
   const auto count = static_cast<int32_t>(page.groups.size());
   if (outer < 0 || outer >= count || inner < 0 || inner >= count) return false;

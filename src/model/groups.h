@@ -18,6 +18,9 @@ void RemoveGroup(DesignModel& model, int32_t page, int32_t group);
 // The outermost group holding the draw entry at `position`, or -1.
 int32_t TopmostGroupOf(const Page& page, size_t position);
 
+// The groups lying inside `group`, directly or through nested groups.
+GroupFlags NestedGroups(const Page& page, int32_t group);
+
 // True when `inner` lies inside `outer`, directly or through nested groups.
 bool GroupContains(const Page& page, int32_t outer, int32_t inner);
 

@@ -20,7 +20,18 @@ struct ItemFields {
   explicit operator bool() const { return uuid != nullptr; }
 };
 
+// The fields of one record, an item in a pool or a template.
+ItemFields FieldsOfRecord(RectItem& item);
+template <class Item>
+ItemFields FieldsOfRecord(Item& item) {
+  int32_t* page = nullptr;
+  if constexpr (requires { item.page; }) page = &item.page;
+  return ItemFields{&item.rect, &item.layer, &item.group, &item.uuid, page};
+}
+
 ItemFields FieldsOf(DesignModel& model, ItemKind kind, int32_t slot);
+// The fields of the template of `kind` (all null for kNone).
+ItemFields FieldsOf(ItemTemplates& templates, ItemKind kind);
 
 struct ConstItemFields {
   const Rect* rect = nullptr;
@@ -49,6 +60,9 @@ int32_t FindFreeSlot(const DesignModel& model, ItemKind kind);
 
 // Copies the kind's template over the slot, freeing it.
 void ResetSlot(DesignModel& model, ItemKind kind, int32_t slot);
+// Copies the kind's record of `templates` over the slot.
+void CopyTemplateToSlot(DesignModel& model, ItemKind kind, int32_t slot,
+                        const ItemTemplates& templates);
 
 // Calls `visit(kind, slot)` for every slot of every kind that `page` owns,
 // kinds in order 1..9 and slots ascending.

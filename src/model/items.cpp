@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <cstdio>
 
 #include "model/basic_items.h"
 #include "model/list_item.h"
+#include "model/matrix_item.h"
 
 namespace rivo {
 
@@ -34,6 +36,25 @@ void ResetListRows(ListItem& list, const std::string& selected, const std::strin
   static constexpr int32_t kColumnNumbers[ListItem::kColumnCount] = {-1, 1, 1, 1, -1, 1};
   for (size_t i = 0; i < ListItem::kColumnCount; ++i)
     list.columns[i].values[0] = kColumnNumbers[i];
+}
+
+int32_t ToolBarButtonCount(const PanelItem& panel) {
+  const auto& f = panel.features;
+  return 1 + f[kFeatureScene] + f[kFeatureFull] + f[kFeatureDock] + f[kFeatureFree] +
+         2 * f[kFeaturePublish] + f[kFeatureTop] + f[kFeatureOsd];
+}
+
+int32_t ToolBarButtonCount(const MatrixItem& matrix) {
+  return 1 + matrix.scene_enabled + matrix.full_line;
+}
+
+Rect MatrixButtonCell(const MatrixItem& matrix) {
+  const Rect& r = matrix.rect;
+  const int32_t columns = std::clamp(matrix.output_count, 1, MatrixItem::kMaxOutputs);
+  const int32_t rows = std::clamp(matrix.input_count, 1, MatrixItem::kMaxInputs);
+  return Rect{r.right - r.Width() / columns + matrix.spacing_x / 2,
+              r.bottom - r.Height() / rows + matrix.spacing_y / 2, r.right - matrix.spacing_x / 2,
+              r.bottom - matrix.spacing_y / 2};
 }
 
 }  // namespace rivo

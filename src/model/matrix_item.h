@@ -48,4 +48,12 @@ struct MatrixItem {
   bool operator==(const MatrixItem&) const = default;
 };
 
+// How many buttons the matrix's tool bar holds: one, and one each for
+// scenes and the full line.
+int32_t ToolBarButtonCount(const MatrixItem& matrix);
+
+// Where the matrix's button stands: its bottom-right cell, SpaceX / 2 and
+// SpaceY / 2 inside the cell's right and bottom edges.
+Rect MatrixButtonCell(const MatrixItem& matrix);
+
 }  // namespace rivo

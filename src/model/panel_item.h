@@ -104,4 +104,9 @@ struct PanelItem {
   bool operator==(const PanelItem&) const = default;
 };
 
+// How many buttons the panel's tool bar holds: one, and one for each of
+// scenes, full screen, docks, free layout and on top, the subtitle, and two
+// for publishing. A tool bar is never squeezed below 50 units a button.
+int32_t ToolBarButtonCount(const PanelItem& panel);
+
 }  // namespace rivo

@@ -52,6 +52,13 @@ inline Rect Union(const Rect& a, const Rect& b) {
               a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 
+// The part of `a` inside `b`; empty (not necessarily zero) when they do not
+// meet.
+inline Rect Intersection(const Rect& a, const Rect& b) {
+  return Rect{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
+              a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
+}
+
 // 24-bit RGB in 32 bits, red in the low byte (0x00BBGGRR).
 using Colour = uint32_t;
 

@@ -1,0 +1,131 @@
+#include "editor/canvas_gestures.h"
+
+#include <utility>
+
+#include "editor/canvas_links.h"
+#include "editor/drag.h"
+#include "editor/hit_test.h"
+#include "editor/item_creation.h"
+#include "editor/pick.h"
+#include "model/links.h"
+#include "model/selection.h"
+
+namespace rivo {
+
+bool CanvasGestures::NearCanvas(Point at) const {
+  const Canvas& canvas = view_.canvas;
+  const int reach_x = static_cast<int>(8 / canvas.scale_x);
+  const int reach_y = static_cast<int>(8 / canvas.scale_y);
+  const Rect& r = canvas.rect;
+  return Rect{r.left - reach_x, r.top - reach_y, r.right + reach_x, r.bottom + reach_y}.Contains(
+      at);
+}
+
+void CanvasGestures::Press(Point at) {
+  view_.gesture = IdleGesture{};
+  if (!NearCanvas(at)) return;
+  view_.selection.layer_row = -1;
+  view_.arrange_bar_shown = true;
+  const Point point = view_.canvas.ToDesign(at);
+  if (keys_.ctrl) {
+    if (auto link = StartLink(context_.model, Page(), view_.selection, point)) {
+      view_.gesture = *link;
+      return;
+    }
+  }
+  if (auto drag = StartDrag(context_.model, Page(), view_.selection, point)) {
+    view_.gesture = std::move(*drag);
+    return;
+  }
+  view_.gesture = RubberBandGesture{at, at};
+}
+
+void CanvasGestures::Move(Point at) {
+  view_.mouse_design = view_.canvas.MoveToDesign(at);
+  if (auto* band = std::get_if<RubberBandGesture>(&view_.gesture)) {
+    band->corner = at;
+    return;
+  }
+  if (auto* place = std::get_if<PlaceGesture>(&view_.gesture)) {
+    if (place->moves < kDragThreshold) ++place->moves;
+    return;
+  }
+  DragGesture* drag = DragOf(view_.gesture);
+  if (!drag) return;
+  if (drag->moves < kDragThreshold && ++drag->moves == kDragThreshold) {
+    auto* move = std::get_if<MoveGesture>(&view_.gesture);
+    if (move && keys_.ctrl && !move->copy) DuplicateDragged(context_, view_, *move);
+  }
+  // A single item's copy is now placed like a new item.
+  if (DragOf(view_.gesture) && DragOf(view_.gesture)->moves >= kDragThreshold) Drag(at);
+}
+
+void CanvasGestures::Drag(Point at) {
+  DesignModel& model = context_.model;
+  const Point point = view_.canvas.MoveToDesign(at);
+  Snapped snapped;
+  if (const auto* move = std::get_if<MoveGesture>(&view_.gesture)) {
+    const Rect r = MovedRect(*move, point, model.ui.design_width, model.ui.design_height);
+    snapped = DragStep(model, Page(), *move, kNoHandle, r, view_.snapping);
+    view_.Changed("Move");
+  } else if (const auto* resize = std::get_if<ResizeGesture>(&view_.gesture)) {
+    const Rect r =
+        ResizedRect(*resize, point, keys_.ctrl ? Symmetry::kAboutCentre : Symmetry::kNone);
+    snapped = DragStep(model, Page(), *resize, resize->handle, r, view_.snapping);
+    view_.Changed("Resize");
+  }
+  const GuideLines guides = GuidesFor(snapped, view_.canvas);
+  view_.vertical_guide = guides.vertical;
+  view_.horizontal_guide = guides.horizontal;
+  UpdateSelectionBounds(model, Page(), view_.selection);
+}
+
+void CanvasGestures::Release(Point at) {
+  view_.vertical_guide = view_.horizontal_guide = {};
+  const Gesture gesture = std::exchange(view_.gesture, IdleGesture{});
+  const Canvas& canvas = view_.canvas;
+  const Point point = canvas.ToDesign(at);
+  if (const auto* place = std::get_if<PlaceGesture>(&gesture)) {
+    if (DropPlaced(context_, view_, *place, at)) view_.Changed("New Item");
+  } else if (const auto* link = std::get_if<LinkGesture>(&gesture)) {
+    if (CompleteLink(context_.model, Page(), *link, point)) {
+      view_.Changed("Link");
+    } else {
+      Click(point);
+    }
+  } else if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
+    RubberBandGesture released = *band;
+    released.corner = at;
+    const Rect r = released.Band();
+    if (!keys_.ctrl && r.Width() > 8 / canvas.scale_x && r.Height() > 8 / canvas.scale_y) {
+      BandSelect(context_.model, Page(), view_.selection,
+                 Rect{canvas.DesignX(r.left), canvas.DesignY(r.top), canvas.DesignX(r.right),
+                      canvas.DesignY(r.bottom)});
+      view_.arrange_bar_shown = true;
+      return;
+    }
+    Click(point);
+  } else if (const DragGesture* drag = DragOf(gesture)) {
+    // A drag that never reached the threshold was a click.
+    if (drag->moves < kDragThreshold) Click(point);
+  }
+}
+
+void CanvasGestures::DoubleClick(Point at) {
+  if (!view_.canvas.rect.Contains(at)) return;
+  DesignModel& model = context_.model;
+  const int32_t position =
+      EntryAt(model, Page(), view_.canvas.ToDesign(at), Reach::kInside, ItemKind::kButton);
+  if (position < 0) return;
+  const DrawEntry& entry =
+      model.pages[static_cast<size_t>(Page())].draw[static_cast<size_t>(position)];
+  TryButtonInDesign(model, Page(), entry.slot, view_.canvas.ToDesign(at));
+  view_.Changed("Button Preview");
+}
+
+void CanvasGestures::Click(Point design) {
+  ClickSelect(context_.model, Page(), view_.selection, design,
+              keys_.ctrl ? Toggle::kYes : Toggle::kNo);
+}
+
+}  // namespace rivo

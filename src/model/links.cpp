@@ -1,0 +1,83 @@
+#include "model/links.h"
+
+#include "model/draw_list.h"
+#include "model/groups.h"
+#include "model/item_fields.h"
+
+namespace rivo {
+
+void LinkLayers(DesignModel& model, int32_t page, int32_t button, int32_t target) {
+  if (page < 0 || page >= model.page_count) return;
+  const Page& p = model.pages[static_cast<size_t>(page)];
+  if (target < 0 || target >= static_cast<int32_t>(p.draw.size())) return;
+  DrawFlags added;
+  const int32_t group = TopmostGroupOf(p, static_cast<size_t>(target));
+  if (group >= 0) {
+    added = p.groups[static_cast<size_t>(group)].members;
+  } else {
+    added.set(static_cast<size_t>(target));
+  }
+  const int32_t own = DrawIndexOf(model, page, ItemKind::kButton, button);
+  if (own >= 0) added.reset(static_cast<size_t>(own));
+  ButtonItem& b = model.buttons[static_cast<size_t>(button)];
+  b.linked_layers |= added;
+  b.linked_layer_count = static_cast<int32_t>(b.linked_layers.count());
+}
+
+void LinkSearchBox(DesignModel& model, int32_t rect, int32_t uuid) {
+  RectItem& r = model.rects[static_cast<size_t>(rect)];
+  r.link_uuid = uuid;
+  r.picture_box_port = 0;
+}
+
+namespace {
+
+// Shows or hides the linked layers of `button` on `page`.
+void ShowLinkedLayers(DesignModel& model, int32_t page, const ButtonItem& button, bool shown) {
+  Page& p = model.pages[static_cast<size_t>(page)];
+  for (size_t position = 0; position < p.draw.size(); ++position) {
+    if (!button.linked_layers[position]) continue;
+    if (shown && SwitchedOffByControl(model, page, p.draw[position])) continue;
+    p.draw[position].hidden = !shown;
+  }
+}
+
+}  // namespace
+
+void TryButtonInDesign(DesignModel& model, int32_t page, int32_t slot, Point point) {
+  if (page < 0 || page >= model.page_count) return;
+  ButtonItem& button = model.buttons[static_cast<size_t>(slot)];
+  const Rect& r = button.rect;
+  switch (button.mode) {
+    case kButtonToggle:
+      button.default_state = button.default_state == 0 ? 1 : 0;
+      break;
+    case kButtonLeftRight:
+      button.default_state = point.x >= (r.left + r.right) / 2 ? 1 : 0;
+      break;
+    case kButtonUpDown:
+      button.default_state = point.y >= (r.top + r.bottom) / 2 ? 1 : 0;
+      break;
+    default:
+      break;
+  }
+  const bool pushed = button.default_state == 1;
+  if (pushed && button.link != -1) {
+    ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t other) {
+      if (kind != ItemKind::kButton || other == slot) return;
+      ButtonItem& linked = model.buttons[static_cast<size_t>(other)];
+      if (linked.link != button.link) return;
+      linked.default_state = 0;
+      ShowLinkedLayers(model, page, linked, false);
+    });
+  }
+  if (button.linked_layers.any()) ShowLinkedLayers(model, page, button, pushed);
+}
+
+bool IsSliderKnob(const DesignModel& model, int32_t page, int32_t slot) {
+  const int32_t group = model.buttons[static_cast<size_t>(slot)].group;
+  return ControlOfGroup(model, page, group, ItemKind::kSlider) >= 0 &&
+         SubItemOf(model, page, group, ItemKind::kButton) == slot;
+}
+
+}  // namespace rivo

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+
+#include "model/design_model.h"
+
+namespace rivo {
+
+// Links made on the canvas.
+
+// Adds the draw entry at `target` of `page`, or every member of the
+// outermost group holding it, to the linked layers of button `button`
+// (never the button's own entry).
+void LinkLayers(DesignModel& model, int32_t page, int32_t button, int32_t target);
+
+// Makes rectangle `rect` the search box of the signal or list item `uuid`:
+// its link is the item and it is no picture box (port 0).
+void LinkSearchBox(DesignModel& model, int32_t rect, int32_t uuid);
+
+// A double-click on button `slot` of `page` at `point` (design units) tries
+// its action on the design: a "Toggle" flips its state, "L<->R" and
+// "U<->D" push in their right or lower half and go back to normal in the
+// other, a "Click" stays. A pushed button with a link number puts the other
+// buttons of the page with that number back to normal and hides their
+// linked layers; then its own linked layers show while it is pushed and
+// hide while it is normal, but for the sub-items their control switches off.
+void TryButtonInDesign(DesignModel& model, int32_t page, int32_t slot, Point point);
+
+// Whether button `slot` is the knob of a slider of `page`.
+bool IsSliderKnob(const DesignModel& model, int32_t page, int32_t slot);
+
+}  // namespace rivo
