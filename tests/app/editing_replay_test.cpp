@@ -6,11 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <iterator>
-
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <iterator>
 #include <sstream>
 
 #include "app/replay.h"
@@ -22,6 +21,7 @@
 #include "platform/picture.h"
 #include "platform/surface.h"
 #include "project/project_file.h"
+#include "replay_fixture.h"
 #include "support/fonts.h"
 #include "support/model_builder.h"
 #include "support/temp_dir.h"
@@ -91,16 +91,11 @@ class EditingReplay : public ::testing::Test {
   }
   // A click on the OK button of the question `message`.
   static std::string AnswerOk(const std::string& message) {
-    static TranslationTable translation;
-    static CodePage code_page("CP936");
-    COKDlg question(DialogTexts{translation, code_page});
-    question.message = message;
-    HeadlessHost none(Size{1920, 1080});
-    question.DoModal(none, Surface(1920, 1080));
-    const Rect ok = question.OkButton();
+    const Rect ok = QuestionButtonsOf(message).ok;
     return "click " + std::to_string((ok.left + ok.right) / 2) + " " +
            std::to_string((ok.top + ok.bottom) / 2) + "\n";
   }
+
 
   const Canvas canvas;
   testing::TempDir home;

@@ -17,6 +17,22 @@
 
 namespace rivo {
 
+// Where the buttons of the message dialog asking `message` are in the
+// 1920 x 1080 window.
+struct QuestionButtons {
+  Rect ok;
+  Rect cancel;
+};
+inline QuestionButtons QuestionButtonsOf(const std::string& message) {
+  static TranslationTable translation;
+  static CodePage code_page("CP936");
+  COKDlg question(DialogTexts{translation, code_page});
+  question.message = message;
+  HeadlessHost none(Size{1920, 1080});
+  question.DoModal(none, Surface(1920, 1080));
+  return QuestionButtons{question.OkButton(), question.CancelButton()};
+}
+
 // A program folder in English with its data folder, and a design to start
 // with.
 class Replay : public ::testing::Test {
@@ -40,18 +56,8 @@ class Replay : public ::testing::Test {
   // The centre of title button `i` (0 the rightmost) of the 1920-pixel
   // window, and where the question of "Clear then New" has its buttons.
   static std::string TitleButton(int i) { return std::to_string(1920 - 24 - 60 * i) + " 13"; }
-  struct QuestionButtons {
-    Rect ok;
-    Rect cancel;
-  };
   static QuestionButtons Question(const std::string& message = "All designs will be deleted!") {
-    static TranslationTable translation;
-    static CodePage code_page("CP936");
-    COKDlg question(DialogTexts{translation, code_page});
-    question.message = message;
-    HeadlessHost none(Size{1920, 1080});
-    question.DoModal(none, Surface(1920, 1080));
-    return QuestionButtons{question.OkButton(), question.CancelButton()};
+    return QuestionButtonsOf(message);
   }
   static std::string At(const Rect& r) {
     return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
