@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/translation.h"
 #include "platform/code_page.h"
 #include "ui/colour_picker.h"
 #include "ui/command_table.h"
@@ -97,7 +98,18 @@ Rect CEditDlg::TableCheckBox(int row, bool hex) const {
   return commands->CheckBox(row, hex ? CommandTable::Flag::kHex : CommandTable::Flag::kTcp);
 }
 
+bool CEditDlg::Refuses(const std::string& utf8) {
+  std::string found;
+  for (char c : refused_characters) {
+    if (utf8.find(c) != std::string::npos && found.find(c) == std::string::npos) found += c;
+  }
+  refusal_ = found.empty() ? "" : texts_.code_page.ToUtf8(
+                                      texts_.translation.Format("Not allowed here: %s", {found}));
+  return !found.empty();
+}
+
 std::optional<int> CEditDlg::Finish() {
+  if (FieldShown() && Refuses(field_.text())) return std::nullopt;
   if (FieldShown()) text = texts_.code_page.FromUtf8(field_.text());
   if (piece_) piece_->Commit(text);
   return kDialogOk;
@@ -107,11 +119,21 @@ void CEditDlg::Paint(Painter& painter) {
   const FontSpec font{texts_.Face(), 15, 0, false};
   if (piece_) piece_->Paint(painter, font);
   if (FieldShown()) field_.Paint(painter, FieldRect(), font, theme::kAccent, field_background_);
+  if (!refusal_.empty()) {
+    const Rect field = FieldRect();
+    const Size size = painter.MeasureText(refusal_, font);
+    const Rect back{field.left, field.bottom, field.left + size.width + 8,
+                    field.bottom + size.height + 4};
+    painter.FillRect(back, theme::kCaptionBackground);
+    painter.Text(refusal_, Point{back.left + 4, back.top + 2}, TextAnchor::kLeftTop, font,
+                 theme::kFailureText);
+  }
 }
 
 std::optional<int> CEditDlg::OnEvent(const InputEvent& event) {
   if (event.type == EventType::kKeyDown && event.key == Key::kEnter) return Finish();
   if (event.type == EventType::kKeyDown && event.key == Key::kEscape) return kDialogCancel;
+  if (event.type == EventType::kText && Refuses(event.text)) return std::nullopt;
   if (event.type == EventType::kText || event.type == EventType::kKeyDown) {
     const bool taken = piece_ && piece_->OnKey(event);
     if (!taken && FieldShown()) field_.OnEvent(event);

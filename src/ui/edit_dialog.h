@@ -29,6 +29,11 @@ class CEditDlg : public ModalDialog {
   bool one_character_mode = false;
   bool password_mode = false;
   Picker picker = Picker::kNone;
+  // Characters the text may not hold: the separators of the field of a file
+  // or command it is stored in, which would break that field. Typing one
+  // shows a short message naming them, and OK is refused while the text
+  // holds one.
+  std::string refused_characters;
   // The panel the panel picker leaves out (the one being edited), or -1.
   int32_t excluded_panel = -1;
   // Table mode: the commands edited, one row each, and the cell edited on
@@ -54,6 +59,8 @@ class CEditDlg : public ModalDialog {
   std::unique_ptr<EditPiece> MakePiece() const;
   bool FieldShown() const { return !piece_ || piece_->KeepsField(); }
   std::optional<int> Finish();
+  // Whether `utf8` holds a refused character; if so the message says which.
+  bool Refuses(const std::string& utf8);
 
   DialogTexts texts_;
   const DesignModel& model_;
@@ -62,6 +69,7 @@ class CEditDlg : public ModalDialog {
   LineEdit field_;
   std::unique_ptr<EditPiece> piece_;
   Rect area_;
+  std::string refusal_;  // UTF-8, shown under the field while not empty
 };
 
 }  // namespace rivo

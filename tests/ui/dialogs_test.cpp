@@ -142,6 +142,30 @@ TEST_F(Dialogs, EditModesLimitWhatCanBeTyped) {
   EXPECT_EQ(cancelled.text, "keep");
 }
 
+TEST_F(Dialogs, AFieldRefusesTheSeparatorsOfWhereItIsStored) {
+  DesignModel model;
+  CEditDlg dialog(Texts(), model, 0, 0);
+  dialog.placement = Rect{100, 100, 300, 122};
+  dialog.refused_characters = ",;";
+  host.Type("Cam");
+  host.Type(",");  // refused as it is typed
+  host.Type(" 1");
+  host.PressKey(Key::kEnter);
+  ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
+  EXPECT_EQ(dialog.text, "Cam 1");
+
+  // A text that came with a separator (a file held it) is kept until OK,
+  // which is refused while it is there; the message names it.
+  CEditDlg loaded(Texts(), model, 0, 0);
+  loaded.placement = Rect{100, 100, 300, 122};
+  loaded.refused_characters = ",";
+  loaded.text = "a,b";
+  host.PressKey(Key::kEnter);
+  host.PressKey(Key::kEscape);
+  EXPECT_EQ(loaded.DoModal(host, background), kDialogCancel) << "OK was refused";
+  EXPECT_EQ(loaded.text, "a,b");
+}
+
 TEST_F(Dialogs, CommandTableRoundsIntervalsAndTogglesFlags) {
   struct Case {
     const char* typed;
