@@ -95,8 +95,9 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   if (command.name == "replay") {
     const std::optional<Ipv4> bind =
         parsed.Has("--bind") ? ParseIpv4(parsed.Value("--bind")) : std::nullopt;
-    return RunReplay(ReplayOptions{home, operand, shot.project, shot.width, shot.height, bind}, out,
-                     err);
+    return RunReplay(ReplayOptions{home, operand, shot.project, shot.width, shot.height, bind,
+                                   shot.translation_file},
+                     out, err);
   }
   if (command.name == "resave") return RunResave(home, operand, parsed.positional[2], out, err);
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",

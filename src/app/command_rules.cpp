@@ -13,7 +13,7 @@ constexpr OptionRule kOptions[] = {
      "network commands"},
     {"--language", "LANG",
      "english or chinese, the language of the interface; the designer remembers it in local.txt "
-     "once the bind address is chosen, shot uses it for its picture only (default: what "
+     "once the bind address is chosen, shot and replay use it for their run only (default: what "
      "local.txt names, Chinese when there is no local.txt)"},
     {"--project", "FILE",
      "the design to paint (shot) or to start with (replay) instead of the working project"},
@@ -219,7 +219,7 @@ const std::vector<CommandRule>& Commands() {
       {"replay",
        {"SCRIPT"},
        "replay needs one script",
-       {"--project", "--size", "--bind"},
+       {"--project", "--size", "--bind", "--language"},
        {},
        "Runs the designer's window without showing it and hands it the events of SCRIPT, one a "
        "line, as the window would receive them: the mouse (move, down, up, click, dclick, rdown, "

@@ -16,6 +16,7 @@ struct ReplayOptions {
   int height = 1080;
   // The address the bind address dialog offers; none: no network at all.
   std::optional<Ipv4> bind;
+  std::string translation_file;  // empty: the one "local.txt" names
 };
 
 // `replay SCRIPT`: runs the designer's window headless on the program

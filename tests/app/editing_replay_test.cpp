@@ -57,7 +57,8 @@ class EditingReplay : public ::testing::Test {
     std::ostringstream out, err;
     const std::string path = scratch.Write("script.txt", script + "\nsave " + End() + "\n");
     EXPECT_EQ(
-        RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, std::nullopt}, out, err), 0)
+        RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, std::nullopt, ""}, out, err),
+        0)
         << err.str();
     saved = std::make_unique<Workspace>(scratch.path());
     ReadReport report;

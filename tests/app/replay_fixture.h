@@ -49,7 +49,7 @@ class Replay : public ::testing::Test {
     out.str("");
     err.str("");
     const std::string path = scratch.Write("script.txt", script);
-    return RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, bind}, out, err);
+    return RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, bind, ""}, out, err);
   }
   std::string File(const std::string& name) const { return scratch.File(name); }
 
