@@ -37,7 +37,7 @@ TEST_F(PanelReplay, RowsAndColumnsAreHeldWithinTheGrid) {
   // Rows: a text gives 1; columns: 30 give 20.
   const DesignModel& model =
       RunAndLoad(Tab(kScreenPanel) + LeftRow(0) + PanelValue(1) + Type("abc") + PanelValue(2) +
-                     Type("30") + "shot " + std::string("/tmp/sg_grid.png") + "\n",
+                     Type("30"),
                  WallDesign());
   EXPECT_EQ(model.panels[0].rows, 1);
   EXPECT_EQ(model.panels[0].columns, 20);
@@ -61,8 +61,7 @@ TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
       // Dock 2 divided by a text without "x": nothing.
       Tool(3) + PanelValue(2) + Type("6") +
       // The audio area: a position linked to a typed address.
-      Tool(10) + Tool(1) + PanelValue(1) + Type("10,0,0,9") + "shot " +
-      std::string("/tmp/sg_audio.png") + "\n";
+      Tool(10) + Tool(1) + PanelValue(1) + Type("10,0,0,9");
   const DesignModel& model = RunAndLoad(script, project);
 
   const PanelItem& panel = model.panels[0];
@@ -99,11 +98,17 @@ TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
   PanelScreen& screen = PanelWindow(project);
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) +
                              RightRow(0) + Click(screen.CellRect(0, 0)) +
-                             Click(screen.CellRect(1, 1)) + "shot " + std::string("/tmp/sg_linked.png") + "\n";
+                             Click(screen.CellRect(1, 1)) + "shot " + File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const PanelItem& panel = model.panels[0];
   EXPECT_EQ(panel.cells[PanelItem::CellIndex(0, 0)].address, Node(41));
   EXPECT_EQ(panel.cells[PanelItem::CellIndex(1, 1)].address, Node(42));
+  // The frame: node 43 is the one selected now, the cell clicked last is.
+  const Colour selection = UiSettings().selection;
+  EXPECT_EQ(ShotPixel(File("linked.png"), Point{1900, 332 + 2 * 22}), Opaque(selection));
+  EXPECT_EQ(ShotPixel(File("linked.png"), Point{screen.CellRect(1, 1).left + 30,
+                                                screen.CellRect(1, 1).bottom - 10}),
+            Opaque(selection));
 
   // Each node's screen: what it was last told.
   auto lighten = [&simulator](Ipv4 node) {

@@ -11,6 +11,7 @@
 #include "app/start_up.h"
 #include "app/workspace.h"
 #include "platform/headless_host.h"
+#include "platform/picture.h"
 #include "project/project_file.h"
 #include "replay_fixture.h"
 #include "settings/settings_screen.h"
@@ -61,6 +62,17 @@ class SettingsReplay : public Replay {
   void ClickInWindow(Point at) {
     window->HandleEvent(MouseEvent(EventType::kLeftDown, at));
     window->HandleEvent(MouseEvent(EventType::kLeftUp, at));
+  }
+
+  // The colour of pixel `at` of the shot `png`, as the frame's pixels hold
+  // an opaque colour.
+  static uint32_t ShotPixel(const std::string& png, Point at) {
+    const auto shot = Picture::Load(png);
+    EXPECT_TRUE(shot) << png;
+    return shot ? shot->PixelAt(at.x, at.y) : 0;
+  }
+  static uint32_t Opaque(Colour c) {
+    return 0xFF000000u | RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c);
   }
 
   // Script lines: a click on a tab, a tool, a row of a list or of the
