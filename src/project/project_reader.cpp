@@ -127,14 +127,6 @@ void ReadCameraRelays(LineSource& source, DesignModel& model, NodeTable& nodes) 
   }
 }
 
-// A background picture of the data folder; none when the name is empty,
-// leads outside the folder or the picture does not load.
-std::shared_ptr<const Picture> LoadBackground(const std::string& folder, const std::string& name) {
-  if (!IsPlainFileName(name)) return nullptr;
-  auto picture = Picture::Load(folder + name);
-  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
-}
-
 void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report) {
   const std::string& folder = env.data_folder;
   auto load = [&](BkRect& fill) {
@@ -144,7 +136,7 @@ void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report)
     report.pictures.emplace(name, loaded);
   };
   auto load_background = [&](const std::string& name) {
-    auto picture = LoadBackground(folder, name);
+    auto picture = LoadBackgroundPicture(folder, name);
     if (!name.empty()) report.pictures.emplace(name, picture != nullptr);
     return picture;
   };
