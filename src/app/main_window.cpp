@@ -28,11 +28,11 @@ CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
   history_ = std::make_unique<DesignHistory>(*workspace.model);
   context_ = std::make_unique<ScreenContext>(ScreenContext{
       *workspace.model, *history_, workspace.settings, workspace.translation, *workspace.code_page,
-      *workspace.nodes, host, *network_, *this, workspace.paths.data,
+      *workspace.nodes, host, *network_, *this, workspace.paths.data, workspace.bind_address,
       std::span<const BkRect>(workspace.system_icons.data(), workspace.system_icons.size())});
   auto design = std::make_unique<DesignScreen>(*context_);
   design_ = design.get();
-  screens_ = {std::move(design), std::make_unique<PanelScreen>(*context_, design_->selection()),
+  screens_ = {std::move(design), std::make_unique<PanelScreen>(*context_, design_->view().selection),
               std::make_unique<KvmScreen>(*context_), std::make_unique<InputScreen>(*context_),
               std::make_unique<TransmitScreen>(*context_), std::make_unique<UserScreen>(*context_)};
   current_screen_ = workspace.settings.design_enabled ? kScreenDesign : kScreenPanel;

@@ -156,6 +156,9 @@ class CMyRivoDesignerDlg : private WindowActions {
   void Publish();
   void StartDownload();
   void OnDownloadTick();
+  // A screen started a download (a double click on a node): the button
+  // shows it and the download timer drives it.
+  void FollowDownload();
   // A click stops a download in any phase (and then goes on to what it hit).
   void CancelDownload();
   void AfterNetworkJob();

@@ -66,6 +66,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       break;
   }
   Current().EventDone();
+  FollowDownload();
   repaint_.Saw(event);
   return !closed_;
 }

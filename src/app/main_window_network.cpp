@@ -67,6 +67,12 @@ void CMyRivoDesignerDlg::StartDownload() {
   if (started) host_.StartTimer(kDownloadTimer, 200);
 }
 
+void CMyRivoDesignerDlg::FollowDownload() {
+  if (!network_->download().active() || active_[kButtonDownload]) return;
+  active_[kButtonDownload] = true;
+  host_.StartTimer(kDownloadTimer, 200);
+}
+
 void CMyRivoDesignerDlg::OnDownloadTick() {
   DownloadFlow& flow = network_->download();
   const bool loaded = flow.Tick();

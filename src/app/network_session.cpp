@@ -49,6 +49,17 @@ void NetworkSession::LightenOff() {
   Sender(workspace_.bind_address).Send(LightenOffCommands(*workspace_.nodes));
 }
 
+void NetworkSession::Lighten(const NodeInfo& node, bool on) {
+  if (workspace_.offline) return;
+  Sender(workspace_.bind_address).Send(on ? LightenOnCommand(node) : LightenOffCommand(node));
+}
+
+void NetworkSession::DownloadFrom(Ipv4 node) {
+  if (workspace_.offline) return;
+  download_->Cancel();
+  download_->StartFrom(node);
+}
+
 PublishOutcome NetworkSession::Publish() {
   PublishContext context{*workspace_.model,
                          *workspace_.nodes,

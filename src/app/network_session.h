@@ -42,8 +42,11 @@ class NetworkSession : public NetworkActions {
   // Runs a scan to its end, filing the answers as they come.
   void ScanAndWait(int flags);
 
+  bool Scanning() const override { return !discovery_.idle(); }
   // Unlit screens: every node but the control panels.
   void LightenOff() override;
+  void Lighten(const NodeInfo& node, bool on) override;
+  void DownloadFrom(Ipv4 node) override;
   PublishOutcome Publish();
   // The Download button: see DownloadFlow::Begin. False when nothing was
   // started.

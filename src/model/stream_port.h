@@ -22,6 +22,12 @@ uint16_t StreamPort(const InputNode& input, int kind);
 // main and sub stream, "224.169.c.d:port" for the snapshot.
 std::string PlannedStreamAddress(const InputNode& input, int kind);
 
+// Gives the input's stream addresses the ports of the plan, keeping their
+// hosts: a main or sub stream "udp://host:port" and the snapshot address
+// "host:port" (an empty one stays empty: the next save plans it whole). The
+// stream pair becomes main + "," + sub.
+void ReplanStreamPorts(InputNode& input);
+
 // Snapshot port of a wall cell's node, used when another panel clones it.
 uint16_t CellSnapshotPort(Ipv4 node);
 

@@ -40,4 +40,30 @@ void NormaliseAdministrator(DesignModel& model) {
     kvm.users.set(0);
 }
 
+int32_t AddUser(DesignModel& model) {
+  UserDef user = model.templates.user;
+  user.name = "user";
+  user.password.clear();
+  user.level = kLowestUserLevel;
+  user.mark = false;
+  user.signal_groups.reset();
+  user.panel_rights.fill(0);
+  user.kvms.reset();
+  user.pages.reset();
+  if (!model.users.push_back(std::move(user))) return -1;
+  return static_cast<int32_t>(model.users.size() - 1);
+}
+
+std::optional<std::string_view> PasswordProblem(std::string_view password) {
+  auto holds = [password](char low, char high) {
+    return std::any_of(password.begin(), password.end(),
+                       [low, high](char c) { return c >= low && c <= high; });
+  };
+  if (password.size() < 8) return "Password must be more than 8 characters!";
+  if (!holds('0', '9')) return "Password must include a number!";
+  if (!holds('a', 'z')) return "Password must include a lower case character!";
+  if (!holds('A', 'Z')) return "Password must include an upper case character!";
+  return std::nullopt;
+}
+
 }  // namespace rivo

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+#include <string_view>
+
 #include "model/design_model.h"
 
 namespace rivo {
@@ -15,5 +18,19 @@ void GrantAdministratorRights(UserDef& user);
 // (with a full table the last user gives way). Every seat's login flags move
 // with the users, and every seat admits the administrator.
 void NormaliseAdministrator(DesignModel& model);
+
+// The levels a user other than the administrator may have.
+inline constexpr int32_t kLowestUserLevel = 1;
+inline constexpr int32_t kHighestUserLevel = 254;
+
+// Appends a user named "user" with an empty password, level 1, no mark and
+// no rights; its index, or -1 when the table is full.
+int32_t AddUser(DesignModel& model);
+
+// The first rule a new password breaks, as the message that says so
+// (English), checked in this order: at least 8 characters, a digit, a
+// lower-case and an upper-case letter (ASCII only); nothing when it keeps
+// them all.
+std::optional<std::string_view> PasswordProblem(std::string_view password);
 
 }  // namespace rivo

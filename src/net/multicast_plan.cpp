@@ -17,10 +17,6 @@ bool IsEncoderChannel(const InputNode& input) {
   return input.type == "S";
 }
 
-bool IsCamera(const InputNode& input) {
-  return input.type == "I";
-}
-
 void AppendTo(Datagrams& out, Ipv4 to, uint16_t port, std::string text) {
   out.push_back(Datagram{to, port, std::move(text)});
 }
@@ -67,20 +63,6 @@ void EncoderOwnSettingsOn(const InputNode& input, Datagrams& out) {
   AppendTo(out, input.address, kEncoderConfigPort, TaggedSetSnapMulticast(Multicast::kOn));
   for (std::string_view audio : kEncoderAudioNames) {
     AppendTo(out, input.address, kEncoderConfigPort, TaggedSetAuMulticast(audio, Multicast::kOn));
-  }
-}
-
-// Writes `text` as the first data text of the camera's input line in every
-// matrix in use that switches audio or video.
-void RewriteMatrixInputLines(DesignModel& model, Ipv4 camera, const std::string& text) {
-  for (MatrixItem& matrix : model.matrices) {
-    if (matrix.uuid == -1 || matrix.mode == 0) continue;
-    for (MatrixLine& line : matrix.inputs) {
-      if (line.address == camera) {
-        line.texts[1] = text;
-        break;
-      }
-    }
   }
 }
 
@@ -165,27 +147,6 @@ Datagrams TransmitOffSet(const DesignModel& model) {
   return out;
 }
 
-void BindCamera(DesignModel& model, size_t camera, Ipv4 relay) {
-  if (camera >= model.inputs.size()) return;
-  InputNode& input = model.inputs[camera];
-  input.relay_address = relay;
-  const std::string& pair = input.stream_pair;
-  RewriteMatrixInputLines(model, input.address, pair.substr(0, pair.find(',')));
-}
-
-void ReleaseCamera(DesignModel& model, size_t camera) {
-  if (camera >= model.inputs.size()) return;
-  InputNode& input = model.inputs[camera];
-  input.relay_address = Ipv4();
-  RewriteMatrixInputLines(model, input.address, input.main_stream);
-}
-
-int32_t CountRelayedCameras(const DesignModel& model, Ipv4 relay) {
-  return static_cast<int32_t>(std::count_if(
-      model.inputs.begin(), model.inputs.end(),
-      [relay](const InputNode& input) { return IsCamera(input) && input.relay_address == relay; }));
-}
-
 std::vector<int32_t> ListRelayCandidates(const DesignModel& model, const NodeTable& nodes) {
   std::vector<int32_t> candidates;
   for (size_t i = 0; i < nodes.size(); ++i) {
@@ -199,10 +160,7 @@ void EnableRelay(NodeInfo& node) {
 }
 
 void DisableRelay(DesignModel& model, NodeInfo& node) {
-  for (size_t i = 0; i < model.inputs.size(); ++i) {
-    const InputNode& input = model.inputs[i];
-    if (IsCamera(input) && input.relay_address == node.ip) ReleaseCamera(model, i);
-  }
+  ReleaseCamerasOf(model, node.ip);
   node.camera_slots = 0;
 }
 

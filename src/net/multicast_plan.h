@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/camera_relays.h"
 #include "model/design_model.h"
 #include "model/node_table.h"
 #include "net/datagram.h"
@@ -45,15 +46,6 @@ Datagrams TransmitOffSet(const DesignModel& model);
 // the camera's streams under the camera's planned addresses. Binding and
 // releasing also rewrite the first data text of the camera's input line in
 // every matrix in use that switches something.
-
-// Gives camera `camera` the relay `relay`; the matrices get the first address
-// of its stream pair.
-void BindCamera(DesignModel& model, size_t camera, Ipv4 relay);
-// Takes the camera off its relay; the matrices get its own main stream.
-void ReleaseCamera(DesignModel& model, size_t camera);
-
-// Number of cameras relayed by `relay`.
-int32_t CountRelayedCameras(const DesignModel& model, Ipv4 relay);
 
 // Indices, in table order, of the nodes that may relay cameras: those that
 // drive nothing in the design (the Transmit screen lists them).

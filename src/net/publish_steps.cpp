@@ -185,7 +185,8 @@ bool AnyNodeTakesPart(const DesignModel& model, const NodeTable& nodes) {
 Datagrams LightenOffCommands(const NodeTable& nodes) {
   Datagrams out;
   for (const NodeInfo& node : nodes) {
-    if (!node.IsControlPanel()) AppendTo(out, node.ip, kNodeControlPort, kLightenOff);
+    Datagrams one = LightenOffCommand(node);
+    out.insert(out.end(), one.begin(), one.end());
   }
   return out;
 }
@@ -193,6 +194,12 @@ Datagrams LightenOffCommands(const NodeTable& nodes) {
 Datagrams LightenOnCommand(const NodeInfo& node) {
   Datagrams out;
   if (!node.IsControlPanel()) AppendTo(out, node.ip, kNodeControlPort, kLightenOn);
+  return out;
+}
+
+Datagrams LightenOffCommand(const NodeInfo& node) {
+  Datagrams out;
+  if (!node.IsControlPanel()) AppendTo(out, node.ip, kNodeControlPort, kLightenOff);
   return out;
 }
 

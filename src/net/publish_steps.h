@@ -19,8 +19,10 @@ bool AnyNodeTakesPart(const DesignModel& model, const NodeTable& nodes);
 
 // Screens off: every node that is not a control panel.
 Datagrams LightenOffCommands(const NodeTable& nodes);
-// Lights the screen of one node; nothing for a control panel.
+// Lights the screen of one node, or switches it off; nothing for a control
+// panel.
 Datagrams LightenOnCommand(const NodeInfo& node);
+Datagrams LightenOffCommand(const NodeInfo& node);
 
 // Marks every KVM seat whose rows x columns grid has a cell without a node as
 // skipped (and clears the mark of the others). Skipped seats get no files,

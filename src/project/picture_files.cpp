@@ -60,4 +60,37 @@ bool TakeInFillPicture(BkRect& fill, const std::string& folder, PictureFiles fil
   return LoadFillPicture(fill, folder);
 }
 
+FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
+                                                   const std::string& folder) {
+  const size_t slash = source.find_last_of('/');
+  const std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
+  if (!IsPlainFileName(name)) return FileError{source, 0, "not a file"};
+  if (source == folder + name) return name;
+  auto bytes = ReadFileBytes(source);
+  if (!bytes) return bytes.error();
+  const size_t dot = name.find_last_of('.');
+  const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+  for (int number = 1;; ++number) {
+    const std::string candidate =
+        number == 1 ? name : stem + "_" + std::to_string(number) + extension;
+    const std::string path = folder + candidate;
+    if (FileExists(path)) {
+      // The same picture taken in before is used again.
+      auto held = ReadFileBytes(path);
+      if (held && *held == *bytes) return candidate;
+      continue;
+    }
+    if (FileResult written = WriteFileAtomically(path, *bytes); !written) return written.error();
+    return candidate;
+  }
+}
+
+std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
+                                                     const std::string& name) {
+  if (name.empty() || !IsPlainFileName(name)) return nullptr;
+  auto picture = Picture::Load(folder + name);
+  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+}
+
 }  // namespace rivo

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/fill.h"
@@ -31,5 +32,19 @@ FileResult NormalisePictureFile(const std::string& folder, const std::string& na
 // PictureFiles::kNormalise normalising its file first. A file that cannot
 // be rewritten is loaded as it is. Returns what LoadFillPicture returns.
 bool TakeInFillPicture(BkRect& fill, const std::string& folder, PictureFiles files);
+
+// Takes the picture file at `source` into the data folder `folder` (which
+// ends in "/") and returns the name it has there: its own name when the
+// folder's file of that name is the one chosen, holds the same bytes or does
+// not exist; else the first free name "name_2.png", "name_3.png", ... A
+// different file of the same name is never overwritten. Fails, naming the
+// file, when the source cannot be read or the copy cannot be written.
+FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
+                                                   const std::string& folder);
+
+// A background picture of `folder`: none when the name is empty, leads
+// outside the folder or the picture does not load.
+std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
+                                                     const std::string& name);
 
 }  // namespace rivo

@@ -127,33 +127,6 @@ void ReadCameraRelays(LineSource& source, DesignModel& model, NodeTable& nodes) 
   }
 }
 
-// Stream addresses keep their hosts and take the ports of the plan.
-void NormalisePorts(DesignModel& model) {
-  for (InputNode& input : model.inputs) {
-    auto replan = [&input](std::string& stream, int kind, bool scheme) {
-      std::string_view host = stream;
-      if (scheme) host.remove_prefix(6);
-      host = host.substr(0, host.find(':'));
-      stream = (scheme ? "udp://" : "") + std::string(host) + ":" +
-               std::to_string(StreamPort(input, kind));
-    };
-    if (input.main_stream.compare(0, 6, "udp://") == 0)
-      replan(input.main_stream, kMainStream, true);
-    if (input.sub_stream.compare(0, 6, "udp://") == 0) replan(input.sub_stream, kSubStream, true);
-    // An empty snapshot address stays empty: the next save plans it whole.
-    if (!input.snapshot_stream.empty()) replan(input.snapshot_stream, kSnapshotStream, false);
-    input.stream_pair = input.main_stream + "," + input.sub_stream;
-  }
-}
-
-// A background picture of the data folder; none when the name is empty,
-// leads outside the folder or the picture does not load.
-std::shared_ptr<const Picture> LoadBackground(const std::string& folder, const std::string& name) {
-  if (!IsPlainFileName(name)) return nullptr;
-  auto picture = Picture::Load(folder + name);
-  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
-}
-
 void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report) {
   const std::string& folder = env.data_folder;
   auto load = [&](BkRect& fill) {
@@ -163,7 +136,7 @@ void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report)
     report.pictures.emplace(name, loaded);
   };
   auto load_background = [&](const std::string& name) {
-    auto picture = LoadBackground(folder, name);
+    auto picture = LoadBackgroundPicture(folder, name);
     if (!name.empty()) report.pictures.emplace(name, picture != nullptr);
     return picture;
   };
@@ -221,7 +194,8 @@ void LoadSource(LineSource& source, DesignModel& model, const ProjectEnv& env, R
   ItemReader reader{model, env, report, uuids};
   ReadSections(source, reader);
   ReadCameraRelays(source, model, env.nodes);
-  NormalisePorts(model);
+  for (InputNode& input : model.inputs)
+    ReplanStreamPorts(input);
 
   model.pages[0].name = env.translation.Translate("Global Page");
   model.current_page = 0;

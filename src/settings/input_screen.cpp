@@ -51,9 +51,9 @@ void InputScreen::LayoutWorkArea(const ScreenFrame& frame) {
   }
 }
 
-void InputScreen::PaintContents(Painter& painter) const {
+void InputScreen::PaintContents(SettingsPainter& painter) const {
   for (const Rect& cell : cells_)
-    painter.FrameRect(cell, theme::kAccent);
+    painter.painter().FrameRect(cell, theme::kAccent);
 }
 
 }  // namespace rivo

@@ -24,7 +24,7 @@ class InputScreen : public SettingsScreen {
 
  protected:
   void LayoutWorkArea(const ScreenFrame& frame) override;
-  void PaintContents(Painter& painter) const override;
+  void PaintContents(SettingsPainter& painter) const override;
 
  private:
   std::array<Rect, 8> cells_{};

@@ -1,8 +1,31 @@
 #include "settings/kvm_screen.h"
 
+#include <algorithm>
+
+#include "model/field_rules.h"
+#include "model/installation_removal.h"
+#include "model/new_records.h"
+#include "model/node_links.h"
+#include "model/value_text.h"
 #include "net/discovery.h"
+#include "project/picture_files.h"
+#include "ui/file_chooser.h"
 
 namespace rivo {
+namespace {
+
+constexpr int kRemoveButton = 2;
+
+// Rows of the information panel.
+constexpr int kColourRow = 1;
+constexpr int kPictureRow = 2;
+constexpr int kSingleScreenRow = 3;
+constexpr int kFullRow = 4;
+constexpr int kRowsRow = 6;
+constexpr int kColumnsRow = 7;
+constexpr int kUhdRow = 8;
+
+}  // namespace
 
 int KvmScreen::ToolIcon(int k) const {
   if (k == 0) return 10;
@@ -16,20 +39,242 @@ std::string KvmScreen::ToolCaption(int k) const {
 }
 
 void KvmScreen::OnToolPress(int k) {
-  if (k == 0) context_.network.Scan(kOutputScan);
+  if (k == 0) {
+    context_.network.Scan(kOutputScan);
+    return;
+  }
+  const int32_t added =
+      AddKvmSeat(context_.model, (k - 1) / 4 + 1, (k - 1) % 4 + 1, context_.translation);
+  if (added < 0) return;
+  SelectAlone(added);
+  left_.Reveal(added);
+  Changed("Add KVM");
 }
 
 bool KvmScreen::ConfirmClear() { return context_.window.Ask("All KVM will be deleted!"); }
 
-void KvmScreen::Clear() { context_.model.kvms.clear(); }
+void KvmScreen::Clear() {
+  context_.model.kvms.clear();
+  ForgetSelections();
+  left_.scroll = 0;
+}
+
+void KvmScreen::ForgetSelections() {
+  first_ = last_ = anchor_ = -1;
+  screen_row_ = screen_column_ = -1;
+  output_.Forget();
+}
+
+void KvmScreen::KeepSelectionsValid() {
+  const int count = LeftCount();
+  if (last_ >= count) first_ = last_ = anchor_ = -1;
+  if (anchor_ >= count) anchor_ = -1;
+  const KvmDef* seat = SingleSeat();
+  if (!seat || screen_row_ >= seat->rows || screen_column_ >= seat->columns) {
+    screen_row_ = screen_column_ = -1;
+  }
+  if (!output_.SelectedNode()) output_.Forget();
+  left_.Settle(count);
+}
+
+void KvmScreen::SelectAlone(int seat) {
+  first_ = last_ = seat;
+  screen_row_ = screen_column_ = -1;
+}
+
+KvmDef* KvmScreen::SingleSeat() {
+  if (first_ < 0 || first_ != last_ || first_ >= LeftCount()) return nullptr;
+  return &context_.model.kvms[static_cast<size_t>(first_)];
+}
+
+const KvmDef* KvmScreen::SingleSeat() const {
+  if (first_ < 0 || first_ != last_ || first_ >= LeftCount()) return nullptr;
+  return &context_.model.kvms[static_cast<size_t>(first_)];
+}
 
 void KvmScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {
   SettingsRegions& r = regions_;
   int c = (r.right_list.left - r.left_list.right - 50) / 4;
   const int g = ((r.left_list.Height() - 5) / 2 - 40) / 2;
   if (g * 16 < c * 9) c = g * 16 / 9;
+  cell_width_ = c;
   r.work_area = Rect{r.left_list.right + 5, r.left_list.top, r.right_list.left - 5,
                      r.left_list.top + c * 18 / 16 + 40};
+}
+
+Rect KvmScreen::ScreenRect(int row, int column) const {
+  const KvmDef* seat = SingleSeat();
+  if (!seat) return Rect{};
+  const int rows = std::clamp(seat->rows, 1, KvmDef::kMaxRows);
+  const int columns = std::clamp(seat->columns, 1, KvmDef::kMaxColumns);
+  // One row of few screens is shown larger.
+  int width = cell_width_;
+  if (rows == 1 && columns < 3) width *= 2;
+  if (rows == 1 && columns == 3) width = width * 4 / 3;
+  const int height = width * 9 / 16;
+  const Rect& area = regions_.work_area;
+  const int left = (area.left + area.right - width * columns) / 2;
+  const int top = (area.top + area.bottom - height * rows) / 2;
+  return Rect{left + width * column, top + height * row, left + width * (column + 1),
+              top + height * (row + 1)};
+}
+
+void KvmScreen::OnClick(Point at) {
+  if (left_.area.Contains(at)) {
+    ClickList(at);
+    return;
+  }
+  KvmDef* seat = SingleSeat();
+  if (seat && regions_.work_area.Contains(at)) {
+    ClickScreens(*seat, at);
+    return;
+  }
+  if (right_.area.Contains(at)) {
+    output_.Click(right_, at);
+    return;
+  }
+  bool in_value = false;
+  const int row = PanelRowAt(at, &in_value);
+  if (seat && row >= 0) ClickRow(*seat, row, in_value);
+}
+
+void KvmScreen::ClickList(Point at) {
+  if (left_.ButtonAt(at) == kRemoveButton) {
+    if (first_ < 0) return;
+    RemoveKvmSeats(context_.model, static_cast<size_t>(first_), static_cast<size_t>(last_));
+    left_.Settle(LeftCount());
+    first_ = last_ = anchor_ = -1;
+    screen_row_ = screen_column_ = -1;
+    Changed("Remove KVM");
+    return;
+  }
+  const int item = left_.ItemAt(at);
+  if (item < 0) return;
+  screen_row_ = screen_column_ = -1;
+  if (item >= LeftCount()) {
+    anchor_ = -1;
+    return;
+  }
+  if (shift_held() && anchor_ >= 0) {
+    first_ = std::min(anchor_, item);
+    last_ = std::max(anchor_, item);
+    anchor_ = -1;
+  } else {
+    anchor_ = item;
+    SelectAlone(item);
+  }
+}
+
+void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
+  const auto kvm = static_cast<size_t>(first_);
+  if (screen_row_ >= 0 && !seat.Screen(screen_row_, screen_column_).IsZero() &&
+      RemoveBox(ScreenRect(screen_row_, screen_column_)).Contains(at)) {
+    UnlinkKvmScreen(context_.model, kvm, screen_row_, screen_column_);
+    screen_row_ = screen_column_ = -1;
+    Changed("Unlink Node");
+    return;
+  }
+  const int rows = std::clamp(seat.rows, 1, KvmDef::kMaxRows);
+  const int columns = std::clamp(seat.columns, 1, KvmDef::kMaxColumns);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (!ScreenRect(row, column).Contains(at)) continue;
+      screen_row_ = row;
+      screen_column_ = column;
+      if (output_.SelectedNode()) {
+        LinkNodeToKvmScreen(context_.model, context_.nodes,
+                            static_cast<size_t>(output_.selected()), kvm, row, column);
+        Changed("Link Node");
+        output_.LinkedSelected();
+      }
+      return;
+    }
+  }
+}
+
+void KvmScreen::ClickRow(KvmDef& seat, int row, bool in_value) {
+  switch (row) {
+    case kColourRow:
+      if (const auto text = Edit(ValueArea(row), FormatColour(seat.background_colour),
+                                 EditKind::kColour)) {
+        seat.background_colour = ParseColour(*text);
+        Changed("Color");
+      }
+      break;
+    case kPictureRow:
+      if (in_value) {
+        ChoosePicture(seat);
+      } else {
+        seat.picture.clear();
+        seat.image = nullptr;
+        Changed("Picture");
+      }
+      break;
+    case kSingleScreenRow:
+    case kFullRow:
+      if (in_value) {
+        seat.background_mode = row == kFullRow ? 1 : 0;
+        Changed("Picture Mode");
+      }
+      break;
+    case kRowsRow:
+    case kColumnsRow: {
+      int32_t& value = row == kRowsRow ? seat.rows : seat.columns;
+      const int32_t high = row == kRowsRow ? KvmDef::kMaxRows : KvmDef::kMaxColumns;
+      if (const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber)) {
+        // Screens outside the new shape keep their nodes.
+        value = ClampedNumber(*text, 1, high);
+        screen_row_ = screen_column_ = -1;
+        Changed(row == kRowsRow ? "Rows" : "Columes");
+      }
+      break;
+    }
+    case kUhdRow:
+      if (in_value) {
+        seat.uhd = !seat.uhd && !DrivenByE700(seat, context_.nodes);
+        Changed("4K KVM");
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void KvmScreen::ChoosePicture(KvmDef& seat) {
+  FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
+                      FileChooser::Purpose::kOpen, context_.data_folder);
+  const std::string picture = context_.translation.Translate("Picture");
+  chooser.AddFilter(context_.translation.Translate("All Types"), "");
+  chooser.AddFilter("PNG " + picture, ".png");
+  chooser.AddFilter("JPEG " + picture, ".jpg");
+  chooser.AddFilter("BMP " + picture, ".bmp");
+  if (context_.window.RunModal(chooser) != kDialogOk) return;
+  const std::string& path = chooser.path();
+  const std::string name = path.substr(path.find_last_of('/') + 1);
+  // The picture list names pictures between "|".
+  if (const std::string refused = RefusedCharacters(name, refused::kPictureName);
+      !refused.empty()) {
+    context_.window.Report("Open failed!", false,
+                           context_.translation.Format("Not allowed here: %s", {refused}));
+    return;
+  }
+  const FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context_.data_folder);
+  if (!taken) {
+    context_.window.Report("Open failed!", false, DescribeFileError(taken.error()));
+    return;
+  }
+  seat.image = LoadBackgroundPicture(context_.data_folder, *taken);
+  seat.picture = seat.image ? *taken : std::string();
+  Changed("Picture");
+}
+
+void KvmScreen::OnDoubleClick(Point at) {
+  KvmDef* seat = SingleSeat();
+  if (!seat || left_.ItemAt(at) != first_) return;
+  if (const auto text = Edit(left_.RowOf(first_), seat->name)) {
+    seat->name = *text;
+    Changed("Rename KVM");
+  }
 }
 
 }  // namespace rivo

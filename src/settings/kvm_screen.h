@@ -1,13 +1,18 @@
 #pragma once
 
+#include "settings/output_list.h"
 #include "settings/settings_screen.h"
 
 namespace rivo {
 
-// "KVM Setting": the KVM seats and their screen layouts.
+// "KVM Setting": the KVM seats. The tool row adds seats of each shape; the
+// left list selects one seat or, with Shift, a range that its remove button
+// takes away; the work area shows the selected seat's screens, to which the
+// output list on the right links nodes as on the walls; the information
+// panel sets the seat's background, shape and 4K flag.
 class KvmScreen : public SettingsScreen {
  public:
-  using SettingsScreen::SettingsScreen;
+  KvmScreen(ScreenContext& context) : SettingsScreen(context), output_(context) {}
 
   std::string_view TabCaption() const override { return "KVM Setting"; }
   int ToolIcon(int k) const override;
@@ -15,10 +20,41 @@ class KvmScreen : public SettingsScreen {
   void OnToolPress(int k) override;
   bool ConfirmClear() override;
   void Clear() override;
+  void OnDoubleClick(Point at) override;
+
+  // The screen (row, column) of the selected seat, in window pixels; empty
+  // unless exactly one seat is selected.
+  Rect ScreenRect(int row, int column) const;
 
  protected:
   // The seat preview: four cells of 16:9 across, two seats high.
   void LayoutWorkArea(const ScreenFrame& frame) override;
+  void PaintContents(SettingsPainter& painter) const override;
+  void OnClick(Point at) override;
+  int LeftCount() const override { return static_cast<int>(context_.model.kvms.size()); }
+  int RightCount() const override { return output_.Count(); }
+  void ForgetSelections() override;
+  void KeepSelectionsValid() override;
+
+ private:
+  // The one seat selected, or null.
+  KvmDef* SingleSeat();
+  const KvmDef* SingleSeat() const;
+  void SelectAlone(int seat);
+  void ClickList(Point at);
+  void ClickScreens(KvmDef& seat, Point at);
+  void ClickRow(KvmDef& seat, int row, bool in_value);
+  void ChoosePicture(KvmDef& seat);
+  void PaintScreens(SettingsPainter& painter, const KvmDef& seat) const;
+  void PaintRows(SettingsPainter& painter, const KvmDef& seat) const;
+
+  OutputList output_;
+  int first_ = -1;  // the selected range of seats, inclusive
+  int last_ = -1;
+  int anchor_ = -1;
+  int screen_row_ = -1;
+  int screen_column_ = -1;
+  int cell_width_ = 0;  // a screen's width in the preview
 };
 
 }  // namespace rivo

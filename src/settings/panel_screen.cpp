@@ -1,30 +1,352 @@
 #include "settings/panel_screen.h"
 
+#include <algorithm>
+
+#include "model/field_rules.h"
+#include "model/node_links.h"
+#include "model/wall_grid.h"
 #include "net/discovery.h"
+#include "net/download_flow.h"
 
 namespace rivo {
+namespace {
+
+// Rows of the information panel.
+constexpr int kRowsRow = 1;        // grid: "Rows"; docks: the name or "Link Node"
+constexpr int kColumnsRow = 2;     // grid: "Columes"; docks: "Divide"
+constexpr int kFirstEdgeRow = 4;   // "X", "Y", "Width", "Height"
+constexpr int kFirstTypeRow = 8;   // "Auto Assign", "Main-stream", "Sub-stream"
+
+}  // namespace
 
 int PanelScreen::ToolIcon(int k) const {
   if (k == 0) return 10;
-  return k <= 10 && SelectedPanel() >= 0 ? 10 + k : -1;
+  return k <= 10 && SelectedPanel() ? 10 + k : -1;
+}
+
+bool PanelScreen::ToolHighlighted(int k) const {
+  return SettingsScreen::ToolHighlighted(k) || (k >= kFirstDockMode && k == dock_mode_);
 }
 
 std::string PanelScreen::ToolCaption(int k) const {
   if (k == 0) return context_.Tr("Scan Output");
-  const int32_t panel = SelectedPanel();
-  if (panel < 0) return "";
+  const PanelItem* panel = SelectedPanel();
+  if (!panel) return "";
   if (k == 1) return context_.Tr("Add");
-  if (k >= 2 && k <= 9) {
-    const std::string& name =
-        context_.model.panels[static_cast<size_t>(panel)].docks[static_cast<size_t>(k - 2)].name;
-    return name.empty() ? context_.Tr("Dock") + " " + std::to_string(k - 1)
-                        : context_.code_page.ToUtf8(name);
+  if (k >= kFirstDockMode && k < kAudioMode) {
+    const std::string& name = panel->docks[static_cast<size_t>(k - kFirstDockMode)].name;
+    return name.empty() ? context_.Tr("Dock") + " " + std::to_string(k - 1) : Utf8(name);
   }
-  return k == 10 ? context_.Tr("Audio Follow") : "";
+  return k == kAudioMode ? context_.Tr("Audio Follow") : "";
 }
 
 void PanelScreen::OnToolPress(int k) {
-  if (k == 0) context_.network.Scan(kOutputScan);
+  if (k == 0) {
+    dock_mode_ = kGridMode;
+    position_ = -1;
+    context_.network.Scan(kOutputScan);
+    return;
+  }
+  PanelItem* panel = SelectedPanel();
+  if (!panel) return;
+  if (k >= kFirstDockMode && k <= kAudioMode) {
+    dock_mode_ = k;
+    cell_row_ = cell_column_ = -1;
+    position_ = -1;
+    output_.Forget();
+  } else if (k == 1) {
+    if (DockDef* dock = EditedDock()) {
+      const int32_t added = AddDockPosition(*panel, *dock);
+      if (added >= 0) {
+        position_ = added;
+        Changed("Add Position");
+      }
+    }
+  }
+}
+
+void PanelScreen::ForgetSelections() {
+  cell_row_ = cell_column_ = -1;
+  position_ = -1;
+  output_.Forget();
+}
+
+void PanelScreen::KeepSelectionsValid() {
+  const PanelItem* panel = SelectedPanel();
+  if (!panel || cell_row_ >= panel->rows || cell_column_ >= panel->columns) {
+    cell_row_ = cell_column_ = -1;
+  }
+  const DockDef* dock = EditedDock();
+  if (!dock || position_ >= static_cast<int>(dock->positions.size())) position_ = -1;
+  if (!output_.SelectedNode()) output_.Forget();
+}
+
+std::vector<int32_t> PanelScreen::PanelsOnPage() const {
+  const DesignModel& model = context_.model;
+  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  std::vector<int32_t> slots;
+  for (size_t s = 0; s < model.panels.size(); ++s) {
+    const auto slot = static_cast<int32_t>(s);
+    if (model.panels[s].uuid != -1 && page.owned.Owns(ItemKind::kPanel, slot)) slots.push_back(slot);
+  }
+  return slots;
+}
+
+int32_t PanelScreen::SelectedSlot() const {
+  const int32_t slot = design_selection_.Of(ItemKind::kPanel);
+  const DesignModel& model = context_.model;
+  if (slot < 0 || static_cast<size_t>(slot) >= model.panels.size()) return -1;
+  const bool on_page = model.panels[static_cast<size_t>(slot)].uuid != -1 &&
+                       model.pages[static_cast<size_t>(model.current_page)].owned.Owns(
+                           ItemKind::kPanel, slot);
+  return on_page ? slot : -1;
+}
+
+PanelItem* PanelScreen::SelectedPanel() {
+  const int32_t slot = SelectedSlot();
+  return slot < 0 ? nullptr : &context_.model.panels[static_cast<size_t>(slot)];
+}
+
+const PanelItem* PanelScreen::SelectedPanel() const {
+  const int32_t slot = SelectedSlot();
+  return slot < 0 ? nullptr : &context_.model.panels[static_cast<size_t>(slot)];
+}
+
+DockDef* PanelScreen::EditedDock() {
+  PanelItem* panel = SelectedPanel();
+  if (!panel || dock_mode_ < kFirstDockMode) return nullptr;
+  return &panel->docks[static_cast<size_t>(dock_mode_ - kFirstDockMode)];
+}
+
+const DockDef* PanelScreen::EditedDock() const {
+  const PanelItem* panel = SelectedPanel();
+  if (!panel || dock_mode_ < kFirstDockMode) return nullptr;
+  return &panel->docks[static_cast<size_t>(dock_mode_ - kFirstDockMode)];
+}
+
+DockPosition* PanelScreen::SelectedPosition() {
+  DockDef* dock = EditedDock();
+  if (!dock || position_ < 0 || static_cast<size_t>(position_) >= dock->positions.size()) {
+    return nullptr;
+  }
+  return &dock->positions[static_cast<size_t>(position_)];
+}
+
+double PanelScreen::WallScale() const {
+  const PanelItem* panel = SelectedPanel();
+  const Rect& area = regions_.work_area;
+  if (!panel || panel->wall_width <= 0 || panel->wall_height <= 0) return 0.0;
+  const double width = std::max(1, area.Width() - 60);
+  const double height = std::max(1, area.Height() - 110);
+  return std::min(width / panel->wall_width, height / panel->wall_height);
+}
+
+Point PanelScreen::WallOrigin() const {
+  const PanelItem* panel = SelectedPanel();
+  const Rect& area = regions_.work_area;
+  const int width = panel ? static_cast<int>(panel->wall_width * WallScale()) : 0;
+  return Point{area.left + 30 + (area.Width() - 60 - width) / 2, area.top + 80};
+}
+
+Rect PanelScreen::MapToWall(const Rect& design) const {
+  const double scale = WallScale();
+  const Point origin = WallOrigin();
+  auto x = [&](int32_t v) { return origin.x + static_cast<int>(v * scale); };
+  auto y = [&](int32_t v) { return origin.y + static_cast<int>(v * scale); };
+  return Rect{x(design.left), y(design.top), x(design.right), y(design.bottom)};
+}
+
+Rect PanelScreen::CellRect(int row, int column) const {
+  const PanelItem* panel = SelectedPanel();
+  if (!panel) return Rect{};
+  return MapToWall(panel->cells[static_cast<size_t>(PanelItem::CellIndex(row, column))].rect);
+}
+
+Rect PanelScreen::PositionRect(int index) const {
+  const DockDef* dock = EditedDock();
+  if (!dock || index < 0 || static_cast<size_t>(index) >= dock->positions.size()) return Rect{};
+  return MapToWall(dock->positions[static_cast<size_t>(index)].rect);
+}
+
+void PanelScreen::OnClick(Point at) {
+  const std::vector<int32_t> panels = PanelsOnPage();
+  if (const int item = left_.ItemAt(at); item >= 0) {
+    if (item < static_cast<int>(panels.size())) {
+      design_selection_.Of(ItemKind::kPanel) = panels[static_cast<size_t>(item)];
+      design_selection_.last_kind = ItemKind::kPanel;
+      design_selection_.entries.reset();
+      design_selection_.groups.reset();
+      design_selection_.count = 0;
+      design_selection_.bounds = Rect{};
+      cell_row_ = cell_column_ = -1;
+      position_ = -1;
+      // The panel's tools come to the tool row.
+      context_.window.Relayout();
+    }
+    return;
+  }
+  PanelItem* panel = SelectedPanel();
+  if (panel && regions_.work_area.Contains(at)) {
+    if (DockDef* dock = EditedDock()) {
+      ClickDock(*dock, at);
+    } else {
+      ClickGrid(*panel, at);
+    }
+    return;
+  }
+  if (right_.ItemAt(at) >= 0) {
+    const int32_t node = output_.Click(right_, at);
+    DockPosition* position = dock_mode_ == kAudioMode ? SelectedPosition() : nullptr;
+    if (node >= 0 && position) {
+      position->value = static_cast<int32_t>(context_.nodes[static_cast<size_t>(node)].ip.value());
+      Changed("Link Node");
+    }
+    return;
+  }
+  bool in_value = false;
+  const int row = PanelRowAt(at, &in_value);
+  if (!panel || row < 0) return;
+  if (DockDef* dock = EditedDock()) {
+    ClickDockRow(*panel, *dock, row, in_value);
+  } else {
+    ClickGridRow(*panel, row);
+  }
+}
+
+void PanelScreen::ClickGrid(PanelItem& panel, Point at) {
+  const size_t slot = static_cast<size_t>(SelectedSlot());
+  if (cell_row_ >= 0 && RemoveBox(CellRect(cell_row_, cell_column_)).Contains(at)) {
+    UnlinkWallCell(context_.model, slot, cell_row_, cell_column_);
+    Changed("Unlink Node");
+    return;
+  }
+  const int rows = std::clamp(panel.rows, 1, kWallMaxRows);
+  const int columns = std::clamp(panel.columns, 1, kWallMaxColumns);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      if (!CellRect(row, column).Contains(at)) continue;
+      cell_row_ = row;
+      cell_column_ = column;
+      if (output_.SelectedNode()) {
+        LinkNodeToWallCell(context_.model, context_.nodes, static_cast<size_t>(output_.selected()),
+                           slot, row, column);
+        Changed("Link Node");
+        output_.LinkedSelected();
+      }
+      return;
+    }
+  }
+}
+
+void PanelScreen::ClickDock(DockDef& dock, Point at) {
+  for (int i = static_cast<int>(dock.positions.size()) - 1; i >= 0; --i) {
+    const Rect rect = PositionRect(i);
+    if (i == position_ && RemoveBox(rect).Contains(at)) {
+      dock.positions.erase(static_cast<size_t>(i));
+      position_ = -1;
+      Changed("Remove Position");
+      return;
+    }
+    if (rect.Contains(at)) {
+      position_ = i;
+      return;
+    }
+  }
+}
+
+void PanelScreen::ClickGridRow(PanelItem& panel, int row) {
+  if (row == kRowsRow || row == kColumnsRow) {
+    const int32_t value = row == kRowsRow ? panel.rows : panel.columns;
+    const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber);
+    if (!text) return;
+    if (row == kRowsRow) {
+      SetWallGrid(panel, ClampedNumber(*text, 1, kWallMaxRows), panel.columns);
+    } else {
+      SetWallGrid(panel, panel.rows, ClampedNumber(*text, 1, kWallMaxColumns));
+    }
+    cell_row_ = cell_column_ = -1;
+    Changed(row == kRowsRow ? "Rows" : "Columes");
+    return;
+  }
+  if (cell_row_ < 0 || row < kFirstEdgeRow || row >= kFirstEdgeRow + 4) return;
+  const auto edit = static_cast<CellEdit>(row - kFirstEdgeRow);
+  if ((edit == CellEdit::kLeft && cell_column_ == 0) || (edit == CellEdit::kTop && cell_row_ == 0))
+    return;
+  const Rect& rect = panel.cells[static_cast<size_t>(PanelItem::CellIndex(cell_row_, cell_column_))]
+                         .rect;
+  const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
+  const auto text = Edit(ValueArea(row), std::to_string(values[row - kFirstEdgeRow]),
+                         EditKind::kNumber);
+  if (!text) return;
+  EditWallCell(context_.model, static_cast<size_t>(SelectedSlot()), cell_row_, cell_column_, edit,
+               ClampedNumber(*text, 0, 1 << 20));
+  Changed("Position/Size");
+}
+
+void PanelScreen::ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in_value) {
+  DockPosition* position = SelectedPosition();
+  const bool audio = dock_mode_ == kAudioMode;
+  if (row == kRowsRow && !audio) {
+    const auto text = Edit(ValueArea(row), dock.name);
+    if (!text) return;
+    dock.name = text->empty() ? context_.translation.Translate("Dock") + " " +
+                                    std::to_string(dock_mode_ - kFirstDockMode + 1)
+                              : *text;
+    Changed("Reference Case Name");
+  } else if (row == kRowsRow && position) {
+    const auto text = Edit(ValueArea(row), Ipv4(static_cast<uint32_t>(position->value)).ToText());
+    if (!text) return;
+    if (const auto address = TypedAddress(Utf8(*text))) {
+      position->value = static_cast<int32_t>(address->value());
+      Changed("Link Node");
+    }
+  } else if (row == kColumnsRow) {
+    const auto text = Edit(ValueArea(row), "");
+    if (text && DivideDock(panel, dock, *text)) {
+      position_ = -1;
+      Changed("Divide");
+    }
+  } else if (position && row >= kFirstEdgeRow && row < kFirstEdgeRow + 4) {
+    Rect& rect = position->rect;
+    const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
+    const int field = row - kFirstEdgeRow;
+    if (const auto text = Edit(ValueArea(row), std::to_string(values[field]), EditKind::kNumber)) {
+      const int32_t value = ClampedNumber(*text, 0, 1 << 20);
+      const int32_t width = rect.Width();
+      const int32_t height = rect.Height();
+      switch (field) {
+        case 0:
+          rect = Rect{value, rect.top, value + width, rect.bottom};
+          break;
+        case 1:
+          rect = Rect{rect.left, value, rect.right, value + height};
+          break;
+        case 2:
+          rect.right = rect.left + std::max(value, kMinPositionSize);
+          break;
+        default:
+          rect.bottom = rect.top + std::max(value, kMinPositionSize);
+          break;
+      }
+    }
+    // Whatever was typed, a position stays on the wall's grid of 4.
+    rect = SettleDockPosition(panel, rect);
+    Changed("Position/Size");
+  } else if (position && !audio && in_value && row >= kFirstTypeRow && row < kFirstTypeRow + 3) {
+    position->value = row - kFirstTypeRow;
+    Changed("Position Type");
+  }
+}
+
+void PanelScreen::OnDoubleClick(Point at) {
+  const int item = right_.ItemAt(at);
+  if (item < 0 || item >= output_.Count()) return;
+  const NodeInfo& node = context_.nodes[static_cast<size_t>(item)];
+  if (!HoldsDesign(node)) return;
+  // The downloaded design replaces this one: it is saved first, as the
+  // Download button saves it.
+  if (!context_.window.SaveWorkingProject()) return;
+  context_.network.DownloadFrom(node.ip);
 }
 
 }  // namespace rivo

@@ -1,31 +1,83 @@
 #pragma once
 
+#include <vector>
+
 #include "model/selection.h"
+#include "settings/output_list.h"
 #include "settings/settings_screen.h"
 
 namespace rivo {
 
-// "Panel Setting": the walls of the panel selected on the design screen.
-// Its tools beyond the scan exist only while a panel is selected; "Back"
-// returns to the design, and the nodes' lit screens stay lit here, so the
-// installer can find them on the wall.
+// "Panel Setting": the walls behind the panels of the design's current page.
+// The left list chooses the panel (the design screen's selected panel); the
+// work area shows its wall, as a grid of screens each driven by an output
+// node, or the positions of one of its docks or of its audio area; the
+// information panel edits them; the output list on the right links nodes to
+// the grid's cells and lights each node's screen so the installer can find
+// it. Its tools beyond the scan exist only while a panel is selected;
+// "Back" returns to the design, and the nodes' lit screens stay lit here.
 class PanelScreen : public SettingsScreen {
  public:
-  PanelScreen(ScreenContext& context, const Selection& design_selection)
-      : SettingsScreen(context), design_selection_(design_selection) {}
+  // Dock modes: the grid, user dock 1 to 8 (2 to 9) and the audio area.
+  static constexpr int kGridMode = 0;
+  static constexpr int kFirstDockMode = 2;
+  static constexpr int kAudioMode = 10;
+
+  PanelScreen(ScreenContext& context, Selection& design_selection)
+      : SettingsScreen(context), design_selection_(design_selection), output_(context) {}
 
   std::string_view TabCaption() const override { return "Panel Setting"; }
   int ToolIcon(int k) const override;
+  bool ToolHighlighted(int k) const override;
   std::string ToolCaption(int k) const override;
   void OnToolPress(int k) override;
   bool OffersBack() const override { return true; }
   bool KeepsScreensLit() const override { return true; }
+  void OnDoubleClick(Point at) override;
+
+  // Where things are, for tests: the screen of cell (row, column) and of
+  // position `index` of the dock shown, in window pixels.
+  Rect CellRect(int row, int column) const;
+  Rect PositionRect(int index) const;
+  int dock_mode() const { return dock_mode_; }
+
+ protected:
+  void PaintContents(SettingsPainter& painter) const override;
+  void OnClick(Point at) override;
+  int LeftCount() const override { return static_cast<int>(PanelsOnPage().size()); }
+  int RightCount() const override { return output_.Count(); }
+  void ForgetSelections() override;
+  void KeepSelectionsValid() override;
 
  private:
-  // The panel item selected on the design screen's current page, or -1.
-  int32_t SelectedPanel() const { return design_selection_.Of(ItemKind::kPanel); }
+  // The panels of the current page, in slot order.
+  std::vector<int32_t> PanelsOnPage() const;
+  // The panel selected on the design screen's current page, or null.
+  PanelItem* SelectedPanel();
+  const PanelItem* SelectedPanel() const;
+  int32_t SelectedSlot() const;
+  // The dock record the dock mode edits, or null in grid mode.
+  DockDef* EditedDock();
+  const DockDef* EditedDock() const;
+  DockPosition* SelectedPosition();
+  // The wall's scale and where its origin lies in the work area.
+  double WallScale() const;
+  Point WallOrigin() const;
+  Rect MapToWall(const Rect& design) const;
 
-  const Selection& design_selection_;
+  void ClickGrid(PanelItem& panel, Point at);
+  void ClickDock(DockDef& dock, Point at);
+  void ClickGridRow(PanelItem& panel, int row);
+  void ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in_value);
+  void PaintWall(SettingsPainter& painter, const PanelItem& panel) const;
+  void PaintRows(SettingsPainter& painter, const PanelItem& panel) const;
+
+  Selection& design_selection_;
+  OutputList output_;
+  int dock_mode_ = kGridMode;
+  int cell_row_ = -1;
+  int cell_column_ = -1;
+  int position_ = -1;
 };
 
 }  // namespace rivo

@@ -1,34 +1,14 @@
 #include "settings/settings_screen.h"
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 
+#include "ui/edit_dialog.h"
 #include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
 constexpr Colour kWorkArea = theme::kPanelBackground;
-constexpr Colour kListButton = theme::kSecondary;
-
-// The four buttons under a list: scroll up, two of the screen's own, scroll
-// down; they lie in the strip under the list's last visible row.
-void PaintListButtons(Painter& painter, const Rect& list, int rows) {
-  const int top = list.top + (rows + 1) * kRowHeight;
-  for (int b = 0; b < 4; ++b) {
-    const int left = list.left + 20 + 50 * b;
-    const Rect button{left, top + 3, left + 25, std::min(top + 19, list.bottom - 2)};
-    painter.FrameRect(button, kListButton);
-    if (b == 0 || b == 3) {
-      const int cx = (button.left + button.right) / 2;
-      const int tip = b == 0 ? button.top + 4 : button.bottom - 5;
-      const int base = b == 0 ? button.bottom - 5 : button.top + 4;
-      const std::array<Point, 3> arrow = {Point{cx - 5, base}, Point{cx, tip}, Point{cx + 5, base}};
-      painter.FillPolygon(arrow, kListButton);
-    }
-  }
-}
 
 }  // namespace
 
@@ -38,13 +18,16 @@ void SettingsScreen::Layout(const ScreenFrame& frame) {
   SettingsRegions& r = regions_;
   r.right_panel = Rect{w.right - 395, w.top + 30, w.right - 5, title.top + RightPanelDepth()};
   r.left_list = Rect{w.left + 5, title.bottom + 5, w.left + 395, w.bottom - 5};
-  r.right_list = HasRightList() ? Rect{w.right - 395, title.top + 269, w.right - 5, w.bottom - 5}
-                                : Rect{};
+  r.right_list = Rect{w.right - 395, title.top + 269, w.right - 5, w.bottom - 5};
   r.work_area = Rect{r.left_list.right + 5, title.bottom + 5, r.right_panel.left - 5, w.bottom - 5};
   r.left_list_rows = r.left_list.Height() / kRowHeight - 2;
   r.right_panel_rows = r.right_panel.Height() / kRowHeight - 2;
   r.right_list_rows = r.right_list.Height() / kRowHeight - 2;
+  left_.Place(r.left_list);
+  right_.Place(r.right_list);
   LayoutWorkArea(frame);
+  left_.Settle(LeftCount());
+  right_.Settle(RightCount());
 }
 
 void SettingsScreen::Paint(Painter& painter) const {
@@ -52,11 +35,10 @@ void SettingsScreen::Paint(Painter& painter) const {
   const SettingsRegions& r = regions_;
   painter.FillRect(r.left_list, settings.list);
   painter.FillRect(r.right_panel, settings.list);
-  if (HasRightList()) painter.FillRect(r.right_list, settings.list);
+  painter.FillRect(r.right_list, settings.list);
   painter.FillRect(r.work_area, kWorkArea);
-  PaintListButtons(painter, r.left_list, r.left_list_rows);
-  if (HasRightList()) PaintListButtons(painter, r.right_list, r.right_list_rows);
-  PaintContents(painter);
+  SettingsPainter paint(painter, FontSpec{context_.Face(), 15, 0, false});
+  PaintContents(paint);
 }
 
 std::string SettingsScreen::ToolCaption(int k) const {
@@ -68,6 +50,81 @@ std::string SettingsScreen::ShapeCaption(int rows, int columns, std::string_view
   char shape[32];
   std::snprintf(shape, sizeof(shape), "%dx%d ", rows, columns);
   return shape + context_.Tr(word);
+}
+
+void SettingsScreen::OnEnter(ScreenEntry how) {
+  if (how == ScreenEntry::kTab) {
+    left_.scroll = 0;
+    right_.scroll = 0;
+    ForgetSelections();
+  }
+  KeepSelectionsValid();
+}
+
+void SettingsScreen::OnLeftDown(Point at) {
+  if (left_.Scroll(left_.ButtonAt(at), LeftCount())) return;
+  if (right_.Scroll(right_.ButtonAt(at), RightCount())) return;
+  OnClick(at);
+}
+
+bool SettingsScreen::OnKeyDown(const InputEvent& event) {
+  if (event.key == Key::kShift) shift_held_ = true;
+  if (event.key == Key::kControl) ctrl_held_ = true;
+  if (event.key != Key::kCharacter || !(ctrl_held_ || event.ctrl)) return false;
+  HistoryMove move;
+  if (event.character == 'Z' && !(shift_held_ || event.shift)) {
+    move = context_.history.Undo();
+  } else if (event.character == 'Y' || event.character == 'Z') {
+    move = context_.history.Redo();
+  } else {
+    return false;
+  }
+  if (move.taken) KeepSelectionsValid();
+  return true;
+}
+
+void SettingsScreen::OnKeyUp(const InputEvent& /*event*/) {
+  shift_held_ = false;
+  ctrl_held_ = false;
+}
+
+void SettingsScreen::EventDone() {
+  if (pending_.empty()) return;
+  context_.history.Commit(pending_);
+  pending_.clear();
+}
+
+Rect SettingsScreen::PanelRow(int row) const {
+  const Rect& panel = regions_.right_panel;
+  const int top = panel.top + kRowHeight * row;
+  return Rect{panel.left, top, panel.right, top + kRowHeight};
+}
+
+Rect SettingsScreen::ValueArea(int row) const {
+  Rect area = PanelRow(row);
+  area.left += kValueOffset;
+  return area;
+}
+
+int SettingsScreen::PanelRowAt(Point at, bool* in_value) const {
+  const Rect& panel = regions_.right_panel;
+  if (!panel.Contains(at)) return -1;
+  if (in_value) *in_value = at.x >= panel.left + kValueOffset;
+  return (at.y - panel.top) / kRowHeight;
+}
+
+std::optional<std::string> SettingsScreen::Edit(const Rect& placement, std::string text,
+                                                EditKind kind, std::string_view refused) const {
+  CEditDlg dialog(DialogTexts{context_.translation, context_.code_page}, context_.model,
+                  context_.settings.selection, theme::kPanelBackground);
+  dialog.text = std::move(text);
+  dialog.placement = placement;
+  dialog.number_mode = kind == EditKind::kNumber;
+  dialog.password_mode = kind == EditKind::kPassword;
+  if (kind == EditKind::kColour) dialog.picker = CEditDlg::Picker::kColour;
+  dialog.refused_characters = std::string(refused);
+  if (context_.window.RunModal(dialog) != kDialogOk) return std::nullopt;
+  return dialog.text;
 }
 
 }  // namespace rivo

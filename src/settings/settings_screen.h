@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 
+#include "settings/list_pane.h"
+#include "settings/settings_paint.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -13,15 +16,21 @@ namespace rivo {
 struct SettingsRegions {
   Rect left_list;
   Rect right_panel;
-  Rect right_list;  // empty on a screen without one
+  Rect right_list;
   Rect work_area;
   int left_list_rows = 0;
   int right_panel_rows = 0;
   int right_list_rows = 0;
 };
 
-// What the five settings screens have in common: their regions, the four
-// buttons under each list, the scan tool and the translated tool captions.
+// How a value is typed into the text entry dialog.
+enum class EditKind { kText, kNumber, kPassword, kColour };
+
+// What the five settings screens have in common: their regions and the two
+// lists in them, the scan tool, the information panel's rows, editing a
+// value in the text entry dialog, and the undo steps: a handler that changed
+// the design calls Changed("Label") and the change becomes one step when the
+// event is done; Ctrl+Z and Ctrl+Y take steps back and forth.
 class SettingsScreen : public Screen {
  public:
   explicit SettingsScreen(ScreenContext& context) : context_(context) {}
@@ -30,8 +39,20 @@ class SettingsScreen : public Screen {
   Rect WorkArea() const override { return regions_.work_area; }
   void Paint(Painter& painter) const override;
   std::string ToolCaption(int k) const override;
+  // The scan tool shows while a scan runs.
+  bool ToolHighlighted(int k) const override { return k == 0 && context_.network.Scanning(); }
+  void OnEnter(ScreenEntry how) override;
+  void OnDesignReplaced() override { ForgetSelections(); }
+  void OnLeftDown(Point at) override;
+  bool OnKeyDown(const InputEvent& event) override;
+  void OnKeyUp(const InputEvent& event) override;
+  void EventDone() override;
 
   const SettingsRegions& regions() const { return regions_; }
+  const ListPane& left_pane() const { return left_; }
+  const ListPane& right_pane() const { return right_; }
+  // Row `row` (0 at the top) of the information panel.
+  Rect PanelRow(int row) const;
 
  protected:
   // The English caption of tool `k`, "" for none; screens with formatted
@@ -39,17 +60,52 @@ class SettingsScreen : public Screen {
   virtual std::string_view ToolEnglish(int /*k*/) const { return ""; }
   // How far below the title box's top the information panel ends.
   virtual int RightPanelDepth() const { return 264; }
-  virtual bool HasRightList() const { return true; }
   // Screens with a work area of their own shape lay it out here.
   virtual void LayoutWorkArea(const ScreenFrame& /*frame*/) {}
   // The screen's own painting over the regions.
-  virtual void PaintContents(Painter& /*painter*/) const {}
+  virtual void PaintContents(SettingsPainter& /*painter*/) const {}
+  // The screen's own click handling, in its order; the scroll buttons of
+  // the two lists have been handled when they were hit.
+  virtual void OnClick(Point /*at*/) {}
+  // The counts of the two lists, for scrolling.
+  virtual int LeftCount() const { return 0; }
+  virtual int RightCount() const { return 0; }
+  // The selections and scroll positions start afresh (a tab, a design
+  // replaced); undo and redo only make sure they point at records.
+  virtual void ForgetSelections() {}
+  virtual void KeepSelectionsValid() {}
 
   // "%dx%d " and the translated `word`: the captions of the shape tools.
   std::string ShapeCaption(int rows, int columns, std::string_view word) const;
+  // Text of the design (code page) as UTF-8 for the painter, and back.
+  std::string Utf8(std::string_view bytes) const { return context_.code_page.ToUtf8(bytes); }
+
+  // Edits `text` (code page bytes) in the text entry dialog over `placement`;
+  // the new text on OK, nothing on Cancel. `refused` are the characters the
+  // field cannot hold.
+  std::optional<std::string> Edit(const Rect& placement, std::string text,
+                                  EditKind kind = EditKind::kText,
+                                  std::string_view refused = {}) const;
+  // The value area of information panel row `row`: where its edit opens.
+  Rect ValueArea(int row) const;
+  // The information panel row under `at`, or -1; `in_value` tells whether
+  // it is in the value area.
+  int PanelRowAt(Point at, bool* in_value = nullptr) const;
+
+  // The design changed: one undo step named `label` once the event is done.
+  void Changed(std::string_view label) { pending_ = label; }
+
+  bool shift_held() const { return shift_held_; }
 
   ScreenContext& context_;
   SettingsRegions regions_;
+  ListPane left_;
+  ListPane right_;
+
+ private:
+  std::string pending_;
+  bool shift_held_ = false;
+  bool ctrl_held_ = false;
 };
 
 }  // namespace rivo

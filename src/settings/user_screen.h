@@ -16,7 +16,6 @@ class UserScreen : public SettingsScreen {
  protected:
   std::string_view ToolEnglish(int k) const override { return k == 0 ? "New User" : ""; }
   int RightPanelDepth() const override { return 220; }
-  bool HasRightList() const override { return false; }
 };
 
 }  // namespace rivo

@@ -43,8 +43,16 @@ class NetworkActions {
   virtual ~NetworkActions() = default;
   // Starts a scan (kInputScan | kOutputScan) unless one runs.
   virtual void Scan(int flags) = 0;
+  // Whether a scan runs.
+  virtual bool Scanning() const = 0;
   // Switches the lit screens of every node but the control panels off.
   virtual void LightenOff() = 0;
+  // Lights the screen of one node, or switches it off, so the installer
+  // finds it on the wall; a control panel is left alone.
+  virtual void Lighten(const NodeInfo& node, bool on) = 0;
+  // Fetches the design node `node` runs, as the Download button does once
+  // it has found a panel (the caller has saved the working design).
+  virtual void DownloadFrom(Ipv4 node) = 0;
 };
 
 // What the main window offers a screen: its dialogs and its files.
@@ -85,6 +93,9 @@ struct ScreenContext {
   NetworkActions& network;
   WindowActions& window;
   std::string data_folder;  // ends in "/"
+  // The address the network binds to: this machine's on the installation's
+  // network.
+  Ipv4 bind_address;
   // The panel's tool-bar pictures (the system icons of the workspace).
   std::span<const BkRect> system_icons;
 

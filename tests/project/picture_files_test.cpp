@@ -75,5 +75,38 @@ TEST(PictureFiles, AFileThatCannotBeNormalisedSaysWhyAndStillLoads) {
   EXPECT_EQ(fill.image->width(), 5000) << "shown as it is";
 }
 
+TEST(PictureFiles, APictureTakenInNeverOverwritesAnotherOfItsName) {
+  testing::TempDir chosen;
+  testing::TempDir data;
+  const std::string folder = data.path() + "/";
+  data.Write("seat.png", "the data folder's own");
+  data.Write("seat_2.png", "another one");
+  data.Write("logo.png", "same bytes");
+
+  const std::string source = chosen.Write("seat.png", "the chosen one");
+  auto name = CopyPictureIntoDataFolder(source, folder);
+  ASSERT_TRUE(name) << name.error().reason;
+  EXPECT_EQ(*name, "seat_3.png");
+  EXPECT_EQ(data.Read("seat.png"), "the data folder's own");
+  EXPECT_EQ(data.Read("seat_3.png"), "the chosen one");
+  // Taken in again: the copy already there is used.
+  name = CopyPictureIntoDataFolder(source, folder);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "seat_3.png");
+  EXPECT_FALSE(data.Exists("seat_4.png"));
+
+  name = CopyPictureIntoDataFolder(chosen.Write("logo.png", "same bytes"), folder);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "logo.png");
+  name = CopyPictureIntoDataFolder(folder + "seat.png", folder);  // the folder's own file
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "seat.png");
+  name = CopyPictureIntoDataFolder(chosen.Write("new.jpg", "x"), folder);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "new.jpg");
+  EXPECT_EQ(data.Read("new.jpg"), "x");
+  EXPECT_FALSE(CopyPictureIntoDataFolder(chosen.File("missing.png"), folder));
+}
+
 }  // namespace
 }  // namespace rivo

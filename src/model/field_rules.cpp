@@ -1,0 +1,37 @@
+#include "model/field_rules.h"
+
+#include <algorithm>
+
+#include "model/value_text.h"
+
+namespace rivo {
+
+std::string RefusedCharacters(std::string_view text, std::string_view refused) {
+  std::string found;
+  for (char c : refused) {
+    if (text.find(c) != std::string_view::npos) found += c;
+  }
+  return found;
+}
+
+int32_t ClampedNumber(std::string_view text, int32_t low, int32_t high) {
+  return std::clamp(ParseLeadingInt(text), low, high);
+}
+
+std::optional<Ipv4> TypedAddress(std::string_view utf8) {
+  constexpr std::string_view kIdeographicFullStop = "\xE3\x80\x82";
+  std::string text;
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (utf8.compare(i, kIdeographicFullStop.size(), kIdeographicFullStop) == 0) {
+      text += '.';
+      i += kIdeographicFullStop.size() - 1;
+    } else {
+      text += utf8[i] == ',' ? '.' : utf8[i];
+    }
+  }
+  const size_t first = text.find_first_not_of(' ');
+  if (first == std::string::npos) return std::nullopt;
+  return ParseIpv4(std::string_view(text).substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+}  // namespace rivo

@@ -1,0 +1,75 @@
+#include <algorithm>
+
+#include "settings/kvm_screen.h"
+
+namespace rivo {
+
+void KvmScreen::PaintContents(SettingsPainter& paint) const {
+  Painter& painter = paint.painter();
+  const DesignModel& model = context_.model;
+  paint.Header(left_.Header(), context_.Tr("KVM") + "(" + std::to_string(model.kvms.size()) + ")");
+  for (int row = 0; row < left_.rows; ++row) {
+    const int item = left_.scroll + row;
+    if (item >= LeftCount()) break;
+    const KvmDef& seat = model.kvms[static_cast<size_t>(item)];
+    const Rect rect = left_.Row(row);
+    if (item >= first_ && item <= last_) painter.FillRect(rect, context_.settings.selection);
+    paint.Text(rect, 8, ShortName(Utf8(seat.name)));
+    paint.TextRight(rect, 10, std::to_string(seat.rows) + "x" + std::to_string(seat.columns));
+  }
+  paint.ListButtons(left_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kRemove,
+                    first_ >= 0 ? settings_colours::kEnabled : settings_colours::kDisabled);
+  output_.Paint(paint, right_);
+  paint.ListButtons(right_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
+                    theme::kSecondary);
+
+  const KvmDef* seat = SingleSeat();
+  if (!seat) {
+    paint.Text(PanelRow(0), 10, context_.Tr("No KVM Selected"));
+    return;
+  }
+  PaintScreens(paint, *seat);
+  PaintRows(paint, *seat);
+}
+
+void KvmScreen::PaintScreens(SettingsPainter& paint, const KvmDef& seat) const {
+  Painter& painter = paint.painter();
+  const int rows = std::clamp(seat.rows, 1, KvmDef::kMaxRows);
+  const int columns = std::clamp(seat.columns, 1, KvmDef::kMaxColumns);
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      const Rect rect = ScreenRect(row, column);
+      const Ipv4 node = seat.Screen(row, column);
+      const bool chosen = row == screen_row_ && column == screen_column_;
+      if (chosen) {
+        painter.FillRect(rect, context_.settings.selection);
+      } else if (!node.IsZero()) {
+        painter.FillRect(rect, settings_colours::kLinkedCell);
+      }
+      painter.FrameRect(rect, settings_colours::kCellFrame);
+      if (node.IsZero()) continue;
+      paint.TextCentred(rect, node.ToText());
+      if (chosen) paint.RemoveMark(rect);
+    }
+  }
+}
+
+void KvmScreen::PaintRows(SettingsPainter& paint, const KvmDef& seat) const {
+  Painter& painter = paint.painter();
+  paint.Heading(PanelRow(0), context_.Tr("Backgroud Picture"));
+  const Rect colour_row = PanelRow(1);
+  paint.Text(colour_row, 10, context_.Tr("Color"));
+  painter.FillRect(Rect{colour_row.left + kValueOffset, colour_row.top + 4,
+                        colour_row.left + kValueOffset + 60, colour_row.bottom - 4},
+                   seat.background_colour);
+  paint.ValueRow(PanelRow(2), context_.Tr("Picture"), ShortName(Utf8(seat.picture)));
+  paint.CheckRow(PanelRow(3), context_.Tr("Picture Mode"), context_.Tr("Single Screen"),
+                 seat.background_mode == 0);
+  paint.CheckRow(PanelRow(4), "", context_.Tr("Full"), seat.background_mode == 1);
+  paint.Heading(PanelRow(5), context_.Tr("Basic Attribute"));
+  paint.ValueRow(PanelRow(6), context_.Tr("Rows"), std::to_string(seat.rows));
+  paint.ValueRow(PanelRow(7), context_.Tr("Columes"), std::to_string(seat.columns));
+  paint.CheckRow(PanelRow(8), "", "4K " + context_.Tr("KVM"), seat.uhd);
+}
+
+}  // namespace rivo

@@ -1,0 +1,71 @@
+#include "settings/output_list.h"
+
+#include "model/node_links.h"
+#include "model/node_use.h"
+
+namespace rivo {
+
+void OutputList::Paint(SettingsPainter& painter, const ListPane& pane) const {
+  const NodeTable& nodes = context_.nodes;
+  const DesignModel& model = context_.model;
+  painter.Header(pane.Header(),
+                 context_.Tr("Output List") + "(" + std::to_string(nodes.size()) + ")");
+  for (int row = 0; row < pane.rows; ++row) {
+    const size_t index = static_cast<size_t>(pane.scroll + row);
+    if (index >= nodes.size()) break;
+    const NodeInfo& node = nodes[index];
+    const Rect rect = pane.Row(row);
+    if (static_cast<int32_t>(index) == selected_) {
+      painter.painter().FillRect(rect, context_.settings.selection);
+    }
+    const Colour colour = !node.present           ? theme::kText
+                          : node.IsControlPanel() ? settings_colours::kAnsweredControl
+                                                  : settings_colours::kAnswered;
+    painter.Text(rect, 8, node.ip.ToText(), colour);
+    std::string use;
+    if (node.IsControlPanel()) {
+      use = context_.Tr("Control");
+    } else if (const NodeUse found = FindNodeUse(model, node.ip); found.bits != 0) {
+      if (found.bits & kUsedByPanelCell) {
+        use = context_.code_page.ToUtf8(model.panels[static_cast<size_t>(found.panel)].name);
+      } else if (found.bits & kUsedByKvmScreen) {
+        use = context_.code_page.ToUtf8(model.kvms[static_cast<size_t>(found.kvm)].name);
+      } else {
+        use = context_.Tr("Matrix");
+      }
+    }
+    painter.Text(rect, 192, ShortName(use, 20, 17), colour);
+  }
+}
+
+int32_t OutputList::Click(const ListPane& pane, Point at) {
+  const int item = pane.ItemAt(at);
+  if (item < 0 || item >= Count()) return -1;
+  const NodeInfo& node = context_.nodes[static_cast<size_t>(item)];
+  if (node.IsControlPanel()) return -1;
+  context_.network.LightenOff();
+  if (item == selected_) {
+    selected_ = -1;
+  } else {
+    selected_ = item;
+    context_.network.Lighten(node, true);
+  }
+  return item;
+}
+
+void OutputList::LinkedSelected() {
+  const NodeInfo* linked = SelectedNode();
+  if (!linked) return;
+  context_.network.Lighten(*linked, false);
+  const int32_t next = NextFreeNode(context_.model, context_.nodes, static_cast<size_t>(selected_));
+  if (next < 0) return;
+  selected_ = next;
+  context_.network.Lighten(context_.nodes[static_cast<size_t>(next)], true);
+}
+
+const NodeInfo* OutputList::SelectedNode() const {
+  if (selected_ < 0 || static_cast<size_t>(selected_) >= context_.nodes.size()) return nullptr;
+  return &context_.nodes[static_cast<size_t>(selected_)];
+}
+
+}  // namespace rivo

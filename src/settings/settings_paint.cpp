@@ -1,0 +1,117 @@
+#include "settings/settings_paint.h"
+
+#include <array>
+
+namespace rivo {
+namespace {
+
+constexpr Colour kMark = theme::kCheckMark;
+
+bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+
+}  // namespace
+
+std::string ShortName(std::string_view utf8, size_t longest, size_t kept) {
+  size_t characters = 0;
+  size_t cut = utf8.size();
+  for (size_t i = 0; i < utf8.size(); ++i) {
+    if (IsContinuation(utf8[i])) continue;
+    if (characters == kept) cut = i;
+    ++characters;
+  }
+  if (characters <= longest) return std::string(utf8);
+  return std::string(utf8.substr(0, cut)) + "...";
+}
+
+Rect CheckBoxAt(const Rect& row, int offset) {
+  const int top = row.top + (row.Height() - 14) / 2;
+  return Rect{row.left + offset, top, row.left + offset + 14, top + 14};
+}
+
+Rect RemoveBox(const Rect& cell) {
+  return Rect{cell.right - 15, cell.top + 5, cell.right - 5, cell.top + 15};
+}
+
+void SettingsPainter::Header(const Rect& row, std::string_view utf8) {
+  p_.FillRect(row, settings_colours::kHeader);
+  Text(row, 8, utf8);
+}
+
+void SettingsPainter::Text(const Rect& row, int offset, std::string_view utf8, Colour colour) {
+  const int top = row.top + (row.Height() - font_.height) / 2;
+  p_.Text(utf8, Point{row.left + offset, top}, TextAnchor::kLeftTop, font_, colour);
+}
+
+void SettingsPainter::TextRight(const Rect& row, int offset_from_right, std::string_view utf8,
+                                Colour colour) {
+  const int top = row.top + (row.Height() - font_.height) / 2;
+  p_.Text(utf8, Point{row.right - offset_from_right, top}, TextAnchor::kRightTop, font_, colour);
+}
+
+void SettingsPainter::TextCentred(const Rect& box, std::string_view utf8, Colour colour) {
+  const int top = box.top + (box.Height() - font_.height) / 2;
+  p_.Text(utf8, Point{(box.left + box.right) / 2, top}, TextAnchor::kCentreTop, font_, colour);
+}
+
+void SettingsPainter::CheckBox(const Rect& box, bool checked) {
+  p_.FrameRect(box, theme::kText);
+  if (checked) p_.FillRect(Rect{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, kMark);
+}
+
+void SettingsPainter::RemoveMark(const Rect& cell) {
+  const Rect box = RemoveBox(cell);
+  p_.FrameRect(box, theme::kCloseMark);
+  p_.Line(Point{box.left + 2, box.top + 2}, Point{box.right - 3, box.bottom - 3},
+          theme::kCloseMark);
+  p_.Line(Point{box.right - 3, box.top + 2}, Point{box.left + 2, box.bottom - 3},
+          theme::kCloseMark);
+}
+
+void SettingsPainter::ListButtons(const ListPane& pane, ListGlyph first, Colour first_colour,
+                                  ListGlyph second, Colour second_colour) {
+  for (int b = 0; b < 4; ++b) {
+    const Rect button = pane.Button(b);
+    if (button.Empty()) continue;
+    const ListGlyph glyph = b == 1 ? first : b == 2 ? second : ListGlyph::kNone;
+    const Colour colour = b == 1 ? first_colour : b == 2 ? second_colour : theme::kSecondary;
+    p_.FrameRect(button, colour);
+    const int cx = (button.left + button.right) / 2;
+    const int cy = (button.top + button.bottom) / 2;
+    if (b == ListPane::kScrollUp || b == ListPane::kScrollDown) {
+      const int tip = b == ListPane::kScrollUp ? button.top + 4 : button.bottom - 5;
+      const int base = b == ListPane::kScrollUp ? button.bottom - 5 : button.top + 4;
+      const std::array<Point, 3> arrow = {Point{cx - 5, base}, Point{cx, tip}, Point{cx + 5, base}};
+      p_.FillPolygon(arrow, colour);
+      continue;
+    }
+    switch (glyph) {
+      case ListGlyph::kNone:
+        break;
+      case ListGlyph::kAdd:
+        p_.Line(Point{cx, cy - 5}, Point{cx, cy + 5}, colour, 2);
+        [[fallthrough]];
+      case ListGlyph::kRemove:
+        p_.Line(Point{cx - 6, cy}, Point{cx + 6, cy}, colour, 2);
+        break;
+    }
+  }
+}
+
+void SettingsPainter::Heading(const Rect& row, std::string_view utf8) {
+  p_.FillRect(row, settings_colours::kHeader);
+  Text(row, 8, utf8, theme::kAccent);
+}
+
+void SettingsPainter::ValueRow(const Rect& row, std::string_view caption, std::string_view value) {
+  Text(row, 10, caption);
+  Text(row, kValueOffset, value);
+}
+
+void SettingsPainter::CheckRow(const Rect& row, std::string_view caption, std::string_view label,
+                               bool checked) {
+  Text(row, 10, caption);
+  CheckBox(CheckBoxAt(row, kValueOffset), checked);
+  Text(row, kValueOffset + 22, label);
+}
+
+}  // namespace rivo

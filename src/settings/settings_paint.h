@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "platform/painter.h"
+#include "settings/list_pane.h"
+#include "ui/theme.h"
+
+namespace rivo {
+
+// How the settings screens paint their lists, rows, check boxes and cells.
+namespace settings_colours {
+inline constexpr Colour kHeader = theme::kPanelBackground;
+inline constexpr Colour kCellFrame = Rgb(96, 255, 255);
+inline constexpr Colour kLinkedCell = theme::kPanelBackground;
+// A node or input that answered the last scan; a control panel that did.
+inline constexpr Colour kAnswered = theme::kSuccessText;
+inline constexpr Colour kAnsweredControl = Rgb(255, 255, 64);
+// An input whose streams another input's share.
+inline constexpr Colour kCollision = theme::kFailureText;
+inline constexpr Colour kEnabled = theme::kAccent;
+inline constexpr Colour kDisabled = theme::kSecondary;
+}  // namespace settings_colours
+
+// Where a value starts in a row of the information panel.
+inline constexpr int kValueOffset = 160;
+
+// A name as a list shows it: 29 characters or more become the first 25 and
+// "...". UTF-8 in and out; characters, not bytes, are counted.
+std::string ShortName(std::string_view utf8, size_t longest = 28, size_t kept = 25);
+
+// The glyph of one of the two middle buttons under a list.
+enum class ListGlyph { kNone, kAdd, kRemove };
+
+class SettingsPainter {
+ public:
+  SettingsPainter(Painter& painter, FontSpec font) : p_(painter), font_(std::move(font)) {}
+
+  Painter& painter() { return p_; }
+  const FontSpec& font() const { return font_; }
+
+  // A header row in the header colour with its text.
+  void Header(const Rect& row, std::string_view utf8);
+  // Text in a row, `offset` pixels from its left edge, centred vertically.
+  void Text(const Rect& row, int offset, std::string_view utf8, Colour colour = theme::kText);
+  void TextRight(const Rect& row, int offset_from_right, std::string_view utf8,
+                 Colour colour = theme::kText);
+  void TextCentred(const Rect& box, std::string_view utf8, Colour colour = theme::kText);
+  // A 14 x 14 white-framed box with a 10 x 10 mark when `checked`.
+  void CheckBox(const Rect& box, bool checked);
+  // The 10 x 10 box in a cell's top right corner that removes it, crossed.
+  void RemoveMark(const Rect& cell);
+  // The four buttons under `pane`: the arrows and two glyphs of the screen.
+  void ListButtons(const ListPane& pane, ListGlyph first, Colour first_colour, ListGlyph second,
+                   Colour second_colour);
+
+  // Rows of the information panel.
+  void Heading(const Rect& row, std::string_view utf8);
+  void ValueRow(const Rect& row, std::string_view caption, std::string_view value);
+  // A caption and, at the value, a check box followed by `label`.
+  void CheckRow(const Rect& row, std::string_view caption, std::string_view label, bool checked);
+
+ private:
+  Painter& p_;
+  FontSpec font_;
+};
+
+// The 14 x 14 check box `offset` pixels into a row, centred vertically.
+Rect CheckBoxAt(const Rect& row, int offset);
+// The remove box of a cell.
+Rect RemoveBox(const Rect& cell);
+
+}  // namespace rivo

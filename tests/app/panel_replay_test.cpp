@@ -1,0 +1,131 @@
+// "Panel Setting" driven by event scripts: the wall grid, its cells, the
+// docks and the audio area, and linking nodes that light up one after the
+// other (simulated nodes in the test's private network namespace).
+
+#include <gtest/gtest.h>
+
+#include "model/wall_grid.h"
+#include "net/command_texts.h"
+#include "node_simulator/node_simulator.h"
+#include "settings/panel_screen.h"
+#include "settings_replay_fixture.h"
+
+namespace rivo {
+namespace {
+
+constexpr Ipv4 Node(int d) { return Ipv4::FromOctets(127, 0, 0, static_cast<uint32_t>(d)); }
+
+class PanelReplay : public SettingsReplay {
+ protected:
+  // A panel of 2 x 2 screens on the global page, in slot 0.
+  std::string WallDesign() {
+    return Design([](DesignModel& model) {
+      const int32_t slot = testing::AddItem(model, 0, ItemKind::kPanel);
+      model.panels[static_cast<size_t>(slot)].name = "Hall";
+      SetWallGrid(model.panels[static_cast<size_t>(slot)], 2, 2);
+    });
+  }
+  // The panel screen of a window on `project` with the panel selected.
+  PanelScreen& PanelWindow(const std::string& project) {
+    auto& screen = dynamic_cast<PanelScreen&>(Window(project, kScreenPanel));
+    ClickInWindow(Point{200, 148});
+    return screen;
+  }
+};
+
+TEST_F(PanelReplay, RowsAndColumnsAreHeldWithinTheGrid) {
+  // Rows: a text gives 1; columns: 30 give 20.
+  const DesignModel& model =
+      RunAndLoad(Tab(kScreenPanel) + LeftRow(0) + PanelValue(1) + Type("abc") + PanelValue(2) +
+                     Type("30"),
+                 WallDesign());
+  EXPECT_EQ(model.panels[0].rows, 1);
+  EXPECT_EQ(model.panels[0].columns, 20);
+  EXPECT_EQ(model.panels[0].wall_width, 20 * 1920);
+}
+
+TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
+  const std::string project = WallDesign();
+  PanelScreen& screen = PanelWindow(project);
+  const Rect cell = screen.CellRect(0, 1);
+  ASSERT_FALSE(cell.Empty());
+
+  const std::string script =
+      Tab(kScreenPanel) + LeftRow(0) +
+      // Cell (0, 1): its column moves to 2000 and is 1000 wide.
+      Click(cell) + PanelValue(4) + Type("2000") + PanelValue(6) + Type("1000") +
+      // Dock 1: named, divided 2X3, a position added, moved and typed.
+      Tool(2) + PanelValue(1) + Type("Left") + PanelValue(2) + Type("2X3") + Tool(1) +
+      PanelValue(4) + Type("1001") + PanelValue(5) + Type("603") + PanelValue(6) + Type("501") +
+      PanelValue(9) +
+      // Dock 2 divided by a text without "x": nothing.
+      Tool(3) + PanelValue(2) + Type("6") +
+      // The audio area: a position linked to a typed address.
+      Tool(10) + Tool(1) + PanelValue(1) + Type("10,0,0,9");
+  const DesignModel& model = RunAndLoad(script, project);
+
+  const PanelItem& panel = model.panels[0];
+  for (int row = 0; row < 2; ++row)
+    EXPECT_EQ(panel.cells[PanelItem::CellIndex(row, 1)].rect,
+              (Rect{2000, 1080 * row, 3000, 1080 * (row + 1)}));
+  EXPECT_EQ(panel.wall_width, 3000);
+  const DockDef& dock = panel.docks[0];
+  EXPECT_EQ(dock.name, "Left");
+  ASSERT_EQ(dock.positions.size(), 7u) << "six of Divide and one added";
+  EXPECT_EQ(dock.positions[0].rect, (Rect{0, 0, 1000, 1080}));
+  // The added one covered the wall; moved to x 1001, y 603 and 501 wide it
+  // lies on the grid of 4 and within the wall.
+  EXPECT_EQ(dock.positions[6].rect, (Rect{1000, 600, 1500, 2160}));
+  EXPECT_EQ(dock.positions[6].value, 1) << "Main-stream";
+  EXPECT_TRUE(panel.docks[1].positions.empty());
+  ASSERT_EQ(panel.docks[PanelItem::kAudioDock].positions.size(), 1u);
+  EXPECT_EQ(panel.docks[PanelItem::kAudioDock].positions[0].value,
+            static_cast<int32_t>(Ipv4::FromOctets(10, 0, 0, 9).value()));
+}
+
+TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
+  std::vector<sim::SimulatedNode> nodes;
+  for (int d = 41; d <= 43; ++d) {
+    sim::SimulatedNode node;
+    node.ip = Node(d);
+    nodes.push_back(node);
+  }
+  sim::NodeSimulator simulator(sim::SimulatorOptions{nodes, "", ""});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+
+  const std::string project = WallDesign();
+  PanelScreen& screen = PanelWindow(project);
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) +
+                             RightRow(0) + Click(screen.CellRect(0, 0)) +
+                             Click(screen.CellRect(1, 1)) + "shot " + File("linked.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, project, Node(1));
+  const PanelItem& panel = model.panels[0];
+  EXPECT_EQ(panel.cells[PanelItem::CellIndex(0, 0)].address, Node(41));
+  EXPECT_EQ(panel.cells[PanelItem::CellIndex(1, 1)].address, Node(42));
+  // The frame: node 43 is the one selected now, the cell clicked last is.
+  const Colour selection = UiSettings().selection;
+  EXPECT_EQ(ShotPixel(File("linked.png"), Point{1900, 332 + 2 * 22}), Opaque(selection));
+  EXPECT_EQ(ShotPixel(File("linked.png"), Point{screen.CellRect(1, 1).left + 30,
+                                                screen.CellRect(1, 1).bottom - 10}),
+            Opaque(selection));
+
+  // Each node's screen: what it was last told.
+  auto lighten = [&simulator](Ipv4 node) {
+    std::string told;
+    for (const sim::LogEntry& entry : simulator.Log()) {
+      if (entry.node != node) continue;
+      if (entry.text == kLightenOn) told += "on ";
+      if (entry.text == kLightenOff) told += "off ";
+    }
+    return told;
+  };
+  // The row lights 41 (all off first); linking 41 puts it out and lights
+  // 42, linking 42 lights 43.
+  EXPECT_TRUE(lighten(Node(41)).ends_with("off on off ")) << lighten(Node(41));
+  EXPECT_TRUE(lighten(Node(42)).ends_with("off on off ")) << lighten(Node(42));
+  EXPECT_TRUE(lighten(Node(43)).ends_with("off on ")) << lighten(Node(43));
+}
+
+}  // namespace
+}  // namespace rivo

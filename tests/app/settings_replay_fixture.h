@@ -1,0 +1,104 @@
+#pragma once
+
+// What the replays of the settings screens share: designs built for them,
+// runs that load what the script saved, and where the screens' parts are in
+// the 1920 x 1080 window.
+
+#include <functional>
+#include <memory>
+
+#include "app/main_window.h"
+#include "app/start_up.h"
+#include "app/workspace.h"
+#include "platform/headless_host.h"
+#include "platform/picture.h"
+#include "project/project_file.h"
+#include "replay_fixture.h"
+#include "settings/settings_screen.h"
+#include "support/model_builder.h"
+
+namespace rivo {
+
+class SettingsReplay : public Replay {
+ protected:
+  // A design built by `build` on a fresh model, saved as the start of a run.
+  std::string Design(const std::function<void(DesignModel&)>& build) {
+    Workspace workspace(scratch.File("build"));
+    build(*workspace.model);
+    const ProjectEnv env = workspace.ProjectEnvironment();
+    PrepareDesignForSave(*workspace.model, env);
+    const std::string path = scratch.File("start.txt");
+    EXPECT_TRUE(SaveProject(path, *workspace.model, env));
+    return path;
+  }
+
+  // Runs `script` on `project` and loads the design the script saved last
+  // ("save" is added at its end).
+  DesignModel& RunAndLoad(const std::string& script, const std::string& project,
+                          std::optional<Ipv4> bind = std::nullopt) {
+    const int status = Run(script + "\nsave " + End() + "\n", project, bind);
+    EXPECT_EQ(status, 0) << err.str();
+    saved = std::make_unique<Workspace>(scratch.File("loaded"));
+    ReadReport report;
+    EXPECT_TRUE(LoadProject(End(), *saved->model, saved->ProjectEnvironment(), report));
+    return *saved->model;
+  }
+  std::string End() const { return scratch.File("end.txt"); }
+
+  // The window on `project` as a replay shows it, for finding where things
+  // are; `screen` is entered by its tab.
+  SettingsScreen& Window(const std::string& project, int screen) {
+    layout_workspace = std::make_unique<Workspace>(scratch.File("layout"));
+    PrepareWorkspaceReadOnly(*layout_workspace);
+    ReadReport report;
+    EXPECT_TRUE(LoadProject(project, *layout_workspace->model,
+                            layout_workspace->ProjectEnvironment(), report));
+    layout_host = std::make_unique<HeadlessHost>(Size{1920, 1080});
+    window = std::make_unique<CMyRivoDesignerDlg>(*layout_workspace, *layout_host);
+    window->SwitchScreen(screen);
+    return dynamic_cast<SettingsScreen&>(window->screen(screen));
+  }
+  // Clicks `at` in that window, as the script will.
+  void ClickInWindow(Point at) {
+    window->HandleEvent(MouseEvent(EventType::kLeftDown, at));
+    window->HandleEvent(MouseEvent(EventType::kLeftUp, at));
+  }
+
+  // The colour of pixel `at` of the shot `png`, as the frame's pixels hold
+  // an opaque colour.
+  static uint32_t ShotPixel(const std::string& png, Point at) {
+    const auto shot = Picture::Load(png);
+    EXPECT_TRUE(shot) << png;
+    return shot ? shot->PixelAt(at.x, at.y) : 0;
+  }
+  static uint32_t Opaque(Colour c) {
+    return 0xFF000000u | RedOf(c) << 16 | GreenOf(c) << 8 | BlueOf(c);
+  }
+
+  // Script lines: a click on a tab, a tool, a row of a list or of the
+  // information panel (its value area), a point.
+  static std::string Click(const Rect& r) { return "click " + At(r) + "\n"; }
+  static std::string Click(Point p) {
+    return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
+  }
+  static std::string Tab(int screen) { return Click(Point{5 + 123 * screen + 60, 15}); }
+  static std::string Tool(int k) { return Click(Point{75 + 100 * k, 70}); }
+  static std::string LeftRow(int row) { return Click(Point{200, 148 + 22 * row}); }
+  static std::string RightRow(int row, int x = 1600) { return Click(Point{x, 332 + 22 * row}); }
+  static std::string PanelValue(int row) { return Click(Point{1750, 41 + 22 * row}); }
+  // Types `text` into the edit box just opened (after taking away the
+  // `held` characters it may hold) and answers OK.
+  static std::string Type(const std::string& text, int held = 40) {
+    std::string script;
+    for (int i = 0; i < held; ++i)
+      script += "key Backspace\n";
+    return script + (text.empty() ? "" : "type " + text + "\n") + "key Enter\n";
+  }
+
+  std::unique_ptr<Workspace> saved;
+  std::unique_ptr<Workspace> layout_workspace;
+  std::unique_ptr<HeadlessHost> layout_host;
+  std::unique_ptr<CMyRivoDesignerDlg> window;
+};
+
+}  // namespace rivo
