@@ -16,16 +16,16 @@ constexpr Colour kAmber = Rgb(255, 192, 0);
 constexpr Colour kBlue = theme::kMenuIcon;
 constexpr Colour kCyan = theme::kAccent;
 
-// A filled rectangle of a symbol, in the button's own 30 x 30 pixels.
-struct Part {
-  Rect rect;
-  Colour colour = kWhite;
-};
+constexpr BarSymbol kExport = {{{{8, 5, 19, 25}, kWhite},
+                                 {{12, 14, 22, 16}, kAmber},
+                                 {{20, 10, 22, 20}, kAmber},
+                                 {{22, 12, 24, 18}, kAmber},
+                                 {{24, 14, 26, 16}, kAmber}}};
 
 struct BarButton {
   ArrangeCommand command;
-  bool starts_section;         // a gap with a separator line below it
-  std::array<Part, 8> symbol;  // painted in order; unused parts are empty
+  bool starts_section;  // a gap with a separator line below it
+  BarSymbol symbol;
 };
 
 // Bottom first. The alignment symbols show the line things are aligned to
@@ -34,13 +34,7 @@ struct BarButton {
 // squares, the amber one on top or beneath; the group commands four squares,
 // framed together or spread apart.
 constexpr std::array<BarButton, kArrangeBarButtons> kBar = {{
-    {ArrangeCommand::kExport,
-     false,
-     {{{{8, 5, 19, 25}, kWhite},
-       {{12, 14, 22, 16}, kAmber},
-       {{20, 10, 22, 20}, kAmber},
-       {{22, 12, 24, 18}, kAmber},
-       {{24, 14, 26, 16}, kAmber}}}},
+    {ArrangeCommand::kExport, false, kExport},
     {ArrangeCommand::kVerticalArray,
      true,
      {{{{5, 4, 25, 6}, kWhite},
@@ -118,19 +112,38 @@ std::optional<ArrangeCommand> ArrangeBarHit(const Canvas& canvas, Point at) {
   return std::nullopt;
 }
 
+void PaintBarButton(Painter& painter, const Rect& button, const BarSymbol& symbol, bool enabled) {
+  painter.FillRect(button, theme::kDialogBackground);
+  for (const SymbolPart& part : symbol) {
+    if (part.rect.Empty()) continue;
+    const Rect at{button.left + part.rect.left, button.top + part.rect.top,
+                  button.left + part.rect.right, button.top + part.rect.bottom};
+    painter.FillRect(at, enabled ? part.colour : theme::kSecondary);
+  }
+}
+
+void PaintBarLabel(PaintContext& context, const Rect& button, std::string_view english) {
+  Painter& painter = context.painter;
+  const std::string label = context.Tr(english);
+  const FontSpec font{context.InterfaceFace(), 15, 0, false};
+  const Size size = painter.MeasureText(label, font);
+  const Point at{context.canvas.rect.left + 9, button.top + 7};
+  painter.FillRect(Rect{at.x - 3, at.y, at.x + size.width + 3, at.y + size.height + 2},
+                   theme::kCaptionBackground);
+  painter.Text(label, Point{at.x, at.y + 1}, TextAnchor::kLeftTop, font, theme::kText);
+}
+
+const BarSymbol& ExportSymbol() {
+  return kExport;
+}
+
 void PaintArrangeBar(PaintContext& context, const DesignModel& model, const EditorView& view) {
   Painter& painter = context.painter;
   const auto buttons = ArrangeBarButtons(context.canvas);
   for (size_t i = 0; i < kArrangeBarButtons; ++i) {
     const Rect& button = buttons[i];
-    const bool enabled = ArrangeEnabled(model, model.current_page, view.selection, kBar[i].command);
-    painter.FillRect(button, theme::kDialogBackground);
-    for (const Part& part : kBar[i].symbol) {
-      if (part.rect.Empty()) continue;
-      const Rect at{button.left + part.rect.left, button.top + part.rect.top,
-                    button.left + part.rect.right, button.top + part.rect.bottom};
-      painter.FillRect(at, enabled ? part.colour : theme::kSecondary);
-    }
+    PaintBarButton(painter, button, kBar[i].symbol,
+                   ArrangeEnabled(model, model.current_page, view.selection, kBar[i].command));
     if (kBar[i].starts_section) {
       // In the middle of the gap, 5 pixels above the section below.
       const int y = buttons[i - 1].top - kSectionGap / 2;
@@ -138,14 +151,9 @@ void PaintArrangeBar(PaintContext& context, const DesignModel& model, const Edit
     }
   }
   for (size_t i = 0; i < kArrangeBarButtons; ++i) {
-    if (!buttons[i].Contains(view.mouse)) continue;
-    const std::string label = context.Tr(ArrangeCommandName(kBar[i].command));
-    const FontSpec font{context.InterfaceFace(), 15, 0, false};
-    const Size size = painter.MeasureText(label, font);
-    const Point at{context.canvas.rect.left + 9, buttons[i].top + 7};
-    painter.FillRect(Rect{at.x - 3, at.y, at.x + size.width + 3, at.y + size.height + 2},
-                     theme::kCaptionBackground);
-    painter.Text(label, Point{at.x, at.y + 1}, TextAnchor::kLeftTop, font, theme::kText);
+    if (buttons[i].Contains(view.mouse)) {
+      PaintBarLabel(context, buttons[i], ArrangeCommandName(kBar[i].command));
+    }
   }
 }
 

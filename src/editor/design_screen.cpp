@@ -21,10 +21,27 @@ namespace {
 constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Button",   "Slider",
                                           "Signal",   "Panel",     "List", "Get Back", "Matrix"};
 
+// The UUID the caption shows: of the item picked last, else of the layer
+// list's row (whose group may be what is selected).
+int32_t ShownUuid(const DesignModel& model, const Selection& selection) {
+  if (const int32_t slot = selection.LastSlot(); slot >= 0) {
+    return FieldsOf(model, selection.last_kind, slot).uuid;
+  }
+  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  if (selection.layer_row < 0 || selection.layer_row >= static_cast<int32_t>(page.draw.size())) {
+    return -1;
+  }
+  const DrawEntry& entry = page.draw[static_cast<size_t>(selection.layer_row)];
+  return FieldsOf(model, entry.kind, entry.slot).uuid;
+}
+
 }  // namespace
 
 DesignScreen::DesignScreen(ScreenContext& context)
-    : context_(context), recorder_(context.history), gestures_(context, view_, keys_) {
+    : context_(context),
+      recorder_(context.history),
+      gestures_(context, view_, keys_),
+      left_lists_(context, view_, page_list_) {
   view_.tools = context.model.templates;
 }
 
@@ -66,8 +83,7 @@ void DesignScreen::Paint(Painter& painter) const {
                      clock_time_};
   // The status captions: selected group, layer row and item.
   const Selection& selection = view_.selection;
-  const int32_t slot = selection.LastSlot();
-  const int32_t uuid = slot >= 0 ? FieldsOf(model, selection.last_kind, slot).uuid : -1;
+  const int32_t uuid = ShownUuid(model, selection);
   const int x = frame_.title_box.right - 40;
   const int bottom = frame_.title_box.bottom;
   const FontSpec font{context_.Face(), 15, 0, false};
@@ -84,6 +100,7 @@ void DesignScreen::Paint(Painter& painter) const {
                font, theme::kText);
   PaintCanvas(paint, model, view_);
   if (view_.arrange_bar_shown) PaintArrangeBar(paint, model, view_);
+  left_lists_.Paint(paint);
 }
 
 bool DesignScreen::ToolHighlighted(int k) const {
@@ -116,28 +133,37 @@ void DesignScreen::OnEnter(ScreenEntry how) {
   } else {
     view_.selection.Clear();
   }
+  left_lists_.DesignChanged();
 }
 
 void DesignScreen::OnDesignReplaced() {
   view_.selection.Clear();
   view_.gesture = IdleGesture{};
+  left_lists_.DesignChanged();
   // The design size may have changed.
   FitCanvas();
 }
 
 void DesignScreen::OnMouseMove(Point at) {
   view_.mouse = at;
+  if (left_lists_.Move(at)) return;
   gestures_.Move(at);
 }
 
 void DesignScreen::OnLeftDown(Point at) {
-  if (PressArrangeBar(at)) return;
+  if (PressArrangeBar(at) || left_lists_.Press(at)) return;
   gestures_.Press(at);
 }
 
-void DesignScreen::OnLeftUp(Point at) { gestures_.Release(at); }
+void DesignScreen::OnLeftUp(Point at) {
+  if (left_lists_.Release()) return;
+  gestures_.Release(at);
+}
 
-void DesignScreen::OnDoubleClick(Point at) { gestures_.DoubleClick(at); }
+void DesignScreen::OnDoubleClick(Point at) {
+  if (left_lists_.DoubleClick(at)) return;
+  gestures_.DoubleClick(at);
+}
 
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
   if (event.key == Key::kCharacter && (keys_.ctrl || event.ctrl)) {
@@ -168,7 +194,10 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
 
 void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { ForgetHeldKeys(view_, keys_); }
 
-void DesignScreen::EventDone() { recorder_.EventDone(context_.model, view_); }
+void DesignScreen::EventDone() {
+  left_lists_.EventDone();
+  recorder_.EventDone(context_.model, view_);
+}
 
 bool DesignScreen::ShowsClock() const { return CanvasShowsClock(context_.model); }
 
@@ -203,6 +232,7 @@ void DesignScreen::UndoOrRedo(bool redo) {
   const bool taken = redo ? recorder_.Redo(model, view_) : recorder_.Undo(model, view_);
   // The step may have changed the design size.
   if (taken) FitCanvas();
+  left_lists_.DesignChanged();
 }
 
 }  // namespace rivo

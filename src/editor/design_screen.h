@@ -5,6 +5,7 @@
 #include "editor/edit_recorder.h"
 #include "editor/canvas_gestures.h"
 #include "editor/editor_view.h"
+#include "editor/page_list.h"
 #include "model/arrange.h"
 #include "ui/screen.h"
 
@@ -50,6 +51,7 @@ class DesignScreen : public Screen {
   const EditorView& view() const { return view_; }
   EditorView& view() { return view_; }
   const Selection& selection() const { return view_.selection; }
+  const LeftLists& left_lists() const { return left_lists_; }
   // The page list's rectangle, left of the canvas while it is open.
   const Rect& page_list() const { return page_list_; }
   // The time clocks show; 0 means now (reference pictures fix it).
@@ -75,6 +77,7 @@ class DesignScreen : public Screen {
   EditRecorder recorder_;
   Modifiers keys_;
   CanvasGestures gestures_;
+  LeftLists left_lists_;
   std::time_t clock_time_ = 0;
 };
 

@@ -2,9 +2,9 @@
 
 #include "editor/drag.h"
 #include "editor/item_creation.h"
+#include "editor/page_operations.h"
 #include "editor/write_back.h"
 #include "model/delete_selection.h"
-#include "model/page_order.h"
 
 namespace rivo {
 namespace {
@@ -20,11 +20,7 @@ void DeleteKey(ScreenContext& context, EditorView& view) {
     view.Changed("Delete");
     return;
   }
-  if (!context.window.Ask("Page contents will be deleted!")) return;
-  RemovePage(model, page);
-  RefreshPageSwitchLists(model);
-  view.selection.Clear();
-  view.Changed("Delete Page");
+  DeleteCurrentPage(context, view);
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 #include "editor/item_creation.h"
 
 #include "editor/drag.h"
+#include "editor/page_operations.h"
 #include "model/duplicate.h"
 #include "model/item_records.h"
 #include "model/new_items.h"
-#include "model/page_order.h"
 
 namespace rivo {
 
@@ -15,13 +15,7 @@ void ToolboxPress(ScreenContext& context, EditorView& view, int tool) {
     view.gesture = PlaceGesture{static_cast<ItemKind>(tool), 1};
     return;
   }
-  DesignModel& model = context.model;
-  const int32_t page = model.page_count;
-  if (tool != 0 || !InsertPage(model, page)) return;
-  model.current_page = page;
-  RefreshPageSwitchLists(model);
-  view.arrange_bar_shown = false;
-  view.Changed("New Page");
+  if (tool == 0) AddNewPage(context, view);
 }
 
 bool DropPlaced(ScreenContext& context, EditorView& view, const PlaceGesture& place, Point at) {

@@ -9,6 +9,10 @@
 
 namespace rivo {
 
+// What separates a row's fields where list rows are stored: a text that
+// becomes a row (a page's name in a page-switch list) may not hold them.
+inline constexpr const char* kListRowSeparators = ",;";
+
 // Kind 7.
 struct ListItem {
   static constexpr size_t kMaxRows = 64;

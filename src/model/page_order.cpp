@@ -43,6 +43,12 @@ bool SwapPages(DesignModel& model, int32_t a, int32_t b) {
   }
   SetPageFieldsOfPage(model, a);
   SetPageFieldsOfPage(model, b);
+  // A user keeps the pages they were allowed, wherever those pages go.
+  for (UserDef& user : model.users) {
+    const bool right_a = user.pages[static_cast<size_t>(a)];
+    user.pages[static_cast<size_t>(a)] = user.pages[static_cast<size_t>(b)];
+    user.pages[static_cast<size_t>(b)] = right_a;
+  }
   return true;
 }
 

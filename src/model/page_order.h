@@ -11,8 +11,8 @@ namespace rivo {
 // page field of the items that keep one, and every user's page rights. These
 // operations move pages and keep all of them pointing at the same pages.
 
-// Swaps two ordinary pages (moving a page up or down). Page switches follow
-// their pages; users' page rights stay with the page index.
+// Swaps two ordinary pages (moving a page up or down). Page switches, the
+// items' page fields and the users' page rights follow their pages.
 bool SwapPages(DesignModel& model, int32_t a, int32_t b);
 
 // Makes room for a new page at `index` (1 .. page count): later pages, the

@@ -36,8 +36,12 @@ FileContent<std::vector<std::string>> ReadTextLines(const std::string& path) {
   if (IsDirectory(path)) return FileError{path, 0, "is a folder, not a file"};
   auto bytes = ReadFileBytes(path);
   if (!bytes) return bytes.error();
+  return SplitTextLines(*bytes);
+}
+
+std::vector<std::string> SplitTextLines(std::string_view bytes) {
   std::vector<std::string> lines;
-  std::string_view rest(*bytes);
+  std::string_view rest(bytes);
   while (!rest.empty()) {
     size_t end = rest.find('\n');
     std::string_view line = rest.substr(0, end);

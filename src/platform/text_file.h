@@ -13,6 +13,9 @@ namespace rivo {
 // still counts. A folder or a file that cannot be read gives its reason.
 FileContent<std::vector<std::string>> ReadTextLines(const std::string& path);
 
+// The lines of a text as ReadTextLines finds them in a file.
+std::vector<std::string> SplitTextLines(std::string_view bytes);
+
 // Joins lines with CR LF after each, the line ending of every file the
 // program writes.
 std::string JoinTextLines(const std::vector<std::string>& lines);

@@ -38,24 +38,21 @@ FileError NoSuchPage(const std::string& path, int32_t page) {
   return FileError{path, 0, "the design has no page " + std::to_string(page)};
 }
 
-}  // namespace
-
-FileResult ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
-                      int32_t page) {
-  if (page < 0 || page >= model.page_count) return NoSuchPage(path, page);
+// The page written as a page file holds it.
+std::string PageFileText(DesignModel& model, const ProjectEnv& env, int32_t page) {
   PreparePageForWriting(model, page);
   BlockWriter out;
   ItemWriter writer{model, env, out, page};
   WritePageBlock(writer);
-  return WriteFileAtomically(path, out.text());
+  return out.text();
 }
 
-FileResult ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
-                      int32_t target, bool new_uuids, ReadReport& report) {
-  if (target < 0 || target >= model.page_count) return NoSuchPage(path, target);
-  auto lines = ReadTextLines(path);
-  if (!lines) return lines.error();
-  LineSource source(std::move(*lines));
+// Replaces the items of `target` by the first page of the lines of a page
+// file.
+FileResult ReadPageFile(const std::string& path, std::vector<std::string> lines,
+                        DesignModel& model, const ProjectEnv& env, int32_t target, bool new_uuids,
+                        ReadReport& report) {
+  LineSource source(std::move(lines));
   std::string_view line;
   while (source.Next(line) && !IsBlockStart(line, "Page")) {
   }
@@ -78,6 +75,30 @@ FileResult ImportPage(const std::string& path, DesignModel& model, const Project
   ReadPageBody(source, reader, target);
   SettlePage(model, env, target, report);
   return {};
+}
+
+}  // namespace
+
+FileResult ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t page) {
+  if (page < 0 || page >= model.page_count) return NoSuchPage(path, page);
+  return WriteFileAtomically(path, PageFileText(model, env, page));
+}
+
+FileResult ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+                      int32_t target, bool new_uuids, ReadReport& report) {
+  if (target < 0 || target >= model.page_count) return NoSuchPage(path, target);
+  auto lines = ReadTextLines(path);
+  if (!lines) return lines.error();
+  return ReadPageFile(path, std::move(*lines), model, env, target, new_uuids, report);
+}
+
+void CopyPageContents(DesignModel& model, const ProjectEnv& env, int32_t source, int32_t target) {
+  if (source < 0 || source >= model.page_count || target < 0 || target >= model.page_count) return;
+  ReadReport report;
+  // Text the writer made always reads back.
+  static_cast<void>(ReadPageFile("", SplitTextLines(PageFileText(model, env, source)), model, env,
+                                 target, true, report));
 }
 
 FileResult ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,

@@ -9,7 +9,6 @@
 namespace rivo {
 
 inline constexpr const char* kClipboardItemFile = "ctrl+V.itm";
-inline constexpr const char* kPageCopyFile = "copy_tem.pag";
 
 // The exports settle the page first (PreparePageForWriting) and write it as
 // it then is; a failure names the file and why.
@@ -24,6 +23,11 @@ FileResult ExportPage(const std::string& path, DesignModel& model, const Project
 // damaged.
 FileResult ImportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
                       int32_t target, bool new_uuids, ReadReport& report);
+
+// Replaces the items of page `target` by a copy of page `source` with new
+// UUIDs, as exporting the source and importing the file would, but without
+// a file: the copy cannot fail half-way. The target takes the source's name.
+void CopyPageContents(DesignModel& model, const ProjectEnv& env, int32_t source, int32_t target);
 
 // Writes the selection of `page` as an item file: the selected group with
 // its nested groups renumbered from 0 and its items with layers 0, 1, 2,

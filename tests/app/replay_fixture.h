@@ -3,14 +3,18 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
+#include <memory>
 #include <optional>
 #include <sstream>
 #include <string>
 
 #include "app/replay.h"
+#include "app/workspace.h"
 #include "model/translation.h"
 #include "platform/code_page.h"
 #include "platform/headless_host.h"
+#include "project/project_file.h"
 #include "support/fonts.h"
 #include "support/temp_dir.h"
 #include "ui/ok_dialog.h"
@@ -52,6 +56,28 @@ class Replay : public ::testing::Test {
     return RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, bind, ""}, out, err);
   }
   std::string File(const std::string& name) const { return scratch.File(name); }
+
+  // A design made by `build` on a fresh model and saved as `name`: the
+  // project to start a run with.
+  std::string Design(const std::function<void(DesignModel&)>& build,
+                     const std::string& name = "start.txt") {
+    Workspace workspace(testing::TempDir().path());
+    build(*workspace.model);
+    const ProjectEnv env = workspace.ProjectEnvironment();
+    PrepareDesignForSave(*workspace.model, env);
+    const std::string path = File(name);
+    EXPECT_TRUE(SaveProject(path, *workspace.model, env));
+    return path;
+  }
+  // The design a run saved as `name`, in a workspace of its own; its model
+  // stays empty when the file does not load.
+  std::unique_ptr<Workspace> Saved(const std::string& name) const {
+    auto workspace = std::make_unique<Workspace>(testing::TempDir().path());
+    ReadReport report;
+    EXPECT_TRUE(LoadProject(File(name), *workspace->model, workspace->ProjectEnvironment(), report))
+        << name;
+    return workspace;
+  }
 
   // The centre of title button `i` (0 the rightmost) of the 1920-pixel
   // window, and where the question of "Clear then New" has its buttons.

@@ -86,5 +86,34 @@ TEST_F(PageFiles, AnImportedPageKeepsItsIndexAndTakesTheFilesName) {
   EXPECT_FALSE(ImportPage(data.File("p.pag"), model, env, 3, true, report));
 }
 
+TEST_F(PageFiles, ACopiedPageIsWhatItsPageFileWouldBring) {
+  model.pages[1].name = "Source";
+  testing::EnsureGroups(model, 1, 1);
+  const int32_t text = testing::AddItem(model, 1, ItemKind::kText, 0);
+  model.texts[static_cast<size_t>(text)].text = "copy me";
+  testing::AddItem(model, 1, ItemKind::kButton, 0);
+  testing::AddItem(model, 1, ItemKind::kSlider);
+  RebuildGroups(model);
+  ASSERT_TRUE(ExportPage(data.File("p.pag"), model, env, 1));
+  ReadReport report;
+  ASSERT_TRUE(ImportPage(data.File("p.pag"), model, env, 2, true, report));
+  const Page through_file = model.pages[2];
+
+  CopyPageContents(model, env, 1, 2);
+  const Page& copy = model.pages[2];
+  EXPECT_EQ(copy.name, "Source");
+  ASSERT_EQ(copy.draw.size(), through_file.draw.size());
+  for (size_t i = 0; i < copy.draw.size(); ++i) {
+    const DrawEntry entry = copy.draw[i];
+    EXPECT_EQ(entry.kind, through_file.draw[i].kind);
+    EXPECT_NE(FieldsOf(std::as_const(model), entry.kind, entry.slot).uuid,
+              FieldsOf(std::as_const(model), entry.kind, model.pages[1].draw[i].slot).uuid)
+        << "new UUIDs";
+  }
+  EXPECT_EQ(copy.groups, through_file.groups);
+  EXPECT_EQ(model.texts[static_cast<size_t>(copy.draw[0].slot)].text, "copy me");
+  EXPECT_EQ(model.pages[1].draw.size(), 3u) << "the source stays";
+}
+
 }  // namespace
 }  // namespace rivo

@@ -1,0 +1,200 @@
+// The page list, its operations bar and the layer list as a user reaches
+// them: event scripts that open the lists, pick pages, move, copy, rename,
+// export and delete them and drag the splitter, checked in the designs they
+// save and in the frames.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "editor/page_list_parts.h"
+#include "editor/page_operations_bar.h"
+#include "model/item_fields.h"
+#include "platform/picture.h"
+#include "replay_fixture.h"
+#include "support/model_builder.h"
+
+namespace rivo {
+namespace {
+
+// The page list of the 1920 x 1080 window: 300 pixels wide from (5, 115).
+const Rect kList{5, 115, 305, 1075};
+
+class PageListReplay : public Replay {
+ protected:
+  // Pages "Global Page", "Alpha", "Beta", "Gamma"; on each ordinary page a
+  // button switching to the next one (Gamma's to Alpha); "guest" may see
+  // Beta only.
+  static void FourPages(DesignModel& model) {
+    const char* names[] = {"Global Page", "Alpha", "Beta", "Gamma"};
+    model.page_count = 4;
+    for (int32_t p = 0; p < 4; ++p) {
+      model.pages[static_cast<size_t>(p)].name = names[p];
+      if (p == 0) continue;
+      const int32_t button = testing::AddItem(model, p, ItemKind::kButton);
+      model.buttons[static_cast<size_t>(button)].page_switch = p % 3 + 1;
+    }
+    model.users.resize(2);
+    model.users[0].name = "admin";
+    model.users[0].pages.set();
+    model.users[1].name = "guest";
+    model.users[1].pages.set(2);
+  }
+
+  static std::string OpenPageList() { return "click " + At(LeftTabRect(kList, false, LeftTab::kPageList)) + "\n"; }
+  // A click on the `k`-th thumbnail shown.
+  static std::string Thumbnail(int k) {
+    return "click " + At(PageListLayout(kList, 1920, 1080).Thumbnail(k)) + "\n";
+  }
+  static std::string Operation(PageOperation operation) {
+    const auto buttons = PageOperationButtons(kList);
+    for (size_t i = 0; i < buttons.size(); ++i) {
+      if (kPageOperations[i] == operation) return "click " + At(buttons[i]) + "\n";
+    }
+    return "";
+  }
+  static std::string Answer(bool ok) {
+    const QuestionButtons buttons = Question("Page contents will be deleted!");
+    return "click " + At(ok ? buttons.ok : buttons.cancel) + "\n";
+  }
+
+  // What a saved design says of its pages: the names in order, where each
+  // page's button switches to (by name, "" for none), and the pages "guest"
+  // may see.
+  struct Pages {
+    std::vector<std::string> names;
+    std::vector<std::string> switches;
+    std::vector<std::string> guest;
+  };
+  Pages PagesOf(const std::string& file) const {
+    auto workspace = Saved(file);
+    const DesignModel& model = *workspace->model;
+    Pages pages;
+    auto name = [&](int32_t p) { return model.pages[static_cast<size_t>(p)].name; };
+    for (int32_t p = 0; p < model.page_count; ++p) {
+      pages.names.push_back(name(p));
+      for (const DrawEntry& entry : model.pages[static_cast<size_t>(p)].draw) {
+        const int32_t target = model.buttons[static_cast<size_t>(entry.slot)].page_switch;
+        pages.switches.push_back(target == 0 ? "" : name(target));
+      }
+      if (model.users.size() > 1 && model.users[1].pages[static_cast<size_t>(p)]) {
+        pages.guest.push_back(name(p));
+      }
+    }
+    return pages;
+  }
+};
+
+TEST_F(PageListReplay, MoveCopyRenameAndDeleteThroughTheBar) {
+  const std::string design = Design(FourPages);
+  std::string script = OpenPageList();
+  script += Thumbnail(2);                                   // Beta
+  script += Operation(PageOperation::kMoveUp);              // Global Beta Alpha Gamma
+  script += "save " + File("moved.txt") + "\n";
+  script += Operation(PageOperation::kCopyPage);            // ... Beta Beta Alpha ...
+  script += Operation(PageOperation::kMoveDown);            // Global Beta Alpha Beta Gamma
+  // The copy, now page 3, is renamed: " two" is added to its name, and a
+  // comma is refused as it is typed.
+  const PageListLayout layout(kList, 1920, 1080);
+  script += "dclick " + At(layout.NameZone(3)) + "\ntype ,\ntype  two\nkey Enter\n";
+  script += "save " + File("renamed.txt") + "\n";
+  script += Operation(PageOperation::kCopyToEnd);           // ... Gamma, Beta two
+  script += Operation(PageOperation::kDeletePage) + Answer(false);
+  script += "save " + File("kept.txt") + "\n";
+  script += Operation(PageOperation::kDeletePage) + Answer(true);
+  script += Thumbnail(2) + Operation(PageOperation::kDeletePage) + Answer(true);  // Alpha
+  script += "save " + File("end.txt") + "\n";
+  ASSERT_EQ(Run(script, design), 0) << err.str();
+
+  const Pages moved = PagesOf("moved.txt");
+  EXPECT_EQ(moved.names, (std::vector<std::string>{"Global Page", "Beta", "Alpha", "Gamma"}));
+  EXPECT_EQ(moved.switches, (std::vector<std::string>{"Gamma", "Beta", "Alpha"}));
+  EXPECT_EQ(moved.guest, std::vector<std::string>{"Beta"}) << "the right moved with Beta";
+
+  const Pages renamed = PagesOf("renamed.txt");
+  EXPECT_EQ(renamed.names,
+            (std::vector<std::string>{"Global Page", "Beta", "Alpha", "Beta two", "Gamma"}));
+  EXPECT_EQ(renamed.switches, (std::vector<std::string>{"Gamma", "Beta", "Gamma", "Alpha"}))
+      << "the copy's button switches where Beta's does";
+  EXPECT_EQ(renamed.guest, std::vector<std::string>{"Beta"}) << "a copy grants nobody a right";
+
+  EXPECT_EQ(PagesOf("kept.txt").names.size(), 6u) << "Cancel deletes nothing";
+
+  const Pages end = PagesOf("end.txt");
+  EXPECT_EQ(end.names, (std::vector<std::string>{"Global Page", "Beta", "Beta two", "Gamma"}));
+  EXPECT_EQ(end.switches, (std::vector<std::string>{"Gamma", "Gamma", ""}))
+      << "Gamma's switch to the deleted Alpha ends at 0";
+  EXPECT_EQ(end.guest, std::vector<std::string>{"Beta"});
+}
+
+TEST_F(PageListReplay, EachPageOperationIsOneUndoStep) {
+  const std::string design = Design(FourPages);
+  std::string script = OpenPageList() + Thumbnail(3);
+  script += Operation(PageOperation::kMoveUp) + Operation(PageOperation::kCopyToEnd);
+  script += "key ctrl+z\nsave " + File("one.txt") + "\nkey ctrl+z\nsave " + File("two.txt") + "\n";
+  script += "key ctrl+y\nkey ctrl+y\nsave " + File("again.txt") + "\n";
+  ASSERT_EQ(Run(script, design), 0) << err.str();
+  EXPECT_EQ(PagesOf("one.txt").names,
+            (std::vector<std::string>{"Global Page", "Alpha", "Gamma", "Beta"}));
+  const Pages two = PagesOf("two.txt");
+  EXPECT_EQ(two.names, (std::vector<std::string>{"Global Page", "Alpha", "Beta", "Gamma"}));
+  EXPECT_EQ(two.guest, std::vector<std::string>{"Beta"});
+  EXPECT_EQ(PagesOf("again.txt").names,
+            (std::vector<std::string>{"Global Page", "Alpha", "Gamma", "Beta", "Gamma"}));
+}
+
+TEST_F(PageListReplay, NewPagesScrollTheListAndExportWritesAPageFile) {
+  std::string script = OpenPageList();
+  for (int i = 0; i < 5; ++i)
+    script += "click 75 70\n";  // the new-page tool
+  script += "tick\nshot " + File("list.png") + "\n";
+  script += Operation(PageOperation::kExport) + "type " + File("exported") + "\nkey Enter\n";
+  ASSERT_EQ(Run(script, Design([](DesignModel&) {})), 0) << err.str();
+  EXPECT_TRUE(std::filesystem::exists(File("exported.pag"))) << "the extension is added";
+  // Six pages, four a screenful: the list shows pages 4 and 5, the current
+  // one backed in the selection colour.
+  const auto frame = Picture::Load(File("list.png"));
+  ASSERT_TRUE(frame);
+  const PageListLayout layout(kList, 1920, 1080);
+  const Rect second = layout.Thumbnail(1);
+  EXPECT_EQ(frame->PixelAt(second.left - 5, second.top + 5) & 0xFFFFFFu, 0x60C0FFu)
+      << "page 5, the current page, is backed";
+  const Rect first = layout.Thumbnail(0);
+  EXPECT_NE(frame->PixelAt(first.left - 5, first.top + 5) & 0xFFFFFFu, 0x60C0FFu);
+}
+
+TEST_F(PageListReplay, TheSplitterWidensTheListButNeverBelow150Pixels) {
+  std::string script = OpenPageList();
+  script += "drag 320 1040 620 1040\ntick\nshot " + File("wide.png") + "\n";
+  script += "drag 620 1040 40 1040\ntick\nshot " + File("narrow.png") + "\n";
+  ASSERT_EQ(Run(script, Design([](DesignModel&) {})), 0) << err.str();
+  // The open list's tab, in the selection colour, hangs on its right edge.
+  auto list_right = [](const std::string& shot) {
+    const auto frame = Picture::Load(shot);
+    int x = kList.left;
+    while (frame && x < 1920 && (frame->PixelAt(x, kList.top + 3) & 0xFFFFFFu) != 0x60C0FFu)
+      ++x;
+    return x;
+  };
+  EXPECT_EQ(list_right(File("wide.png")), 620);
+  EXPECT_EQ(list_right(File("narrow.png")), kList.left + 150);
+}
+
+TEST_F(PageListReplay, ARowOfTheLayerListSelectsItsItem) {
+  const std::string design = Design([](DesignModel& model) {
+    testing::AddItem(model, 0, ItemKind::kRectangle);
+    testing::AddItem(model, 0, ItemKind::kText);
+  });
+  const Rect layer_tab = LeftTabRect(kList, false, LeftTab::kLayer);
+  std::string script = "click " + At(layer_tab) + "\n";
+  script += "click 100 " + std::to_string(kList.top + 22 + 22 + 10) + "\n";  // row 1: the text
+  script += "key Delete\nsave " + File("end.txt") + "\n";
+  ASSERT_EQ(Run(script, design), 0) << err.str();
+  const auto saved = Saved("end.txt");
+  ASSERT_EQ(saved->model->pages[0].draw.size(), 1u);
+  EXPECT_EQ(saved->model->pages[0].draw[0].kind, ItemKind::kRectangle) << "the text was deleted";
+}
+
+}  // namespace
+}  // namespace rivo
