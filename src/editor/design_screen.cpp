@@ -24,7 +24,10 @@ constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Butt
 }  // namespace
 
 DesignScreen::DesignScreen(ScreenContext& context)
-    : context_(context), recorder_(context.history), gestures_(context, view_, keys_) {
+    : context_(context),
+      recorder_(context.history),
+      gestures_(context, view_, keys_),
+      properties_(context, view_) {
   view_.tools = context.model.templates;
 }
 
@@ -39,6 +42,8 @@ void DesignScreen::Layout(const ScreenFrame& frame) {
   width = std::clamp(width, 150, widest);
   const int list_left = w.left + 5;
   page_list_ = Rect{list_left, frame.title_box.bottom + 5, list_left + width, w.bottom - 5};
+  properties_.Layout(right_panel_,
+                     Rect{right_panel_.left, frame.title_box.top + 269, right_panel_.right, w.bottom - 5});
   FitCanvas();
 }
 
@@ -84,6 +89,7 @@ void DesignScreen::Paint(Painter& painter) const {
                font, theme::kText);
   PaintCanvas(paint, model, view_);
   if (view_.arrange_bar_shown) PaintArrangeBar(paint, model, view_);
+  properties_.Paint(painter);
 }
 
 bool DesignScreen::ToolHighlighted(int k) const {
@@ -121,21 +127,28 @@ void DesignScreen::OnEnter(ScreenEntry how) {
 void DesignScreen::OnDesignReplaced() {
   view_.selection.Clear();
   view_.gesture = IdleGesture{};
+  view_.folds.Clear();
+  view_.matrix_column = view_.matrix_row = -1;
   // The design size may have changed.
   FitCanvas();
 }
 
 void DesignScreen::OnMouseMove(Point at) {
   view_.mouse = at;
+  if (properties_.Drag(at)) return;
   gestures_.Move(at);
 }
 
 void DesignScreen::OnLeftDown(Point at) {
+  if (properties_.Press(at)) return;
   if (PressArrangeBar(at)) return;
   gestures_.Press(at);
 }
 
-void DesignScreen::OnLeftUp(Point at) { gestures_.Release(at); }
+void DesignScreen::OnLeftUp(Point at) {
+  if (properties_.Release()) return;
+  gestures_.Release(at);
+}
 
 void DesignScreen::OnDoubleClick(Point at) { gestures_.DoubleClick(at); }
 

@@ -5,6 +5,7 @@
 #include "editor/edit_recorder.h"
 #include "editor/canvas_gestures.h"
 #include "editor/editor_view.h"
+#include "editor/property_panel.h"
 #include "model/arrange.h"
 #include "ui/screen.h"
 
@@ -52,6 +53,8 @@ class DesignScreen : public Screen {
   const Selection& selection() const { return view_.selection; }
   // The page list's rectangle, left of the canvas while it is open.
   const Rect& page_list() const { return page_list_; }
+  // The right column: side tabs, property panel and link panel.
+  const PropertyPanel& properties() const { return properties_; }
   // The time clocks show; 0 means now (reference pictures fix it).
   void set_clock_time(std::time_t time) { clock_time_ = time; }
 
@@ -75,6 +78,7 @@ class DesignScreen : public Screen {
   EditRecorder recorder_;
   Modifiers keys_;
   CanvasGestures gestures_;
+  PropertyPanel properties_;
   std::time_t clock_time_ = 0;
 };
 

@@ -21,7 +21,35 @@ Size NormalisedSize(Size size, bool gif) {
   return Size{round(size.width), round(size.height)};
 }
 
+// "stem_n.ext" for "stem.ext".
+std::string NumberedName(const std::string& name, int n) {
+  const size_t dot = name.rfind('.');
+  const size_t cut = dot == std::string::npos || dot == 0 ? name.size() : dot;
+  return name.substr(0, cut) + "_" + std::to_string(n) + name.substr(cut);
+}
+
 }  // namespace
+
+FileContent<std::string> TakeInPictureFile(const std::string& source, const std::string& folder,
+                                           std::string name) {
+  std::replace(name.begin(), name.end(), '|', '_');
+  if (!IsPlainFileName(name)) return FileError{folder + name, 0, "not a file of the folder"};
+  const FileContent<std::string> bytes = ReadFileBytes(source);
+  if (!bytes) return bytes.error();
+  // Beyond this many names of one stem something is wrong with the folder.
+  constexpr int kMostCopies = 10000;
+  for (int n = 1; n <= kMostCopies; ++n) {
+    const std::string candidate = n == 1 ? name : NumberedName(name, n);
+    const std::string path = folder + candidate;
+    if (!FileExists(path)) {
+      if (FileResult written = WriteFileAtomically(path, *bytes); !written) return written.error();
+      return candidate;
+    }
+    const FileContent<std::string> there = ReadFileBytes(path);
+    if (there && *there == *bytes) return candidate;
+  }
+  return FileError{folder + name, 0, "no free name for the picture"};
+}
 
 FileResult NormalisePictureFile(const std::string& folder, const std::string& name) {
   const std::string path = folder + name;

@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "platform/picture.h"
+#include "platform/text_file.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -50,6 +51,47 @@ TEST(PictureFiles, PicturesTakenInAreNormalisedOnDisk) {
   BkRect kept = PictureFill("kept.jpg");
   ASSERT_TRUE(TakeInFillPicture(kept, dir.path(), PictureFiles::kLeave));
   EXPECT_EQ(SizeOnDisk(dir.File("kept.jpg")), (std::pair{5000, 3000}));
+}
+
+TEST(PictureFiles, APictureTakenInNeverReplacesAnotherOfTheSameName) {
+  testing::TempDir data;
+  testing::TempDir elsewhere;
+  data.Write("logo.png", "the logo the panels use");
+  const std::string other = elsewhere.Write("logo.png", "another logo");
+  const std::string same = elsewhere.Write("same.png", "the same bytes");
+  data.Write("same.png", "the same bytes");
+  struct Case {
+    std::string source;
+    std::string name;
+    std::string taken;
+  };
+  const Case cases[] = {
+      {other, "logo.png", "logo_2.png"},                   // kept beside the one there
+      {other, "logo.png", "logo_2.png"},                   // the copy made before is found
+      {same, "same.png", "same.png"},                      // the same bytes: nothing copied
+      {data.File("logo.png"), "logo.png", "logo.png"},     // the data folder's own file
+      {other, "new.png", "new.png"},                       // a free name
+      {other, "a|b.png", "a_b.png"},                       // no "|" in the picture list
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const FileContent<std::string> taken = TakeInPictureFile(c.source, data.path(), c.name);
+    ASSERT_TRUE(taken) << DescribeFileError(taken.error());
+    EXPECT_EQ(*taken, c.taken);
+  }
+  EXPECT_EQ(*ReadFileBytes(data.File("logo.png")), "the logo the panels use");
+  EXPECT_EQ(*ReadFileBytes(data.File("logo_2.png")), "another logo");
+  int files = 0;
+  for (auto& entry : std::filesystem::directory_iterator(data.path()))
+    files += entry.exists();
+  EXPECT_EQ(files, 5);
+
+  // A third logo gets the next free name; a missing source or a name that
+  // leads out of the folder are refused.
+  EXPECT_EQ(*TakeInPictureFile(elsewhere.Write("third.png", "a third"), data.path(), "logo.png"),
+            "logo_3.png");
+  EXPECT_FALSE(TakeInPictureFile(elsewhere.File("none.png"), data.path(), "none.png"));
+  EXPECT_FALSE(TakeInPictureFile(other, data.path(), ".."));
 }
 
 TEST(PictureFiles, AFileThatCannotBeNormalisedSaysWhyAndStillLoads) {
