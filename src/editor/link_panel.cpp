@@ -55,7 +55,7 @@ void SignalGroupRows(RowBuilder& b, PreviewItem& signal, int first, int count) {
 }
 
 void CommandRow(RowBuilder& b, CmdSpec& command) {
-  PropertyEnv* env = &b.env;
+  const PropertyEnv* env = &b.env;
   CmdSpec* c = &command;
   b.Opener("Command", "......", [env, c](const RowPress& press) {
      EditCommands(*env, press.row, {c});
@@ -117,7 +117,7 @@ int LinkPanel::GroupRows() const {
   return ListVisibleRows(panel_);
 }
 
-PropertyRows LinkPanel::Rows(PropertyEnv& env) const {
+PropertyRows LinkPanel::Rows(const PropertyEnv& env) const {
   RowBuilder b(env);
   DesignModel& model = env.model();
   const auto slot = static_cast<size_t>(view_.selection.LastSlot());

@@ -25,7 +25,7 @@ class LinkPanel {
 
   // The rows at the panel's top for the selection; none when the selection
   // links to nothing.
-  PropertyRows Rows(PropertyEnv& env) const;
+  PropertyRows Rows(const PropertyEnv& env) const;
   // The list (nodes or inputs) or the signal groups' scroll buttons.
   void PaintList(Painter& painter) const;
   // A press on the list or on the scroll buttons; true when it was theirs.

@@ -88,7 +88,7 @@ void ProjectSettingsRows(RowBuilder& b) {
   SystemButtonRows(b);
   b.Text("Global Font", ui->font, [ui](const std::string& typed) { ui->font = typed; });
   DesignModel* m = &model;
-  PropertyEnv* env = &b.env;
+  const PropertyEnv* env = &b.env;
   PropertyRow& picture = b.Opener("Backgroud Picture", model.login.background_picture,
                                   [m, env](const RowPress&) {
                                     if (auto name = ChoosePictureFile(*env)) {

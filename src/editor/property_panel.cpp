@@ -19,7 +19,7 @@ constexpr Colour kTab = theme::kDisabledText;
 }  // namespace
 
 PropertyPanel::PropertyPanel(ScreenContext& context, EditorView& view)
-    : context_(context), view_(view), link_(context, view) {}
+    : context_(context), view_(view), env_{context, view}, link_(context, view) {}
 
 void PropertyPanel::Layout(const Rect& panel, const Rect& list) {
   panel_ = panel;
@@ -38,9 +38,8 @@ Rect PropertyPanel::LinkTab() const {
 }
 
 PropertyRows PropertyPanel::Rows() const {
-  PropertyEnv env{context_, view_};
-  if (view_.property_panel_shown) return PropertyPanelRows(env);
-  if (view_.link_panel_shown) return link_.Rows(env);
+  if (view_.property_panel_shown) return PropertyPanelRows(env_);
+  if (view_.link_panel_shown) return link_.Rows(env_);
   return {};
 }
 
@@ -63,8 +62,7 @@ void PropertyPanel::Paint(Painter& painter) const {
   if (!view_.property_panel_shown && !view_.link_panel_shown) return;
   painter.FillRect(panel_, context_.settings.list);
   PaintRows(painter, panel_, Rows(), context_.Face(), view_.PercentRow());
-  PropertyEnv env{context_, view_};
-  if (view_.property_panel_shown && ShowsProjectSettings(env)) {
+  if (view_.property_panel_shown && ShowsProjectSettings(env_)) {
     PaintLoginPreview(painter, panel_, context_);
   }
   if (view_.link_panel_shown) link_.PaintList(painter);
@@ -95,7 +93,7 @@ void PropertyPanel::PressRow(PropertyRows& rows, int index, Point at) {
   PropertyRow& row = rows[static_cast<size_t>(index)];
   const Rect line = RowRect(panel_, index);
   const bool value_half = at.x > panel_.left + kValueColumn;
-  PropertyEnv env{context_, view_};
+  const PropertyEnv& env = env_;
   auto changed = [&] { view_.Changed(row.name); };
   switch (row.type) {
     case RowType::kHeader:

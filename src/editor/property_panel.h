@@ -3,6 +3,7 @@
 #include "editor/editor_view.h"
 #include "editor/link_panel.h"
 #include "editor/property_rows.h"
+#include "editor/property_sections.h"
 #include "platform/painter.h"
 #include "ui/screen.h"
 
@@ -44,6 +45,8 @@ class PropertyPanel {
 
   ScreenContext& context_;
   EditorView& view_;
+  // What the rows act through; it outlives every row built from it.
+  const PropertyEnv env_;
   LinkPanel link_;
   Rect panel_;
 };

@@ -35,7 +35,7 @@ std::string LinkedLayerList(const ButtonItem& button, size_t draw_count) {
 
 // The sixteen commands of a state, edited on copies so that a cancelled
 // table leaves the state's slots as they were.
-void EditStateCommands(PropertyEnv& env, const Rect& row, ButtonState& state) {
+void EditStateCommands(const PropertyEnv& env, const Rect& row, ButtonState& state) {
   std::array<CmdSpec, kMaxCommands> copies;
   std::vector<CmdSpec*> table;
   for (size_t c = 0; c < copies.size(); ++c) {
@@ -103,7 +103,7 @@ void ButtonRows(RowBuilder& b, int32_t slot) {
     b.Heading("Button");
     const auto names = StateNames(button.mode);
     b.Halves("Button", names[0], names[1], state, [k](int half) { k->default_state = half; });
-    PropertyEnv* env = &b.env;
+    const PropertyEnv* env = &b.env;
     b.Opener("Command", "......", [env, &shown](const RowPress& press) {
        EditStateCommands(*env, press.row, shown);
      }).background = kLinkedRow;

@@ -18,7 +18,7 @@ bool NamesPicture(const std::string& name) {
 
 // A picture chosen for `fill`: a box that was not showing a picture loses
 // its edge and transparency, which suit a colour rather than a picture.
-void ChooseFillPicture(PropertyEnv& env, BkRect& fill) {
+void ChooseFillPicture(const PropertyEnv& env, BkRect& fill) {
   const std::optional<std::string> name = ChoosePictureFile(env);
   if (!name) return;
   if (fill.mode != kFillPicture) {
@@ -38,7 +38,7 @@ void SetColourMode(BkRect& fill, int32_t mode) {
 
 }  // namespace
 
-std::optional<std::string> ChoosePictureFile(PropertyEnv& env) {
+std::optional<std::string> ChoosePictureFile(const PropertyEnv& env) {
   const ScreenContext& context = env.context;
   const TranslationTable& tr = context.translation;
   FileChooser chooser(DialogTexts{tr, context.code_page}, FileChooser::Purpose::kOpen,
@@ -64,7 +64,7 @@ void FillSection(RowBuilder& b, const SectionKey& key, BkRect& fill) {
 }
 
 void FillRows(RowBuilder& b, BkRect& fill) {
-  PropertyEnv& env = b.env;
+  const PropertyEnv& env = b.env;
   BkRect* f = &fill;
   b.Options("Mode", {{"Pure Color", fill.mode == kFillSolid, [f] { SetColourMode(*f, kFillSolid); }},
                      {"Vertical 2 Color", fill.mode == kFillVerticalGradient,

@@ -22,7 +22,7 @@ std::unique_ptr<CEditDlg> PropertyEnv::EditDialog(const Rect& placement) const {
   return dialog;
 }
 
-void EditCommands(PropertyEnv& env, const Rect& row, std::vector<CmdSpec*> commands) {
+void EditCommands(const PropertyEnv& env, const Rect& row, std::vector<CmdSpec*> commands) {
   const auto dialog = env.EditDialog(row);
   dialog->picker = CEditDlg::Picker::kTable;
   dialog->table = std::move(commands);
@@ -163,7 +163,7 @@ void RowBuilder::ThenAfter(size_t first, const std::function<void()>& then) {
   }
 }
 
-PropertyRows PropertyPanelRows(PropertyEnv& env) {
+PropertyRows PropertyPanelRows(const PropertyEnv& env) {
   RowBuilder b(env);
   const DesignModel& model = env.model();
   const Selection& selection = env.view.selection;

@@ -47,7 +47,7 @@ struct RowOption {
 // Collects the rows of a panel, section by section.
 class RowBuilder {
  public:
-  explicit RowBuilder(PropertyEnv& env) : env(env) {}
+  explicit RowBuilder(const PropertyEnv& env) : env(env) {}
 
   // A fixed header.
   void Heading(std::string_view english);
@@ -82,7 +82,7 @@ class RowBuilder {
   // Makes `then` follow every press the rows from `first` on act on.
   void ThenAfter(size_t first, const std::function<void()>& then);
 
-  PropertyEnv& env;
+  const PropertyEnv& env;
   PropertyRows rows;
 
  private:
@@ -92,9 +92,9 @@ class RowBuilder {
 // Asks for a picture file and takes it into the data folder (never over
 // another picture of the same name); the name it has there, or nothing
 // when the user cancelled or it could not be copied (said so).
-std::optional<std::string> ChoosePictureFile(PropertyEnv& env);
+std::optional<std::string> ChoosePictureFile(const PropertyEnv& env);
 // Edits `commands` in the dialog's command table over `row`.
-void EditCommands(PropertyEnv& env, const Rect& row, std::vector<CmdSpec*> commands);
+void EditCommands(const PropertyEnv& env, const Rect& row, std::vector<CmdSpec*> commands);
 
 // The sections every kind shares.
 
@@ -126,6 +126,6 @@ void PanelRows(RowBuilder& b, int32_t slot);
 
 // The rows of the selected item, or of the selected group, or on the
 // global page with nothing selected the project's settings; none else.
-PropertyRows PropertyPanelRows(PropertyEnv& env);
+PropertyRows PropertyPanelRows(const PropertyEnv& env);
 
 }  // namespace rivo
