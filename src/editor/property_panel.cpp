@@ -1,6 +1,8 @@
 #include "editor/property_panel.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 #include <variant>
 
 #include "editor/project_settings_panel.h"
@@ -70,6 +72,7 @@ void PropertyPanel::Paint(Painter& painter) const {
 }
 
 bool PropertyPanel::Press(Point at) {
+  pending_.reset();
   const bool setting = SettingTab().Contains(at);
   if (setting || LinkTab().Contains(at)) {
     bool& pressed = setting ? view_.property_panel_shown : view_.link_panel_shown;
@@ -85,8 +88,29 @@ bool PropertyPanel::Press(Point at) {
   PropertyRows rows = Rows();
   const int index = (at.y - panel_.top) / kRowHeight;
   const int shown = std::min(static_cast<int>(rows.size()), RowsThatFit(panel_.Height()));
-  if (index < shown) PressRow(rows, index, at);
+  if (index >= shown) return true;
+  // A dialog opens on the release, so the release of this press is not
+  // taken for a click in it.
+  if (OpensDialog(rows[static_cast<size_t>(index)], at)) {
+    pending_ = Pending{index, at};
+  } else {
+    PressRow(rows, index, at);
+  }
   return true;
+}
+
+bool PropertyPanel::OpensDialog(const PropertyRow& row, Point at) const {
+  const Rect line = RowRect(panel_, (at.y - panel_.top) / kRowHeight);
+  switch (row.type) {
+    case RowType::kPercent:
+      return !PercentKnob(line, row.number).Contains(at) && at.x <= panel_.left + kColourTextX;
+    case RowType::kText:
+    case RowType::kInteger:
+    case RowType::kColour:
+      return at.x > panel_.left + kValueColumn && (row.on_press || row.on_text);
+    default:
+      return false;
+  }
 }
 
 void PropertyPanel::PressRow(PropertyRows& rows, int index, Point at) {
@@ -177,6 +201,11 @@ bool PropertyPanel::Drag(Point at) {
 }
 
 bool PropertyPanel::Release() {
+  if (const std::optional<Pending> pending = std::exchange(pending_, std::nullopt)) {
+    PropertyRows rows = Rows();
+    if (pending->row < static_cast<int>(rows.size())) PressRow(rows, pending->row, pending->at);
+    return true;
+  }
   if (view_.PercentRow() < 0) return false;
   view_.gesture = IdleGesture{};
   return true;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "editor/editor_view.h"
 #include "editor/link_panel.h"
 #include "editor/property_rows.h"
@@ -32,7 +34,8 @@ class PropertyPanel {
   bool Press(Point at);
   // The mouse moved; true while a percent knob is dragged.
   bool Drag(Point at);
-  // The button went up; true when it ended a percent drag.
+  // The button went up; true when it ended a percent drag or opened the
+  // dialog its press asked for.
   bool Release();
 
   // The rows the open panel shows now (for tests and benchmarks).
@@ -41,6 +44,8 @@ class PropertyPanel {
  private:
   // A press on row `index` of `rows`.
   void PressRow(PropertyRows& rows, int index, Point at);
+  // Whether a press at `at` on `row` opens a dialog.
+  bool OpensDialog(const PropertyRow& row, Point at) const;
   void PaintTab(Painter& painter, const Rect& tab, std::string_view english) const;
 
   ScreenContext& context_;
@@ -49,6 +54,12 @@ class PropertyPanel {
   const PropertyEnv env_;
   LinkPanel link_;
   Rect panel_;
+  // A press whose dialog opens on the release.
+  struct Pending {
+    int row = -1;
+    Point at;
+  };
+  std::optional<Pending> pending_;
 };
 
 }  // namespace rivo

@@ -89,15 +89,20 @@ class PropertyPanelTest : public ::testing::Test {
     return -1;
   }
   Point At(int row, int x) const { return Point{kPanel.left + x, kPanel.top + 22 * row + 11}; }
-  // A press on the value half of a row.
-  void PressValue(const std::string& name, int nth = 0) { panel.Press(At(RowOf(name, nth), 250)); }
+  // A click (press and release) on row `row`.
+  void Click(Point at) {
+    panel.Press(at);
+    panel.Release();
+  }
+  // A click on the value half of a row.
+  void PressValue(const std::string& name, int nth = 0) { Click(At(RowOf(name, nth), 250)); }
   // A press on the value half that opens the edit box: its text is
   // replaced by `typed`.
   void Edit(const std::string& name, const std::string& typed, int x = 250) {
     for (int i = 0; i < 12; ++i) host.PressKey(Key::kBackspace);
     host.Type(typed);
     host.PressKey(Key::kEnter);
-    panel.Press(At(RowOf(name), x));
+    Click(At(RowOf(name), x));
   }
 
   testing::TempDir data;
