@@ -23,10 +23,11 @@ std::string CountedTitle(const ScreenContext& context, std::string_view english,
   return context.Tr(english) + "(" + std::to_string(count) + ")";
 }
 
-void SetAllGroups(const DesignModel& model, PreviewItem& signal, bool on) {
+void SetAllGroups(const DesignModel& model, PreviewItem& signal, bool on,
+                  const TranslationTable& translation) {
   for (size_t g = 0; g < model.signal_groups.size(); ++g)
     signal.signal_groups[g] = on;
-  RebuildSignalLabels(model, signal);
+  RebuildSignalLabels(signal, model, translation);
 }
 
 void SignalGroupRows(RowBuilder& b, PreviewItem& signal, int first, int count) {
@@ -37,18 +38,21 @@ void SignalGroupRows(RowBuilder& b, PreviewItem& signal, int first, int count) {
   for (size_t g = 0; g < groups; ++g)
     all = all && signal.signal_groups[g];
   const DesignModel* m = &model;
+  const TranslationTable* tr = &context.translation;
   PreviewItem* s = &signal;
-  PropertyRow& header = b.Halves("Signal Group", "Cancel All", "Select All", 0,
-                                 [m, s](int half) { SetAllGroups(*m, *s, half == 1); });
+  PropertyRow& header =
+      b.Halves("Signal Group", "Cancel All", "Select All", 0,
+               [m, s, tr](int half) { SetAllGroups(*m, *s, half == 1, *tr); });
   header.type = RowType::kAllOrNone;
   header.checked = all;
   header.label = CountedTitle(context, "Signal Group", groups);
   for (int g = first; g < first + count && g < static_cast<int>(groups); ++g) {
     const auto group = static_cast<size_t>(g);
-    PropertyRow& row = b.Check("", "Signal Group", signal.signal_groups[group], [m, s, group] {
-      s->signal_groups.flip(group);
-      RebuildSignalLabels(*m, *s);
-    });
+    PropertyRow& row =
+        b.Check("", "Signal Group", signal.signal_groups[group], [m, s, tr, group] {
+          s->signal_groups.flip(group);
+          RebuildSignalLabels(*s, *m, *tr);
+        });
     row.type = RowType::kLeftCheck;
     row.label = context.code_page.ToUtf8(model.signal_groups[group].name);
   }

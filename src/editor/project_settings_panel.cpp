@@ -5,8 +5,8 @@
 
 #include "editor/item_painters.h"
 #include "editor/paint_context.h"
-#include "model/fill_picture.h"
 #include "platform/picture.h"
+#include "project/picture_files.h"
 #include "ui/theme.h"
 
 namespace rivo {

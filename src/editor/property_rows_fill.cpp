@@ -50,8 +50,12 @@ std::optional<std::string> ChoosePictureFile(const PropertyEnv& env) {
   chooser.AddFilter("BMP " + picture, ".bmp");
   if (context.window.RunModal(chooser) != kDialogOk) return std::nullopt;
   const std::string& path = chooser.path();
-  const std::string name = context.code_page.FromUtf8(path.substr(path.rfind('/') + 1));
-  FileContent<std::string> taken = TakeInPictureFile(path, context.data_folder, name);
+  // The picture list of the project file names pictures between "|".
+  if (path.substr(path.rfind('/') + 1).find('|') != std::string::npos) {
+    context.window.Report("Open failed!", false, tr.Format("Not allowed here: %s", {"|"}));
+    return std::nullopt;
+  }
+  FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context.data_folder);
   if (!taken) {
     context.window.Report("Open failed!", false, DescribeFileError(taken.error()));
     return std::nullopt;

@@ -72,6 +72,11 @@ void TextSection(RowBuilder& b, const SectionKey& key, TextItem& text) {
                             {"Week", text.clock_type == kClockWeekday, clock(kClockWeekday)}});
 }
 
+void TextRows(RowBuilder& b, int32_t slot) {
+  TextSection(b, SectionKey{ItemKind::kText, slot, Section::kText},
+              b.env.model().texts[static_cast<size_t>(slot)]);
+}
+
 void LabelSection(RowBuilder& b, const SectionKey& key, LabelSpec& label) {
   if (!b.Section("Label", key)) return;
   LabelSpec* l = &label;

@@ -172,38 +172,11 @@ PropertyRows PropertyPanelRows(const PropertyEnv& env) {
   const Page& page = model.pages[static_cast<size_t>(env.page())];
   if (slot >= 0 && page.owned.Owns(kind, slot)) {
     PositionSection(b, kind, slot);
-    switch (kind) {
-      case ItemKind::kRectangle:
-        RectangleRows(b, slot);
-        break;
-      case ItemKind::kText:
-        TextSection(b, SectionKey{kind, slot, Section::kText},
-                    env.model().texts[static_cast<size_t>(slot)]);
-        break;
-      case ItemKind::kButton:
-        ButtonRows(b, slot);
-        break;
-      case ItemKind::kSlider:
-        SliderRows(b, slot);
-        break;
-      case ItemKind::kSignal:
-        SignalRows(b, slot);
-        break;
-      case ItemKind::kPanel:
-        PanelRows(b, slot);
-        break;
-      case ItemKind::kList:
-        ListRows(b, slot);
-        break;
-      case ItemKind::kGetBack:
-        GetBackRows(b, slot);
-        break;
-      case ItemKind::kMatrix:
-        MatrixRows(b, slot);
-        break;
-      case ItemKind::kNone:
-        break;
-    }
+    // The rows after the position, by kind number.
+    static constexpr void (*kRowsOf[])(RowBuilder&, int32_t) = {
+        nullptr,    RectangleRows, TextRows, ButtonRows,  SliderRows,
+        SignalRows, PanelRows,     ListRows, GetBackRows, MatrixRows};
+    kRowsOf[KindNumber(kind)](b, slot);
   } else if (selection.group >= 0 && selection.group < static_cast<int32_t>(page.groups.size())) {
     GroupPositionSection(b, selection.group);
   } else if (ShowsProjectSettings(env)) {

@@ -116,6 +116,7 @@ void LabelSection(RowBuilder& b, const SectionKey& key, LabelSpec& label);
 
 // The "Basic Attribute" sections and their followers, by kind.
 void RectangleRows(RowBuilder& b, int32_t slot);
+void TextRows(RowBuilder& b, int32_t slot);
 void ButtonRows(RowBuilder& b, int32_t slot);
 void SliderRows(RowBuilder& b, int32_t slot);
 void GetBackRows(RowBuilder& b, int32_t slot);

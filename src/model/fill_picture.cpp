@@ -37,11 +37,4 @@ bool LoadFillPicture(BkRect& fill, const std::string& folder) {
   return true;
 }
 
-std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
-                                                     const std::string& name) {
-  if (!IsPlainFileName(name)) return nullptr;
-  auto picture = Picture::Load(folder + name);
-  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
-}
-
 }  // namespace rivo

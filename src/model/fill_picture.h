@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
 #include "model/fill.h"
@@ -15,10 +14,5 @@ namespace rivo {
 // the fill falls back to a solid colour without picture name and false is
 // returned.
 bool LoadFillPicture(BkRect& fill, const std::string& folder);
-
-// A background picture of `folder` (a seat's, the login dialog's): none
-// when the name is empty, leads outside the folder or does not load.
-std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
-                                                     const std::string& name);
 
 }  // namespace rivo

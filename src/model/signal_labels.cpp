@@ -2,13 +2,18 @@
 
 namespace rivo {
 
-void RebuildSignalLabels(const DesignModel& model, PreviewItem& signal) {
-  signal.label.entries.clear();
+void RebuildSignalLabels(PreviewItem& item, const DesignModel& model,
+                         const TranslationTable& translation) {
+  LabelSpec& label = item.label;
+  label.entries.clear();
   for (size_t g = 0; g < model.signal_groups.size(); ++g) {
-    if (signal.signal_groups[g]) {
-      signal.label.entries.push_back(ListEntry{model.signal_groups[g].name, {}});
-    }
+    if (item.signal_groups[g]) label.entries.push_back(ListEntry{model.signal_groups[g].name, {}});
   }
+  if (label.entries.empty()) {
+    label.entries.push_back(ListEntry{translation.Translate("Selected"), {}});
+    label.entries.push_back(ListEntry{translation.Translate("Unselected"), {}});
+  }
+  label.selected = 0;
 }
 
 }  // namespace rivo

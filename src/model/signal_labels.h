@@ -1,11 +1,14 @@
 #pragma once
 
 #include "model/design_model.h"
+#include "model/translation.h"
 
 namespace rivo {
 
-// Rebuilds the label entries of `signal` from its signal groups: one entry
-// per group it shows, in group order, holding the group's name.
-void RebuildSignalLabels(const DesignModel& model, PreviewItem& signal);
+// Gives a Signal item one label per signal group it shows, named by the
+// group, in group order; "Selected" and "Unselected" (translated) when it
+// shows none. The first label becomes the selected one.
+void RebuildSignalLabels(PreviewItem& item, const DesignModel& model,
+                         const TranslationTable& translation);
 
 }  // namespace rivo

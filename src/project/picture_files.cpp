@@ -21,35 +21,7 @@ Size NormalisedSize(Size size, bool gif) {
   return Size{round(size.width), round(size.height)};
 }
 
-// "stem_n.ext" for "stem.ext".
-std::string NumberedName(const std::string& name, int n) {
-  const size_t dot = name.rfind('.');
-  const size_t cut = dot == std::string::npos || dot == 0 ? name.size() : dot;
-  return name.substr(0, cut) + "_" + std::to_string(n) + name.substr(cut);
-}
-
 }  // namespace
-
-FileContent<std::string> TakeInPictureFile(const std::string& source, const std::string& folder,
-                                           std::string name) {
-  std::replace(name.begin(), name.end(), '|', '_');
-  if (!IsPlainFileName(name)) return FileError{folder + name, 0, "not a file of the folder"};
-  const FileContent<std::string> bytes = ReadFileBytes(source);
-  if (!bytes) return bytes.error();
-  // Beyond this many names of one stem something is wrong with the folder.
-  constexpr int kMostCopies = 10000;
-  for (int n = 1; n <= kMostCopies; ++n) {
-    const std::string candidate = n == 1 ? name : NumberedName(name, n);
-    const std::string path = folder + candidate;
-    if (!FileExists(path)) {
-      if (FileResult written = WriteFileAtomically(path, *bytes); !written) return written.error();
-      return candidate;
-    }
-    const FileContent<std::string> there = ReadFileBytes(path);
-    if (there && *there == *bytes) return candidate;
-  }
-  return FileError{folder + name, 0, "no free name for the picture"};
-}
 
 FileResult NormalisePictureFile(const std::string& folder, const std::string& name) {
   const std::string path = folder + name;
@@ -86,6 +58,39 @@ bool TakeInFillPicture(BkRect& fill, const std::string& folder, PictureFiles fil
     static_cast<void>(NormalisePictureFile(folder, fill.picture));
   }
   return LoadFillPicture(fill, folder);
+}
+
+FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
+                                                   const std::string& folder) {
+  const size_t slash = source.find_last_of('/');
+  const std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
+  if (!IsPlainFileName(name)) return FileError{source, 0, "not a file"};
+  if (source == folder + name) return name;
+  auto bytes = ReadFileBytes(source);
+  if (!bytes) return bytes.error();
+  const size_t dot = name.find_last_of('.');
+  const std::string stem = dot == std::string::npos ? name : name.substr(0, dot);
+  const std::string extension = dot == std::string::npos ? "" : name.substr(dot);
+  for (int number = 1;; ++number) {
+    const std::string candidate =
+        number == 1 ? name : stem + "_" + std::to_string(number) + extension;
+    const std::string path = folder + candidate;
+    if (FileExists(path)) {
+      // The same picture taken in before is used again.
+      auto held = ReadFileBytes(path);
+      if (held && *held == *bytes) return candidate;
+      continue;
+    }
+    if (FileResult written = WriteFileAtomically(path, *bytes); !written) return written.error();
+    return candidate;
+  }
+}
+
+std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
+                                                     const std::string& name) {
+  if (name.empty() || !IsPlainFileName(name)) return nullptr;
+  auto picture = Picture::Load(folder + name);
+  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 
 }  // namespace rivo

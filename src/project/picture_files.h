@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "model/fill.h"
@@ -26,24 +27,24 @@ enum class PictureFiles { kNormalise, kLeave };
 // GIF, a read-only folder).
 FileResult NormalisePictureFile(const std::string& folder, const std::string& name);
 
-// Takes the picture file at `source` into `folder` (which ends in "/")
-// under `name`, a plain file name (bytes as the design names it; a "|",
-// which would split the design's picture list, becomes "_"). A file of that
-// name already there is never overwritten: when it holds the same bytes
-// (or is `source` itself) nothing is copied; when it is another picture,
-// which other items or the panels may use, both are kept and the picture
-// goes in under the first free name "stem_2.ext", "stem_3.ext", ... (or
-// one of those that holds the same bytes). Returns the name the picture
-// has in the folder, or why it could not be read or written. The fills of
-// fill pictures, the seats' backgrounds and the login background all come
-// in this way.
-FileContent<std::string> TakeInPictureFile(const std::string& source, const std::string& folder,
-                                           std::string name);
-
 // Loads the picture of a fill that is being taken into the workspace (a
 // design loaded or imported by the designer, its icons), with
 // PictureFiles::kNormalise normalising its file first. A file that cannot
 // be rewritten is loaded as it is. Returns what LoadFillPicture returns.
 bool TakeInFillPicture(BkRect& fill, const std::string& folder, PictureFiles files);
+
+// Takes the picture file at `source` into the data folder `folder` (which
+// ends in "/") and returns the name it has there: its own name when the
+// folder's file of that name is the one chosen, holds the same bytes or does
+// not exist; else the first free name "name_2.png", "name_3.png", ... A
+// different file of the same name is never overwritten. Fails, naming the
+// file, when the source cannot be read or the copy cannot be written.
+FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
+                                                   const std::string& folder);
+
+// A background picture of `folder`: none when the name is empty, leads
+// outside the folder or the picture does not load.
+std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
+                                                     const std::string& name);
 
 }  // namespace rivo

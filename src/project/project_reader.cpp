@@ -2,7 +2,6 @@
 #include <array>
 
 #include "model/draw_list.h"
-#include "model/fill_picture.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
 #include "model/list_layout.h"
@@ -147,6 +146,14 @@ void NormalisePorts(DesignModel& model) {
   }
 }
 
+// A background picture of the data folder; none when the name is empty,
+// leads outside the folder or the picture does not load.
+std::shared_ptr<const Picture> LoadBackground(const std::string& folder, const std::string& name) {
+  if (!IsPlainFileName(name)) return nullptr;
+  auto picture = Picture::Load(folder + name);
+  return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+}
+
 void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report) {
   const std::string& folder = env.data_folder;
   auto load = [&](BkRect& fill) {
@@ -156,7 +163,7 @@ void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report)
     report.pictures.emplace(name, loaded);
   };
   auto load_background = [&](const std::string& name) {
-    auto picture = LoadBackgroundPicture(folder, name);
+    auto picture = LoadBackground(folder, name);
     if (!name.empty()) report.pictures.emplace(name, picture != nullptr);
     return picture;
   };

@@ -1,14 +1,34 @@
 #include "settings/settings_screen.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdio>
 
-#include "ui/scroll_list.h"
 #include "ui/theme.h"
 
 namespace rivo {
 namespace {
 
 constexpr Colour kWorkArea = theme::kPanelBackground;
+constexpr Colour kListButton = theme::kSecondary;
+
+// The four buttons under a list: scroll up, two of the screen's own, scroll
+// down; they lie in the strip under the list's last visible row.
+void PaintListButtons(Painter& painter, const Rect& list, int rows) {
+  const int top = list.top + (rows + 1) * kRowHeight;
+  for (int b = 0; b < 4; ++b) {
+    const int left = list.left + 20 + 50 * b;
+    const Rect button{left, top + 3, left + 25, std::min(top + 19, list.bottom - 2)};
+    painter.FrameRect(button, kListButton);
+    if (b == 0 || b == 3) {
+      const int cx = (button.left + button.right) / 2;
+      const int tip = b == 0 ? button.top + 4 : button.bottom - 5;
+      const int base = b == 0 ? button.bottom - 5 : button.top + 4;
+      const std::array<Point, 3> arrow = {Point{cx - 5, base}, Point{cx, tip}, Point{cx + 5, base}};
+      painter.FillPolygon(arrow, kListButton);
+    }
+  }
+}
 
 }  // namespace
 

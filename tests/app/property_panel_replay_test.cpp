@@ -51,6 +51,13 @@ class PanelReplay : public Replay {
     EXPECT_TRUE(SaveProject(path, *workspace.model, env));
     return path;
   }
+  // A design of one item of `kind` covering `r`; its slot in `slot`.
+  std::string OneItem(ItemKind kind, const Rect& r, int32_t& slot) {
+    return Design([&](DesignModel& model) {
+      slot = testing::AddItem(model, 0, kind);
+      *FieldsOf(model, kind, slot).rect = r;
+    });
+  }
   // Places an item of `kind` as the toolbox does, centred on (x, y); its
   // slot.
   static int32_t Place(DesignModel& model, ItemKind kind, int32_t x, int32_t y) {
@@ -59,6 +66,27 @@ class PanelReplay : public Replay {
     const int32_t free = FindFreeSlot(model, kind);
     EXPECT_TRUE(PlaceNewItem(model, 0, kind, Point{x, y}, tools, "Panel", selection));
     return free;
+  }
+
+  // A design of one item placed as the toolbox places it, centred on
+  // (x, y): the file, the item's slot and its rectangle.
+  struct Placed {
+    std::string design;
+    int32_t slot = -1;
+    Rect rect;
+  };
+  Placed OnePlaced(ItemKind kind, int32_t x, int32_t y) {
+    Placed placed;
+    placed.design = Design([&](DesignModel& model) {
+      placed.slot = Place(model, kind, x, y);
+      placed.rect = *FieldsOf(model, kind, placed.slot).rect;
+    });
+    return placed;
+  }
+  // Two clicks near the top-left corner of `r`: the first selects the
+  // group of a composite, the second the item inside it.
+  std::string Member(const Rect& r) const {
+    return Click(r.left + 3, r.top + 3) + Click(r.left + 3, r.top + 3);
   }
 
   // Runs `script` on `project` and loads the design it saved last.
@@ -99,10 +127,7 @@ class PanelReplay : public Replay {
 // Color, 17 Transparency.
 TEST_F(PanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
   int32_t slot = -1;
-  const std::string design = Design([&](DesignModel& model) {
-    slot = testing::AddItem(model, 0, ItemKind::kRectangle);
-    model.rects[static_cast<size_t>(slot)].rect = Rect{400, 300, 600, 400};
-  });
+  const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
   const std::string script = kSettingTab + Click(500, 350) + Edit(1, "100") + Edit(3, "300") +
                              Row(11) + Edit(14, "1,2,3") + Row(17, 295) +
                              Edit(7, "10\xE3\x80\x82" "0.0,9") + Edit(8, "5000") + Edit(1, "7") +
@@ -119,10 +144,7 @@ TEST_F(PanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
 // Text rows: 6 Content, 7 Text Height, 8 Text Color, 14 Angle 90, 18 Time.
 TEST_F(PanelReplay, ATextsContentHeightAngleAndClock) {
   int32_t slot = -1;
-  const std::string design = Design([&](DesignModel& model) {
-    slot = testing::AddItem(model, 0, ItemKind::kText);
-    model.texts[static_cast<size_t>(slot)].rect = Rect{400, 300, 600, 330};
-  });
+  const std::string design = OneItem(ItemKind::kText, Rect{400, 300, 600, 330}, slot);
   const DesignModel& model = Saved(kSettingTab + Click(500, 315) + Edit(6, "Hello") +
                                        Edit(7, "40") + Edit(8, "9.8.7") + Row(14),
                                    design);
@@ -165,17 +187,10 @@ TEST_F(PanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
 // Slider rows: 6 Horizontal, 9 Show Text, 10 Min Value, 12 Divide, 13
 // Channel, 22 Transparency.
 TEST_F(PanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds) {
-  int32_t slot = -1;
-  Rect bar;
-  const std::string design = Design([&](DesignModel& model) {
-    slot = Place(model, ItemKind::kSlider, 960, 540);
-    bar = model.sliders[static_cast<size_t>(slot)].rect;
-  });
+  const auto [design, slot, bar] = OnePlaced(ItemKind::kSlider, 960, 540);
   ASSERT_LT(bar.Width(), bar.Height()) << "the tool makes a standing bar";
-  const int32_t x = bar.left + 3;
-  const int32_t y = bar.top + 3;
-  const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row(6) + Row(9) +
-                             Edit(10, "5.0") + Edit(12, "10") + Edit(13, "2");
+  const std::string script = kSettingTab + Member(bar) + Row(6) + Row(9) + Edit(10, "5.0") +
+                             Edit(12, "10") + Edit(13, "2");
   const DesignModel& model = Saved(script, design);
   const SliderItem& slider = model.sliders[static_cast<size_t>(slot)];
   EXPECT_EQ(slider.mode, kControlHorizontal);
@@ -188,23 +203,16 @@ TEST_F(PanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds) {
   EXPECT_FLOAT_EQ(slider.maximum, 1.0f);
   EXPECT_EQ(slider.command.data, "{SetAoMixWeight;2:$data}");
 
-  const DesignModel& whole = Saved(kSettingTab + Click(x, y) + Click(x, y) + Edit(10, "5"), design);
+  const DesignModel& whole = Saved(kSettingTab + Member(bar) + Edit(10, "5"), design);
   EXPECT_FALSE(whole.sliders[static_cast<size_t>(slot)].fractional) << "5 is a whole number";
   EXPECT_FLOAT_EQ(whole.sliders[static_cast<size_t>(slot)].minimum, 5.0f);
 }
 
 // Get Back rows: 8 Knob, 11 Max Value, 12 Start Angle, 13 Sweep Angle.
 TEST_F(PanelReplay, AGetBackBecomesAKnobWithItsAnglesLimited) {
-  int32_t slot = -1;
-  Rect bar;
-  const std::string design = Design([&](DesignModel& model) {
-    slot = Place(model, ItemKind::kGetBack, 960, 540);
-    bar = model.get_backs[static_cast<size_t>(slot)].rect;
-  });
-  const int32_t x = bar.left + 3;
-  const int32_t y = bar.top + 3;
-  const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row(8) +
-                             Edit(11, "200") + Edit(12, "400") + Edit(13, "90");
+  const auto [design, slot, bar] = OnePlaced(ItemKind::kGetBack, 960, 540);
+  const std::string script =
+      kSettingTab + Member(bar) + Row(8) + Edit(11, "200") + Edit(12, "400") + Edit(13, "90");
   const ListenItem& meter = Saved(script, design).get_backs[static_cast<size_t>(slot)];
   EXPECT_EQ(meter.mode, kControlKnob);
   EXPECT_EQ(meter.rect.Width(), meter.rect.Height());
@@ -217,10 +225,7 @@ TEST_F(PanelReplay, AGetBackBecomesAKnobWithItsAnglesLimited) {
 // with the scroll bar off 20 Label, 21 its Width.
 TEST_F(PanelReplay, ASignalsWindowsOffsetsAndLabel) {
   int32_t slot = -1;
-  const std::string design = Design([&](DesignModel& model) {
-    slot = testing::AddItem(model, 0, ItemKind::kSignal);
-    model.signals[static_cast<size_t>(slot)].rect = Rect{300, 300, 900, 500};
-  });
+  const std::string design = OneItem(ItemKind::kSignal, Rect{300, 300, 900, 500}, slot);
   const std::string script = kSettingTab + Click(600, 400) + Edit(10, "20") + Edit(13, "-5") +
                              Row(9) + Edit(21, "100");
   const PreviewItem& signal = Saved(script, design).signals[static_cast<size_t>(slot)];
@@ -256,15 +261,9 @@ TEST_F(PanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
 
 // Matrix rows: 6 Rows, 7 Columes, 8 Audio, 12 Space X, 17 Hide.
 TEST_F(PanelReplay, AMatrixsLinesSignalsSpacingAndToolBar) {
-  int32_t slot = -1;
-  Rect r;
-  const std::string design = Design([&](DesignModel& model) {
-    slot = Place(model, ItemKind::kMatrix, 700, 500);
-    r = model.matrices[static_cast<size_t>(slot)].rect;
-  });
-  const std::string select = kSettingTab + Click(r.left + 5, r.top + 5) + Click(r.left + 5, r.top + 5);
-  const std::string script =
-      select + Edit(6, "100") + Edit(7, "3") + Row(8) + Edit(12, "20") + Row(17);
+  const auto [design, slot, grid] = OnePlaced(ItemKind::kMatrix, 700, 500);
+  const std::string script = kSettingTab + Member(grid) + Edit(6, "100") + Edit(7, "3") + Row(8) +
+                             Edit(12, "20") + Row(17);
   const DesignModel& model = Saved(script, design);
   const MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
   EXPECT_EQ(matrix.input_count, 64);
@@ -390,9 +389,8 @@ TEST_F(LinkReplay, ASliderAndAMatrixOutputTakeTheirNodesFromTheOutputList) {
   const int32_t column_x = grid.left + grid.Width() / 4 + 5;
   const int32_t title_y = grid.top - 10;
   const std::string script =
-      Started() + kLinkTab + Click(bar.left + 3, bar.top + 3) + Click(bar.left + 3, bar.top + 3) +
-      ListRow(0) + ListRow(2) + Click(grid.left + 5, grid.top + 5) +
-      Click(grid.left + 5, grid.top + 5) + Click(column_x, title_y) + ListRow(1) +
+      Started() + kLinkTab + Member(bar) + ListRow(0) + ListRow(2) + Member(grid) +
+      Click(column_x, title_y) + ListRow(1) +
       Row(2) + "key End\ntype Main\ntype ;\ntype Wall\nkey Enter\n";
   const DesignModel& model = Saved(script, design, Ipv4::FromOctets(127, 0, 0, 1));
   const SliderItem& s = model.sliders[static_cast<size_t>(slider)];
@@ -420,9 +418,7 @@ TEST_F(PanelReplay, AMatrixInputLineTakesAnInputFromTheInputList) {
     grid = model.matrices[static_cast<size_t>(matrix)].rect;
   });
   // The first row's title, left of the matrix.
-  const std::string script = kLinkTab + Click(grid.left + 5, grid.top + 5) +
-                             Click(grid.left + 5, grid.top + 5) +
-                             Click(grid.left - 5, grid.top + 5) +
+  const std::string script = kLinkTab + Member(grid) + Click(grid.left - 5, grid.top + 5) +
                              "click 1600 " + std::to_string(299 + 22 * 2 + 11) + "\n";
   const DesignModel& model = Saved(script, design);
   const MatrixLine& line = model.matrices[static_cast<size_t>(matrix)].inputs[0];
@@ -466,10 +462,8 @@ TEST_F(PanelReplay, APicturesNameTakenByAnotherFileGetsAFreeName) {
   testing::TempDir elsewhere;
   testing::WriteSolidPicture(elsewhere.File("logo.png"), 40, 30, PictureFormat::kPng);
   home.Write("data/logo.png", "the logo the panels use");
-  const std::string design = Design([](DesignModel& model) {
-    const int32_t slot = testing::AddItem(model, 0, ItemKind::kRectangle);
-    model.rects[static_cast<size_t>(slot)].rect = Rect{400, 300, 600, 400};
-  });
+  int32_t slot = -1;
+  const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
   // Row 16 is "Picture Name".
   const std::string choose = Row(16) + "type " + elsewhere.File("logo.png") + "\nkey Enter\n";
   Saved(kSettingTab + Click(500, 350) + choose, design);

@@ -78,6 +78,14 @@ class PropertyPanelTest : public ::testing::Test {
   }
 
   void Select(ItemKind kind, int32_t slot) { view.selection = ItemOf(kind, slot); }
+  // Two items in group 0 of page 0; their slots.
+  std::pair<int32_t, int32_t> Grouped(ItemKind first, ItemKind second) {
+    testing::EnsureGroups(model, 0, 1);
+    const int32_t a = AddItem(model, 0, first, 0);
+    const int32_t b = AddItem(model, 0, second, 0);
+    RebuildPageGroups(model, 0);
+    return {a, b};
+  }
 
   // The index of the `nth` row named `name` (its English name).
   int RowOf(const std::string& name, int nth = 0) const {
@@ -213,10 +221,7 @@ TEST_F(PropertyPanelTest, RowsThatDoNotFitAreNeitherShownNorPressed) {
 }
 
 TEST_F(PropertyPanelTest, FoldedSectionsHideTheirRowsAndAKnobsStaysFolded) {
-  testing::EnsureGroups(model, 0, 1);
-  const int32_t slider = AddItem(model, 0, ItemKind::kSlider, 0);
-  const int32_t knob = AddItem(model, 0, ItemKind::kButton, 0);
-  RebuildPageGroups(model, 0);
+  const auto [slider, knob] = Grouped(ItemKind::kSlider, ItemKind::kButton);
   Select(ItemKind::kSlider, slider);
   const size_t open = panel.Rows().size();
   panel.Press(At(RowOf("Basic Attribute"), 100));
@@ -234,10 +239,7 @@ TEST_F(PropertyPanelTest, FoldedSectionsHideTheirRowsAndAKnobsStaysFolded) {
 }
 
 TEST_F(PropertyPanelTest, PositionsAreRelativeToTheOwnerAndNeverInsideOut) {
-  testing::EnsureGroups(model, 0, 1);
-  const int32_t owner = AddItem(model, 0, ItemKind::kPanel, 0);
-  const int32_t title = AddItem(model, 0, ItemKind::kText, 0);
-  RebuildPageGroups(model, 0);
+  const auto [owner, title] = Grouped(ItemKind::kPanel, ItemKind::kText);
   model.panels[static_cast<size_t>(owner)].rect = Rect{400, 300, 1200, 800};
   TextItem& text = model.texts[static_cast<size_t>(title)];
   text.rect = Rect{420, 310, 620, 340};
@@ -252,10 +254,7 @@ TEST_F(PropertyPanelTest, PositionsAreRelativeToTheOwnerAndNeverInsideOut) {
 }
 
 TEST_F(PropertyPanelTest, AGroupsBoundsCarryItsMembers) {
-  testing::EnsureGroups(model, 0, 1);
-  const int32_t a = AddItem(model, 0, ItemKind::kRectangle, 0);
-  const int32_t b = AddItem(model, 0, ItemKind::kRectangle, 0);
-  RebuildPageGroups(model, 0);
+  const auto [a, b] = Grouped(ItemKind::kRectangle, ItemKind::kRectangle);
   model.rects[static_cast<size_t>(a)].rect = Rect{100, 100, 200, 200};
   model.rects[static_cast<size_t>(b)].rect = Rect{300, 100, 500, 300};
   view.selection = testing::GroupOf(0);

@@ -124,24 +124,27 @@ TEST(PropertyRules, ToolBarsDockOutsideTheirSideTurnedToRunAlongIt) {
   EXPECT_EQ(DockedToolBar(panel, Rect{0, 0, 50, 500}, 4), (Rect{400, 800, 1200, 850}));
 }
 
-// A slider with its knob in a group on page 0.
-struct SliderFixture {
-  SliderFixture() {
+// A control of `kind` and its button (a slider's knob, a matrix's cell) in
+// a group on page 0.
+struct ControlFixture {
+  explicit ControlFixture(ItemKind kind) {
     testing::EnsureGroups(model, 0, 1);
-    slider = AddItem(model, 0, ItemKind::kSlider, 0);
-    knob = AddItem(model, 0, ItemKind::kButton, 0);
+    control = AddItem(model, 0, kind, 0);
+    button = AddItem(model, 0, ItemKind::kButton, 0);
     RebuildPageGroups(model, 0);
   }
+  ButtonItem& Button() { return model.buttons[static_cast<size_t>(button)]; }
   DesignModel model;
-  int32_t slider = -1;
-  int32_t knob = -1;
+  TranslationTable translation;
+  int32_t control = -1;
+  int32_t button = -1;
 };
 
 TEST(PropertyRules, AnAudioMixSliderSetsItsCommandRangeAndItsKnobsSaveCommand) {
-  SliderFixture f;
-  SliderItem& slider = f.model.sliders[static_cast<size_t>(f.slider)];
+  ControlFixture f(ItemKind::kSlider);
+  SliderItem& slider = f.model.sliders[static_cast<size_t>(f.control)];
   slider.channel = 3;
-  LinkSliderToNode(f.model, 0, f.slider, Ipv4::FromOctets(10, 0, 0, 7));
+  LinkSliderToNode(f.model, 0, f.control, Ipv4::FromOctets(10, 0, 0, 7));
   EXPECT_EQ(slider.command.address_text, "10.0.0.7");
   EXPECT_EQ(slider.command.port, kAudioPort);
   EXPECT_EQ(slider.command.key, "$data");
@@ -149,13 +152,13 @@ TEST(PropertyRules, AnAudioMixSliderSetsItsCommandRangeAndItsKnobsSaveCommand) {
   EXPECT_TRUE(slider.fractional);
   EXPECT_FLOAT_EQ(slider.minimum, 0.01f);
   EXPECT_FLOAT_EQ(slider.maximum, 1.0f);
-  const ButtonState& normal = f.model.buttons[static_cast<size_t>(f.knob)].states[0];
+  const ButtonState& normal = f.Button().states[0];
   EXPECT_EQ(normal.command_count, 1);
   EXPECT_EQ(normal.commands[0].data, "{SaveAoMixWeight}");
   EXPECT_EQ(normal.commands[0].address_text, "10.0.0.7");
   EXPECT_TRUE(normal.commands[1].IsFree());
 
-  SetAudioMixChannel(f.model, 0, f.slider, -1);
+  SetAudioMixChannel(f.model, 0, f.control, -1);
   EXPECT_EQ(slider.command.data, "{SetAoMixWeight;-1:$data}");
   EXPECT_FALSE(slider.fractional);
   EXPECT_FLOAT_EQ(slider.minimum, -100.0f);
@@ -177,21 +180,11 @@ TEST(PropertyRules, ALevelMeterListensOnThePortOfItsNodesPlaceInTheTable) {
   EXPECT_EQ(m.commands[1].tag, 100) << "the receiving command keeps its tag";
 }
 
-// A matrix with its button in a group on page 0.
-struct MatrixFixture {
-  MatrixFixture() {
-    testing::EnsureGroups(model, 0, 1);
-    matrix = AddItem(model, 0, ItemKind::kMatrix, 0);
-    button = AddItem(model, 0, ItemKind::kButton, 0);
-    RebuildPageGroups(model, 0);
-    model.matrices[static_cast<size_t>(matrix)].rect = Rect{0, 0, 400, 400};
-  }
-  MatrixItem& Matrix() { return model.matrices[static_cast<size_t>(matrix)]; }
-  ButtonItem& Button() { return model.buttons[static_cast<size_t>(button)]; }
-  DesignModel model;
-  TranslationTable translation;
-  int32_t matrix = -1;
-  int32_t button = -1;
+// A matrix of 400 x 400 units with its button.
+struct MatrixFixture : ControlFixture {
+  MatrixFixture() : ControlFixture(ItemKind::kMatrix) { Matrix().rect = Rect{0, 0, 400, 400}; }
+  MatrixItem& Matrix() { return model.matrices[static_cast<size_t>(control)]; }
+  int32_t matrix = control;
 };
 
 TEST(PropertyRules, MatrixLineCountsAreLimitedAndNewLinesNamed) {

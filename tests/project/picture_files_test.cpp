@@ -5,7 +5,6 @@
 #include <filesystem>
 
 #include "platform/picture.h"
-#include "platform/text_file.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -53,47 +52,6 @@ TEST(PictureFiles, PicturesTakenInAreNormalisedOnDisk) {
   EXPECT_EQ(SizeOnDisk(dir.File("kept.jpg")), (std::pair{5000, 3000}));
 }
 
-TEST(PictureFiles, APictureTakenInNeverReplacesAnotherOfTheSameName) {
-  testing::TempDir data;
-  testing::TempDir elsewhere;
-  data.Write("logo.png", "the logo the panels use");
-  const std::string other = elsewhere.Write("logo.png", "another logo");
-  const std::string same = elsewhere.Write("same.png", "the same bytes");
-  data.Write("same.png", "the same bytes");
-  struct Case {
-    std::string source;
-    std::string name;
-    std::string taken;
-  };
-  const Case cases[] = {
-      {other, "logo.png", "logo_2.png"},                   // kept beside the one there
-      {other, "logo.png", "logo_2.png"},                   // the copy made before is found
-      {same, "same.png", "same.png"},                      // the same bytes: nothing copied
-      {data.File("logo.png"), "logo.png", "logo.png"},     // the data folder's own file
-      {other, "new.png", "new.png"},                       // a free name
-      {other, "a|b.png", "a_b.png"},                       // no "|" in the picture list
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    const FileContent<std::string> taken = TakeInPictureFile(c.source, data.path(), c.name);
-    ASSERT_TRUE(taken) << DescribeFileError(taken.error());
-    EXPECT_EQ(*taken, c.taken);
-  }
-  EXPECT_EQ(*ReadFileBytes(data.File("logo.png")), "the logo the panels use");
-  EXPECT_EQ(*ReadFileBytes(data.File("logo_2.png")), "another logo");
-  int files = 0;
-  for (auto& entry : std::filesystem::directory_iterator(data.path()))
-    files += entry.exists();
-  EXPECT_EQ(files, 5);
-
-  // A third logo gets the next free name; a missing source or a name that
-  // leads out of the folder are refused.
-  EXPECT_EQ(*TakeInPictureFile(elsewhere.Write("third.png", "a third"), data.path(), "logo.png"),
-            "logo_3.png");
-  EXPECT_FALSE(TakeInPictureFile(elsewhere.File("none.png"), data.path(), "none.png"));
-  EXPECT_FALSE(TakeInPictureFile(other, data.path(), ".."));
-}
-
 TEST(PictureFiles, AFileThatCannotBeNormalisedSaysWhyAndStillLoads) {
   testing::TempDir dir;
   testing::WriteUniformGif(dir.File("huge.gif"), 5000, 100);
@@ -115,6 +73,39 @@ TEST(PictureFiles, AFileThatCannotBeNormalisedSaysWhyAndStillLoads) {
   BkRect fill = PictureFill("huge.gif");
   ASSERT_TRUE(TakeInFillPicture(fill, dir.path(), PictureFiles::kNormalise));
   EXPECT_EQ(fill.image->width(), 5000) << "shown as it is";
+}
+
+TEST(PictureFiles, APictureTakenInNeverOverwritesAnotherOfItsName) {
+  testing::TempDir chosen;
+  testing::TempDir data;
+  const std::string folder = data.path() + "/";
+  data.Write("seat.png", "the data folder's own");
+  data.Write("seat_2.png", "another one");
+  data.Write("logo.png", "same bytes");
+
+  const std::string source = chosen.Write("seat.png", "the chosen one");
+  auto name = CopyPictureIntoDataFolder(source, folder);
+  ASSERT_TRUE(name) << name.error().reason;
+  EXPECT_EQ(*name, "seat_3.png");
+  EXPECT_EQ(data.Read("seat.png"), "the data folder's own");
+  EXPECT_EQ(data.Read("seat_3.png"), "the chosen one");
+  // Taken in again: the copy already there is used.
+  name = CopyPictureIntoDataFolder(source, folder);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "seat_3.png");
+  EXPECT_FALSE(data.Exists("seat_4.png"));
+
+  name = CopyPictureIntoDataFolder(chosen.Write("logo.png", "same bytes"), folder);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "logo.png");
+  name = CopyPictureIntoDataFolder(folder + "seat.png", folder);  // the folder's own file
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "seat.png");
+  name = CopyPictureIntoDataFolder(chosen.Write("new.jpg", "x"), folder);
+  ASSERT_TRUE(name);
+  EXPECT_EQ(*name, "new.jpg");
+  EXPECT_EQ(data.Read("new.jpg"), "x");
+  EXPECT_FALSE(CopyPictureIntoDataFolder(chosen.File("missing.png"), folder));
 }
 
 }  // namespace
