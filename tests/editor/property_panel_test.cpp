@@ -301,6 +301,15 @@ TEST_F(PropertyPanelTest, AButtonsStateChoiceAndModesFollowItsLinks) {
   panel.Press(At(RowOf("Page Button"), 50));
   EXPECT_EQ(button.page_switch, 0);
 
+  // The command table works on copies: closed without a change, the
+  // state's sixteen slots stay unwritten.
+  host.PressKey(Key::kEscape);
+  PressValue("Command");
+  host.PressKey(Key::kEnter);
+  PressValue("Command");
+  EXPECT_EQ(window.dialogs, 2);
+  EXPECT_EQ(button.states[1].commands.stored(), 0u);
+
   PressValue("Text");  // "Show Text"
   EXPECT_TRUE(button.text_enabled);
   EXPECT_GE(RowOf("Content"), 0) << "the state's text section shows, expanded";
