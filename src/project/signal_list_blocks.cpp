@@ -1,6 +1,7 @@
 #include <string>
 #include <tuple>
 
+#include "model/signal_labels.h"
 #include "project/block_parts.h"
 
 namespace rivo {
@@ -22,21 +23,6 @@ void ReadLabelBody(LineSource& source, LabelSpec& label) {
       }
     }
   }
-}
-
-// One label per selected signal group, named by the group; "Selected" and
-// "Unselected" when the window shows no group.
-void RebuildLabels(PreviewItem& item, const DesignModel& model, const TranslationTable& tr) {
-  LabelSpec& label = item.label;
-  label.entries.clear();
-  for (size_t g = 0; g < model.signal_groups.size(); ++g) {
-    if (item.signal_groups[g]) label.entries.push_back(ListEntry{model.signal_groups[g].name, {}});
-  }
-  if (label.entries.empty()) {
-    label.entries.push_back(ListEntry{tr.Translate("Selected"), {}});
-    label.entries.push_back(ListEntry{tr.Translate("Unselected"), {}});
-  }
-  label.selected = 0;
 }
 
 }  // namespace
@@ -107,7 +93,7 @@ void ReadPreviewBody(LineSource& source, ItemReader& reader, PreviewItem& item) 
     reader.report.Drop("signal windows per page of 0 (set to 1)");
   }
   item.rect = item.label.fill.rect;
-  RebuildLabels(item, reader.model, reader.env.translation);
+  RebuildSignalLabels(item, reader.model, reader.env.translation);
   ApplyOffsets(reader, item.layer, item.group);
 }
 
