@@ -6,6 +6,7 @@
 #include "editor/drag.h"
 #include "editor/hit_test.h"
 #include "editor/item_creation.h"
+#include "editor/matrix_title_pick.h"
 #include "editor/pick.h"
 #include "model/links.h"
 #include "model/selection.h"
@@ -82,6 +83,7 @@ void CanvasGestures::Drag(Point at) {
 
 void CanvasGestures::Release(Point at) {
   view_.vertical_guide = view_.horizontal_guide = {};
+  const bool after_click = std::exchange(view_.plain_click, false);
   const Gesture gesture = std::exchange(view_.gesture, IdleGesture{});
   const Canvas& canvas = view_.canvas;
   const Point point = canvas.ToDesign(at);
@@ -91,7 +93,7 @@ void CanvasGestures::Release(Point at) {
     if (CompleteLink(context_.model, Page(), *link, point)) {
       view_.Changed("Link");
     } else {
-      Click(point);
+      Click(point, after_click);
     }
   } else if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
     RubberBandGesture released = *band;
@@ -104,10 +106,10 @@ void CanvasGestures::Release(Point at) {
       view_.arrange_bar_shown = true;
       return;
     }
-    Click(point);
+    Click(point, after_click);
   } else if (const DragGesture* drag = DragOf(gesture)) {
     // A drag that never reached the threshold was a click.
-    if (drag->moves < kDragThreshold) Click(point);
+    if (drag->moves < kDragThreshold) Click(point, after_click);
   }
 }
 
@@ -123,9 +125,30 @@ void CanvasGestures::DoubleClick(Point at) {
   view_.Changed("Button Preview");
 }
 
-void CanvasGestures::Click(Point design) {
+void CanvasGestures::Click(Point design, bool after_click) {
+  view_.plain_click = true;
+  view_.matrix_column = view_.matrix_row = -1;
+  if (after_click && PickLineTitle(design)) return;
   ClickSelect(context_.model, Page(), view_.selection, design,
               keys_.ctrl ? Toggle::kYes : Toggle::kNo);
+}
+
+bool CanvasGestures::PickLineTitle(Point design) {
+  const auto pick = PickMatrixTitle(context_.model, Page(), view_.selection, design);
+  if (!pick) return false;
+  Selection& selection = view_.selection;
+  if (!keys_.ctrl) {
+    selection.entries.reset();
+    selection.groups.reset();
+    UpdateSelectionBounds(context_.model, Page(), selection);
+  }
+  view_.matrix_column = pick->column;
+  view_.matrix_row = pick->row;
+  // The line is linked in the link panel.
+  view_.property_panel_shown = false;
+  view_.link_panel_shown = true;
+  context_.window.Relayout();
+  return true;
 }
 
 }  // namespace rivo

@@ -30,8 +30,10 @@ class CanvasGestures {
   // A press counts as on the canvas up to a handle's reach outside it.
   bool NearCanvas(Point at) const;
   void Drag(Point at);
-  // A release that ends no drag: the click of the selection rules.
-  void Click(Point design);
+  // A release that ends no drag: the click of the selection rules, or,
+  // right after another click, the pick of a matrix line's title.
+  void Click(Point design, bool after_click);
+  bool PickLineTitle(Point design);
 
   ScreenContext& context_;
   EditorView& view_;

@@ -1,5 +1,7 @@
 #include "editor/clocks.h"
 
+#include <cstdio>
+
 namespace rivo {
 namespace {
 
@@ -25,6 +27,30 @@ bool CanvasShowsClock(const DesignModel& model) {
     }
   }
   return false;
+}
+
+std::string ClockText(int32_t clock_type, std::time_t time, const TranslationTable& translation) {
+  const std::time_t now = time != 0 ? time : std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char buffer[64];
+  switch (clock_type) {
+    case kClockDate:
+      std::snprintf(buffer, sizeof(buffer), "%d-%d-%d", local.tm_year + 1900, local.tm_mon + 1,
+                    local.tm_mday);
+      return buffer;
+    case kClockTime:
+      std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", local.tm_hour, local.tm_min,
+                    local.tm_sec);
+      return buffer;
+    case kClockWeekday: {
+      static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
+                                              "Thursday", "Friday", "Saturday"};
+      return translation.Translate(kDays[local.tm_wday]);
+    }
+    default:
+      return "";
+  }
 }
 
 }  // namespace rivo

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <ctime>
+#include <string>
+
 #include "model/design_model.h"
+#include "model/translation.h"
 
 namespace rivo {
 
@@ -8,5 +12,10 @@ namespace rivo {
 // button's caption) that shows the date, the time or the weekday, on the
 // current page or on the global page beneath it.
 bool CanvasShowsClock(const DesignModel& model);
+
+// What a clock of `clock_type` shows at `time` (0: now): the local date
+// ("2026-5-1"), time ("08:05:09") or translated weekday, in bytes of the
+// code page; empty for a plain text.
+std::string ClockText(int32_t clock_type, std::time_t time, const TranslationTable& translation);
 
 }  // namespace rivo

@@ -41,7 +41,8 @@ DesignScreen::DesignScreen(ScreenContext& context)
     : context_(context),
       recorder_(context.history),
       gestures_(context, view_, keys_),
-      left_lists_(context, view_, page_list_) {
+      left_lists_(context, view_, page_list_),
+      properties_(context, view_) {
   view_.tools = context.model.templates;
 }
 
@@ -56,6 +57,8 @@ void DesignScreen::Layout(const ScreenFrame& frame) {
   width = std::clamp(width, 150, widest);
   const int list_left = w.left + 5;
   page_list_ = Rect{list_left, frame.title_box.bottom + 5, list_left + width, w.bottom - 5};
+  properties_.Layout(right_panel_,
+                     Rect{right_panel_.left, frame.title_box.top + 269, right_panel_.right, w.bottom - 5});
   FitCanvas();
 }
 
@@ -101,6 +104,7 @@ void DesignScreen::Paint(Painter& painter) const {
   PaintCanvas(paint, model, view_);
   if (view_.arrange_bar_shown) PaintArrangeBar(paint, model, view_);
   left_lists_.Paint(paint);
+  properties_.Paint(painter);
 }
 
 bool DesignScreen::ToolHighlighted(int k) const {
@@ -140,22 +144,27 @@ void DesignScreen::OnDesignReplaced() {
   view_.selection.Clear();
   view_.gesture = IdleGesture{};
   left_lists_.DesignChanged();
+  view_.folds.Clear();
+  view_.matrix_column = view_.matrix_row = -1;
   // The design size may have changed.
   FitCanvas();
 }
 
 void DesignScreen::OnMouseMove(Point at) {
   view_.mouse = at;
+  if (properties_.Drag(at)) return;
   if (left_lists_.Move(at)) return;
   gestures_.Move(at);
 }
 
 void DesignScreen::OnLeftDown(Point at) {
+  if (properties_.Press(at)) return;
   if (PressArrangeBar(at) || left_lists_.Press(at)) return;
   gestures_.Press(at);
 }
 
 void DesignScreen::OnLeftUp(Point at) {
+  if (properties_.Release()) return;
   if (left_lists_.Release()) return;
   gestures_.Release(at);
 }

@@ -6,6 +6,7 @@
 #include "editor/canvas_gestures.h"
 #include "editor/editor_view.h"
 #include "editor/page_list.h"
+#include "editor/property_panel.h"
 #include "model/arrange.h"
 #include "ui/screen.h"
 
@@ -54,6 +55,8 @@ class DesignScreen : public Screen {
   const LeftLists& left_lists() const { return left_lists_; }
   // The page list's rectangle, left of the canvas while it is open.
   const Rect& page_list() const { return page_list_; }
+  // The right column: side tabs, property panel and link panel.
+  const PropertyPanel& properties() const { return properties_; }
   // The time clocks show; 0 means now (reference pictures fix it).
   void set_clock_time(std::time_t time) { clock_time_ = time; }
 
@@ -78,6 +81,7 @@ class DesignScreen : public Screen {
   Modifiers keys_;
   CanvasGestures gestures_;
   LeftLists left_lists_;
+  PropertyPanel properties_;
   std::time_t clock_time_ = 0;
 };
 

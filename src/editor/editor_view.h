@@ -8,6 +8,7 @@
 #include "editor/canvas.h"
 #include "editor/gesture.h"
 #include "editor/run_values.h"
+#include "editor/section_folds.h"
 #include "model/selection.h"
 #include "model/templates.h"
 #include "platform/geometry.h"
@@ -33,6 +34,17 @@ struct EditorView {
   bool layer_list_shown = false;
   bool property_panel_shown = false;
   bool link_panel_shown = false;
+  // The sections the property panel shows collapsed.
+  SectionFolds folds;
+  // The output line (column) or input line (row) of the selected Matrix
+  // whose title was picked on the canvas for the link panel; -1 none.
+  int32_t matrix_column = -1;
+  int32_t matrix_row = -1;
+  // Which of a "Get Back"'s two commands the link panel edits.
+  int get_back_command = 0;
+  // The last left-button gesture on the canvas ended as a plain click (no
+  // drag, no band): a second click may pick a matrix's line title.
+  bool plain_click = false;
   RunValues run_values;
   // What the action under way changed in the design, named for the undo
   // caption ("Move", "Delete"); empty while it changed nothing. When the
@@ -71,6 +83,11 @@ struct EditorView {
   bool Moving() const {
     const auto* move = std::get_if<MoveGesture>(&gesture);
     return move && move->moves >= kDragThreshold;
+  }
+  // The percent row being dragged in the property panel, or -1.
+  int PercentRow() const {
+    const auto* drag = std::get_if<PercentDragGesture>(&gesture);
+    return drag ? drag->row : -1;
   }
   // The handle of a resize under way, kNoHandle otherwise.
   int32_t DragHandle() const {

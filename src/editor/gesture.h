@@ -110,11 +110,17 @@ struct LinkGesture {
   Rect highlight;       // design units
 };
 
+// A press on the knob of a percent row of the property panel: the value
+// follows the mouse until the release.
+struct PercentDragGesture {
+  int row = -1;  // index of the row in the panel
+};
+
 // A press starts a drag only once the mouse has moved this many times.
 inline constexpr int kDragThreshold = 10;
 
 using Gesture = std::variant<IdleGesture, RubberBandGesture, PlaceGesture, MoveGesture,
-                             ResizeGesture, LinkGesture>;
+                             ResizeGesture, LinkGesture, PercentDragGesture>;
 
 // The move or resize under way, or null.
 inline DragGesture* DragOf(Gesture& gesture) {

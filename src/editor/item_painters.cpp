@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdio>
-#include <ctime>
 
+#include "editor/clocks.h"
 #include "platform/picture.h"
 
 namespace rivo {
@@ -20,27 +19,10 @@ int Px(double units, double scale) {
 }
 
 std::string ClockText(const TextItem& text, const PaintContext& context) {
-  const std::time_t now = context.clock_time != 0 ? context.clock_time : std::time(nullptr);
-  std::tm local{};
-  localtime_r(&now, &local);
-  char buffer[64];
-  switch (text.clock_type) {
-    case kClockDate:
-      std::snprintf(buffer, sizeof(buffer), "%d-%d-%d", local.tm_year + 1900, local.tm_mon + 1,
-                    local.tm_mday);
-      return buffer;
-    case kClockTime:
-      std::snprintf(buffer, sizeof(buffer), "%02d:%02d:%02d", local.tm_hour, local.tm_min,
-                    local.tm_sec);
-      return buffer;
-    case kClockWeekday: {
-      static constexpr const char* kDays[] = {"Sunday",   "Monday", "Tuesday", "Wednesday",
-                                              "Thursday", "Friday", "Saturday"};
-      return context.Tr(kDays[local.tm_wday]);
-    }
-    default:
-      return context.Utf8(text.text);
+  if (text.clock_type < kClockDate || text.clock_type > kClockWeekday) {
+    return context.Utf8(text.text);
   }
+  return context.Utf8(rivo::ClockText(text.clock_type, context.clock_time, context.translation));
 }
 
 // The chevron that a panel user presses to show or hide a tool bar: two

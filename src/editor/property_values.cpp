@@ -11,48 +11,60 @@ namespace {
 constexpr std::string_view kFullWidthComma = "\xA3\xAC";
 constexpr std::string_view kFullWidthStop = "\xA1\xA3";
 
-std::string ReplaceAll(std::string text, std::string_view from, std::string_view to) {
-  for (size_t at = text.find(from); at != std::string::npos; at = text.find(from, at + to.size()))
-    text.replace(at, from.size(), to);
-  return text;
+// `text` with every `from` taken as the character `to`.
+std::string TakeAs(std::string_view text, std::string_view from, char to) {
+  std::string out;
+  for (size_t at = 0; at < text.size();) {
+    if (text.substr(at, from.size()) == from) {
+      out += to;
+      at += from.size();
+    } else {
+      out += text[at++];
+    }
+  }
+  return out;
 }
 
-bool IsLeadByte(char c) {
-  return (static_cast<unsigned char>(c) & 0x80) != 0;
+// The length of the character starting at `at`: a byte with its high bit
+// set leads a double-byte character.
+size_t CharacterAt(std::string_view bytes, size_t at) {
+  const bool lead = (static_cast<unsigned char>(bytes[at]) & 0x80) != 0;
+  return lead && at + 1 < bytes.size() ? 2 : 1;
+}
+
+// The bytes of the first `count` characters.
+size_t PrefixOf(std::string_view bytes, size_t count) {
+  size_t at = 0;
+  for (size_t n = 0; n < count && at < bytes.size(); ++n)
+    at += CharacterAt(bytes, at);
+  return at;
 }
 
 }  // namespace
 
 std::string ShownValue(std::string_view bytes) {
   if (bytes.size() < 29) return std::string(bytes);
-  // Walk whole characters so a double-byte one is never cut in half.
+  // Whole characters up to the 24th byte, so a double-byte one is never
+  // cut in half.
   size_t cut = 0;
-  while (cut < 24) cut += IsLeadByte(bytes[cut]) ? 2 : 1;
+  while (cut < 24)
+    cut += CharacterAt(bytes, cut);
   return std::string(bytes.substr(0, cut)) + "...";
 }
 
 std::string ShownLineValue(std::string_view bytes) {
-  auto characters = [&](size_t limit) {
-    size_t at = 0;
-    size_t count = 0;
-    while (at < bytes.size() && count < limit) {
-      at += IsLeadByte(bytes[at]) && at + 1 < bytes.size() ? 2 : 1;
-      ++count;
-    }
-    return std::pair{at, count};
-  };
-  if (characters(27).second <= 26) return std::string(bytes);
-  return std::string(bytes.substr(0, characters(23).first)) + "...";
+  if (PrefixOf(bytes, 26) == bytes.size()) return std::string(bytes);
+  return std::string(bytes.substr(0, PrefixOf(bytes, 23))) + "...";
 }
 
 Colour ParseTypedColour(std::string_view bytes) {
-  std::string text = ReplaceAll(std::string(bytes), kFullWidthComma, ",");
+  std::string text = TakeAs(bytes, kFullWidthComma, ',');
   std::replace(text.begin(), text.end(), '.', ',');
   return ParseColour(text);
 }
 
 Ipv4 ParseTypedAddress(std::string_view bytes) {
-  std::string text = ReplaceAll(std::string(bytes), kFullWidthStop, ".");
+  std::string text = TakeAs(bytes, kFullWidthStop, '.');
   std::replace(text.begin(), text.end(), ',', '.');
   return ParseAddressText(text);
 }

@@ -5,6 +5,7 @@
 
 #include "model/draw_list.h"
 #include "model/item_fields.h"
+#include "model/links.h"
 #include "model/list_layout.h"
 
 namespace rivo {
@@ -37,17 +38,6 @@ const MatrixItem* MatrixOf(const DesignModel& model, int32_t page, int32_t group
   return slot >= 0 ? &model.matrices[static_cast<size_t>(slot)] : nullptr;
 }
 
-// The button of a matrix follows its matrix and is never dragged itself.
-bool IsMatrixButton(const DesignModel& model, int32_t page, int32_t slot) {
-  const int32_t group = model.buttons[static_cast<size_t>(slot)].group;
-  return MatrixOf(model, page, group) && SubItemOf(model, page, group, ItemKind::kButton) == slot;
-}
-
-void PlaceMatrixButton(DesignModel& model, int32_t page, const MatrixItem& matrix) {
-  const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
-  if (button >= 0) model.buttons[static_cast<size_t>(button)].rect = MatrixButtonCell(matrix);
-}
-
 bool IsPanelTitle(const DesignModel& model, int32_t page, const TextItem& text) {
   return PanelOf(model, page, text.group) != nullptr;
 }
@@ -75,6 +65,11 @@ void LimitPanel(const PanelItem& panel, Rect& r, int32_t handle) {
 }
 
 }  // namespace
+
+void PlaceMatrixButton(DesignModel& model, int32_t page, const MatrixItem& matrix) {
+  const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
+  if (button >= 0) model.buttons[static_cast<size_t>(button)].rect = MatrixButtonCell(matrix);
+}
 
 Rect MapMember(const Rect& member, const Rect& from, const Rect& to, int32_t handle) {
   if (Moving(handle)) {
@@ -117,6 +112,7 @@ void WriteBackItem(DesignModel& model, int32_t page, ItemKind kind, int32_t slot
       return;
     }
     case ItemKind::kButton:
+      // The button of a matrix follows its matrix and is never dragged itself.
       if (!IsMatrixButton(model, page, slot)) model.buttons[s].rect = r;
       return;
     case ItemKind::kPanel:

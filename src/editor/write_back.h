@@ -17,6 +17,10 @@ namespace rivo {
 // coordinate mapped linearly in a resize.
 Rect MapMember(const Rect& member, const Rect& from, const Rect& to, int32_t handle);
 
+// Puts the button of `matrix` (the model of its cells) on its bottom-right
+// cell.
+void PlaceMatrixButton(DesignModel& model, int32_t page, const MatrixItem& matrix);
+
 // Stores `r` as the rectangle of the item (kind, slot) on `page`.
 void WriteBackItem(DesignModel& model, int32_t page, ItemKind kind, int32_t slot, Rect r,
                    int32_t handle);

@@ -52,9 +52,20 @@ Rect MatrixButtonCell(const MatrixItem& matrix) {
   const Rect& r = matrix.rect;
   const int32_t columns = std::clamp(matrix.output_count, 1, MatrixItem::kMaxOutputs);
   const int32_t rows = std::clamp(matrix.input_count, 1, MatrixItem::kMaxInputs);
-  return Rect{r.right - r.Width() / columns + matrix.spacing_x / 2,
-              r.bottom - r.Height() / rows + matrix.spacing_y / 2, r.right - matrix.spacing_x / 2,
-              r.bottom - matrix.spacing_y / 2};
+  Rect cell{r.right - r.Width() / columns + matrix.spacing_x / 2,
+            r.bottom - r.Height() / rows + matrix.spacing_y / 2, r.right - matrix.spacing_x / 2,
+            r.bottom - matrix.spacing_y / 2};
+  // A spacing as wide as a cell would turn the button inside out: it keeps
+  // 2 units about the cell's centre instead.
+  if (cell.Width() < 2) {
+    cell.left = r.right - r.Width() / columns / 2 - 1;
+    cell.right = cell.left + 2;
+  }
+  if (cell.Height() < 2) {
+    cell.top = r.bottom - r.Height() / rows / 2 - 1;
+    cell.bottom = cell.top + 2;
+  }
+  return cell;
 }
 
 }  // namespace rivo

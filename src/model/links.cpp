@@ -80,4 +80,10 @@ bool IsSliderKnob(const DesignModel& model, int32_t page, int32_t slot) {
          SubItemOf(model, page, group, ItemKind::kButton) == slot;
 }
 
+bool IsMatrixButton(const DesignModel& model, int32_t page, int32_t slot) {
+  const int32_t group = model.buttons[static_cast<size_t>(slot)].group;
+  return ControlOfGroup(model, page, group, ItemKind::kMatrix) >= 0 &&
+         SubItemOf(model, page, group, ItemKind::kButton) == slot;
+}
+
 }  // namespace rivo

@@ -28,5 +28,8 @@ void TryButtonInDesign(DesignModel& model, int32_t page, int32_t slot, Point poi
 
 // Whether button `slot` is the knob of a slider of `page`.
 bool IsSliderKnob(const DesignModel& model, int32_t page, int32_t slot);
+// Whether button `slot` is the button of a matrix of `page` (the model of
+// its cells).
+bool IsMatrixButton(const DesignModel& model, int32_t page, int32_t slot);
 
 }  // namespace rivo

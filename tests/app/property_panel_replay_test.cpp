@@ -1,0 +1,479 @@
+// The right column of "UI Design" as a user works it, written as event
+// scripts: the side tabs, rows of every type on every kind, the link panel
+// on a Signal and on a matrix line (nodes played by the simulator), the
+// project settings and a picture whose name is taken; checked in the
+// designs the scripts save and, where it shows, in the frame.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+#include "app/workspace.h"
+#include "editor/canvas.h"
+#include "model/control_items.h"
+#include "model/item_fields.h"
+#include "model/matrix_item.h"
+#include "model/new_items.h"
+#include "model/start_up_templates.h"
+#include "node_simulator/node_line.h"
+#include "node_simulator/node_simulator.h"
+#include "platform/picture.h"
+#include "platform/text_file.h"
+#include "project/project_file.h"
+#include "replay_fixture.h"
+#include "support/model_builder.h"
+#include "support/test_pictures.h"
+
+namespace rivo {
+namespace {
+
+// The right panel of the 1920 x 1080 window and its side tabs.
+constexpr int kPanelLeft = 1525;
+constexpr int kPanelTop = 30;
+const std::string kSettingTab = "click 1513 64\n";
+const std::string kLinkTab = "click 1513 134\n";
+
+class PropertyPanelReplay : public Replay {
+ protected:
+  // The canvas beside the open panel.
+  PropertyPanelReplay() : canvas(FitCanvas(Rect{30, 115, 1520, 1075}, 1920, 1080)) {}
+
+  // A design made by `build` on a fresh model, saved as the start of a run.
+  std::string Design(const std::function<void(DesignModel&)>& build) {
+    Workspace workspace(scratch.path());
+    // The tools make items as the designer's do.
+    ApplyStartUpTemplates(workspace.model->templates, workspace.settings, workspace.translation);
+    build(*workspace.model);
+    const ProjectEnv env = workspace.ProjectEnvironment();
+    PrepareDesignForSave(*workspace.model, env);
+    const std::string path = File("start.txt");
+    EXPECT_TRUE(SaveProject(path, *workspace.model, env));
+    return path;
+  }
+  // A design of one item of `kind` covering `r`; its slot in `slot`.
+  std::string OneItem(ItemKind kind, const Rect& r, int32_t& slot) {
+    return Design([&](DesignModel& model) {
+      slot = testing::AddItem(model, 0, kind);
+      *FieldsOf(model, kind, slot).rect = r;
+    });
+  }
+  // Places an item of `kind` as the toolbox does, centred on (x, y); its
+  // slot.
+  static int32_t Place(DesignModel& model, ItemKind kind, int32_t x, int32_t y) {
+    ItemTemplates tools = model.templates;
+    Selection selection;
+    const int32_t free = FindFreeSlot(model, kind);
+    EXPECT_TRUE(PlaceNewItem(model, 0, kind, Point{x, y}, tools, "Panel", selection));
+    return free;
+  }
+
+  // A design of one item placed as the toolbox places it, centred on
+  // (x, y): the file, the item's slot and its rectangle.
+  struct Placed {
+    std::string design;
+    int32_t slot = -1;
+    Rect rect;
+  };
+  Placed OnePlaced(ItemKind kind, int32_t x, int32_t y) {
+    Placed placed;
+    placed.design = Design([&](DesignModel& model) {
+      placed.slot = Place(model, kind, x, y);
+      placed.rect = *FieldsOf(model, kind, placed.slot).rect;
+    });
+    return placed;
+  }
+  // Two clicks near the top-left corner of `r`: the first selects the
+  // group of a composite, the second the item inside it.
+  std::string Member(const Rect& r) const {
+    return Click(r.left + 3, r.top + 3) + Click(r.left + 3, r.top + 3);
+  }
+
+  // Runs `script` on `project` and loads the design it saved last.
+  DesignModel& Saved(const std::string& script, const std::string& project,
+                     std::optional<Ipv4> bind = std::nullopt) {
+    const std::string end = File("end.txt");
+    EXPECT_EQ(Run(script + "save " + end + "\n", project, bind), 0) << err.str();
+    saved = std::make_unique<Workspace>(scratch.path());
+    ReadReport report;
+    EXPECT_TRUE(LoadProject(end, *saved->model, saved->ProjectEnvironment(), report));
+    return *saved->model;
+  }
+
+  // A click on design point (x, y).
+  std::string Click(int32_t x, int32_t y) const {
+    return "click " + std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y)) + "\n";
+  }
+  // A click on row `row` of the panel, `x` pixels right of its left edge
+  // (the value column begins at 160).
+  static std::string Row(int row, int x = 250) {
+    return "click " + std::to_string(kPanelLeft + x) + " " +
+           std::to_string(kPanelTop + 22 * row + 11) + "\n";
+  }
+  // The edit box of row `row`: what it holds is replaced by `typed`.
+  static std::string Edit(int row, const std::string& typed, int x = 250) {
+    std::string script = Row(row, x);
+    for (int i = 0; i < 16; ++i) script += "key Backspace\n";
+    return script + "type " + typed + "\nkey Enter\n";
+  }
+
+  const Canvas canvas;
+  std::unique_ptr<Workspace> saved;
+};
+
+// ---- Rows of every type, kind by kind ----
+
+// Rectangle rows: 1 X, 3 Width, 7 IP, 8 Port, 10..13 fill modes, 14 Fill
+// Color, 17 Transparency.
+TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
+  int32_t slot = -1;
+  const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
+  const std::string script = kSettingTab + Click(500, 350) + Edit(1, "100") + Edit(3, "300") +
+                             Row(11) + Edit(14, "1,2,3") + Row(17, 295) +
+                             Edit(7, "10\xE3\x80\x82" "0.0,9") + Edit(8, "5000") + Edit(1, "7") +
+                             "key ctrl+z\n";
+  const RectItem& rect = Saved(script, design).rects[static_cast<size_t>(slot)];
+  EXPECT_EQ(rect.rect, (Rect{100, 300, 400, 400})) << "Ctrl+Z took back the last edit alone";
+  EXPECT_EQ(rect.picture_box_address, Ipv4::FromOctets(10, 0, 0, 9)) << "the full-width stop";
+  EXPECT_EQ(rect.picture_box_port, 5000);
+  EXPECT_EQ(rect.fill.mode, kFillVerticalGradient);
+  EXPECT_EQ(rect.fill.colour, Rgb(1, 2, 3));
+  EXPECT_EQ(rect.fill.transparency, 50);
+}
+
+// Text rows: 6 Content, 7 Text Height, 8 Text Color, 14 Angle 90, 18 Time.
+TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
+  int32_t slot = -1;
+  const std::string design = OneItem(ItemKind::kText, Rect{400, 300, 600, 330}, slot);
+  const DesignModel& model = Saved(kSettingTab + Click(500, 315) + Edit(6, "Hello") +
+                                       Edit(7, "40") + Edit(8, "9.8.7") + Row(14),
+                                   design);
+  const TextItem& text = model.texts[static_cast<size_t>(slot)];
+  EXPECT_EQ(text.text, "Hello");
+  EXPECT_EQ(text.text_height, 40);
+  EXPECT_EQ(text.colour, Rgb(9, 8, 7)) << "dots between the numbers";
+  EXPECT_EQ(text.angle, 90);
+  // 200 x 40 about the centre (500, 320) turns into 40 x 200.
+  EXPECT_EQ(text.rect, (Rect{480, 220, 520, 420}));
+
+  const DesignModel& clock = Saved(kSettingTab + Click(500, 315) + Row(18), design);
+  EXPECT_EQ(clock.texts[static_cast<size_t>(slot)].clock_type, kClockTime);
+  EXPECT_EQ(clock.texts[static_cast<size_t>(slot)].text.size(), 8u) << "hh:mm:ss";
+}
+
+// Button rows: 7 Group Button, 10 Click, 13 Show Text, 15 state choice,
+// then with the text shown 17 Text and the fill after the text's rows.
+TEST_F(PropertyPanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
+  int32_t slot = -1;
+  const std::string design = Design([&](DesignModel& model) {
+    slot = testing::AddItem(model, 0, ItemKind::kButton);
+    model.buttons[static_cast<size_t>(slot)].rect = Rect{400, 300, 600, 400};
+    model.buttons[static_cast<size_t>(slot)].mode = kButtonUpDown;
+  });
+  // Rows with the text shown: 17 Text, 18 Content, ..., 29 Position/Size,
+  // 30..33, 34 Fill, 35..38 modes, 39 Fill Color.
+  const std::string script = kSettingTab + Click(500, 350) + Row(10) + Edit(7, "5") + Row(13) +
+                             Row(15, 300) + Edit(18, "Pushed") + Edit(39, "255,0,0");
+  const ButtonItem& button = Saved(script, design).buttons[static_cast<size_t>(slot)];
+  EXPECT_EQ(button.link, 5);
+  EXPECT_EQ(button.mode, kButtonToggle) << "a grouped button toggles";
+  EXPECT_TRUE(button.text_enabled);
+  EXPECT_EQ(button.default_state, 1);
+  EXPECT_EQ(button.states[1].text.text, "Pushed");
+  EXPECT_EQ(button.states[1].fill.colour, Rgb(255, 0, 0));
+  EXPECT_NE(button.states[0].fill.colour, Rgb(255, 0, 0)) << "the other state is left";
+}
+
+// Slider rows: 6 Horizontal, 9 Show Text, 10 Min Value, 12 Divide, 13
+// Channel, 22 Transparency.
+TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds) {
+  const auto [design, slot, bar] = OnePlaced(ItemKind::kSlider, 960, 540);
+  ASSERT_LT(bar.Width(), bar.Height()) << "the tool makes a standing bar";
+  const std::string script = kSettingTab + Member(bar) + Row(6) + Row(9) + Edit(10, "5.0") +
+                             Edit(12, "10") + Edit(13, "2");
+  const DesignModel& model = Saved(script, design);
+  const SliderItem& slider = model.sliders[static_cast<size_t>(slot)];
+  EXPECT_EQ(slider.mode, kControlHorizontal);
+  EXPECT_EQ(slider.rect.Width(), bar.Height());
+  EXPECT_TRUE(slider.caption_enabled);
+  EXPECT_EQ(slider.steps, 10);
+  // The channel makes it an audio-mix control, whose range it sets.
+  EXPECT_EQ(slider.channel, 2);
+  EXPECT_TRUE(slider.fractional);
+  EXPECT_FLOAT_EQ(slider.maximum, 1.0f);
+  EXPECT_EQ(slider.command.data, "{SetAoMixWeight;2:$data}");
+
+  const DesignModel& whole = Saved(kSettingTab + Member(bar) + Edit(10, "5"), design);
+  EXPECT_FALSE(whole.sliders[static_cast<size_t>(slot)].fractional) << "5 is a whole number";
+  EXPECT_FLOAT_EQ(whole.sliders[static_cast<size_t>(slot)].minimum, 5.0f);
+}
+
+// Get Back rows: 8 Knob, 11 Max Value, 12 Start Angle, 13 Sweep Angle.
+TEST_F(PropertyPanelReplay, AGetBackBecomesAKnobWithItsAnglesLimited) {
+  const auto [design, slot, bar] = OnePlaced(ItemKind::kGetBack, 960, 540);
+  const std::string script =
+      kSettingTab + Member(bar) + Row(8) + Edit(11, "200") + Edit(12, "400") + Edit(13, "90");
+  const ListenItem& meter = Saved(script, design).get_backs[static_cast<size_t>(slot)];
+  EXPECT_EQ(meter.mode, kControlKnob);
+  EXPECT_EQ(meter.rect.Width(), meter.rect.Height());
+  EXPECT_FLOAT_EQ(meter.maximum, 200.0f);
+  EXPECT_EQ(meter.start_angle, 359);
+  EXPECT_EQ(meter.total_angle, 90);
+}
+
+// Signal rows: 9 Enable Scroll Bar, 10 Window per Page, 13 Text Offset X;
+// with the scroll bar off 20 Label, 21 its Width.
+TEST_F(PropertyPanelReplay, ASignalsWindowsOffsetsAndLabel) {
+  int32_t slot = -1;
+  const std::string design = OneItem(ItemKind::kSignal, Rect{300, 300, 900, 500}, slot);
+  const std::string script = kSettingTab + Click(600, 400) + Edit(10, "20") + Edit(13, "-5") +
+                             Row(9) + Edit(21, "100");
+  const PreviewItem& signal = Saved(script, design).signals[static_cast<size_t>(slot)];
+  EXPECT_EQ(signal.windows_per_page, 16);
+  EXPECT_EQ(signal.text_offset_x, -5) << "an offset is typed as text";
+  EXPECT_FALSE(signal.scroll_bar_enabled);
+  EXPECT_EQ(signal.label.cell_width, 100);
+}
+
+// List rows: 6 Page Switch, 8 Item Height, 12 Center Align, 17 Button,
+// 22 Sel Transparency.
+TEST_F(PropertyPanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
+  int32_t slot = -1;
+  const std::string design = Design([&](DesignModel& model) {
+    model.page_count = 3;
+    model.pages[1].name = "Lobby";
+    model.pages[2].name = "Hall";
+    slot = testing::AddItem(model, 0, ItemKind::kList);
+    model.lists[static_cast<size_t>(slot)].rect = Rect{300, 300, 450, 700};
+  });
+  const std::string script = kSettingTab + Click(350, 400) + Row(6) + Edit(8, "50") + Row(12) +
+                             Row(17) + Row(22, 255);
+  const ListItem& list = Saved(script, design).lists[static_cast<size_t>(slot)];
+  EXPECT_TRUE(list.page_switch);
+  ASSERT_EQ(list.rows.size(), 2u);
+  EXPECT_EQ(list.rows[0].text, "Lobby");
+  EXPECT_EQ(list.item_height, 50);
+  EXPECT_EQ(list.align, 1);
+  EXPECT_TRUE(list.button_enabled);
+  EXPECT_EQ(list.rect.Width(), 200) << "room for the buttons";
+  EXPECT_EQ(list.selection_transparency, 10);
+}
+
+// Matrix rows: 6 Rows, 7 Columes, 8 Audio, 12 Space X, 17 Hide.
+TEST_F(PropertyPanelReplay, AMatrixsLinesSignalsSpacingAndToolBar) {
+  const auto [design, slot, grid] = OnePlaced(ItemKind::kMatrix, 700, 500);
+  const std::string script = kSettingTab + Member(grid) + Edit(6, "100") + Edit(7, "3") + Row(8) +
+                             Edit(12, "20") + Row(17);
+  const DesignModel& model = Saved(script, design);
+  const MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
+  EXPECT_EQ(matrix.input_count, 64);
+  EXPECT_EQ(matrix.output_count, 3);
+  EXPECT_EQ(matrix.inputs[63].texts[0], "Input64");
+  EXPECT_EQ(matrix.mode & kMatrixAudio, kMatrixAudio);
+  EXPECT_EQ(matrix.spacing_x, 20);
+  EXPECT_FALSE(matrix.tool_bar_enabled);
+  // The button, the model of a cell, connects the audio when pushed.
+  const ButtonItem* cell = nullptr;
+  for (const DrawEntry& entry : model.pages[0].draw) {
+    if (entry.kind == ItemKind::kButton) cell = &model.buttons[static_cast<size_t>(entry.slot)];
+  }
+  ASSERT_NE(cell, nullptr);
+  EXPECT_EQ(cell->states[1].commands[0].data, "{SetAudios;$X_CD1;0|$Y_CD1}")
+      << "the file keeps the commands closed up";
+  EXPECT_EQ(cell->rect, MatrixButtonCell(matrix));
+}
+
+// Panel rows: 6 Clone Panel, 7 Screen Edge, 10 dock Left, 15 Button Size,
+// 24 Title OSD.
+TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
+  int32_t slot = -1;
+  int32_t other = -1;
+  Rect r;
+  const std::string design = Design([&](DesignModel& model) {
+    other = Place(model, ItemKind::kPanel, 1500, 800);
+    slot = Place(model, ItemKind::kPanel, 600, 400);
+    r = model.panels[static_cast<size_t>(slot)].rect;
+  });
+  const int32_t x = (r.left + r.right) / 2;
+  const int32_t y = (r.top + r.bottom) / 2;
+  // The panel picker of "Clone Panel" stands beside the right panel,
+  // centred on the row: a header and the other panel's row.
+  const std::string pick_other = Row(6) + "click 1385 184\n";
+  const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row(7) + Row(10) +
+                             Edit(15, "5") + Row(24) + pick_other;
+  const DesignModel& model = Saved(script, design);
+  const PanelItem& panel = model.panels[static_cast<size_t>(slot)];
+  EXPECT_EQ(panel.mode, 1) << "no screen edge";
+  EXPECT_EQ(panel.tool_bar.mode, 1);
+  EXPECT_EQ(panel.tool_bar.button_size, 20);
+  EXPECT_TRUE(panel.features[kFeatureOsd]);
+  EXPECT_EQ(panel.clone, model.panels[static_cast<size_t>(other)].uuid);
+  const Rect* tool_bar = nullptr;
+  for (const DrawEntry& entry : model.pages[0].draw) {
+    const RectItem& rect = model.rects[static_cast<size_t>(entry.slot)];
+    if (entry.kind == ItemKind::kRectangle && rect.fill.group == panel.group) tool_bar = &rect.rect;
+  }
+  ASSERT_NE(tool_bar, nullptr);
+  EXPECT_EQ(tool_bar->right, panel.rect.left) << "docked left, outside the panel";
+  EXPECT_EQ(tool_bar->top, panel.rect.top);
+  EXPECT_EQ(tool_bar->bottom, panel.rect.bottom);
+}
+
+// ---- The link panel ----
+
+TEST_F(PropertyPanelReplay, ASignalTakesItsSignalGroupsAndNamesItsLabelsAfterThem) {
+  int32_t slot = -1;
+  const std::string design = Design([&](DesignModel& model) {
+    for (const char* name : {"Cams", "Desks", "Halls"}) {
+      SignalGroup group;
+      group.name = name;
+      ASSERT_TRUE(model.signal_groups.push_back(group));
+    }
+    slot = testing::AddItem(model, 0, ItemKind::kSignal);
+    model.signals[static_cast<size_t>(slot)].rect = Rect{300, 300, 900, 500};
+  });
+  // Row 0 is the header: "Select All" in its right half; rows 1 to 3 the
+  // groups.
+  const std::string script = kLinkTab + Click(600, 400) + Row(0, 300) + Row(2, 100) +
+                             "shot " + File("signal.png") + "\n";
+  const PreviewItem& signal = Saved(script, design).signals[static_cast<size_t>(slot)];
+  EXPECT_TRUE(signal.signal_groups[0]);
+  EXPECT_FALSE(signal.signal_groups[1]);
+  EXPECT_TRUE(signal.signal_groups[2]);
+  ASSERT_EQ(signal.label.entries.size(), 2u);
+  EXPECT_EQ(signal.label.entries[0].text, "Cams");
+  EXPECT_EQ(signal.label.entries[1].text, "Halls");
+  // The frame shows the groups, the one left out unticked.
+  const std::optional<Picture> frame = Picture::Load(File("signal.png"));
+  ASSERT_TRUE(frame);
+  const auto mark = [&](int row) {
+    return frame->PixelAt(kPanelLeft + 12, kPanelTop + 22 * row + 11);
+  };
+  EXPECT_EQ(mark(1), 0xFF23FF95u) << "ticked";
+  EXPECT_NE(mark(2), 0xFF23FF95u) << "left out";
+}
+
+// The nodes of the output list: a control panel, then two decoders.
+class LinkReplay : public PropertyPanelReplay {
+ protected:
+  LinkReplay() {
+    for (const char* line : {"kind=panel ip=127.0.0.41", "kind=decoder ip=127.0.0.51",
+                             "kind=decoder ip=127.0.0.52"}) {
+      options.nodes.push_back(*sim::ParseNodeLine(line, nullptr));
+    }
+  }
+  // The bind address dialog answered, and time for the start-up scan.
+  static std::string Started() { return "key Enter\ntick 20\n"; }
+  // Row `row` of the list under the link panel's rows.
+  static std::string ListRow(int row) {
+    return "click 1600 " + std::to_string(299 + 22 * (row + 1) + 11) + "\n";
+  }
+  sim::SimulatorOptions options;
+};
+
+TEST_F(LinkReplay, ASliderAndAMatrixOutputTakeTheirNodesFromTheOutputList) {
+  sim::NodeSimulator simulator(options);
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+  int32_t slider = -1;
+  int32_t matrix = -1;
+  Rect bar;
+  Rect grid;
+  const std::string design = Design([&](DesignModel& model) {
+    slider = Place(model, ItemKind::kSlider, 300, 500);
+    matrix = Place(model, ItemKind::kMatrix, 1000, 500);
+    bar = model.sliders[static_cast<size_t>(slider)].rect;
+    grid = model.matrices[static_cast<size_t>(matrix)].rect;
+  });
+  // The second column's title, above the matrix.
+  const int32_t column_x = grid.left + grid.Width() / 4 + 5;
+  const int32_t title_y = grid.top - 10;
+  const std::string script =
+      Started() + kLinkTab + Member(bar) + ListRow(0) + ListRow(2) + Member(grid) +
+      Click(column_x, title_y) + ListRow(1) +
+      Row(2) + "key End\ntype Main\ntype ;\ntype Wall\nkey Enter\n";
+  const DesignModel& model = Saved(script, design, Ipv4::FromOctets(127, 0, 0, 1));
+  const SliderItem& s = model.sliders[static_cast<size_t>(slider)];
+  EXPECT_EQ(s.address, Ipv4::FromOctets(127, 0, 0, 52)) << "the control panel is no choice";
+  EXPECT_EQ(s.command.data, "{SetAoMixWeight;-1:$data}");
+  const MatrixLine& line = model.matrices[static_cast<size_t>(matrix)].outputs[1];
+  EXPECT_EQ(line.address, Ipv4::FromOctets(127, 0, 0, 51));
+  EXPECT_EQ(line.texts[1], "101");
+  EXPECT_EQ(line.texts[2], "0,0,1920,1080");
+  EXPECT_EQ(line.texts[0], "Output2MainWall") << "the separator of the line's fields is refused";
+}
+
+TEST_F(PropertyPanelReplay, AMatrixInputLineTakesAnInputFromTheInputList) {
+  int32_t matrix = -1;
+  Rect grid;
+  const std::string design = Design([&](DesignModel& model) {
+    for (int i = 1; i <= 2; ++i) {
+      InputNode input;
+      input.address = Ipv4::FromOctets(10, 0, 0, static_cast<uint32_t>(i));
+      input.name = "Cam " + std::to_string(i);
+      input.main_stream = "udp://224.168.0." + std::to_string(i) + ":5000";
+      ASSERT_TRUE(model.inputs.push_back(input));
+    }
+    matrix = Place(model, ItemKind::kMatrix, 1000, 500);
+    grid = model.matrices[static_cast<size_t>(matrix)].rect;
+  });
+  // The first row's title, left of the matrix.
+  const std::string script = kLinkTab + Member(grid) + Click(grid.left - 5, grid.top + 5) +
+                             "click 1600 " + std::to_string(299 + 22 * 2 + 11) + "\n";
+  const DesignModel& model = Saved(script, design);
+  const MatrixLine& line = model.matrices[static_cast<size_t>(matrix)].inputs[0];
+  EXPECT_EQ(line.address, Ipv4::FromOctets(10, 0, 0, 2));
+  EXPECT_EQ(line.texts[0], "Cam 2");
+  EXPECT_EQ(line.texts[1], model.inputs[1].main_stream) << "its main stream";
+}
+
+// ---- Project settings and pictures ----
+
+// Rows: 1 Width, 2 Height, 5 Min Button, 7 Global Font, 8 Backgroud
+// Picture, 14 the login dialog's Fill Color.
+TEST_F(PropertyPanelReplay, TheProjectsSizeButtonsFontAndLoginBackgroundKeepOtherPictures) {
+  testing::TempDir elsewhere;
+  testing::WriteSolidPicture(elsewhere.File("bk.png"), 64, 36, PictureFormat::kPng);
+  home.Write("data/bk.png", "the background another design uses");
+  const std::string design = Design([](DesignModel& model) {
+    model.ui.system_buttons = kSysExitButton | kSysMinimiseButton;
+  });
+  const std::string script = kSettingTab + Edit(1, "640") + Edit(2, "700") + Row(5) +
+                             Edit(7, "SimHei") + Row(8) + "type " + elsewhere.File("bk.png") +
+                             "\nkey Enter\n" + Edit(14, "1,2,3") + "shot " + File("project.png") +
+                             "\n";
+  const DesignModel& model = Saved(script, design);
+  EXPECT_EQ(model.ui.design_width, 800);
+  EXPECT_EQ(model.ui.design_height, 700);
+  EXPECT_EQ(model.ui.system_buttons, kSysExitButton);
+  EXPECT_EQ(model.ui.font, "SimHei");
+  EXPECT_EQ(model.login.background_picture, "bk_2.png");
+  EXPECT_EQ(model.login.fill.colour, Rgb(1, 2, 3));
+  EXPECT_EQ(home.Read("data/bk.png"), "the background another design uses");
+
+  // The canvas took the design's new shape: 800 x 700 beside the panel.
+  const std::optional<Picture> frame = Picture::Load(File("project.png"));
+  ASSERT_TRUE(frame);
+  const Canvas narrow = FitCanvas(Rect{30, 115, 1520, 1075}, 800, 700);
+  EXPECT_EQ(frame->PixelAt(narrow.rect.right - 1, 600), 0xFF00FFFFu) << "the canvas frame";
+}
+
+TEST_F(PropertyPanelReplay, APicturesNameTakenByAnotherFileGetsAFreeName) {
+  testing::TempDir elsewhere;
+  testing::WriteSolidPicture(elsewhere.File("logo.png"), 40, 30, PictureFormat::kPng);
+  home.Write("data/logo.png", "the logo the panels use");
+  int32_t slot = -1;
+  const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
+  // Row 16 is "Picture Name".
+  const std::string choose = Row(16) + "type " + elsewhere.File("logo.png") + "\nkey Enter\n";
+  Saved(kSettingTab + Click(500, 350) + choose, design);
+  // The picture is in the program folder the script ran in.
+  const std::string saved_file = scratch.Read("end.txt");
+  EXPECT_NE(saved_file.find("Mode=3\r\n"), std::string::npos);
+  EXPECT_NE(saved_file.find("Pic=logo_2.png\r\n"), std::string::npos);
+  EXPECT_EQ(home.Read("data/logo.png"), "the logo the panels use");
+  EXPECT_TRUE(Picture::Load(home.File("data/logo_2.png")));
+}
+
+}  // namespace
+}  // namespace rivo
