@@ -30,9 +30,6 @@ void LinkSearchBox(DesignModel& model, int32_t rect, int32_t uuid) {
   r.picture_box_port = 0;
 }
 
-namespace {
-
-// Shows or hides the linked layers of `button` on `page`.
 void ShowLinkedLayers(DesignModel& model, int32_t page, const ButtonItem& button, bool shown) {
   Page& p = model.pages[static_cast<size_t>(page)];
   for (size_t position = 0; position < p.draw.size(); ++position) {
@@ -41,8 +38,6 @@ void ShowLinkedLayers(DesignModel& model, int32_t page, const ButtonItem& button
     p.draw[position].hidden = !shown;
   }
 }
-
-}  // namespace
 
 void TryButtonInDesign(DesignModel& model, int32_t page, int32_t slot, Point point) {
   if (page < 0 || page >= model.page_count) return;
@@ -61,6 +56,12 @@ void TryButtonInDesign(DesignModel& model, int32_t page, int32_t slot, Point poi
     default:
       break;
   }
+  ApplyButtonState(model, page, slot);
+}
+
+void ApplyButtonState(DesignModel& model, int32_t page, int32_t slot) {
+  if (page < 0 || page >= model.page_count) return;
+  const ButtonItem& button = model.buttons[static_cast<size_t>(slot)];
   const bool pushed = button.default_state == 1;
   if (pushed && button.link != -1) {
     ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t other) {
