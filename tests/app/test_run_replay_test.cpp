@@ -140,6 +140,7 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
 
   std::string script = start + "click " + TitleButton(kButtonRunTest) + "\nkey Enter\n";
   script += "click 150 150\nclick 350 150\n";           // A, then B of the same link
+  script += "click " + TitleButton(kButtonExit) + "\n";  // the run covers the title bar
   script += "drag 1000 400 1000 700\n";                  // the slider's knob
   script += "tick\nshot " + File("closed.png") + "\n";
   script += "click 1450 533\n";                          // the panel's chevron
