@@ -28,6 +28,11 @@ constexpr Point kOpenPageListTab{317, 150};
 constexpr Point kRunTest{1476, 13};
 constexpr Rect kToggle{20, 20, 120, 80};
 
+// Milliseconds, three runs, their mean and spread.
+void Measured(benchmark::internal::Benchmark* benchmark) {
+  benchmark->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
 struct BusyDesign : bench::BenchWindow {
   BusyDesign() : BenchWindow("rivo-page-list-bench") {
     Build(*workspace->model);
@@ -84,10 +89,7 @@ void BM_OpenThePageList(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(BM_OpenThePageList)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_OpenThePageList)->Apply(Measured);
 
 // Every page's thumbnail painted, as a list showing them all would.
 void BM_PaintAllThumbnails(benchmark::State& state) {
@@ -109,10 +111,7 @@ void BM_PaintAllThumbnails(benchmark::State& state) {
     items += workspace.model->pages[static_cast<size_t>(p)].draw.size();
   state.counters["items"] = static_cast<double>(items);
 }
-BENCHMARK(BM_PaintAllThumbnails)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_PaintAllThumbnails)->Apply(Measured);
 
 // With the list open, an edit (a nudge of an item of page 1) and the frame
 // after it: one thumbnail is painted again.
@@ -140,10 +139,7 @@ void BM_FrameAfterAnEditWithTheListOpen(benchmark::State& state) {
   state.counters["thumbnails_per_edit"] =
       static_cast<double>(design.Paints() - before) / static_cast<double>(step);
 }
-BENCHMARK(BM_FrameAfterAnEditWithTheListOpen)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_FrameAfterAnEditWithTheListOpen)->Apply(Measured);
 
 // In a test run of the busy design, a press and release on the toggle and
 // the frame that shows it pushed or back to normal.
@@ -160,9 +156,6 @@ void BM_TestRunPressToFrame(benchmark::State& state) {
     design.window->Compose(frame);
   }
 }
-BENCHMARK(BM_TestRunPressToFrame)
-    ->Unit(benchmark::kMillisecond)
-    ->Repetitions(3)
-    ->ReportAggregatesOnly(true);
+BENCHMARK(BM_TestRunPressToFrame)->Apply(Measured);
 
 }  // namespace

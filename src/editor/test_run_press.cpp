@@ -84,24 +84,7 @@ bool TestRun::PressOwnerChevron(int32_t page, int32_t group, const Rect& owner, 
 
 void TestRun::PressButton(int32_t page, int32_t slot, Point design) {
   ButtonItem& button = run_.buttons[static_cast<size_t>(slot)];
-  const Rect& r = button.rect;
-  switch (button.mode) {
-    case kButtonToggle:
-      // A button of a link group stays pushed until another one is.
-      button.default_state = button.link != -1 || button.default_state == 0 ? 1 : 0;
-      break;
-    case kButtonClick:
-      button.default_state = 1;
-      break;
-    case kButtonLeftRight:
-      button.default_state = design.x >= (r.left + r.right) / 2 ? 1 : 0;
-      break;
-    case kButtonUpDown:
-      button.default_state = design.y >= (r.top + r.bottom) / 2 ? 1 : 0;
-      break;
-    default:
-      break;
-  }
+  button.default_state = StateAfterPress(button, design, PressRules::kPanel);
   ApplyButtonState(run_, page, slot);
   pressed_ = ButtonPress{page, slot};
   if (IsSliderKnob(run_, page, slot)) {
