@@ -157,7 +157,7 @@ void DesignScreen::OnMouseMove(Point at) {
 
 void DesignScreen::OnLeftDown(Point at) {
   if (test_run_) return test_run_->Press(at);
-  if (PressArrangeBar(at) || left_lists_.Press(at)) return;
+  if (left_lists_.PressTab(at) || PressArrangeBar(at) || left_lists_.Press(at)) return;
   gestures_.Press(at);
 }
 
