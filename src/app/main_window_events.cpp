@@ -26,6 +26,7 @@ bool EndsWithEither(const std::string& path, const char* lower, const char* uppe
 bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
   switch (event.type) {
     case EventType::kTimer:
+      if (event.id == kRenderTimer && Current().OnRenderTick()) repaint_.Invalidate();
       if (event.id == kRenderTimer && repaint_.Due()) PaintWindow();
       if (event.id == kDownloadTimer) OnDownloadTick();
       break;
@@ -77,6 +78,10 @@ void CMyRivoDesignerDlg::OnMouseMove(Point at) {
 }
 
 void CMyRivoDesignerDlg::OnLeftDown(Point at) {
+  if (Current().CoversWindow()) {
+    Current().OnLeftDown(at);
+    return;
+  }
   for (int b = 0; b < kTitleButtonCount; ++b) {
     if (b == kButtonRunTest && !OffersTestRun()) continue;
     if (layout_.title_buttons[static_cast<size_t>(b)].Contains(at)) {
@@ -127,8 +132,10 @@ bool CMyRivoDesignerDlg::OnTitleButton(int button) {
     case kButtonDownload:
       StartDownload();
       return true;
+    case kButtonRunTest:
+      if (OffersTestRun()) Current().OnRunTest();
+      return true;
     default:
-      // The test run belongs to the test-run code.
       return false;
   }
 }

@@ -233,6 +233,10 @@ void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
 void CMyRivoDesignerDlg::Compose(Surface& frame) {
   Painter painter(frame, paint_caches_);
   painter.FillRect(layout_.window, workspace_.settings.background);
+  if (Current().CoversWindow()) {
+    Current().Paint(painter);
+    return;
+  }
   PaintTitleArea(painter);
   PaintToolRow(painter);
   Current().Paint(painter);

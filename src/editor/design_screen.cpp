@@ -84,6 +84,10 @@ void DesignScreen::Paint(Painter& painter) const {
                      context_.system_icons,
                      nullptr,
                      clock_time_};
+  if (test_run_) {
+    test_run_->Paint(painter, paint, view_);
+    return;
+  }
   // The status captions: selected group, layer row and item.
   const Selection& selection = view_.selection;
   const int32_t uuid = ShownUuid(model, selection);
@@ -152,29 +156,46 @@ void DesignScreen::OnDesignReplaced() {
 
 void DesignScreen::OnMouseMove(Point at) {
   view_.mouse = at;
+  if (test_run_) return test_run_->Move(at);
   if (properties_.Drag(at)) return;
   if (left_lists_.Move(at)) return;
   gestures_.Move(at);
 }
 
 void DesignScreen::OnLeftDown(Point at) {
+  if (test_run_) return test_run_->Press(at);
   if (properties_.Press(at)) return;
-  if (PressArrangeBar(at) || left_lists_.Press(at)) return;
+  if (left_lists_.PressTab(at) || PressArrangeBar(at) || left_lists_.Press(at)) return;
   gestures_.Press(at);
 }
 
 void DesignScreen::OnLeftUp(Point at) {
+  if (test_run_) return test_run_->Release(at);
   if (properties_.Release()) return;
   if (left_lists_.Release()) return;
   gestures_.Release(at);
 }
 
 void DesignScreen::OnDoubleClick(Point at) {
+  // A run takes a quick second press as a press.
+  if (test_run_) return test_run_->Press(at);
   if (left_lists_.DoubleClick(at)) return;
   gestures_.DoubleClick(at);
 }
 
+void DesignScreen::OnRunTest() { test_run_ = StartTestRun(context_, view_, frame_.window); }
+
+void DesignScreen::EndTestRun() {
+  test_run_->KeepListRows(context_.model);
+  test_run_.reset();
+  view_.selection.Clear();
+}
+
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
+  if (test_run_) {
+    if (!test_run_->OnKey(event)) EndTestRun();
+    return true;
+  }
   if (event.key == Key::kCharacter && (keys_.ctrl || event.ctrl)) {
     switch (event.character) {
       case 'S':

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <ctime>
+#include <memory>
 
 #include "editor/edit_recorder.h"
 #include "editor/canvas_gestures.h"
 #include "editor/editor_view.h"
 #include "editor/page_list.h"
 #include "editor/property_panel.h"
+#include "editor/test_run.h"
 #include "model/arrange.h"
 #include "ui/screen.h"
 
@@ -33,6 +35,9 @@ class DesignScreen : public Screen {
   void OnToolPress(int k) override;
 
   bool OffersTestRun() const override { return true; }
+  void OnRunTest() override;
+  bool CoversWindow() const override { return test_run_ != nullptr; }
+  bool OnRenderTick() override { return test_run_ && test_run_->Tick(); }
   bool ConfirmClear() override;
   void Clear() override;
   void OnEnter(ScreenEntry how) override;
@@ -53,6 +58,8 @@ class DesignScreen : public Screen {
   EditorView& view() { return view_; }
   const Selection& selection() const { return view_.selection; }
   const LeftLists& left_lists() const { return left_lists_; }
+  // The test run under way, or null.
+  const TestRun* test_run() const { return test_run_.get(); }
   // The page list's rectangle, left of the canvas while it is open.
   const Rect& page_list() const { return page_list_; }
   // The right column: side tabs, property panel and link panel.
@@ -71,6 +78,8 @@ class DesignScreen : public Screen {
   void ExportSelection();
   // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
   void UndoOrRedo(bool redo);
+  // Esc in a test run: the design is shown as it was, with nothing selected.
+  void EndTestRun();
 
   ScreenContext& context_;
   ScreenFrame frame_;
@@ -82,6 +91,7 @@ class DesignScreen : public Screen {
   CanvasGestures gestures_;
   LeftLists left_lists_;
   PropertyPanel properties_;
+  std::unique_ptr<TestRun> test_run_;
   std::time_t clock_time_ = 0;
 };
 

@@ -476,13 +476,45 @@ void PaintList(PaintContext& context, const ListItem& list) {
   }
 }
 
-void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarPlace& tool_bar) {
+Rect ToolBarChevronBox(const Rect& screen, int side) {
+  const int cx = (screen.left + screen.right) / 2;
+  const int cy = (screen.top + screen.bottom) / 2;
+  switch (side) {
+    case 1:
+      return Rect{screen.left - 16, cy - 8, screen.left, cy + 8};
+    case 2:
+      return Rect{screen.right, cy - 8, screen.right + 16, cy + 8};
+    case 3:
+      return Rect{cx - 8, screen.top - 16, cx + 8, screen.top};
+    default:
+      return Rect{cx - 8, screen.bottom, cx + 8, screen.bottom + 16};
+  }
+}
+
+void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarPlace& tool_bar,
+                 const MatrixCells& cells) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
   const Rect screen = canvas.Map(matrix.rect);
   PaintBox(context, matrix.fill, screen);
   const int columns = std::clamp(matrix.output_count, 1, MatrixItem::kMaxOutputs);
   const int rows = std::clamp(matrix.input_count, 1, MatrixItem::kMaxInputs);
+  if (cells.button && cells.rows) {
+    const Rect button = canvas.Map(cells.button->rect);
+    for (int c = 0; c < columns; ++c) {
+      const int left = screen.left + c * screen.Width() / columns;
+      const int cell_width = screen.Width() / columns;
+      for (int r = 0; r < rows; ++r) {
+        const int top = screen.top + r * screen.Height() / rows;
+        const int cell_height = screen.Height() / rows;
+        const int x = left + (cell_width - button.Width()) / 2;
+        const int y = top + (cell_height - button.Height()) / 2;
+        const bool chosen = (*cells.rows)[static_cast<size_t>(c)] == r;
+        PaintBox(context, cells.button->states[chosen ? 1 : 0].fill,
+                 Rect{x, y, x + button.Width(), y + button.Height()});
+      }
+    }
+  }
   FontSpec font{context.InterfaceFace(), static_cast<int>(matrix.text_height * canvas.scale_y), 0,
                 false};
   const int width = screen.Width();

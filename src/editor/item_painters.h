@@ -33,7 +33,17 @@ struct ToolBarPlace {
 
 void PaintPanel(PaintContext& context, const PanelItem& panel, const ToolBarPlace& tool_bar);
 void PaintList(PaintContext& context, const ListItem& list);
-void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarPlace& tool_bar);
+// In a test run a matrix shows a cell button in every cell: its button's
+// normal box, or its pushed box in the row chosen in that column.
+struct MatrixCells {
+  const ButtonItem* button = nullptr;
+  const RunValues::MatrixRows* rows = nullptr;
+};
+void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarPlace& tool_bar,
+                 const MatrixCells& cells = {});
+// The 16 x 16 box outside side `side` (1 left, 2 right, 3 top, 4 bottom) of
+// a screen rectangle where a tool-bar chevron is drawn and pressed.
+Rect ToolBarChevronBox(const Rect& screen, int side);
 
 // The tool-bar preview over a panel's or matrix's tool-bar rectangle.
 void PaintPanelToolBar(PaintContext& context, const PanelItem& panel, const RectItem& tool_bar);

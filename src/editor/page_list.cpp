@@ -74,7 +74,6 @@ void LeftLists::PaintPageList(PaintContext& paint) const {
 }
 
 bool LeftLists::Press(Point at) {
-  if (PressTab(at)) return true;
   if (view_.page_list_shown && !view_.arrange_bar_shown) {
     if (const auto operation = PageOperationHit(list_, at)) {
       RunPageOperation(context_, view_, *operation);

@@ -21,8 +21,11 @@ class LeftLists {
 
   void Paint(PaintContext& paint) const;
 
-  // A press on the column: true when it was the column's (a tab, a list,
-  // the operations bar, the splitter).
+  // A press on a tab (which lies over anything beside the list): true when
+  // it was one.
+  bool PressTab(Point at);
+  // A press on the rest of the column: true when it was the column's (a
+  // list, the operations bar, the splitter).
   bool Press(Point at);
   // While the splitter is dragged: true.
   bool Move(Point at);
@@ -43,7 +46,6 @@ class LeftLists {
 
  private:
   bool AnyOpen() const { return view_.page_list_shown || view_.layer_list_shown; }
-  bool PressTab(Point at);
   bool PressPageList(Point at);
   void ShowCurrentPage();
   void Rename(const Rect& zone);

@@ -196,9 +196,17 @@ void PaintEntry(PaintContext& context, const DesignModel& model, int32_t page,
     case ItemKind::kList:
       PaintList(context, model.lists[s]);
       return;
-    case ItemKind::kMatrix:
-      PaintMatrix(context, model.matrices[s], ToolBarOf(model, page, model.matrices[s].group));
+    case ItemKind::kMatrix: {
+      const MatrixItem& matrix = model.matrices[s];
+      MatrixCells cells;
+      if (context.TestRun()) {
+        const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
+        if (button >= 0) cells = {&model.buttons[static_cast<size_t>(button)],
+                                  &context.run_values->RowsOf(entry.slot)};
+      }
+      PaintMatrix(context, matrix, ToolBarOf(model, page, matrix.group), cells);
       return;
+    }
     case ItemKind::kNone:
       return;
   }

@@ -30,9 +30,6 @@ void LinkSearchBox(DesignModel& model, int32_t rect, int32_t uuid) {
   r.picture_box_port = 0;
 }
 
-namespace {
-
-// Shows or hides the linked layers of `button` on `page`.
 void ShowLinkedLayers(DesignModel& model, int32_t page, const ButtonItem& button, bool shown) {
   Page& p = model.pages[static_cast<size_t>(page)];
   for (size_t position = 0; position < p.draw.size(); ++position) {
@@ -42,25 +39,33 @@ void ShowLinkedLayers(DesignModel& model, int32_t page, const ButtonItem& button
   }
 }
 
-}  // namespace
+int32_t StateAfterPress(const ButtonItem& button, Point point, PressRules rules) {
+  const Rect& r = button.rect;
+  const bool panel = rules == PressRules::kPanel;
+  switch (button.mode) {
+    case kButtonToggle:
+      return (panel && button.link != -1) || button.default_state == 0 ? 1 : 0;
+    case kButtonClick:
+      return panel ? 1 : button.default_state;
+    case kButtonLeftRight:
+      return point.x >= (r.left + r.right) / 2 ? 1 : 0;
+    case kButtonUpDown:
+      return point.y >= (r.top + r.bottom) / 2 ? 1 : 0;
+    default:
+      return button.default_state;
+  }
+}
 
 void TryButtonInDesign(DesignModel& model, int32_t page, int32_t slot, Point point) {
   if (page < 0 || page >= model.page_count) return;
   ButtonItem& button = model.buttons[static_cast<size_t>(slot)];
-  const Rect& r = button.rect;
-  switch (button.mode) {
-    case kButtonToggle:
-      button.default_state = button.default_state == 0 ? 1 : 0;
-      break;
-    case kButtonLeftRight:
-      button.default_state = point.x >= (r.left + r.right) / 2 ? 1 : 0;
-      break;
-    case kButtonUpDown:
-      button.default_state = point.y >= (r.top + r.bottom) / 2 ? 1 : 0;
-      break;
-    default:
-      break;
-  }
+  button.default_state = StateAfterPress(button, point, PressRules::kPreview);
+  ApplyButtonState(model, page, slot);
+}
+
+void ApplyButtonState(DesignModel& model, int32_t page, int32_t slot) {
+  if (page < 0 || page >= model.page_count) return;
+  const ButtonItem& button = model.buttons[static_cast<size_t>(slot)];
   const bool pushed = button.default_state == 1;
   if (pushed && button.link != -1) {
     ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t other) {

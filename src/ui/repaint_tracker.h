@@ -24,6 +24,8 @@ class RepaintTracker {
   void Saw(const InputEvent& event) {
     if (event.type != EventType::kTimer || event.id != kRenderTimer) changed_ = true;
   }
+  // What is shown moved on by itself: the next render tick repaints.
+  void Invalidate() { changed_ = true; }
   // Whether a render tick at `now` repaints.
   bool Due(std::time_t now = std::time(nullptr)) const {
     return changed_ || (clock_shown_ && now != shown_at_);

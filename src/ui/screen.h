@@ -149,8 +149,12 @@ class Screen {
   virtual bool OffersBack() const { return false; }
   virtual bool ConfirmClear() { return false; }
   virtual void Clear() {}
-  // Whether "Run Test" shows and reacts.
+  // Whether "Run Test" shows and reacts, and the press on it.
   virtual bool OffersTestRun() const { return false; }
+  virtual void OnRunTest() {}
+  // Whether the screen takes the whole window (a test run): the window then
+  // paints nothing of its own and hands every press to the screen.
+  virtual bool CoversWindow() const { return false; }
   // Whether the nodes' lit screens stay lit when this screen is entered.
   virtual bool KeepsScreensLit() const { return false; }
 
@@ -175,6 +179,9 @@ class Screen {
   // Whether the screen shows something that changes by itself (a clock)
   // and so must be painted again as time passes.
   virtual bool ShowsClock() const { return false; }
+  // A tick of the render timer; true when what the screen shows moved on by
+  // itself (the values of a test run) and is to be painted again.
+  virtual bool OnRenderTick() { return false; }
 };
 
 }  // namespace rivo

@@ -1,0 +1,216 @@
+#include "editor/test_run.h"
+
+#include <array>
+#include <cmath>
+#include <utility>
+
+#include "editor/page_painter.h"
+#include "editor/test_run_controls.h"
+#include "editor/test_run_parts.h"
+#include "model/draw_list.h"
+#include "model/item_fields.h"
+#include "model/links.h"
+#include "ui/theme.h"
+
+namespace rivo {
+namespace {
+
+// The design fitted into the whole window and centred in it.
+Canvas RunCanvas(const Rect& window, const DesignModel& design) {
+  Canvas canvas = FitCanvas(window, design.ui.design_width, design.ui.design_height);
+  const int dx = (window.left + window.right - canvas.rect.left - canvas.rect.right) / 2;
+  const int dy = (window.top + window.bottom - canvas.rect.top - canvas.rect.bottom) / 2;
+  canvas.rect = Rect{canvas.rect.left + dx, canvas.rect.top + dy, canvas.rect.right + dx,
+                     canvas.rect.bottom + dy};
+  return canvas;
+}
+
+// A padlock over a panel the audience may not use.
+void PaintLock(Painter& painter, const Rect& panel) {
+  painter.FillRect(panel, Rgb(0, 0, 0), 40);
+  const int cx = (panel.left + panel.right) / 2;
+  const int cy = (panel.top + panel.bottom) / 2;
+  painter.Arc(Rect{cx - 9, cy - 20, cx + 9, cy - 2}, 0, 180, theme::kSecondary, 3);
+  painter.Line(Point{cx - 9, cy - 11}, Point{cx - 9, cy - 2}, theme::kSecondary, 3);
+  painter.Line(Point{cx + 8, cy - 11}, Point{cx + 8, cy - 2}, theme::kSecondary, 3);
+  painter.FillRoundRect(Rect{cx - 14, cy - 3, cx + 14, cy + 18}, 3, theme::kSecondary);
+  painter.FillRect(Rect{cx - 2, cy + 4, cx + 2, cy + 11}, theme::kCaptionBackground);
+}
+
+}  // namespace
+
+TestRun::TestRun(const DesignModel& design, RunValues& values, const Rect& window,
+                 RunAudience audience)
+    : run_(design), values_(values), canvas_(RunCanvas(window, design)), audience_(audience) {
+  Start(design);
+}
+
+void TestRun::Start(const DesignModel& design) {
+  directions_.fill(1);
+  for (RunValues::MatrixRows& rows : values_.matrix_rows)
+    rows.fill(-1);
+  for (int32_t page = 0; page < run_.page_count; ++page) {
+    ForEachOwnedItem(run_, page, [&](ItemKind kind, int32_t slot) {
+      const auto s = static_cast<size_t>(slot);
+      switch (kind) {
+        case ItemKind::kSlider: {
+          // Every slider starts at its maximum, its knob placed for it.
+          const SliderItem& slider = run_.sliders[s];
+          values_.sliders[s] = slider.maximum;
+          const int32_t knob = SubItemOf(run_, page, slider.group, ItemKind::kButton);
+          if (knob < 0) break;
+          Rect& rect = run_.buttons[static_cast<size_t>(knob)].rect;
+          radii_[s] = KnobRadius(slider, rect);
+          rect = PlacedKnob(slider, rect, slider.maximum, radii_[s]);
+          break;
+        }
+        case ItemKind::kGetBack: {
+          const ListenItem& get_back = run_.get_backs[s];
+          values_.get_backs[s] = (get_back.minimum + get_back.maximum) / 2;
+          break;
+        }
+        case ItemKind::kPanel:
+        case ItemKind::kMatrix: {
+          // Movable tool bars start closed; a matrix draws its cells itself.
+          const int32_t group = FieldsOf(std::as_const(run_), kind, slot).group;
+          if (const auto tool_bar = MovableToolBarOf(run_, page, group)) {
+            SetHidden(run_, page, tool_bar->position, true);
+          }
+          if (kind == ItemKind::kMatrix) {
+            const int32_t button = SubItemOf(run_, page, group, ItemKind::kButton);
+            SetHidden(run_, page, DrawIndexOf(run_, page, ItemKind::kButton, button), true);
+          }
+          break;
+        }
+        default:
+          break;
+      }
+    });
+  }
+  // The page shown at the start, the first ordinary one rather than the
+  // global page; for a user, the first one they may see.
+  int32_t start = design.current_page;
+  if (start == 0 && run_.page_count >= 2) start = 1;
+  if (!audience_.SeesPage(run_, start)) {
+    start = 0;
+    for (int32_t p = 1; p < run_.page_count && start == 0; ++p) {
+      if (audience_.SeesPage(run_, p)) start = p;
+    }
+  }
+  run_.current_page = start;
+}
+
+void TestRun::Move(Point at) {
+  if (dragged_ < 0) return;
+  const auto s = static_cast<size_t>(dragged_);
+  const SliderItem& slider = run_.sliders[s];
+  const int32_t knob = SubItemOf(run_, dragged_page_, slider.group, ItemKind::kButton);
+  if (knob < 0) return;
+  const std::optional<float> value =
+      DraggedValue(slider, values_.sliders[s], radii_[s], canvas_.MoveToDesign(at));
+  if (!value) return;
+  values_.sliders[s] = *value;
+  Rect& rect = run_.buttons[static_cast<size_t>(knob)].rect;
+  rect = PlacedKnob(slider, rect, *value, radii_[s]);
+}
+
+void TestRun::Release(Point at) {
+  dragged_ = -1;
+  const ButtonPress pressed = std::exchange(pressed_, ButtonPress{});
+  if (!canvas_.rect.Contains(at)) return;
+  auto release = [&](int32_t page, int32_t slot) {
+    ButtonItem& button = run_.buttons[static_cast<size_t>(slot)];
+    if (button.mode == kButtonClick) button.default_state = 0;
+    if (button.linked_layers.any()) {
+      ShowLinkedLayers(run_, page, button, button.default_state == 1);
+    }
+  };
+  // A Click button that switched pages goes back to normal too.
+  if (pressed.slot >= 0) release(pressed.page, pressed.slot);
+  for (const int32_t page : ShownPages(run_)) {
+    ForEachOwnedItem(run_, page, [&](ItemKind kind, int32_t slot) {
+      if (kind == ItemKind::kButton) release(page, slot);
+    });
+  }
+}
+
+bool TestRun::OnKey(const InputEvent& event) {
+  if (event.key == Key::kEscape) return false;
+  if (event.key == Key::kF5) held_ = !held_;
+  return true;
+}
+
+bool TestRun::Tick() {
+  if (held_) return false;
+  bool moved = false;
+  for (size_t s = 0; s < kGetBacks; ++s) {
+    const ListenItem& get_back = run_.get_backs[s];
+    const float range = get_back.maximum - get_back.minimum;
+    if (get_back.uuid == -1 || !(range > 0)) continue;
+    // Through the whole range in five seconds of ticks, back and forth.
+    float& value = values_.get_backs[s];
+    value += static_cast<float>(directions_[s]) * range / 100;
+    if (value >= get_back.maximum) {
+      value = get_back.maximum;
+      directions_[s] = -1;
+    } else if (value <= get_back.minimum) {
+      value = get_back.minimum;
+      directions_[s] = 1;
+    }
+    if (get_back.page == run_.current_page || get_back.page == 0) moved = true;
+  }
+  return moved;
+}
+
+void TestRun::Paint(Painter& painter, const PaintContext& style, const EditorView& view) const {
+  PaintContext context{painter,      canvas_,           style.code_page,
+                       style.translation, style.settings, style.system_icons,
+                       &values_,     style.clock_time};
+  PaintCanvas(context, run_, view);
+  PaintLockedPanels(context);
+}
+
+void TestRun::PaintLockedPanels(PaintContext& context) const {
+  PainterStateSaver saved(context.painter);
+  context.painter.ClipTo(canvas_.rect);
+  for (const int32_t page : ShownPages(run_)) {
+    for (const DrawEntry& entry : run_.pages[static_cast<size_t>(page)].draw) {
+      if (entry.kind != ItemKind::kPanel || entry.hidden) continue;
+      if (audience_.UsesPanel(run_, entry.slot)) continue;
+      PaintLock(context.painter, canvas_.Map(run_.panels[static_cast<size_t>(entry.slot)].rect));
+    }
+  }
+}
+
+void TestRun::KeepListRows(DesignModel& design) const {
+  for (size_t s = 0; s < design.lists.size(); ++s) {
+    if (design.lists[s].uuid == run_.lists[s].uuid) {
+      design.lists[s].selected_row = run_.lists[s].selected_row;
+    }
+  }
+}
+
+void TestRun::SwitchTo(int32_t page) {
+  if (audience_.SeesPage(run_, page)) run_.current_page = page;
+}
+
+void TestRun::SwitchBy(int step) {
+  for (int32_t page = run_.current_page + step; page >= 1 && page < run_.page_count;
+       page += step) {
+    if (audience_.SeesPage(run_, page)) {
+      run_.current_page = page;
+      return;
+    }
+  }
+}
+
+std::unique_ptr<TestRun> StartTestRun(ScreenContext& context, EditorView& view,
+                                      const Rect& window) {
+  const std::optional<int32_t> user = ChooseRunUser(context);
+  if (!user) return nullptr;
+  view.selection.Clear();
+  view.gesture = IdleGesture{};
+  return std::make_unique<TestRun>(context.model, view.run_values, window, RunAudience{*user});
+}
+
+}  // namespace rivo
