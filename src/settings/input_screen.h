@@ -6,10 +6,18 @@
 
 namespace rivo {
 
-// "Input Setting": the input nodes, multi-inputs and signal groups, with a
-// grid of eight preview cells in the work area.
+// "Input Setting": the inputs (encoder channels found by the input scan and
+// cameras added by hand), the multi-inputs and the signal groups. The left
+// list holds the groups; the input list on the right ticks which inputs and
+// multi-inputs belong to the selected group, adds cameras and removes a
+// range of inputs; the work area shows eight multi-inputs a page, filled
+// cell by cell from the input list; the information panel edits the
+// selected input and multi-input. Inputs whose streams another node's
+// share are marked as they are entered.
 class InputScreen : public SettingsScreen {
  public:
+  static constexpr int kMultiInputsPerPage = 8;
+
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "Input Setting"; }
@@ -21,13 +29,57 @@ class InputScreen : public SettingsScreen {
 
   // The preview cells, four rows of two.
   const std::array<Rect, 8>& cells() const { return cells_; }
+  // Where things are, for tests: the cell (row, column) of the multi-input
+  // shown in preview cell `cell`, and the tab of multi-input page `page`.
+  Rect GridCell(int cell, int row, int column) const;
+  Rect PageTab(int page) const;
 
  protected:
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
+  void OnClick(Point at) override;
+  bool DoubleClick(Point at) override;
+  int LeftCount() const override {
+    return static_cast<int>(context_.model.signal_groups.size());
+  }
+  int RightCount() const override;
+  void KeepSelectionsValid() override;
 
  private:
+  int InputCount() const { return static_cast<int>(context_.model.inputs.size()); }
+  SignalGroup* SelectedGroup();
+  // The one input selected, or null.
+  InputNode* SingleInput();
+  const InputNode* SingleInput() const;
+  MultiInput* SelectedMultiInput();
+  const MultiInput* SelectedMultiInput() const;
+  // The multi-input shown in preview cell `cell`, or -1.
+  int ShownMultiInput(int cell) const;
+  bool IsMember(int row) const;
+
+  void ClickGroups(Point at);
+  void ClickInputs(Point at);
+  void ToggleMember(int row);
+  void ClickPreview(Point at);
+  // Rows of the information panel: the single input's (`x` from the
+  // panel's left edge) and the selected multi-input's.
+  void ClickInputRow(int row, int x);
+  void ClickMultiInputRow(int row);
+  void ClearSelections();
+  void PaintInputs(SettingsPainter& painter) const;
+  void PaintPreview(SettingsPainter& painter) const;
+  void PaintRows(SettingsPainter& painter) const;
+
   std::array<Rect, 8> cells_{};
+  Rect title_row_;  // the input list's title, over its Select All row
+  int group_ = -1;
+  int first_ = -1;  // the selected range of input list rows, inclusive
+  int last_ = -1;
+  int anchor_ = -1;
+  int multi_ = -1;
+  int cell_row_ = -1;
+  int cell_column_ = -1;
+  int page_ = 0;  // the first multi-input shown
 };
 
 }  // namespace rivo

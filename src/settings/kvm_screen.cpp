@@ -268,13 +268,14 @@ void KvmScreen::ChoosePicture(KvmDef& seat) {
   Changed("Picture");
 }
 
-void KvmScreen::OnDoubleClick(Point at) {
+bool KvmScreen::DoubleClick(Point at) {
   KvmDef* seat = SingleSeat();
-  if (!seat || left_.ItemAt(at) != first_) return;
+  if (!seat || left_.ItemAt(at) != first_) return false;
   if (const auto text = Edit(left_.RowOf(first_), seat->name)) {
     seat->name = *text;
     Changed("Rename KVM");
   }
+  return true;
 }
 
 }  // namespace rivo

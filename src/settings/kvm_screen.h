@@ -20,7 +20,6 @@ class KvmScreen : public SettingsScreen {
   void OnToolPress(int k) override;
   bool ConfirmClear() override;
   void Clear() override;
-  void OnDoubleClick(Point at) override;
 
   // The screen (row, column) of the selected seat, in window pixels; empty
   // unless exactly one seat is selected.
@@ -31,6 +30,7 @@ class KvmScreen : public SettingsScreen {
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
   void OnClick(Point at) override;
+  bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(context_.model.kvms.size()); }
   int RightCount() const override { return output_.Count(); }
   void ForgetSelections() override;

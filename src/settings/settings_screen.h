@@ -44,6 +44,11 @@ class SettingsScreen : public Screen {
   void OnEnter(ScreenEntry how) override;
   void OnDesignReplaced() override { ForgetSelections(); }
   void OnLeftDown(Point at) override;
+  // The second press of a double click: what the screen makes of it, or
+  // else a click like the first.
+  void OnDoubleClick(Point at) override {
+    if (!DoubleClick(at)) OnLeftDown(at);
+  }
   bool OnKeyDown(const InputEvent& event) override;
   void OnKeyUp(const InputEvent& event) override;
   void EventDone() override;
@@ -67,6 +72,9 @@ class SettingsScreen : public Screen {
   // The screen's own click handling, in its order; the scroll buttons of
   // the two lists have been handled when they were hit.
   virtual void OnClick(Point /*at*/) {}
+  // A double click with a meaning of its own (a rename, a download); false
+  // where it is only a second click.
+  virtual bool DoubleClick(Point /*at*/) { return false; }
   // The counts of the two lists, for scrolling.
   virtual int LeftCount() const { return 0; }
   virtual int RightCount() const { return 0; }
