@@ -13,6 +13,8 @@
 namespace rivo {
 namespace {
 
+constexpr int kImportTool = 8;
+constexpr int kExportTool = 9;
 constexpr int kAddButton = 1;
 constexpr int kRemoveButton = 2;
 constexpr int kCheckColumn = 22;
@@ -41,12 +43,16 @@ constexpr int kKeyLeft = 285;
 
 int InputScreen::ToolIcon(int k) const {
   if (k == 0) return 10;
+  if (k == kImportTool) return kImportTableIcon;
+  if (k == kExportTool) return kExportTableIcon;
   return k <= 7 ? 28 + k : -1;
 }
 
 std::string InputScreen::ToolCaption(int k) const {
   if (k == 0) return context_.Tr("Scan Input");
   if (k == 1) return context_.Tr("New Group");
+  if (k == kImportTool) return context_.Tr("Import CSV");
+  if (k == kExportTool) return context_.Tr("Export CSV");
   if (k <= 4) return ShapeCaption(1, k, "Group");
   return k <= 7 ? ShapeCaption(2, k - 3, "Group") : "";
 }
@@ -61,6 +67,10 @@ void InputScreen::OnToolPress(int k) {
     group_ = added;
     left_.Reveal(added);
     Changed("New Group");
+  } else if (k == kImportTool) {
+    ImportTable(InstallationTable::kInputs);
+  } else if (k == kExportTool) {
+    ExportTable(InstallationTable::kInputs);
   } else if (k <= 7) {
     const int shape = k - 2;
     const int32_t added = AddMultiInput(model, shape / 3 + 1, shape % 3 + 2, context_.translation);

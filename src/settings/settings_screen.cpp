@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ui/edit_dialog.h"
+#include "ui/file_chooser.h"
 #include "ui/theme.h"
 
 namespace rivo {
@@ -125,6 +126,41 @@ std::optional<std::string> SettingsScreen::Edit(const Rect& placement, std::stri
   dialog.refused_characters = std::string(refused);
   if (context_.window.RunModal(dialog) != kDialogOk) return std::nullopt;
   return dialog.text;
+}
+
+void SettingsScreen::ImportTable(InstallationTable table) {
+  FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
+                      FileChooser::Purpose::kOpen, context_.data_folder);
+  chooser.AddFilter("CSV", ".csv");
+  chooser.AddFilter(context_.translation.Translate("All Types"), "");
+  if (context_.window.RunModal(chooser) != kDialogOk) return;
+  const FileContent<CsvImport> read = ReadTableCsv(chooser.path(), table, context_.model,
+                                                   context_.code_page, BadRows::kRefuseAll);
+  if (!read) {
+    context_.window.Report("Import failed!", false, DescribeFileError(read.error()));
+  } else if (!read->refused.empty()) {
+    context_.window.Report("Import failed!", false, DescribeRefusals(read->refused));
+  } else {
+    KeepSelectionsValid();
+    Changed("Import CSV");
+    context_.window.Report("Import done.", true,
+                           context_.translation.Format("%s added, %s updated",
+                                                       {std::to_string(read->added),
+                                                        std::to_string(read->updated)}));
+  }
+}
+
+void SettingsScreen::ExportTable(InstallationTable table) {
+  FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
+                      FileChooser::Purpose::kSave, context_.data_folder);
+  chooser.AddFilter("CSV", ".csv");
+  if (context_.window.RunModal(chooser) != kDialogOk) return;
+  std::string path = chooser.path();
+  if (!path.ends_with(".csv") && !path.ends_with(".CSV")) path += ".csv";
+  if (FileResult written = WriteTableCsv(path, table, context_.model, context_.code_page);
+      !written) {
+    context_.window.Report("Save failed!", false, written.Describe());
+  }
 }
 
 }  // namespace rivo

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "project/installation_csv.h"
 #include "settings/list_pane.h"
 #include "settings/settings_paint.h"
 #include "ui/screen.h"
@@ -22,6 +23,10 @@ struct SettingsRegions {
   int right_panel_rows = 0;
   int right_list_rows = 0;
 };
+
+// The tool icons that take a table in from a file and out to one.
+inline constexpr int kImportTableIcon = 38;
+inline constexpr int kExportTableIcon = 39;
 
 // How a value is typed into the text entry dialog.
 enum class EditKind { kText, kNumber, kPassword, kColour };
@@ -99,6 +104,12 @@ class SettingsScreen : public Screen {
   // The information panel row under `at`, or -1; `in_value` tells whether
   // it is in the value area.
   int PanelRowAt(Point at, bool* in_value = nullptr) const;
+
+  // The table tools: "Import CSV" merges a file the user chooses into the
+  // table (every row keeping its rules, or nothing changes and the refused
+  // rows are named); "Export CSV" writes the table to a file.
+  void ImportTable(InstallationTable table);
+  void ExportTable(InstallationTable table);
 
   // The design changed: one undo step named `label` once the event is done.
   void Changed(std::string_view label) { pending_ = label; }

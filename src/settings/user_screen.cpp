@@ -35,6 +35,8 @@ constexpr PanelFunction kFunctions[] = {{0x10, "Clear", 70},
 }  // namespace
 
 void UserScreen::OnToolPress(int k) {
+  if (k == 1) ImportTable(InstallationTable::kUsers);
+  if (k == 2) ExportTable(InstallationTable::kUsers);
   if (k != 0) return;
   const int32_t added = AddUser(context_.model);
   if (added < 0) return;

@@ -17,7 +17,9 @@ class UserScreen : public SettingsScreen {
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "User"; }
-  int ToolIcon(int k) const override { return k == 0 ? 37 : -1; }
+  int ToolIcon(int k) const override {
+    return k == 0 ? 37 : k == 1 ? kImportTableIcon : k == 2 ? kExportTableIcon : -1;
+  }
   void OnToolPress(int k) override;
   void OnEnter(ScreenEntry how) override;
 
@@ -27,7 +29,9 @@ class UserScreen : public SettingsScreen {
   const ListPane& column(Column c) const { return columns_[c]; }
 
  protected:
-  std::string_view ToolEnglish(int k) const override { return k == 0 ? "New User" : ""; }
+  std::string_view ToolEnglish(int k) const override {
+    return k == 0 ? "New User" : k == 1 ? "Import CSV" : k == 2 ? "Export CSV" : "";
+  }
   int RightPanelDepth() const override { return 220; }
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;

@@ -145,5 +145,25 @@ TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
   EXPECT_EQ(ShotPixel(File("after.png"), Point{marker.x, marker.y + 22}), mark) << "the camera's";
 }
 
+TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
+  const std::string good = scratch.Write(
+      "good.csv", "address,channel,name,main stream,sub stream,snapshot address,hot key\n"
+                  "10.0.0.2,0,Renamed,,,,alt+2\n10.0.0.8,1,Added,,,,\n");
+  const std::string bad = scratch.Write("bad.csv", "10.0.0.9,0,Fine,,,,\n10.0.0.10,5,Bad,,,,\n");
+  // "Import CSV" answers with a message either way; "Export CSV" asks for
+  // a name.
+  const std::string script = Tab(kScreenInput) + Tool(8) + Type(good) + "key Esc\n" + Tool(8) +
+                             Type(bad) + "key Esc\n" + Tool(9) + Type(File("out")) +
+                             "shot " + File("after.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, Inputs());
+  ASSERT_EQ(model.inputs.size(), 5u) << "the bad file changed nothing";
+  EXPECT_EQ(model.inputs[1].name, "Renamed");
+  EXPECT_EQ(model.inputs[1].hotkey, "alt+2");
+  EXPECT_EQ(model.inputs[4].address, Address(8));
+  EXPECT_EQ(model.inputs[4].channel, 1);
+  const std::string exported = scratch.Read("out.csv");
+  EXPECT_NE(exported.find("\r\n10.0.0.2,0,Renamed,"), std::string::npos) << exported;
+}
+
 }  // namespace
 }  // namespace rivo

@@ -49,12 +49,12 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
   const std::string script =
       Tab(kScreenUser) +
       // The administrator (selected on entering): a short password is
-      // refused with its message, a cancelled edit changes nothing, a good
-      // one is taken; its name cannot be edited.
-      Row(2) + Type("abc") + "key Enter\n" + Row(2) + Typing("Zz9zzzzzz") + "key Esc\n" + Row(2) +
-      Type("Abcdefg1") + Row(1) + Type("boss") +
-      // A new user: named, level 300, marked, not sharing its login.
-      Tool(0) + Row(1) + Type("Guest") + Row(3) + Type("300") + Row(4) + Row(5) +
+      // refused with its message, a good one is taken; its name cannot be
+      // edited.
+      Row(2) + Type("abc") + "key Esc\n" + Row(2) + Type("Abcdefg1") + Row(1) + Type("boss") +
+      // A new user: its empty password's edit cancelled (no message comes
+      // to take the next clicks), named, level 300, marked, not sharing.
+      Tool(0) + Row(2) + Typing("Zz9") + "key Esc\n" + Row(1) + Type("Guest") + Row(3) + Type("300") + Row(4) + Row(5) +
       // Page 1, group 1, the panel with its Scene function, seat 0's push
       // list and seat 1's login list.
       ColumnCheck(425, 0) + ColumnCheck(707, 1) + ColumnCheck(989, 0) + ColumnCheck(1203, 0) +
@@ -81,6 +81,21 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
   EXPECT_TRUE(model.kvms[1].users[2]) << "the guest may log in at seat 1";
   EXPECT_TRUE(model.kvms[0].users[1]) << "u3's login flag moved with it";
   EXPECT_FALSE(model.kvms[0].users[2]);
+}
+
+TEST_F(UserReplay, UsersComeInFromAFile) {
+  const std::string rows = scratch.Write("users.csv", "u1,12,1,0,1|2,0,,1,0|1\nnew,3,0,1,,,,,\n");
+  const DesignModel& model =
+      RunAndLoad(Tab(kScreenUser) + Tool(1) + Type(rows) + "key Esc\n", Users());
+  ASSERT_EQ(model.users.size(), 5u);
+  const UserDef& u1 = model.users[1];
+  EXPECT_EQ(u1.level, 12);
+  EXPECT_TRUE(u1.mark);
+  EXPECT_FALSE(u1.share);
+  EXPECT_TRUE(u1.pages[1] && u1.pages[2]);
+  EXPECT_TRUE(u1.kvms[1]);
+  EXPECT_TRUE(model.kvms[0].users[1] && model.kvms[1].users[1]);
+  EXPECT_EQ(model.users[4].name, "new");
 }
 
 }  // namespace
