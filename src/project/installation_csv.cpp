@@ -11,6 +11,7 @@
 #include "model/users.h"
 #include "model/value_text.h"
 #include "platform/text_file.h"
+#include "project/block_text.h"
 #include "project/csv_text.h"
 
 namespace rivo {
@@ -83,11 +84,7 @@ class Row {
   // lies beyond is named by `what`.
   std::vector<int64_t> Numbers(size_t column, int64_t low, int64_t high, const char* what) {
     std::vector<int64_t> numbers;
-    std::string_view rest = fields_[column];
-    while (!rest.empty()) {
-      const size_t bar = rest.find('|');
-      const std::string_view part = rest.substr(0, bar);
-      rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+    for (std::string_view part : SplitParts(fields_[column], '|')) {
       const auto value = WholeNumber(part);
       if (!value || *value < low || *value >= high) {
         Refuse(std::string("no ") + what + " " + std::string(part));
@@ -217,11 +214,7 @@ UserRow ReadUserRow(Row& row, const DesignModel& model, const CodePage& code_pag
   user.share = row.Number(3, 0, 1) == 1;
   user.pages = row.Numbers(4, 1, model.page_count, "page");
   user.groups = row.Numbers(5, 0, static_cast<int64_t>(model.signal_groups.size()), "signal group");
-  std::string_view rest = row[6];
-  while (!rest.empty()) {
-    const size_t bar = rest.find('|');
-    std::string_view entry = rest.substr(0, bar);
-    rest = bar == std::string_view::npos ? std::string_view() : rest.substr(bar + 1);
+  for (std::string_view entry : SplitParts(row[6], '|')) {
     const size_t underscore = entry.find('_');
     const int64_t uuid = WholeNumber(entry.substr(0, underscore)).value_or(-1);
     const int64_t rights =

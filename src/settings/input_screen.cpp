@@ -17,8 +17,6 @@ constexpr int kImportTool = 8;
 constexpr int kExportTool = 9;
 constexpr int kAddButton = 1;
 constexpr int kRemoveButton = 2;
-constexpr int kCheckColumn = 22;
-constexpr int kSelectAllWidth = 100;
 constexpr int kRemoveZone = 20;
 constexpr int kPageTabWidth = 150;
 
@@ -96,7 +94,8 @@ void InputScreen::Clear() {
 }
 
 void InputScreen::ClearSelections() {
-  group_ = first_ = last_ = anchor_ = multi_ = -1;
+  group_ = multi_ = -1;
+  rows_.Clear();
   cell_row_ = cell_column_ = -1;
   page_ = 0;
 }
@@ -107,8 +106,7 @@ int InputScreen::RightCount() const {
 
 void InputScreen::KeepSelectionsValid() {
   if (group_ >= LeftCount()) group_ = -1;
-  if (last_ >= RightCount()) first_ = last_ = anchor_ = -1;
-  if (anchor_ >= RightCount()) anchor_ = -1;
+  rows_.KeepWithin(RightCount());
   if (multi_ >= static_cast<int>(context_.model.multi_inputs.size())) multi_ = -1;
   const MultiInput* grid = SelectedMultiInput();
   if (!grid || cell_row_ >= grid->rows || cell_column_ >= grid->columns) {
@@ -121,10 +119,7 @@ void InputScreen::KeepSelectionsValid() {
 }
 
 void InputScreen::LayoutWorkArea(const ScreenFrame& frame) {
-  // The input list's title stands over its Select All row.
-  const Rect& list = regions_.right_list;
-  title_row_ = Rect{list.left, list.top, list.right, list.top + kRowHeight};
-  right_.Place(Rect{list.left, list.top + kRowHeight, list.right, list.bottom});
+  PlaceRightListUnderTitle();
   Rect& area = regions_.work_area;
   area.top = frame.title_box.bottom + 35;
   const double cell_w = (area.Width() - 30) / 2.0;
@@ -166,31 +161,6 @@ Rect InputScreen::GridCell(int cell, int row, int column) const {
               inner.top + inner.Height() * (row + 1) / rows};
 }
 
-SignalGroup* InputScreen::SelectedGroup() {
-  if (group_ < 0 || group_ >= LeftCount()) return nullptr;
-  return &context_.model.signal_groups[static_cast<size_t>(group_)];
-}
-
-InputNode* InputScreen::SingleInput() {
-  if (first_ < 0 || first_ != last_ || first_ >= InputCount()) return nullptr;
-  return &context_.model.inputs[static_cast<size_t>(first_)];
-}
-
-const InputNode* InputScreen::SingleInput() const {
-  if (first_ < 0 || first_ != last_ || first_ >= InputCount()) return nullptr;
-  return &context_.model.inputs[static_cast<size_t>(first_)];
-}
-
-MultiInput* InputScreen::SelectedMultiInput() {
-  if (multi_ < 0 || multi_ >= static_cast<int>(context_.model.multi_inputs.size())) return nullptr;
-  return &context_.model.multi_inputs[static_cast<size_t>(multi_)];
-}
-
-const MultiInput* InputScreen::SelectedMultiInput() const {
-  if (multi_ < 0 || multi_ >= static_cast<int>(context_.model.multi_inputs.size())) return nullptr;
-  return &context_.model.multi_inputs[static_cast<size_t>(multi_)];
-}
-
 bool InputScreen::IsMember(int row) const {
   if (group_ < 0 || group_ >= LeftCount()) return false;
   const SignalGroup& group = context_.model.signal_groups[static_cast<size_t>(group_)];
@@ -220,7 +190,7 @@ void InputScreen::OnClick(Point at) {
 void InputScreen::ClickInputRow(int row, int x) {
   DesignModel& model = context_.model;
   InputNode* input = SingleInput();
-  const auto index = static_cast<size_t>(first_);
+  const auto index = static_cast<size_t>(rows_.Single());
   const bool camera = input->type == "I";
   if (row == kAddressRow && camera) {
     const auto text = Edit(ValueArea(row), input->address.ToText());
@@ -308,50 +278,48 @@ void InputScreen::ClickInputs(Point at) {
   if (button == kAddButton) {
     const int32_t added = AddCamera(model, context_.bind_address);
     if (added < 0) return;
-    first_ = last_ = anchor_ = added;
+    rows_.Select(added);
     right_.Reveal(added);
     Changed("Add Input");
     return;
   }
   if (button == kRemoveButton) {
-    if (first_ < 0 || first_ >= InputCount()) return;
-    RemoveInputs(model, static_cast<size_t>(first_),
-                 static_cast<size_t>(std::min(last_, InputCount() - 1)));
-    first_ = last_ = anchor_ = -1;
+    if (rows_.Empty() || rows_.first >= InputCount()) return;
+    RemoveInputs(model, static_cast<size_t>(rows_.first),
+                 static_cast<size_t>(std::min(rows_.last, InputCount() - 1)));
+    rows_.Clear();
     right_.Settle(RightCount());
     Changed("Remove Input");
     return;
   }
-  if (right_.Header().Contains(at)) {
-    SignalGroup* group = SelectedGroup();
-    if (!group) return;
-    if (at.x >= right_.area.right - kSelectAllWidth) {
-      IncludeEverything(model, *group);
-      Changed("Select All");
-    } else if (at.x < right_.area.left + kSelectAllWidth) {
-      IncludeNothing(*group);
-      Changed("Cancel All");
+  if (const auto all = SelectAllAt(at)) {
+    if (SignalGroup* group = SelectedGroup()) {
+      if (*all) {
+        IncludeEverything(model, *group);
+      } else {
+        IncludeNothing(*group);
+      }
+      Changed(*all ? "Select All" : "Cancel All");
     }
     return;
   }
+  if (right_.Header().Contains(at)) return;
   const int row = right_.ItemAt(at);
   if (row < 0 || row >= RightCount()) return;
-  const bool in_check = at.x < right_.area.left + kCheckColumn;
-  if (shift_held() && anchor_ >= 0) {
-    first_ = std::min(anchor_, row);
-    last_ = std::max(anchor_, row);
+  const bool in_check = at.x < right_.area.left + kListCheckColumn;
+  const int anchor = rows_.anchor;
+  if (shift_held() && rows_.Extend(row)) {
     if (in_check) {
-      for (int r = first_; r <= last_; ++r) {
-        if (r != anchor_) ToggleMember(r);
+      for (int r = rows_.first; r <= rows_.last; ++r) {
+        if (r != anchor) ToggleMember(r);
       }
     }
-    anchor_ = -1;
     return;
   }
   if (in_check) {
     ToggleMember(row);
   } else if (row < InputCount()) {
-    first_ = last_ = anchor_ = row;
+    rows_.Select(row);
   } else {
     multi_ = row - InputCount();
     cell_row_ = cell_column_ = -1;
@@ -410,8 +378,12 @@ void InputScreen::ClickPreview(Point at) {
           PutInputInCell(grid, static_cast<size_t>(row * MultiInput::kMaxColumns + column),
                          InputRef{input->address, input->channel});
           // The next click fills the next cell with the next input.
-          first_ = last_ = first_ + 1 < InputCount() ? first_ + 1 : -1;
-          anchor_ = first_;
+          const int next = rows_.Single() + 1;
+          if (next < InputCount()) {
+            rows_.Select(next);
+          } else {
+            rows_.Clear();
+          }
           Changed("Multi-Input Cell");
         }
         return;

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "settings/row_range.h"
 #include "settings/settings_screen.h"
 
 namespace rivo {
@@ -47,12 +48,14 @@ class InputScreen : public SettingsScreen {
 
  private:
   int InputCount() const { return static_cast<int>(context_.model.inputs.size()); }
-  SignalGroup* SelectedGroup();
+  SignalGroup* SelectedGroup() { return RecordAt(context_.model.signal_groups, group_); }
   // The one input selected, or null.
-  InputNode* SingleInput();
-  const InputNode* SingleInput() const;
-  MultiInput* SelectedMultiInput();
-  const MultiInput* SelectedMultiInput() const;
+  InputNode* SingleInput() { return RecordAt(context_.model.inputs, rows_.Single()); }
+  const InputNode* SingleInput() const { return RecordAt(context_.model.inputs, rows_.Single()); }
+  MultiInput* SelectedMultiInput() { return RecordAt(context_.model.multi_inputs, multi_); }
+  const MultiInput* SelectedMultiInput() const {
+    return RecordAt(context_.model.multi_inputs, multi_);
+  }
   // The multi-input shown in preview cell `cell`, or -1.
   int ShownMultiInput(int cell) const;
   bool IsMember(int row) const;
@@ -71,11 +74,8 @@ class InputScreen : public SettingsScreen {
   void PaintRows(SettingsPainter& painter) const;
 
   std::array<Rect, 8> cells_{};
-  Rect title_row_;  // the input list's title, over its Select All row
   int group_ = -1;
-  int first_ = -1;  // the selected range of input list rows, inclusive
-  int last_ = -1;
-  int anchor_ = -1;
+  RowRange rows_;  // the rows of the input list selected
   int multi_ = -1;
   int cell_row_ = -1;
   int cell_column_ = -1;

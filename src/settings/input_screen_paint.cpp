@@ -36,8 +36,7 @@ void InputScreen::PaintContents(SettingsPainter& paint) const {
     }
     paint.Text(rect, 8, ShortName(Utf8(model.signal_groups[static_cast<size_t>(item)].name)));
   }
-  paint.ListButtons(left_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(left_);
   PaintInputs(paint);
   PaintPreview(paint);
   PaintRows(paint);
@@ -46,13 +45,9 @@ void InputScreen::PaintContents(SettingsPainter& paint) const {
 void InputScreen::PaintInputs(SettingsPainter& paint) const {
   Painter& painter = paint.painter();
   const DesignModel& model = context_.model;
-  paint.Header(title_row_, Counted(context_.Tr("Input List"), model.inputs.size()) + "/" +
+  paint.Header(right_title_, Counted(context_.Tr("Input List"), model.inputs.size()) + "/" +
                                Counted(context_.Tr("Group"), model.multi_inputs.size()));
-  const Rect select = right_.Header();
-  painter.FillRect(select, settings_colours::kHeader);
-  paint.Text(select, 8, context_.Tr("Cancel All"));
-  paint.TextRight(select, 30, context_.Tr("Select All"));
-  paint.CheckBox(CheckBoxAt(select, select.Width() - 22), true);
+  PaintSelectAllRow(paint);
 
   // The inputs whose streams another node's share, as the publish names them.
   std::vector<bool> colliding(model.inputs.size());
@@ -63,10 +58,8 @@ void InputScreen::PaintInputs(SettingsPainter& paint) const {
     const int item = right_.scroll + row;
     if (item >= RightCount()) break;
     const Rect rect = right_.Row(row);
-    if (item >= first_ && item <= last_) painter.FillRect(rect, context_.settings.selection);
-    paint.CheckBox(CheckBoxAt(rect, 4), IsMember(item));
-    painter.Line(Point{rect.left + 22, rect.top}, Point{rect.left + 22, rect.bottom},
-                 theme::kText);
+    if (rows_.Contains(item)) painter.FillRect(rect, context_.settings.selection);
+    paint.CheckColumn(rect, kListCheckColumn, IsMember(item));
     if (item < InputCount()) {
       const InputNode& input = model.inputs[static_cast<size_t>(item)];
       paint.Text(rect, 30, input.address.ToText(),
@@ -86,7 +79,7 @@ void InputScreen::PaintInputs(SettingsPainter& paint) const {
   paint.ListButtons(right_, ListGlyph::kAdd,
                     room ? settings_colours::kEnabled : settings_colours::kDisabled,
                     ListGlyph::kRemove,
-                    first_ >= 0 && first_ < InputCount() ? settings_colours::kEnabled
+                    !rows_.Empty() && rows_.first < InputCount() ? settings_colours::kEnabled
                                                          : settings_colours::kDisabled);
 }
 

@@ -128,6 +128,28 @@ std::optional<std::string> SettingsScreen::Edit(const Rect& placement, std::stri
   return dialog.text;
 }
 
+void SettingsScreen::PlaceRightListUnderTitle() {
+  const Rect& list = regions_.right_list;
+  right_title_ = Rect{list.left, list.top, list.right, list.top + kRowHeight};
+  right_.Place(Rect{list.left, list.top + kRowHeight, list.right, list.bottom});
+}
+
+void SettingsScreen::PaintSelectAllRow(SettingsPainter& paint) const {
+  const Rect row = right_.Header();
+  paint.painter().FillRect(row, settings_colours::kHeader);
+  paint.Text(row, 8, context_.Tr("Cancel All"));
+  paint.TextRight(row, 30, context_.Tr("Select All"));
+  paint.CheckBox(CheckBoxAt(row, row.Width() - 22), true);
+}
+
+std::optional<bool> SettingsScreen::SelectAllAt(Point at) const {
+  constexpr int kWidth = 100;  // of either end of the row
+  if (!right_.Header().Contains(at)) return std::nullopt;
+  if (at.x >= right_.area.right - kWidth) return true;
+  if (at.x < right_.area.left + kWidth) return false;
+  return std::nullopt;
+}
+
 void SettingsScreen::ImportTable(InstallationTable table) {
   FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
                       FileChooser::Purpose::kOpen, context_.data_folder);

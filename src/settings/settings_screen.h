@@ -105,6 +105,14 @@ class SettingsScreen : public Screen {
   // it is in the value area.
   int PanelRowAt(Point at, bool* in_value = nullptr) const;
 
+  // The right list of a screen whose first row, under the list's title,
+  // holds "Cancel All" and "Select All": laid out, painted, and a click in
+  // that row (true for "Select All", false for "Cancel All", nothing
+  // between them).
+  void PlaceRightListUnderTitle();
+  void PaintSelectAllRow(SettingsPainter& painter) const;
+  std::optional<bool> SelectAllAt(Point at) const;
+
   // The table tools: "Import CSV" merges a file the user chooses into the
   // table (every row keeping its rules, or nothing changes and the refused
   // rows are named); "Export CSV" writes the table to a file.
@@ -120,6 +128,7 @@ class SettingsScreen : public Screen {
   SettingsRegions regions_;
   ListPane left_;
   ListPane right_;
+  Rect right_title_;  // over the right list, where it has a title row of its own
 
  private:
   std::string pending_;

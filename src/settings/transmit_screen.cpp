@@ -7,8 +7,6 @@
 namespace rivo {
 namespace {
 
-constexpr int kCheckColumn = 22;
-constexpr int kSelectAllWidth = 100;
 
 }  // namespace
 
@@ -22,9 +20,7 @@ void TransmitScreen::OnToolPress(int k) {
 }
 
 void TransmitScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {
-  const Rect& list = regions_.right_list;
-  title_row_ = Rect{list.left, list.top, list.right, list.top + kRowHeight};
-  right_.Place(Rect{list.left, list.top + kRowHeight, list.right, list.bottom});
+  PlaceRightListUnderTitle();
 }
 
 void TransmitScreen::KeepSelectionsValid() {
@@ -54,23 +50,21 @@ const NodeInfo* TransmitScreen::SelectedNode() const {
 void TransmitScreen::OnClick(Point at) {
   DesignModel& model = context_.model;
   NodeTable& nodes = context_.nodes;
-  if (right_.Header().Contains(at)) {
+  if (const auto all = SelectAllAt(at)) {
     // "Select All" makes every listed node a relay, "Cancel All" stops them.
-    const bool all = at.x >= right_.area.right - kSelectAllWidth;
-    if (!all && at.x >= right_.area.left + kSelectAllWidth) return;
     for (int32_t index : Relays()) {
       NodeInfo& node = nodes[static_cast<size_t>(index)];
-      if (all && node.camera_slots == 0) EnableRelay(node);
-      if (!all) DisableRelay(model, node);
+      if (*all && node.camera_slots == 0) EnableRelay(node);
+      if (!*all) DisableRelay(model, node);
     }
-    Changed(all ? "Select All" : "Cancel All");
+    Changed(*all ? "Select All" : "Cancel All");
     return;
   }
   if (const int row = right_.ItemAt(at); row >= 0) {
     const std::vector<int32_t> relays = Relays();
     if (row >= static_cast<int>(relays.size())) return;
     node_ = relays[static_cast<size_t>(row)];
-    if (at.x < right_.area.left + kCheckColumn) {
+    if (at.x < right_.area.left + kListCheckColumn) {
       ToggleRelay(model, nodes, node_);
       Changed("Relay");
     }
@@ -97,33 +91,24 @@ void TransmitScreen::PaintContents(SettingsPainter& paint) const {
     if (item >= cameras.size()) break;
     const InputNode& camera = model.inputs[cameras[item]];
     const Rect rect = left_.Row(row);
-    paint.CheckBox(CheckBoxAt(rect, 4), selected && camera.relay_address == selected->ip);
-    painter.Line(Point{rect.left + kCheckColumn, rect.top},
-                 Point{rect.left + kCheckColumn, rect.bottom}, theme::kText);
+    paint.CheckColumn(rect, kListCheckColumn, selected && camera.relay_address == selected->ip);
     paint.Text(rect, 30, ShortName(camera.address.ToText(), 30, 27),
                camera.present ? settings_colours::kAnswered : theme::kText);
   }
   painter.FrameRect(left_.area, theme::kAccent);
-  paint.ListButtons(left_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(left_);
 
   const std::vector<int32_t> relays = Relays();
-  paint.Header(title_row_,
+  paint.Header(right_title_,
                context_.Tr("Output List") + "(" + std::to_string(relays.size()) + ")");
-  const Rect select = right_.Header();
-  painter.FillRect(select, settings_colours::kHeader);
-  paint.Text(select, 8, context_.Tr("Cancel All"));
-  paint.TextRight(select, 30, context_.Tr("Select All"));
-  paint.CheckBox(CheckBoxAt(select, select.Width() - 22), true);
+  PaintSelectAllRow(paint);
   for (int row = 0; row < right_.rows; ++row) {
     const size_t item = static_cast<size_t>(right_.scroll + row);
     if (item >= relays.size()) break;
     const NodeInfo& node = context_.nodes[static_cast<size_t>(relays[item])];
     const Rect rect = right_.Row(row);
     if (relays[item] == node_) painter.FillRect(rect, context_.settings.selection);
-    paint.CheckBox(CheckBoxAt(rect, 4), node.camera_slots != 0);
-    painter.Line(Point{rect.left + kCheckColumn, rect.top},
-                 Point{rect.left + kCheckColumn, rect.bottom}, theme::kText);
+    paint.CheckColumn(rect, kListCheckColumn, node.camera_slots != 0);
     paint.Text(rect, 30, node.ip.ToText(),
                node.present ? settings_colours::kAnswered : theme::kText);
     if (node.camera_slots != 0) {
@@ -133,8 +118,7 @@ void TransmitScreen::PaintContents(SettingsPainter& paint) const {
     }
   }
   painter.FrameRect(right_.area, theme::kText);
-  paint.ListButtons(right_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(right_);
 }
 
 }  // namespace rivo

@@ -38,7 +38,6 @@ class TransmitScreen : public SettingsScreen {
   std::vector<int32_t> Relays() const;
   const NodeInfo* SelectedNode() const;
 
-  Rect title_row_;  // the node list's title, over its Select All row
   int32_t node_ = -1;  // the selected node, an index of the node table
 };
 

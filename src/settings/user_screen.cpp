@@ -242,8 +242,7 @@ void UserScreen::PaintContents(SettingsPainter& paint) const {
     }
     paint.Text(rect, 8, ShortName(Utf8(model.users[static_cast<size_t>(item)].name)));
   }
-  paint.ListButtons(left_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(left_);
   PaintColumns(paint);
   PaintSeats(paint);
   PaintRows(paint);
@@ -266,20 +265,19 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
       const int item = column.scroll + row;
       if (item >= ColumnCount(Column(c))) break;
       const Rect rect = column.Row(row);
-      painter.Line(Point{rect.left + kCheckColumn, rect.top},
-                   Point{rect.left + kCheckColumn, rect.bottom}, theme::kText);
       if (c == kPages) {
-        paint.CheckBox(CheckBoxAt(rect, 18), user && user->pages[static_cast<size_t>(item + 1)]);
+        paint.CheckColumn(rect, kCheckColumn, user && user->pages[static_cast<size_t>(item + 1)]);
         paint.Text(rect, kCheckColumn + 8,
                    ShortName(Utf8(model.pages[static_cast<size_t>(item + 1)].name), 16, 13));
       } else if (c == kGroups) {
-        paint.CheckBox(CheckBoxAt(rect, 18), user && user->signal_groups[static_cast<size_t>(item)]);
+        paint.CheckColumn(rect, kCheckColumn,
+                          user && user->signal_groups[static_cast<size_t>(item)]);
         paint.Text(rect, kCheckColumn + 8,
                    ShortName(Utf8(model.signal_groups[static_cast<size_t>(item)].name), 16, 13));
       } else {
         const size_t slot = static_cast<size_t>(panels[static_cast<size_t>(item)]);
         const uint32_t rights = user ? user->panel_rights[slot] : 0;
-        paint.CheckBox(CheckBoxAt(rect, 18), rights != 0);
+        paint.CheckColumn(rect, kCheckColumn, rights != 0);
         paint.Text(rect, kCheckColumn + 8, ShortName(Utf8(model.panels[slot].name), 14, 11));
         for (const PanelFunction& function : kFunctions) {
           paint.CheckBox(CheckBoxAt(rect, rect.Width() - function.from_right + 28),
@@ -287,8 +285,7 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
         }
       }
     }
-    paint.ListButtons(column, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                      theme::kSecondary);
+    paint.ListButtons(column);
   }
   // The functions' captions over their columns.
   const Rect header = columns_[kPanels].Header();
@@ -324,8 +321,7 @@ void UserScreen::PaintSeats(SettingsPainter& paint) const {
     paint.CheckBox(CheckBoxAt(rect, rect.Width() - kLoginColumn / 2 - 7),
                    user_ >= 0 && seat.users[static_cast<size_t>(user_)]);
   }
-  paint.ListButtons(right_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(right_);
 }
 
 void UserScreen::PaintRows(SettingsPainter& paint) const {
