@@ -12,6 +12,7 @@
 #include "app/program_folders.h"
 #include "app/project_commands.h"
 #include "app/replay.h"
+#include "app/table_commands.h"
 #include "model/value_text.h"
 #include "platform/code_page.h"
 #include "platform/program_paths.h"
@@ -100,6 +101,16 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
                      out, err);
   }
   if (command.name == "resave") return RunResave(home, operand, parsed.positional[2], out, err);
+  if (command.name == "inputs" || command.name == "users") {
+    const TableCommand table{home,
+                             command.name == "inputs" ? InstallationTable::kInputs
+                                                      : InstallationTable::kUsers,
+                             operand,
+                             parsed.positional[2],
+                             parsed.positional[3],
+                             parsed.Has("--skip-bad")};
+    return RunTableCommand(table, out, err);
+  }
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
                          parsed.Has("--yes"), &std::cin};
   if (command.name == "discover") {

@@ -40,6 +40,9 @@ constexpr OptionRule kOptions[] = {
      "answer every question of the publication with OK; without it each is read from the "
      "terminal (y for OK; no answer counts as Cancel)"},
     {"--node", "ADDR", "download from the node at ADDR, not the first control panel that answers"},
+    {"--skip-bad", "",
+     "import the rows that keep the rules and leave out the others (each named on stderr); "
+     "without it one refused row leaves the project as it was"},
     {"--version", "",
      "print the release, the commit the program was built from and the version label, and exit"},
     {"--help", "", "print this help, or with a command that command's help, and exit"},
@@ -249,6 +252,27 @@ const std::vector<CommandRule>& Commands() {
        "panels, each KVM seat its configuration, the input streams on again. Prints a line per "
        "step and exits 0 only on \"Upload sucessed.\". The design's pictures are taken from "
        "the data folder of the program folder."},
+      {"inputs",
+       {"export|import", "PROJECT", "CSV"},
+       "inputs needs export or import, a project file and a CSV file",
+       {"--skip-bad"},
+       {},
+       "export writes the input table of PROJECT as a CSV file (UTF-8; address, channel, name, "
+       "main stream, sub stream, snapshot address, hot key). import merges CSV into PROJECT and "
+       "saves it: a row updates the input of its address and channel or adds one; a row that "
+       "breaks a rule (an address that is none, a channel beyond 3, a \",\" in a name, a "
+       "\",\", \";\" or brace in a stream, a hot key that is not ctrl+KEY or alt+KEY or holds "
+       "\"#\" or \"&\", an input or hot key named twice, a full table) is named by its line, and "
+       "nothing is saved unless --skip-bad is given."},
+      {"users",
+       {"export|import", "PROJECT", "CSV"},
+       "users needs export or import, a project file and a CSV file",
+       {"--skip-bad"},
+       {},
+       "As inputs, for the users: name, level, mark, share, pages, signal groups, panels "
+       "(UUID_rights), push seats, login seats; lists joined by \"|\". A row updates the user "
+       "of its name or adds one (without a password); the administrator's row is passed over. "
+       "Passwords are never written to the file."},
       {"download",
        {},
        "download takes no file (use --out FILE)",

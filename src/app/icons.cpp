@@ -43,6 +43,8 @@ const std::array<std::string_view, kToolIconCount> kToolIconNames = {
     "signal_group_2x4.png",
     "transmit_auto_assign.png",
     "user_add.png",
+    "table_import.png",
+    "table_export.png",
 };
 
 const std::array<std::string_view, kSystemIconCount> kSystemIconNames = {

@@ -12,13 +12,6 @@
 namespace rivo {
 namespace {
 
-// The workspace set up for a command, with `file` read into its design.
-bool LoadForCommand(Workspace& workspace, const std::string& file, ReadReport& report,
-                    std::ostream& err) {
-  PrepareWorkspaceForCommands(workspace);
-  return LoadDesignFile(workspace, file, report, err);
-}
-
 int CountItems(const DesignModel& model, ItemKind kind) {
   int count = 0;
   for (int32_t page = 0; page < model.page_count; ++page) {
@@ -36,6 +29,12 @@ const char* PictureState(const std::string& folder, const std::string& name, boo
 }
 
 }  // namespace
+
+bool LoadForCommand(Workspace& workspace, const std::string& file, ReadReport& report,
+                    std::ostream& err) {
+  PrepareWorkspaceForCommands(workspace);
+  return LoadDesignFile(workspace, file, report, err);
+}
 
 bool LoadDesignFile(Workspace& workspace, const std::string& file, ReadReport& report,
                     std::ostream& err) {
@@ -82,11 +81,8 @@ int RunCheck(const std::string& home, const std::string& file, std::ostream& out
   return 0;
 }
 
-int RunResave(const std::string& home, const std::string& in, const std::string& out_path,
-              std::ostream& out, std::ostream& err) {
-  Workspace workspace(home);
-  ReadReport report;
-  if (!LoadForCommand(workspace, in, report, err)) return 1;
+bool SaveDesignFile(Workspace& workspace, const std::string& in, const std::string& out_path,
+                    const ReadReport& report, std::ostream& err) {
   const std::string& data = workspace.paths.data;
   for (const auto& [name, loaded] : report.pictures) {
     if (!loaded) {
@@ -103,7 +99,7 @@ int RunResave(const std::string& home, const std::string& in, const std::string&
   PrepareDesignForSave(model, env);
   if (FileResult saved = SaveProject(out_path, model, env); !saved) {
     err << "rivo-designer: cannot write project file " << saved.Describe() << "\n";
-    return 1;
+    return false;
   }
   // The picture list and the translation are derived on every save, from
   // the data folder and the program folder of this run: say what another
@@ -123,6 +119,15 @@ int RunResave(const std::string& home, const std::string& in, const std::string&
         << " translation(s) of the program folder " << workspace.paths.program << ", not the "
         << report.translation_entries << " of " << in << "\n";
   }
+  return true;
+}
+
+int RunResave(const std::string& home, const std::string& in, const std::string& out_path,
+              std::ostream& out, std::ostream& err) {
+  Workspace workspace(home);
+  ReadReport report;
+  if (!LoadForCommand(workspace, in, report, err)) return 1;
+  if (!SaveDesignFile(workspace, in, out_path, report, err)) return 1;
   out << "Saved " << out_path << "\n";
   return 0;
 }

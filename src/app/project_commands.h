@@ -15,6 +15,17 @@ namespace rivo {
 bool LoadDesignFile(Workspace& workspace, const std::string& file, ReadReport& report,
                     std::ostream& err);
 
+// The workspace set up for a command, with `file` read into its design.
+bool LoadForCommand(Workspace& workspace, const std::string& file, ReadReport& report,
+                    std::ostream& err);
+
+// Saves the design read from `in` as `out_path` as the designer saves a
+// project; says on `err` what the design lost on the way (pictures not in
+// the data folder, records beyond the tables, translations of another
+// program folder). False, with one line, when it cannot be written.
+bool SaveDesignFile(Workspace& workspace, const std::string& in, const std::string& out_path,
+                    const ReadReport& report, std::ostream& err);
+
 // `check FILE`: loads a project file and prints what it holds, the pictures
 // it names and whether they exist, and what had to be left out.
 int RunCheck(const std::string& home, const std::string& file, std::ostream& out,

@@ -52,12 +52,11 @@ int32_t FindInput(const DesignModel& model, Ipv4 address, int32_t channel) {
 void WithdrawInput(DesignModel& model, size_t index) {
   if (index >= model.inputs.size()) return;
   const InputRef withdrawn{model.inputs[index].address, model.inputs[index].channel};
+  // Every place that names it, a member named twice or a second line
+  // included: nothing may name an input that is gone.
   for (SignalGroup& group : model.signal_groups) {
-    for (size_t m = 0; m < group.members.size(); ++m) {
-      if (group.members[m] == withdrawn) {
-        group.members.erase(m);
-        break;
-      }
+    for (size_t m = group.members.size(); m-- > 0;) {
+      if (group.members[m] == withdrawn) group.members.erase(m);
     }
   }
   for (MatrixItem& matrix : model.matrices) {
@@ -68,7 +67,6 @@ void WithdrawInput(DesignModel& model, size_t index) {
         line.channel = 0;
         for (std::string& text : line.texts)
           text.clear();
-        break;
       }
     }
   }

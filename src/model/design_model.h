@@ -57,11 +57,10 @@ void ClearInstallation(DesignModel& model);
 // First input whose address and channel both match, or -1.
 int32_t FindInput(const DesignModel& model, Ipv4 address, int32_t channel);
 
-// Takes input `index` out of the design: out of every signal group's members
-// (its first matching member), out of the input lines of every matrix in use
-// (the first matching line is emptied) and out of every multi-input cell that
-// holds it; then deletes the entry. Nothing keeps pointing at an input that
-// no longer exists.
+// Takes input `index` out of the design: out of every signal group's members,
+// out of the input lines of every matrix in use (the lines are emptied) and
+// out of every multi-input cell that holds it; then deletes the entry.
+// Nothing keeps pointing at an input that no longer exists.
 void WithdrawInput(DesignModel& model, size_t index);
 
 // Calls `visit` for every input that a signal group includes: its members,

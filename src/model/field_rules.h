@@ -26,8 +26,6 @@ inline constexpr std::string_view kHotkey = "#&";
 inline constexpr std::string_view kStreamAddress = ",;{}";
 // A picture name is one entry of the "|"-separated picture list.
 inline constexpr std::string_view kPictureName = "|";
-// A user's name is the key of the "name,..." rows of a user table.
-inline constexpr std::string_view kUserName = ",";
 }  // namespace refused
 
 // The characters of `refused` that `text` holds, each once, in the order of

@@ -57,6 +57,24 @@ void SetInputAddress(DesignModel& model, size_t index, Ipv4 address) {
   InputNode& input = model.inputs[index];
   const Ipv4 was = input.address;
   input.address = address;
+  // What named the input by its address now names it by the new one.
+  const InputRef old_ref{was, input.channel};
+  for (SignalGroup& group : model.signal_groups) {
+    for (InputRef& member : group.members) {
+      if (member == old_ref) member.address = address;
+    }
+  }
+  for (MultiInput& grid : model.multi_inputs) {
+    for (InputRef& cell : grid.cells) {
+      if (cell == old_ref) cell.address = address;
+    }
+  }
+  for (MatrixItem& matrix : model.matrices) {
+    if (matrix.uuid == -1) continue;
+    for (MatrixLine& line : matrix.inputs) {
+      if (line.address == was && line.channel == input.channel) line.address = address;
+    }
+  }
   Readdress(input.main_stream, was, input, kMainStream);
   Readdress(input.sub_stream, was, input, kSubStream);
   Readdress(input.snapshot_stream, was, input, kSnapshotStream);

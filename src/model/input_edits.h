@@ -13,7 +13,9 @@ namespace rivo {
 // Gives input `index` a new address. Its stream texts follow: the old
 // address becomes the new one, the multicast groups named for the old
 // address's last two octets ("224.168.c.d", "224.169.c.d") those of the new
-// one, and the multicast streams take the ports of the plan for it.
+// one, and the multicast streams take the ports of the plan for it. So do
+// the signal group members, multi-input cells and matrix input lines that
+// named the input.
 void SetInputAddress(DesignModel& model, size_t index, Ipv4 address);
 
 // Sets the main stream of input `index`; the first input line of every

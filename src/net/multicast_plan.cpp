@@ -217,7 +217,7 @@ void AutoAssign(DesignModel& model, const NodeTable& nodes,
   }
 }
 
-std::vector<std::string> FindStreamCollisions(const DesignModel& model) {
+std::vector<StreamCollision> FindCollidingInputs(const DesignModel& model) {
   std::vector<std::vector<std::string>> endpoints;
   std::map<std::string, std::vector<size_t>> users;
   for (size_t i = 0; i < model.inputs.size(); ++i) {
@@ -225,21 +225,26 @@ std::vector<std::string> FindStreamCollisions(const DesignModel& model) {
     for (const std::string& endpoint : endpoints.back())
       users[endpoint].push_back(i);
   }
-  std::vector<std::string> collisions;
+  std::vector<StreamCollision> collisions;
   std::set<std::pair<size_t, size_t>> reported;
   for (size_t i = 0; i < model.inputs.size(); ++i) {
-    const InputNode& first = model.inputs[i];
     for (const std::string& endpoint : endpoints[i]) {
       for (size_t j : users[endpoint]) {
-        const InputNode& second = model.inputs[j];
-        if (j <= i || second.address == first.address) continue;
-        if (!reported.insert({i, j}).second) continue;
-        collisions.push_back("Inputs " + DescribeInput(first) + " and " + DescribeInput(second) +
-                             " share the stream port " + endpoint);
+        if (j <= i || model.inputs[j].address == model.inputs[i].address) continue;
+        if (reported.insert({i, j}).second) collisions.push_back(StreamCollision{i, j, endpoint});
       }
     }
   }
   return collisions;
+}
+
+std::vector<std::string> FindStreamCollisions(const DesignModel& model) {
+  std::vector<std::string> lines;
+  for (const StreamCollision& c : FindCollidingInputs(model)) {
+    lines.push_back("Inputs " + DescribeInput(model.inputs[c.first]) + " and " +
+                    DescribeInput(model.inputs[c.second]) + " share the stream port " + c.port);
+  }
+  return lines;
 }
 
 }  // namespace rivo

@@ -81,4 +81,13 @@ void AutoAssign(DesignModel& model, const NodeTable& nodes,
 // first stream they share, for the publish to warn about.
 std::vector<std::string> FindStreamCollisions(const DesignModel& model);
 
+// The colliding pairs themselves: input indices (first < second) and the
+// port they share, each pair once, in input order.
+struct StreamCollision {
+  size_t first = 0;
+  size_t second = 0;
+  std::string port;
+};
+std::vector<StreamCollision> FindCollidingInputs(const DesignModel& model);
+
 }  // namespace rivo

@@ -1,26 +1,83 @@
 #include "settings/input_screen.h"
 
+#include <algorithm>
 #include <cmath>
 
+#include "model/field_rules.h"
+#include "model/input_edits.h"
+#include "model/installation_removal.h"
+#include "model/new_records.h"
+#include "model/signal_labels.h"
 #include "net/discovery.h"
-#include "ui/theme.h"
 
 namespace rivo {
+namespace {
+
+constexpr int kImportTool = 8;
+constexpr int kExportTool = 9;
+constexpr int kAddButton = 1;
+constexpr int kRemoveButton = 2;
+constexpr int kRemoveZone = 20;
+constexpr int kPageTabWidth = 150;
+
+// Rows of the information panel.
+constexpr int kAddressRow = 1;
+constexpr int kNameRow = 2;
+constexpr int kHotkeyRow = 3;
+constexpr int kMainStreamRow = 4;
+constexpr int kSubStreamRow = 5;
+constexpr int kGroupNameRow = 7;
+constexpr int kGridRowsRow = 8;
+constexpr int kGridColumnsRow = 9;
+
+// Where the hot key row's parts start, from the panel's left edge.
+constexpr int kCtrlLeft = 160;
+constexpr int kCtrlRight = 182;
+constexpr int kAltLeft = 215;
+constexpr int kAltRight = 237;
+constexpr int kKeyLeft = 285;
+
+}  // namespace
 
 int InputScreen::ToolIcon(int k) const {
   if (k == 0) return 10;
+  if (k == kImportTool) return kImportTableIcon;
+  if (k == kExportTool) return kExportTableIcon;
   return k <= 7 ? 28 + k : -1;
 }
 
 std::string InputScreen::ToolCaption(int k) const {
   if (k == 0) return context_.Tr("Scan Input");
   if (k == 1) return context_.Tr("New Group");
+  if (k == kImportTool) return context_.Tr("Import CSV");
+  if (k == kExportTool) return context_.Tr("Export CSV");
   if (k <= 4) return ShapeCaption(1, k, "Group");
   return k <= 7 ? ShapeCaption(2, k - 3, "Group") : "";
 }
 
 void InputScreen::OnToolPress(int k) {
-  if (k == 0) context_.network.Scan(kInputScan);
+  DesignModel& model = context_.model;
+  if (k == 0) {
+    context_.network.Scan(kInputScan | kOutputScan);
+  } else if (k == 1) {
+    const int32_t added = AddSignalGroup(model);
+    if (added < 0) return;
+    group_ = added;
+    left_.Reveal(added);
+    Changed("New Group");
+  } else if (k == kImportTool) {
+    ImportTable(InstallationTable::kInputs);
+  } else if (k == kExportTool) {
+    ExportTable(InstallationTable::kInputs);
+  } else if (k <= 7) {
+    const int shape = k - 2;
+    const int32_t added = AddMultiInput(model, shape / 3 + 1, shape % 3 + 2, context_.translation);
+    if (added < 0) return;
+    multi_ = added;
+    cell_row_ = cell_column_ = -1;
+    page_ = added / kMultiInputsPerPage * kMultiInputsPerPage;
+    Changed("Add Multi-Input");
+  }
 }
 
 bool InputScreen::ConfirmClear() { return context_.window.Ask("All groups will be deleted!"); }
@@ -30,11 +87,39 @@ void InputScreen::Clear() {
   model.signal_groups.clear();
   model.multi_inputs.clear();
   model.inputs.clear();
+  ClearSelections();
+  left_.scroll = right_.scroll = 0;
   // The inputs that are still there come back with the next answers.
   context_.network.Scan(kInputScan | kOutputScan);
 }
 
+void InputScreen::ClearSelections() {
+  group_ = multi_ = -1;
+  rows_.Clear();
+  cell_row_ = cell_column_ = -1;
+  page_ = 0;
+}
+
+int InputScreen::RightCount() const {
+  return InputCount() + static_cast<int>(context_.model.multi_inputs.size());
+}
+
+void InputScreen::KeepSelectionsValid() {
+  if (group_ >= LeftCount()) group_ = -1;
+  rows_.KeepWithin(RightCount());
+  if (multi_ >= static_cast<int>(context_.model.multi_inputs.size())) multi_ = -1;
+  const MultiInput* grid = SelectedMultiInput();
+  if (!grid || cell_row_ >= grid->rows || cell_column_ >= grid->columns) {
+    cell_row_ = cell_column_ = -1;
+  }
+  const int count = static_cast<int>(context_.model.multi_inputs.size());
+  while (page_ > 0 && page_ >= count) page_ -= kMultiInputsPerPage;
+  left_.Settle(LeftCount());
+  right_.Settle(RightCount());
+}
+
 void InputScreen::LayoutWorkArea(const ScreenFrame& frame) {
+  PlaceRightListUnderTitle();
   Rect& area = regions_.work_area;
   area.top = frame.title_box.bottom + 35;
   const double cell_w = (area.Width() - 30) / 2.0;
@@ -51,9 +136,282 @@ void InputScreen::LayoutWorkArea(const ScreenFrame& frame) {
   }
 }
 
-void InputScreen::PaintContents(SettingsPainter& painter) const {
-  for (const Rect& cell : cells_)
-    painter.painter().FrameRect(cell, theme::kAccent);
+Rect InputScreen::PageTab(int page) const {
+  const Rect& area = regions_.work_area;
+  const int left = area.left + kPageTabWidth * page;
+  return Rect{left, area.top - 30, left + kPageTabWidth - 5, area.top - 2};
+}
+
+int InputScreen::ShownMultiInput(int cell) const {
+  const int index = page_ + cell;
+  return index < static_cast<int>(context_.model.multi_inputs.size()) ? index : -1;
+}
+
+Rect InputScreen::GridCell(int cell, int row, int column) const {
+  const int index = ShownMultiInput(cell);
+  if (index < 0) return Rect{};
+  const MultiInput& grid = context_.model.multi_inputs[static_cast<size_t>(index)];
+  const int rows = std::clamp(grid.rows, 1, MultiInput::kMaxRows);
+  const int columns = std::clamp(grid.columns, 1, MultiInput::kMaxColumns);
+  const Rect& box = cells_[static_cast<size_t>(cell)];
+  const Rect inner{box.left + 5, box.top + 26, box.right - 5, box.bottom - 5};
+  return Rect{inner.left + inner.Width() * column / columns,
+              inner.top + inner.Height() * row / rows,
+              inner.left + inner.Width() * (column + 1) / columns,
+              inner.top + inner.Height() * (row + 1) / rows};
+}
+
+bool InputScreen::IsMember(int row) const {
+  if (group_ < 0 || group_ >= LeftCount()) return false;
+  const SignalGroup& group = context_.model.signal_groups[static_cast<size_t>(group_)];
+  if (row >= InputCount()) return group.multi_inputs[static_cast<size_t>(row - InputCount())];
+  const InputNode& input = context_.model.inputs[static_cast<size_t>(row)];
+  const InputRef ref{input.address, input.channel};
+  return std::find(group.members.begin(), group.members.end(), ref) != group.members.end();
+}
+
+void InputScreen::OnClick(Point at) {
+  const Rect& area = regions_.work_area;
+  if (left_.area.Contains(at)) {
+    ClickGroups(at);
+  } else if (right_.area.Contains(at)) {
+    ClickInputs(at);
+  } else if (Rect{area.left, PageTab(0).top, area.right, area.bottom}.Contains(at)) {
+    ClickPreview(at);
+  } else if (const int row = PanelRowAt(at); row >= 0) {
+    if (SingleInput() && row >= kAddressRow && row <= kSubStreamRow) {
+      ClickInputRow(row, at.x - regions_.right_panel.left);
+    } else if (SelectedMultiInput()) {
+      ClickMultiInputRow(row);
+    }
+  }
+}
+
+void InputScreen::ClickInputRow(int row, int x) {
+  DesignModel& model = context_.model;
+  InputNode* input = SingleInput();
+  const auto index = static_cast<size_t>(rows_.Single());
+  const bool camera = input->type == "I";
+  if (row == kAddressRow && camera) {
+    const auto text = Edit(ValueArea(row), input->address.ToText());
+    const auto address = text ? TypedAddress(Utf8(*text)) : std::nullopt;
+    if (address) {
+      SetInputAddress(model, index, *address);
+      Changed("IP");
+    }
+  } else if (row == kNameRow) {
+    if (const auto text = Edit(ValueArea(row), input->name, EditKind::kText,
+                               refused::kInputName)) {
+      input->name = *text;
+      Changed("Name");
+    }
+  } else if (row == kHotkeyRow) {
+    const std::string key(HotkeyKey(input->hotkey));
+    std::optional<std::string> hotkey;
+    if (x < kCtrlLeft) {
+      hotkey = "";
+    } else if (x < kCtrlRight) {
+      hotkey = "ctrl+" + key;
+    } else if (x >= kAltLeft && x < kAltRight) {
+      hotkey = "alt+" + key;
+    } else if (x >= kKeyLeft) {
+      Rect field = PanelRow(row);
+      field.left += kKeyLeft;
+      if (const auto text = Edit(field, key, EditKind::kText, refused::kHotkey)) {
+        const bool ctrl = input->hotkey.find("ctrl") != std::string::npos;
+        hotkey = (ctrl ? "ctrl+" : "alt+") + *text;
+      }
+    }
+    if (hotkey) {
+      SetInputHotkey(model, index, *hotkey);
+      Changed("Switch Hot Key");
+    }
+  } else if (camera) {
+    std::string& stream = row == kMainStreamRow ? input->main_stream : input->sub_stream;
+    if (const auto text = Edit(ValueArea(row), stream, EditKind::kText,
+                               refused::kStreamAddress)) {
+      if (row == kMainStreamRow) {
+        SetInputMainStream(model, index, *text);
+      } else {
+        stream = *text;
+      }
+      Changed(row == kMainStreamRow ? "Main-stream" : "Sub-stream");
+    }
+  }
+}
+
+void InputScreen::ClickMultiInputRow(int row) {
+  MultiInput* grid = SelectedMultiInput();
+  if (row == kGroupNameRow) {
+    if (const auto text = Edit(ValueArea(row), grid->name, EditKind::kText, refused::kInputName)) {
+      grid->name = *text;
+      Changed("Group Name");
+    }
+  } else if (row == kGridRowsRow || row == kGridColumnsRow) {
+    int32_t& value = row == kGridRowsRow ? grid->rows : grid->columns;
+    const int32_t high = row == kGridRowsRow ? MultiInput::kMaxRows : MultiInput::kMaxColumns;
+    if (const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber)) {
+      value = ClampedNumber(*text, 1, high);
+      cell_row_ = cell_column_ = -1;
+      Changed(row == kGridRowsRow ? "Rows" : "Columes");
+    }
+  }
+}
+
+void InputScreen::ClickGroups(Point at) {
+  const int item = left_.ItemAt(at);
+  if (item < 0 || item >= LeftCount()) return;
+  if (item == group_ && at.x >= left_.area.right - kRemoveZone) {
+    if (!context_.window.Ask("Group will be deleted!")) return;
+    RemoveSignalGroup(context_.model, static_cast<size_t>(item), context_.translation);
+    group_ = -1;
+    left_.Settle(LeftCount());
+    Changed("Remove Group");
+    return;
+  }
+  group_ = item;
+}
+
+void InputScreen::ClickInputs(Point at) {
+  DesignModel& model = context_.model;
+  const int button = right_.ButtonAt(at);
+  if (button == kAddButton) {
+    const int32_t added = AddCamera(model, context_.bind_address);
+    if (added < 0) return;
+    rows_.Select(added);
+    right_.Reveal(added);
+    Changed("Add Input");
+    return;
+  }
+  if (button == kRemoveButton) {
+    if (rows_.Empty() || rows_.first >= InputCount()) return;
+    RemoveInputs(model, static_cast<size_t>(rows_.first),
+                 static_cast<size_t>(std::min(rows_.last, InputCount() - 1)));
+    rows_.Clear();
+    right_.Settle(RightCount());
+    Changed("Remove Input");
+    return;
+  }
+  if (const auto all = SelectAllAt(at)) {
+    if (SignalGroup* group = SelectedGroup()) {
+      if (*all) {
+        IncludeEverything(model, *group);
+      } else {
+        IncludeNothing(*group);
+      }
+      Changed(*all ? "Select All" : "Cancel All");
+    }
+    return;
+  }
+  if (right_.Header().Contains(at)) return;
+  const int row = right_.ItemAt(at);
+  if (row < 0 || row >= RightCount()) return;
+  const bool in_check = at.x < right_.area.left + kListCheckColumn;
+  const int anchor = rows_.anchor;
+  if (shift_held() && rows_.Extend(row)) {
+    if (in_check) {
+      for (int r = rows_.first; r <= rows_.last; ++r) {
+        if (r != anchor) ToggleMember(r);
+      }
+    }
+    return;
+  }
+  if (in_check) {
+    ToggleMember(row);
+  } else if (row < InputCount()) {
+    rows_.Select(row);
+  } else {
+    multi_ = row - InputCount();
+    cell_row_ = cell_column_ = -1;
+    page_ = multi_ / kMultiInputsPerPage * kMultiInputsPerPage;
+  }
+}
+
+void InputScreen::ToggleMember(int row) {
+  SignalGroup* group = SelectedGroup();
+  if (!group) return;
+  if (row >= InputCount()) {
+    group->multi_inputs.flip(static_cast<size_t>(row - InputCount()));
+  } else {
+    const InputNode& input = context_.model.inputs[static_cast<size_t>(row)];
+    ToggleGroupMember(*group, InputRef{input.address, input.channel});
+  }
+  Changed("Group Member");
+}
+
+void InputScreen::ClickPreview(Point at) {
+  DesignModel& model = context_.model;
+  const int count = static_cast<int>(model.multi_inputs.size());
+  const int pages = std::max(1, (count + kMultiInputsPerPage - 1) / kMultiInputsPerPage);
+  for (int page = 0; page < pages; ++page) {
+    if (PageTab(page).Contains(at)) {
+      page_ = page * kMultiInputsPerPage;
+      return;
+    }
+  }
+  for (int cell = 0; cell < kMultiInputsPerPage; ++cell) {
+    const int index = ShownMultiInput(cell);
+    if (index < 0) break;
+    MultiInput& grid = model.multi_inputs[static_cast<size_t>(index)];
+    if (index == multi_ && RemoveBox(cells_[static_cast<size_t>(cell)]).Contains(at)) {
+      RemoveMultiInput(model, static_cast<size_t>(index));
+      multi_ = cell_row_ = cell_column_ = -1;
+      if (page_ > 0 && page_ >= count - 1) page_ -= kMultiInputsPerPage;
+      Changed("Remove Multi-Input");
+      return;
+    }
+    if (index == multi_ && cell_row_ >= 0 &&
+        RemoveBox(GridCell(cell, cell_row_, cell_column_)).Contains(at)) {
+      grid.Cell(cell_row_, cell_column_) = InputRef{};
+      Changed("Multi-Input Cell");
+      return;
+    }
+    const int rows = std::clamp(grid.rows, 1, MultiInput::kMaxRows);
+    const int columns = std::clamp(grid.columns, 1, MultiInput::kMaxColumns);
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        if (!GridCell(cell, row, column).Contains(at)) continue;
+        multi_ = index;
+        cell_row_ = row;
+        cell_column_ = column;
+        if (const InputNode* input = SingleInput()) {
+          PutInputInCell(grid, static_cast<size_t>(row * MultiInput::kMaxColumns + column),
+                         InputRef{input->address, input->channel});
+          // The next click fills the next cell with the next input.
+          const int next = rows_.Single() + 1;
+          if (next < InputCount()) {
+            rows_.Select(next);
+          } else {
+            rows_.Clear();
+          }
+          Changed("Multi-Input Cell");
+        }
+        return;
+      }
+    }
+    if (cells_[static_cast<size_t>(cell)].Contains(at)) {
+      multi_ = index;
+      cell_row_ = cell_column_ = -1;
+      return;
+    }
+  }
+}
+
+bool InputScreen::DoubleClick(Point at) {
+  SignalGroup* group = SelectedGroup();
+  if (!group || left_.ItemAt(at) != group_ || at.x >= left_.area.right - kRemoveZone) return false;
+  const auto text = Edit(left_.RowOf(group_), group->name, EditKind::kText, refused::kGroupName);
+  if (!text) return true;
+  group->name = *text;
+  // The Signals showing the group name it anew.
+  DesignModel& model = context_.model;
+  for (PreviewItem& signal : model.signals) {
+    if (signal.uuid != -1 && signal.signal_groups[static_cast<size_t>(group_)]) {
+      RebuildSignalLabels(signal, model, context_.translation);
+    }
+  }
+  Changed("Rename Group");
+  return true;
 }
 
 }  // namespace rivo

@@ -46,7 +46,8 @@ void KvmScreen::OnToolPress(int k) {
   const int32_t added =
       AddKvmSeat(context_.model, (k - 1) / 4 + 1, (k - 1) % 4 + 1, context_.translation);
   if (added < 0) return;
-  SelectAlone(added);
+  seats_.Select(added);
+  screen_row_ = screen_column_ = -1;
   left_.Reveal(added);
   Changed("Add KVM");
 }
@@ -60,36 +61,20 @@ void KvmScreen::Clear() {
 }
 
 void KvmScreen::ForgetSelections() {
-  first_ = last_ = anchor_ = -1;
+  seats_.Clear();
   screen_row_ = screen_column_ = -1;
   output_.Forget();
 }
 
 void KvmScreen::KeepSelectionsValid() {
   const int count = LeftCount();
-  if (last_ >= count) first_ = last_ = anchor_ = -1;
-  if (anchor_ >= count) anchor_ = -1;
+  seats_.KeepWithin(count);
   const KvmDef* seat = SingleSeat();
   if (!seat || screen_row_ >= seat->rows || screen_column_ >= seat->columns) {
     screen_row_ = screen_column_ = -1;
   }
   if (!output_.SelectedNode()) output_.Forget();
   left_.Settle(count);
-}
-
-void KvmScreen::SelectAlone(int seat) {
-  first_ = last_ = seat;
-  screen_row_ = screen_column_ = -1;
-}
-
-KvmDef* KvmScreen::SingleSeat() {
-  if (first_ < 0 || first_ != last_ || first_ >= LeftCount()) return nullptr;
-  return &context_.model.kvms[static_cast<size_t>(first_)];
-}
-
-const KvmDef* KvmScreen::SingleSeat() const {
-  if (first_ < 0 || first_ != last_ || first_ >= LeftCount()) return nullptr;
-  return &context_.model.kvms[static_cast<size_t>(first_)];
 }
 
 void KvmScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {
@@ -140,10 +125,11 @@ void KvmScreen::OnClick(Point at) {
 
 void KvmScreen::ClickList(Point at) {
   if (left_.ButtonAt(at) == kRemoveButton) {
-    if (first_ < 0) return;
-    RemoveKvmSeats(context_.model, static_cast<size_t>(first_), static_cast<size_t>(last_));
+    if (seats_.Empty()) return;
+    RemoveKvmSeats(context_.model, static_cast<size_t>(seats_.first),
+                   static_cast<size_t>(seats_.last));
     left_.Settle(LeftCount());
-    first_ = last_ = anchor_ = -1;
+    seats_.Clear();
     screen_row_ = screen_column_ = -1;
     Changed("Remove KVM");
     return;
@@ -152,21 +138,14 @@ void KvmScreen::ClickList(Point at) {
   if (item < 0) return;
   screen_row_ = screen_column_ = -1;
   if (item >= LeftCount()) {
-    anchor_ = -1;
+    seats_.anchor = -1;
     return;
   }
-  if (shift_held() && anchor_ >= 0) {
-    first_ = std::min(anchor_, item);
-    last_ = std::max(anchor_, item);
-    anchor_ = -1;
-  } else {
-    anchor_ = item;
-    SelectAlone(item);
-  }
+  if (!shift_held() || !seats_.Extend(item)) seats_.Select(item);
 }
 
 void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
-  const auto kvm = static_cast<size_t>(first_);
+  const auto kvm = static_cast<size_t>(seats_.Single());
   if (screen_row_ >= 0 && !seat.Screen(screen_row_, screen_column_).IsZero() &&
       RemoveBox(ScreenRect(screen_row_, screen_column_)).Contains(at)) {
     UnlinkKvmScreen(context_.model, kvm, screen_row_, screen_column_);
@@ -268,13 +247,14 @@ void KvmScreen::ChoosePicture(KvmDef& seat) {
   Changed("Picture");
 }
 
-void KvmScreen::OnDoubleClick(Point at) {
+bool KvmScreen::DoubleClick(Point at) {
   KvmDef* seat = SingleSeat();
-  if (!seat || left_.ItemAt(at) != first_) return;
-  if (const auto text = Edit(left_.RowOf(first_), seat->name)) {
+  if (!seat || left_.ItemAt(at) != seats_.Single()) return false;
+  if (const auto text = Edit(left_.RowOf(seats_.Single()), seat->name)) {
     seat->name = *text;
     Changed("Rename KVM");
   }
+  return true;
 }
 
 }  // namespace rivo

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "settings/output_list.h"
+#include "settings/row_range.h"
 #include "settings/settings_screen.h"
 
 namespace rivo {
@@ -20,7 +21,6 @@ class KvmScreen : public SettingsScreen {
   void OnToolPress(int k) override;
   bool ConfirmClear() override;
   void Clear() override;
-  void OnDoubleClick(Point at) override;
 
   // The screen (row, column) of the selected seat, in window pixels; empty
   // unless exactly one seat is selected.
@@ -31,6 +31,7 @@ class KvmScreen : public SettingsScreen {
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
   void OnClick(Point at) override;
+  bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(context_.model.kvms.size()); }
   int RightCount() const override { return output_.Count(); }
   void ForgetSelections() override;
@@ -38,9 +39,8 @@ class KvmScreen : public SettingsScreen {
 
  private:
   // The one seat selected, or null.
-  KvmDef* SingleSeat();
-  const KvmDef* SingleSeat() const;
-  void SelectAlone(int seat);
+  KvmDef* SingleSeat() { return RecordAt(context_.model.kvms, seats_.Single()); }
+  const KvmDef* SingleSeat() const { return RecordAt(context_.model.kvms, seats_.Single()); }
   void ClickList(Point at);
   void ClickScreens(KvmDef& seat, Point at);
   void ClickRow(KvmDef& seat, int row, bool in_value);
@@ -49,9 +49,7 @@ class KvmScreen : public SettingsScreen {
   void PaintRows(SettingsPainter& painter, const KvmDef& seat) const;
 
   OutputList output_;
-  int first_ = -1;  // the selected range of seats, inclusive
-  int last_ = -1;
-  int anchor_ = -1;
+  RowRange seats_;  // the seats selected
   int screen_row_ = -1;
   int screen_column_ = -1;
   int cell_width_ = 0;  // a screen's width in the preview

@@ -13,15 +13,14 @@ void KvmScreen::PaintContents(SettingsPainter& paint) const {
     if (item >= LeftCount()) break;
     const KvmDef& seat = model.kvms[static_cast<size_t>(item)];
     const Rect rect = left_.Row(row);
-    if (item >= first_ && item <= last_) painter.FillRect(rect, context_.settings.selection);
+    if (seats_.Contains(item)) painter.FillRect(rect, context_.settings.selection);
     paint.Text(rect, 8, ShortName(Utf8(seat.name)));
     paint.TextRight(rect, 10, std::to_string(seat.rows) + "x" + std::to_string(seat.columns));
   }
   paint.ListButtons(left_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kRemove,
-                    first_ >= 0 ? settings_colours::kEnabled : settings_colours::kDisabled);
+                    !seats_.Empty() ? settings_colours::kEnabled : settings_colours::kDisabled);
   output_.Paint(paint, right_);
-  paint.ListButtons(right_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(right_);
 
   const KvmDef* seat = SingleSeat();
   if (!seat) {

@@ -338,15 +338,15 @@ void PanelScreen::ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in
   }
 }
 
-void PanelScreen::OnDoubleClick(Point at) {
+bool PanelScreen::DoubleClick(Point at) {
   const int item = right_.ItemAt(at);
-  if (item < 0 || item >= output_.Count()) return;
+  if (item < 0 || item >= output_.Count()) return false;
   const NodeInfo& node = context_.nodes[static_cast<size_t>(item)];
-  if (!HoldsDesign(node)) return;
+  if (!HoldsDesign(node)) return false;
   // The downloaded design replaces this one: it is saved first, as the
   // Download button saves it.
-  if (!context_.window.SaveWorkingProject()) return;
-  context_.network.DownloadFrom(node.ip);
+  if (context_.window.SaveWorkingProject()) context_.network.DownloadFrom(node.ip);
+  return true;
 }
 
 }  // namespace rivo

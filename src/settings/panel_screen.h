@@ -33,7 +33,6 @@ class PanelScreen : public SettingsScreen {
   void OnToolPress(int k) override;
   bool OffersBack() const override { return true; }
   bool KeepsScreensLit() const override { return true; }
-  void OnDoubleClick(Point at) override;
 
   // Where things are, for tests: the screen of cell (row, column) and of
   // position `index` of the dock shown, in window pixels.
@@ -44,6 +43,7 @@ class PanelScreen : public SettingsScreen {
  protected:
   void PaintContents(SettingsPainter& painter) const override;
   void OnClick(Point at) override;
+  bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(PanelsOnPage().size()); }
   int RightCount() const override { return output_.Count(); }
   void ForgetSelections() override;

@@ -30,11 +30,9 @@ void PanelScreen::PaintContents(SettingsPainter& paint) const {
     paint.Text(rect, 8, ShortName(Utf8(panel.name)));
     paint.Text(rect, 260, std::to_string(panel.uuid));
   }
-  paint.ListButtons(left_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(left_);
   output_.Paint(paint, right_);
-  paint.ListButtons(right_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kNone,
-                    theme::kSecondary);
+  paint.ListButtons(right_);
 
   const PanelItem* panel = SelectedPanel();
   if (!panel) {

@@ -97,6 +97,11 @@ void SettingsPainter::ListButtons(const ListPane& pane, ListGlyph first, Colour 
   }
 }
 
+void SettingsPainter::CheckColumn(const Rect& row, int width, bool checked) {
+  CheckBox(CheckBoxAt(row, (width - 14) / 2), checked);
+  p_.Line(Point{row.left + width, row.top}, Point{row.left + width, row.bottom}, theme::kText);
+}
+
 void SettingsPainter::Heading(const Rect& row, std::string_view utf8) {
   p_.FillRect(row, settings_colours::kHeader);
   Text(row, 8, utf8, theme::kAccent);

@@ -23,6 +23,9 @@ inline constexpr Colour kEnabled = theme::kAccent;
 inline constexpr Colour kDisabled = theme::kSecondary;
 }  // namespace settings_colours
 
+// The check column at the left of a list's rows.
+inline constexpr int kListCheckColumn = 22;
+
 // Where a value starts in a row of the information panel.
 inline constexpr int kValueOffset = 160;
 
@@ -52,8 +55,12 @@ class SettingsPainter {
   // The 10 x 10 box in a cell's top right corner that removes it, crossed.
   void RemoveMark(const Rect& cell);
   // The four buttons under `pane`: the arrows and two glyphs of the screen.
-  void ListButtons(const ListPane& pane, ListGlyph first, Colour first_colour, ListGlyph second,
-                   Colour second_colour);
+  void ListButtons(const ListPane& pane, ListGlyph first = ListGlyph::kNone,
+                   Colour first_colour = theme::kSecondary, ListGlyph second = ListGlyph::kNone,
+                   Colour second_colour = theme::kSecondary);
+  // A check column `width` pixels wide at the left of a row: its box,
+  // centred, and the line that closes it.
+  void CheckColumn(const Rect& row, int width, bool checked);
 
   // Rows of the information panel.
   void Heading(const Rect& row, std::string_view utf8);

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "ui/edit_dialog.h"
+#include "ui/file_chooser.h"
 #include "ui/theme.h"
 
 namespace rivo {
@@ -125,6 +126,63 @@ std::optional<std::string> SettingsScreen::Edit(const Rect& placement, std::stri
   dialog.refused_characters = std::string(refused);
   if (context_.window.RunModal(dialog) != kDialogOk) return std::nullopt;
   return dialog.text;
+}
+
+void SettingsScreen::PlaceRightListUnderTitle() {
+  const Rect& list = regions_.right_list;
+  right_title_ = Rect{list.left, list.top, list.right, list.top + kRowHeight};
+  right_.Place(Rect{list.left, list.top + kRowHeight, list.right, list.bottom});
+}
+
+void SettingsScreen::PaintSelectAllRow(SettingsPainter& paint) const {
+  const Rect row = right_.Header();
+  paint.painter().FillRect(row, settings_colours::kHeader);
+  paint.Text(row, 8, context_.Tr("Cancel All"));
+  paint.TextRight(row, 30, context_.Tr("Select All"));
+  paint.CheckBox(CheckBoxAt(row, row.Width() - 22), true);
+}
+
+std::optional<bool> SettingsScreen::SelectAllAt(Point at) const {
+  constexpr int kWidth = 100;  // of either end of the row
+  if (!right_.Header().Contains(at)) return std::nullopt;
+  if (at.x >= right_.area.right - kWidth) return true;
+  if (at.x < right_.area.left + kWidth) return false;
+  return std::nullopt;
+}
+
+void SettingsScreen::ImportTable(InstallationTable table) {
+  FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
+                      FileChooser::Purpose::kOpen, context_.data_folder);
+  chooser.AddFilter("CSV", ".csv");
+  chooser.AddFilter(context_.translation.Translate("All Types"), "");
+  if (context_.window.RunModal(chooser) != kDialogOk) return;
+  const FileContent<CsvImport> read = ReadTableCsv(chooser.path(), table, context_.model,
+                                                   context_.code_page, BadRows::kRefuseAll);
+  if (!read) {
+    context_.window.Report("Import failed!", false, DescribeFileError(read.error()));
+  } else if (!read->refused.empty()) {
+    context_.window.Report("Import failed!", false, DescribeRefusals(read->refused));
+  } else {
+    KeepSelectionsValid();
+    Changed("Import CSV");
+    context_.window.Report("Import done.", true,
+                           context_.translation.Format("%s added, %s updated",
+                                                       {std::to_string(read->added),
+                                                        std::to_string(read->updated)}));
+  }
+}
+
+void SettingsScreen::ExportTable(InstallationTable table) {
+  FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
+                      FileChooser::Purpose::kSave, context_.data_folder);
+  chooser.AddFilter("CSV", ".csv");
+  if (context_.window.RunModal(chooser) != kDialogOk) return;
+  std::string path = chooser.path();
+  if (!path.ends_with(".csv") && !path.ends_with(".CSV")) path += ".csv";
+  if (FileResult written = WriteTableCsv(path, table, context_.model, context_.code_page);
+      !written) {
+    context_.window.Report("Save failed!", false, written.Describe());
+  }
 }
 
 }  // namespace rivo

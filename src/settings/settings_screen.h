@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "project/installation_csv.h"
 #include "settings/list_pane.h"
 #include "settings/settings_paint.h"
 #include "ui/screen.h"
@@ -22,6 +23,10 @@ struct SettingsRegions {
   int right_panel_rows = 0;
   int right_list_rows = 0;
 };
+
+// The tool icons that take a table in from a file and out to one.
+inline constexpr int kImportTableIcon = 38;
+inline constexpr int kExportTableIcon = 39;
 
 // How a value is typed into the text entry dialog.
 enum class EditKind { kText, kNumber, kPassword, kColour };
@@ -44,6 +49,11 @@ class SettingsScreen : public Screen {
   void OnEnter(ScreenEntry how) override;
   void OnDesignReplaced() override { ForgetSelections(); }
   void OnLeftDown(Point at) override;
+  // The second press of a double click: what the screen makes of it, or
+  // else a click like the first.
+  void OnDoubleClick(Point at) override {
+    if (!DoubleClick(at)) OnLeftDown(at);
+  }
   bool OnKeyDown(const InputEvent& event) override;
   void OnKeyUp(const InputEvent& event) override;
   void EventDone() override;
@@ -67,6 +77,9 @@ class SettingsScreen : public Screen {
   // The screen's own click handling, in its order; the scroll buttons of
   // the two lists have been handled when they were hit.
   virtual void OnClick(Point /*at*/) {}
+  // A double click with a meaning of its own (a rename, a download); false
+  // where it is only a second click.
+  virtual bool DoubleClick(Point /*at*/) { return false; }
   // The counts of the two lists, for scrolling.
   virtual int LeftCount() const { return 0; }
   virtual int RightCount() const { return 0; }
@@ -92,6 +105,20 @@ class SettingsScreen : public Screen {
   // it is in the value area.
   int PanelRowAt(Point at, bool* in_value = nullptr) const;
 
+  // The right list of a screen whose first row, under the list's title,
+  // holds "Cancel All" and "Select All": laid out, painted, and a click in
+  // that row (true for "Select All", false for "Cancel All", nothing
+  // between them).
+  void PlaceRightListUnderTitle();
+  void PaintSelectAllRow(SettingsPainter& painter) const;
+  std::optional<bool> SelectAllAt(Point at) const;
+
+  // The table tools: "Import CSV" merges a file the user chooses into the
+  // table (every row keeping its rules, or nothing changes and the refused
+  // rows are named); "Export CSV" writes the table to a file.
+  void ImportTable(InstallationTable table);
+  void ExportTable(InstallationTable table);
+
   // The design changed: one undo step named `label` once the event is done.
   void Changed(std::string_view label) { pending_ = label; }
 
@@ -101,6 +128,7 @@ class SettingsScreen : public Screen {
   SettingsRegions regions_;
   ListPane left_;
   ListPane right_;
+  Rect right_title_;  // over the right list, where it has a title row of its own
 
  private:
   std::string pending_;

@@ -1,21 +1,63 @@
 #pragma once
 
+#include <array>
+
 #include "settings/settings_screen.h"
 
 namespace rivo {
 
-// "User": who may log in on a panel, with which rights. Its information
-// panel is shorter and it has no lower list.
+// "User": who may log in on a panel, with which rights. The left list holds
+// the users; three columns in the work area tick the pages, signal groups
+// and panels (with their functions) the selected user has; the seat list on
+// the right ticks the seats the user may push to and log in at; the
+// information panel edits the name, password, level, mark and login
+// sharing. User 0 is the administrator: only its password changes.
 class UserScreen : public SettingsScreen {
  public:
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "User"; }
-  int ToolIcon(int k) const override { return k == 0 ? 37 : -1; }
+  int ToolIcon(int k) const override {
+    return k == 0 ? 37 : k == 1 ? kImportTableIcon : k == 2 ? kExportTableIcon : -1;
+  }
+  void OnToolPress(int k) override;
+  void OnEnter(ScreenEntry how) override;
+
+  int selected_user() const { return user_; }
+  // The three columns of the work area: pages, signal groups, panels.
+  enum Column { kPages, kGroups, kPanels, kColumnCount };
+  const ListPane& column(Column c) const { return columns_[c]; }
 
  protected:
-  std::string_view ToolEnglish(int k) const override { return k == 0 ? "New User" : ""; }
+  std::string_view ToolEnglish(int k) const override {
+    return k == 0 ? "New User" : k == 1 ? "Import CSV" : k == 2 ? "Export CSV" : "";
+  }
   int RightPanelDepth() const override { return 220; }
+  void LayoutWorkArea(const ScreenFrame& frame) override;
+  void PaintContents(SettingsPainter& painter) const override;
+  void OnClick(Point at) override;
+  int LeftCount() const override { return static_cast<int>(context_.model.users.size()); }
+  int RightCount() const override { return static_cast<int>(context_.model.kvms.size()); }
+  void KeepSelectionsValid() override;
+
+ private:
+  // The selected user when it may be restricted (not the administrator).
+  UserDef* RestrictedUser();
+  const UserDef* SelectedUser() const;
+  int ColumnCount(Column c) const;
+  // The panels in use, in slot order.
+  std::vector<int32_t> Panels() const;
+  void ClickUsers(Point at);
+  void ClickColumns(UserDef& user, Point at);
+  void ClickSeats(UserDef& user, Point at);
+  void ClickRow(int row, bool in_value);
+  void Remove(int user);
+  void PaintColumns(SettingsPainter& painter) const;
+  void PaintSeats(SettingsPainter& painter) const;
+  void PaintRows(SettingsPainter& painter) const;
+
+  std::array<ListPane, kColumnCount> columns_;
+  int user_ = -1;
 };
 
 }  // namespace rivo

@@ -100,5 +100,18 @@ TEST_F(KvmReplay, NodesLinkToScreensAndAnE700SeatStaysOffFourK) {
   EXPECT_FALSE(model.kvms[0].uhd) << "linking the E700 cleared 4K, and ticking it keeps it off";
 }
 
+TEST_F(KvmReplay, EveryEditIsOneStepToTakeBack) {
+  const std::string project = SixSeats();
+  // Two seats added, the second taken back, brought again and taken back;
+  // then the first seat renamed and taken back.
+  const DesignModel& model = RunAndLoad(Tab(kScreenKvm) + Tool(1) + Tool(2) + "key ctrl+z\n" +
+                                            "key ctrl+y\nkey ctrl+z\n" + LeftRow(0) +
+                                            "dclick 200 148\n" + Type("Renamed") + "key ctrl+z\n",
+                                        project);
+  ASSERT_EQ(model.kvms.size(), 7u);
+  EXPECT_EQ(model.kvms[6].name, "1x1 KVM");
+  EXPECT_EQ(model.kvms[0].name, "K0");
+}
+
 }  // namespace
 }  // namespace rivo

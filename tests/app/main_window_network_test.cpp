@@ -111,6 +111,34 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
             "Design downloaded.\nFrom Desk (127.0.0.41): the design and 3 picture(s)");
 }
 
+TEST_F(WindowNetwork, ADoubleClickOnANodeThatRunsADesignFetchesIt) {
+  auto simulator = PanelRunning(
+      "Encrypt=1\r\nUI{\r\nPage{\r\nID=1\r\n}\r\n}\r\nPicFiles{\r\n|\r\n}\r\n");
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.StartNetwork();
+  RunUntil(window, [&]() { return !window.network().Scanning(); });
+  ASSERT_EQ(workspace->nodes->size(), 1u);
+  window.SwitchScreen(kScreenPanel);
+  ASSERT_EQ(workspace->model->page_count, 1);
+
+  // The panel's row in the output list, double-clicked: the second press
+  // comes as the double click.
+  const Point row{1600, 332};
+  window.HandleEvent(MouseEvent(EventType::kLeftDown, row));
+  window.HandleEvent(MouseEvent(EventType::kLeftUp, row));
+  window.HandleEvent(MouseEvent(EventType::kLeftDoubleClick, row));
+  window.HandleEvent(MouseEvent(EventType::kLeftUp, row));
+  EXPECT_TRUE(window.title_button_active(kButtonDownload));
+  EXPECT_TRUE(host.IsTimerRunning(kDownloadTimer));
+  EXPECT_TRUE(FileExists(workspace->paths.DataFile("local_config.txt")))
+      << "the working design is saved before it is replaced";
+  RunUntil(window, [&]() { return !window.title_button_active(kButtonDownload); });
+  EXPECT_EQ(workspace->model->page_count, 2);
+  EXPECT_EQ(window.last_report(),
+            "Design downloaded.\nFrom 127.0.0.41: the design and 0 picture(s)");
+}
+
 TEST_F(WindowNetwork, ADownloadedFileThatIsNoDesignLeavesTheDesignOnScreen) {
   // A design file that a crash on the panel left zero-filled.
   auto simulator = PanelRunning("Encrypt=1\r\nUI{\r\n" + std::string(64, '\0'));

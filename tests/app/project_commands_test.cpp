@@ -96,6 +96,8 @@ TEST(ProjectCommands, AFileWithNothingOfADesignIsRefusedByEveryCommand) {
         {"render", file, "--page", "0", "--out", home.File("out.png")},
         {"shot", "--project", file, "--out", home.File("out.png")},
         {"publish", file, "--yes", "--bind", "127.0.0.1"},
+        {"inputs", "export", file, home.File("out.txt")},
+        {"users", "import", file, home.Write("rows.csv", "name\n")},
     };
     for (std::vector<std::string> arguments : commands) {
       SCOPED_TRACE(arguments[0] + " " + file);

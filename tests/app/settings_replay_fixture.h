@@ -86,13 +86,16 @@ class SettingsReplay : public Replay {
   static std::string LeftRow(int row) { return Click(Point{200, 148 + 22 * row}); }
   static std::string RightRow(int row, int x = 1600) { return Click(Point{x, 332 + 22 * row}); }
   static std::string PanelValue(int row) { return Click(Point{1750, 41 + 22 * row}); }
-  // Types `text` into the edit box just opened (after taking away the
-  // `held` characters it may hold) and answers OK.
-  static std::string Type(const std::string& text, int held = 40) {
+  // Types `text` into the edit box just opened, after taking away the
+  // `held` characters it may hold; Type also answers OK.
+  static std::string Typing(const std::string& text, int held = 40) {
     std::string script;
     for (int i = 0; i < held; ++i)
       script += "key Backspace\n";
-    return script + (text.empty() ? "" : "type " + text + "\n") + "key Enter\n";
+    return script + (text.empty() ? "" : "type " + text + "\n");
+  }
+  static std::string Type(const std::string& text, int held = 40) {
+    return Typing(text, held) + "key Enter\n";
   }
 
   std::unique_ptr<Workspace> saved;

@@ -252,6 +252,13 @@ TEST(InputEdits, ANewAddressCarriesTheStreamsAlong) {
   ASSERT_EQ(AddCamera(model, Address(19)), 0);
   InputNode& camera = model.inputs[0];
   camera.sub_stream = "rtsp://admin:wexol@192.168.1.20/1.20/sub";
+  SignalGroup group;
+  group.members.push_back({Address(20), 0});
+  group.members.push_back({Address(20), 1});  // another channel: another input
+  model.signal_groups.push_back(group);
+  MultiInput grid;
+  grid.cells[3] = {Address(20), 0};
+  model.multi_inputs.push_back(grid);
 
   SetInputAddress(model, 0, Ipv4::FromOctets(192, 168, 1, 21));
   EXPECT_EQ(camera.main_stream, "rtsp://admin:wexol@192.168.1.21");
@@ -259,13 +266,14 @@ TEST(InputEdits, ANewAddressCarriesTheStreamsAlong) {
       << "only whole addresses and the groups named for it change";
   EXPECT_EQ(camera.stream_pair, "udp://224.168.1.21:31108,udp://224.168.1.21:31109");
   EXPECT_EQ(camera.snapshot_stream, "224.169.1.21:31111");
+  EXPECT_EQ(model.signal_groups[0].members[0].address, Address(21));
+  EXPECT_EQ(model.signal_groups[0].members[1].address, Address(20));
+  EXPECT_EQ(model.multi_inputs[0].cells[3].address, Address(21));
+  EXPECT_EQ(model.matrices[matrix].inputs[0].address, Address(21));
 
   SetInputMainStream(model, 0, "rtsp://other");
   EXPECT_EQ(camera.main_stream, "rtsp://other");
-  EXPECT_EQ(model.matrices[matrix].inputs[0].texts[1], "") << "the line has the old address";
-  model.matrices[matrix].inputs[0].address = camera.address;
-  SetInputMainStream(model, 0, "rtsp://third");
-  EXPECT_EQ(model.matrices[matrix].inputs[0].texts[1], "rtsp://third");
+  EXPECT_EQ(model.matrices[matrix].inputs[0].texts[1], "rtsp://other");
 }
 
 TEST(InputEdits, GroupMembersAndMultiInputCells) {

@@ -134,7 +134,12 @@ TEST(Removal, ARangeOfInputsGoesWholeWithItsReferences) {
   SignalGroup group;
   for (int i = 1; i <= 5; ++i)
     group.members.push_back({Address(i), 0});
+  group.members.push_back({Address(3), 0});  // named twice, as a hand-made file may
   model.signal_groups.push_back(group);
+  const size_t matrix = static_cast<size_t>(testing::AddItem(model, 0, ItemKind::kMatrix));
+  model.matrices[matrix].inputs[1].address = Address(2);
+  model.matrices[matrix].inputs[5].address = Address(2);
+  model.matrices[matrix].inputs[5].texts[1] = "udp://224.168.0.2:1";
   MultiInput grid;
   grid.rows = 1;
   grid.columns = 2;
@@ -150,6 +155,9 @@ TEST(Removal, ARangeOfInputsGoesWholeWithItsReferences) {
   ASSERT_EQ(model.signal_groups[0].members.size(), 2u);
   EXPECT_EQ(model.signal_groups[0].members[1].address, Address(5));
   EXPECT_EQ(model.multi_inputs[0].Cell(0, 0), InputRef{});
+  EXPECT_TRUE(model.matrices[matrix].inputs[1].address.IsZero());
+  EXPECT_TRUE(model.matrices[matrix].inputs[5].address.IsZero());
+  EXPECT_EQ(model.matrices[matrix].inputs[5].texts[1], "");
   EXPECT_EQ(model.multi_inputs[0].Cell(0, 1).address, Address(5));
 }
 

@@ -1,5 +1,6 @@
 // The buttons of the node and user tool rows: scanning, audio follow,
-// automatic transmitter assignment and adding a user.
+// automatic transmitter assignment, adding a user, and taking a table of
+// inputs or users in from a file or out to one.
 
 #include <cmath>
 #include <numbers>
@@ -89,6 +90,24 @@ void UserAdd(Painter& p) {
   AddBadge(p, {51, 44}, 9);
 }
 
+// A sheet of rows with a column line, and an arrow into it or out of it.
+void Table(Painter& p, bool into) {
+  const Rect sheet{8, 8, 40, 52};
+  p.FillRoundRect(sheet, 3, kIconTeal);
+  p.FrameRoundRect(sheet, 3, kIconWhite, 2);
+  for (int y = 19; y < sheet.bottom - 4; y += 9)
+    p.Line(Point{sheet.left + 4, y}, Point{sheet.right - 4, y}, kIconSky, 1);
+  p.Line(Point{20, sheet.top + 4}, Point{20, sheet.bottom - 4}, kIconSky, 1);
+  if (into) {
+    ArrowTo(p, Point{66, 30}, Point{34, 30}, kIconGreen);
+  } else {
+    ArrowTo(p, Point{30, 30}, Point{66, 30}, kIconCyan);
+  }
+}
+
+void TableImport(Painter& p) { Table(p, true); }
+void TableExport(Painter& p) { Table(p, false); }
+
 }  // namespace
 
 std::vector<IconJob> DeviceToolIcons() {
@@ -97,6 +116,8 @@ std::vector<IconJob> DeviceToolIcons() {
       {"pic", "panel_audio_follow.png", kToolSize, AudioFollow},
       {"pic", "transmit_auto_assign.png", kToolSize, AutoAssign},
       {"pic", "user_add.png", kToolSize, UserAdd},
+      {"pic", "table_import.png", kToolSize, TableImport},
+      {"pic", "table_export.png", kToolSize, TableExport},
   };
 }
 

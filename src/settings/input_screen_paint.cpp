@@ -1,0 +1,152 @@
+#include <algorithm>
+
+#include "model/design_model.h"
+#include "model/input_edits.h"
+#include "net/multicast_plan.h"
+#include "settings/input_screen.h"
+
+namespace rivo {
+namespace {
+
+std::string Counted(const std::string& caption, size_t count) {
+  return caption + "(" + std::to_string(count) + ")";
+}
+
+// A grid cell's input: its name when the table holds it, else its address
+// and channel.
+std::string CellText(const DesignModel& model, const InputRef& cell, const CodePage& code_page) {
+  const int32_t input = FindInput(model, cell.address, cell.channel);
+  if (input >= 0) return code_page.ToUtf8(model.inputs[static_cast<size_t>(input)].name);
+  return cell.address.ToText() + "-" + std::to_string(cell.channel);
+}
+
+}  // namespace
+
+void InputScreen::PaintContents(SettingsPainter& paint) const {
+  Painter& painter = paint.painter();
+  const DesignModel& model = context_.model;
+  paint.Header(left_.Header(), Counted(context_.Tr("Signal Group"), model.signal_groups.size()));
+  for (int row = 0; row < left_.rows; ++row) {
+    const int item = left_.scroll + row;
+    if (item >= LeftCount()) break;
+    const Rect rect = left_.Row(row);
+    if (item == group_) {
+      painter.FillRect(rect, context_.settings.selection);
+      paint.RemoveMark(rect);
+    }
+    paint.Text(rect, 8, ShortName(Utf8(model.signal_groups[static_cast<size_t>(item)].name)));
+  }
+  paint.ListButtons(left_);
+  PaintInputs(paint);
+  PaintPreview(paint);
+  PaintRows(paint);
+}
+
+void InputScreen::PaintInputs(SettingsPainter& paint) const {
+  Painter& painter = paint.painter();
+  const DesignModel& model = context_.model;
+  paint.Header(right_title_, Counted(context_.Tr("Input List"), model.inputs.size()) + "/" +
+                               Counted(context_.Tr("Group"), model.multi_inputs.size()));
+  PaintSelectAllRow(paint);
+
+  // The inputs whose streams another node's share, as the publish names them.
+  std::vector<bool> colliding(model.inputs.size());
+  for (const StreamCollision& collision : FindCollidingInputs(model)) {
+    colliding[collision.first] = colliding[collision.second] = true;
+  }
+  for (int row = 0; row < right_.rows; ++row) {
+    const int item = right_.scroll + row;
+    if (item >= RightCount()) break;
+    const Rect rect = right_.Row(row);
+    if (rows_.Contains(item)) painter.FillRect(rect, context_.settings.selection);
+    paint.CheckColumn(rect, kListCheckColumn, IsMember(item));
+    if (item < InputCount()) {
+      const InputNode& input = model.inputs[static_cast<size_t>(item)];
+      paint.Text(rect, 30, input.address.ToText(),
+                 input.present ? settings_colours::kAnswered : theme::kText);
+      paint.Text(rect, 160, ShortName(Utf8(input.name), 24, 21));
+      if (colliding[static_cast<size_t>(item)]) {
+        painter.FillRect(Rect{rect.right - 8, rect.top + 3, rect.right - 3, rect.bottom - 3},
+                         settings_colours::kCollision);
+      }
+    } else {
+      const MultiInput& grid = model.multi_inputs[static_cast<size_t>(item - InputCount())];
+      paint.Text(rect, 30, ShortName(Utf8(grid.name)));
+      paint.TextRight(rect, 10, std::to_string(grid.rows) + "x" + std::to_string(grid.columns));
+    }
+  }
+  const bool room = !model.inputs.full();
+  paint.ListButtons(right_, ListGlyph::kAdd,
+                    room ? settings_colours::kEnabled : settings_colours::kDisabled,
+                    ListGlyph::kRemove,
+                    !rows_.Empty() && rows_.first < InputCount() ? settings_colours::kEnabled
+                                                         : settings_colours::kDisabled);
+}
+
+void InputScreen::PaintPreview(SettingsPainter& paint) const {
+  Painter& painter = paint.painter();
+  const DesignModel& model = context_.model;
+  const int count = static_cast<int>(model.multi_inputs.size());
+  const int pages = std::max(1, (count + kMultiInputsPerPage - 1) / kMultiInputsPerPage);
+  for (int page = 0; page < pages; ++page) {
+    const Rect tab = PageTab(page);
+    const bool shown = page * kMultiInputsPerPage == page_;
+    painter.FillRect(tab, shown ? context_.settings.selection : theme::kPanelBackground);
+    const int first = page * kMultiInputsPerPage + 1;
+    paint.TextCentred(tab, context_.Tr("Multi-Inputs") + std::to_string(first) + "-" +
+                               std::to_string(first + kMultiInputsPerPage - 1));
+  }
+  for (int cell = 0; cell < kMultiInputsPerPage; ++cell) {
+    const Rect& box = cells_[static_cast<size_t>(cell)];
+    const int index = ShownMultiInput(cell);
+    painter.FrameRect(box, index == multi_ && index >= 0 ? context_.settings.selection
+                                                         : theme::kAccent);
+    if (index < 0) continue;
+    const MultiInput& grid = model.multi_inputs[static_cast<size_t>(index)];
+    paint.Text(Rect{box.left, box.top + 2, box.right, box.top + 24}, 8, ShortName(Utf8(grid.name)));
+    const int rows = std::clamp(grid.rows, 1, MultiInput::kMaxRows);
+    const int columns = std::clamp(grid.columns, 1, MultiInput::kMaxColumns);
+    for (int row = 0; row < rows; ++row) {
+      for (int column = 0; column < columns; ++column) {
+        const Rect rect = GridCell(cell, row, column);
+        const bool chosen = index == multi_ && row == cell_row_ && column == cell_column_;
+        if (chosen) painter.FillRect(rect, context_.settings.selection);
+        painter.FrameRect(rect, settings_colours::kCellFrame);
+        paint.TextCentred(rect, ShortName(CellText(model, grid.Cell(row, column),
+                                                   context_.code_page), 18, 15));
+        if (chosen) paint.RemoveMark(rect);
+      }
+    }
+    if (index == multi_) paint.RemoveMark(box);
+  }
+}
+
+void InputScreen::PaintRows(SettingsPainter& paint) const {
+  if (const InputNode* input = SingleInput()) {
+    paint.Heading(PanelRow(0), context_.Tr("Input Node") + "  " + input->address.ToText());
+    paint.ValueRow(PanelRow(1), context_.Tr("IP"), input->address.ToText());
+    paint.ValueRow(PanelRow(2), context_.Tr("Name"), ShortName(Utf8(input->name)));
+    const Rect hotkey = PanelRow(3);
+    paint.Text(hotkey, 10, context_.Tr("Switch Hot Key"));
+    paint.CheckBox(CheckBoxAt(hotkey, 162), input->hotkey.starts_with("ctrl+"));
+    paint.Text(hotkey, 184, "Ctrl");
+    paint.CheckBox(CheckBoxAt(hotkey, 217), input->hotkey.starts_with("alt+"));
+    paint.Text(hotkey, 239, "Alt");
+    paint.Text(hotkey, 270, "+ " + Utf8(HotkeyKey(input->hotkey)));
+    paint.ValueRow(PanelRow(4), context_.Tr("Main-stream"), ShortName(Utf8(input->main_stream), 26, 23));
+    paint.ValueRow(PanelRow(5), context_.Tr("Sub-stream"), ShortName(Utf8(input->sub_stream), 26, 23));
+  } else {
+    paint.Text(PanelRow(0), 10, context_.Tr("No Input Selected"));
+  }
+  const MultiInput* grid = SelectedMultiInput();
+  if (!grid) {
+    paint.Text(PanelRow(6), 10, context_.Tr("No Group Selected"));
+    return;
+  }
+  paint.Heading(PanelRow(6), context_.Tr("Basic Attribute"));
+  paint.ValueRow(PanelRow(7), context_.Tr("Group Name"), ShortName(Utf8(grid->name)));
+  paint.ValueRow(PanelRow(8), context_.Tr("Rows"), std::to_string(grid->rows));
+  paint.ValueRow(PanelRow(9), context_.Tr("Columes"), std::to_string(grid->columns));
+}
+
+}  // namespace rivo

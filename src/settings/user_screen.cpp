@@ -1,0 +1,342 @@
+#include "settings/user_screen.h"
+
+#include "model/field_rules.h"
+#include "model/installation_removal.h"
+#include "model/users.h"
+
+namespace rivo {
+namespace {
+
+constexpr int kRemoveZone = 20;
+constexpr int kCheckColumn = 50;
+constexpr int kLoginColumn = 50;   // the seat list's rightmost pixels
+constexpr int kPushColumn = 120;   // to 50 pixels from the seat list's right edge
+
+// Rows of the information panel.
+constexpr int kNameRow = 1;
+constexpr int kPasswordRow = 2;
+constexpr int kLevelRow = 3;
+constexpr int kMarkRow = 4;
+constexpr int kShareRow = 5;
+
+// The panel functions, from the panel column's right edge: bit, caption,
+// and the column's left edge (its right edge is the next one's left).
+struct PanelFunction {
+  uint32_t bit;
+  const char* caption;
+  int from_right;
+};
+constexpr PanelFunction kFunctions[] = {{0x10, "Clear", 70},
+                                        {0x08, "Free", 140},
+                                        {0x04, "Dock", 210},
+                                        {0x02, "Full", 280},
+                                        {0x01, "Scene", 350}};
+
+}  // namespace
+
+void UserScreen::OnToolPress(int k) {
+  if (k == 1) ImportTable(InstallationTable::kUsers);
+  if (k == 2) ExportTable(InstallationTable::kUsers);
+  if (k != 0) return;
+  const int32_t added = AddUser(context_.model);
+  if (added < 0) return;
+  user_ = added;
+  left_.Reveal(added);
+  Changed("New User");
+}
+
+void UserScreen::OnEnter(ScreenEntry how) {
+  SettingsScreen::OnEnter(how);
+  for (ListPane& column : columns_)
+    column.scroll = 0;
+  if (user_ < 0 && LeftCount() > 0) user_ = 0;
+}
+
+void UserScreen::KeepSelectionsValid() {
+  if (user_ >= LeftCount()) user_ = LeftCount() > 0 ? 0 : -1;
+  left_.Settle(LeftCount());
+  right_.Settle(RightCount());
+  for (int c = 0; c < kColumnCount; ++c)
+    columns_[c].Settle(ColumnCount(static_cast<Column>(c)));
+}
+
+void UserScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {
+  const SettingsRegions& r = regions_;
+  const int quarter = (r.right_list.left - r.left_list.right - 20) / 4;
+  const int left = r.left_list.right + 5;
+  const int top = r.work_area.top;
+  const int bottom = r.work_area.bottom;
+  columns_[kPages].Place(Rect{left, top, left + quarter, bottom});
+  columns_[kGroups].Place(Rect{left + quarter + 5, top, left + 2 * quarter + 5, bottom});
+  columns_[kPanels].Place(Rect{left + 2 * quarter + 10, top, left + 4 * quarter + 10, bottom});
+}
+
+UserDef* UserScreen::RestrictedUser() {
+  if (user_ <= 0 || user_ >= LeftCount()) return nullptr;
+  return &context_.model.users[static_cast<size_t>(user_)];
+}
+
+const UserDef* UserScreen::SelectedUser() const {
+  if (user_ < 0 || user_ >= LeftCount()) return nullptr;
+  return &context_.model.users[static_cast<size_t>(user_)];
+}
+
+std::vector<int32_t> UserScreen::Panels() const {
+  std::vector<int32_t> panels;
+  const DesignModel& model = context_.model;
+  for (size_t s = 0; s < model.panels.size(); ++s) {
+    if (model.panels[s].uuid != -1) panels.push_back(static_cast<int32_t>(s));
+  }
+  return panels;
+}
+
+int UserScreen::ColumnCount(Column c) const {
+  const DesignModel& model = context_.model;
+  switch (c) {
+    case kPages:
+      return std::max(0, model.page_count - 1);
+    case kGroups:
+      return static_cast<int>(model.signal_groups.size());
+    default:
+      return static_cast<int>(Panels().size());
+  }
+}
+
+void UserScreen::OnClick(Point at) {
+  if (left_.area.Contains(at)) {
+    ClickUsers(at);
+    return;
+  }
+  bool in_value = false;
+  if (const int row = PanelRowAt(at, &in_value); row >= 0) {
+    ClickRow(row, in_value);
+    return;
+  }
+  for (int c = 0; c < kColumnCount; ++c) {
+    ListPane& column = columns_[c];
+    if (column.area.Contains(at) && column.Scroll(column.ButtonAt(at), ColumnCount(Column(c))))
+      return;
+  }
+  // The administrator has every right.
+  UserDef* user = RestrictedUser();
+  if (!user) return;
+  if (right_.area.Contains(at)) {
+    ClickSeats(*user, at);
+  } else {
+    ClickColumns(*user, at);
+  }
+}
+
+void UserScreen::ClickUsers(Point at) {
+  const int item = left_.ItemAt(at);
+  if (item < 0 || item >= LeftCount()) return;
+  if (item == user_ && item != 0 && at.x >= left_.area.right - kRemoveZone) {
+    if (context_.window.Ask("User will be deleted!")) Remove(item);
+    return;
+  }
+  user_ = item;
+}
+
+void UserScreen::Remove(int user) {
+  RemoveUser(context_.model, static_cast<size_t>(user));
+  user_ = -1;
+  left_.Settle(LeftCount());
+  Changed("Remove User");
+}
+
+void UserScreen::ClickColumns(UserDef& user, Point at) {
+  for (int c = 0; c < kColumnCount; ++c) {
+    const ListPane& column = columns_[c];
+    const int item = column.ItemAt(at);
+    if (item < 0 || item >= ColumnCount(Column(c))) continue;
+    const int x = at.x - column.area.left;
+    if (c == kPages && x < kCheckColumn) {
+      user.pages.flip(static_cast<size_t>(item + 1));
+      Changed("Page Right");
+    } else if (c == kGroups && x < kCheckColumn) {
+      user.signal_groups.flip(static_cast<size_t>(item));
+      Changed("Group Right");
+    } else if (c == kPanels) {
+      uint32_t& rights = user.panel_rights[static_cast<size_t>(Panels()[static_cast<size_t>(item)])];
+      const int from_right = column.area.right - at.x;
+      if (x < kCheckColumn) {
+        rights = rights != 0 ? 0 : kPanelAccess;
+        Changed("Panel Right");
+      }
+      for (int f = 0; f < 5; ++f) {
+        const int inner = f == 0 ? 0 : kFunctions[f - 1].from_right;
+        if (from_right > inner && from_right <= kFunctions[f].from_right) {
+          rights ^= kFunctions[f].bit;
+          Changed("Panel Right");
+        }
+      }
+    }
+    return;
+  }
+}
+
+void UserScreen::ClickSeats(UserDef& user, Point at) {
+  const int item = right_.ItemAt(at);
+  if (item < 0 || item >= RightCount()) return;
+  const int from_right = right_.area.right - at.x;
+  if (from_right <= kLoginColumn) {
+    context_.model.kvms[static_cast<size_t>(item)].users.flip(static_cast<size_t>(user_));
+    Changed("Login List");
+  } else if (from_right <= kPushColumn) {
+    user.kvms.flip(static_cast<size_t>(item));
+    Changed("Push List");
+  }
+}
+
+void UserScreen::ClickRow(int row, bool in_value) {
+  if (user_ < 0 || user_ >= LeftCount()) return;
+  UserDef& user = context_.model.users[static_cast<size_t>(user_)];
+  const bool administrator = user_ == 0;
+  if (row == kPasswordRow) {
+    const auto text = Edit(ValueArea(row), user.password, EditKind::kPassword);
+    // A cancelled edit stores nothing and says nothing.
+    if (!text) return;
+    if (const auto problem = PasswordProblem(*text)) {
+      context_.window.Report(std::string(*problem), false);
+      return;
+    }
+    user.password = *text;
+    Changed("Password");
+    return;
+  }
+  if (administrator) return;
+  if (row == kNameRow) {
+    const auto text = Edit(ValueArea(row), user.name);
+    if (!text || *text == kAdministratorName) return;
+    if (text->empty()) {
+      // Emptying the name removes the user, without a question.
+      Remove(user_);
+      return;
+    }
+    user.name = *text;
+    Changed("User Name");
+  } else if (row == kLevelRow) {
+    if (const auto text = Edit(ValueArea(row), std::to_string(user.level), EditKind::kNumber)) {
+      user.level = ClampedNumber(*text, kLowestUserLevel, kHighestUserLevel);
+      Changed("User Level");
+    }
+  } else if ((row == kMarkRow || row == kShareRow) && in_value) {
+    bool& flag = row == kMarkRow ? user.mark : user.share;
+    flag = !flag;
+    Changed(row == kMarkRow ? "Mark" : "Share Login");
+  }
+}
+
+void UserScreen::PaintContents(SettingsPainter& paint) const {
+  Painter& painter = paint.painter();
+  const DesignModel& model = context_.model;
+  paint.Header(left_.Header(),
+               context_.Tr("User List") + "(" + std::to_string(model.users.size()) + ")");
+  for (int row = 0; row < left_.rows; ++row) {
+    const int item = left_.scroll + row;
+    if (item >= LeftCount()) break;
+    const Rect rect = left_.Row(row);
+    if (item == user_) {
+      painter.FillRect(rect, context_.settings.selection);
+      if (item != 0) paint.RemoveMark(rect);
+    }
+    paint.Text(rect, 8, ShortName(Utf8(model.users[static_cast<size_t>(item)].name)));
+  }
+  paint.ListButtons(left_);
+  PaintColumns(paint);
+  PaintSeats(paint);
+  PaintRows(paint);
+}
+
+void UserScreen::PaintColumns(SettingsPainter& paint) const {
+  Painter& painter = paint.painter();
+  const DesignModel& model = context_.model;
+  const UserDef* user = SelectedUser();
+  const std::vector<int32_t> panels = Panels();
+  const char* const captions[] = {"Page", "Signal Group", "Panel"};
+  const int counts[] = {model.page_count, static_cast<int>(model.signal_groups.size()),
+                        static_cast<int>(panels.size())};
+  for (int c = 0; c < kColumnCount; ++c) {
+    const ListPane& column = columns_[c];
+    painter.FillRect(column.area, context_.settings.list);
+    paint.Header(column.Header(),
+                 context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
+    for (int row = 0; row < column.rows; ++row) {
+      const int item = column.scroll + row;
+      if (item >= ColumnCount(Column(c))) break;
+      const Rect rect = column.Row(row);
+      if (c == kPages) {
+        paint.CheckColumn(rect, kCheckColumn, user && user->pages[static_cast<size_t>(item + 1)]);
+        paint.Text(rect, kCheckColumn + 8,
+                   ShortName(Utf8(model.pages[static_cast<size_t>(item + 1)].name), 16, 13));
+      } else if (c == kGroups) {
+        paint.CheckColumn(rect, kCheckColumn,
+                          user && user->signal_groups[static_cast<size_t>(item)]);
+        paint.Text(rect, kCheckColumn + 8,
+                   ShortName(Utf8(model.signal_groups[static_cast<size_t>(item)].name), 16, 13));
+      } else {
+        const size_t slot = static_cast<size_t>(panels[static_cast<size_t>(item)]);
+        const uint32_t rights = user ? user->panel_rights[slot] : 0;
+        paint.CheckColumn(rect, kCheckColumn, rights != 0);
+        paint.Text(rect, kCheckColumn + 8, ShortName(Utf8(model.panels[slot].name), 14, 11));
+        for (const PanelFunction& function : kFunctions) {
+          paint.CheckBox(CheckBoxAt(rect, rect.Width() - function.from_right + 28),
+                         (rights & function.bit) != 0);
+        }
+      }
+    }
+    paint.ListButtons(column);
+  }
+  // The functions' captions over their columns.
+  const Rect header = columns_[kPanels].Header();
+  for (const PanelFunction& function : kFunctions) {
+    paint.TextCentred(Rect{header.right - function.from_right, header.top,
+                           header.right - function.from_right + 70, header.bottom},
+                      context_.Tr(function.caption));
+  }
+}
+
+void UserScreen::PaintSeats(SettingsPainter& paint) const {
+  Painter& painter = paint.painter();
+  const DesignModel& model = context_.model;
+  const Rect header = right_.Header();
+  paint.Header(header, context_.Tr("KVM") + "(" + std::to_string(model.kvms.size()) + ")");
+  const FontSpec small{context_.Face(), 12, 0, false};
+  auto caption = [&](const char* english, int from_right, int width) {
+    painter.Text(context_.Tr(english),
+                 Point{header.right - from_right + width / 2, header.top + 5},
+                 TextAnchor::kCentreTop, small, theme::kText);
+  };
+  caption("Push List", kPushColumn, kPushColumn - kLoginColumn);
+  caption("Login List", kLoginColumn, kLoginColumn);
+  const UserDef* user = SelectedUser();
+  for (int row = 0; row < right_.rows; ++row) {
+    const int item = right_.scroll + row;
+    if (item >= RightCount()) break;
+    const KvmDef& seat = model.kvms[static_cast<size_t>(item)];
+    const Rect rect = right_.Row(row);
+    paint.Text(rect, 8, ShortName(Utf8(seat.name), 24, 21));
+    paint.CheckBox(CheckBoxAt(rect, rect.Width() - (kPushColumn + kLoginColumn) / 2 - 7),
+                   user && user->kvms[static_cast<size_t>(item)]);
+    paint.CheckBox(CheckBoxAt(rect, rect.Width() - kLoginColumn / 2 - 7),
+                   user_ >= 0 && seat.users[static_cast<size_t>(user_)]);
+  }
+  paint.ListButtons(right_);
+}
+
+void UserScreen::PaintRows(SettingsPainter& paint) const {
+  const UserDef* user = SelectedUser();
+  if (!user) {
+    paint.Text(PanelRow(0), 10, context_.Tr("No User Selected"));
+    return;
+  }
+  paint.Heading(PanelRow(0), context_.Tr("User"));
+  paint.ValueRow(PanelRow(kNameRow), context_.Tr("User Name"), ShortName(Utf8(user->name)));
+  paint.ValueRow(PanelRow(kPasswordRow), context_.Tr("Password"),
+                 std::string(user->password.size(), '*'));
+  paint.ValueRow(PanelRow(kLevelRow), context_.Tr("User Level"), std::to_string(user->level));
+  paint.CheckRow(PanelRow(kMarkRow), context_.Tr("Other"), context_.Tr("Mark"), user->mark);
+  paint.CheckRow(PanelRow(kShareRow), "", context_.Tr("Share Login"), user->share);
+}
+
+}  // namespace rivo

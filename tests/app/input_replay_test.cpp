@@ -1,0 +1,169 @@
+// "Input Setting" driven by event scripts: groups and their members,
+// cameras added and edited, a multi-input filled cell by cell, removals
+// that every reference follows, and the texts a field refuses.
+
+#include <gtest/gtest.h>
+
+#include "model/new_records.h"
+#include "model/stream_port.h"
+#include "model/users.h"
+#include "settings/input_screen.h"
+#include "settings_replay_fixture.h"
+
+namespace rivo {
+namespace {
+
+constexpr Ipv4 Address(int d) { return Ipv4::FromOctets(10, 0, 0, static_cast<uint32_t>(d)); }
+
+class InputReplay : public SettingsReplay {
+ protected:
+  // Encoder channels 10.0.0.1 to 10.0.0.4 named In1 to In4, an empty 2 x 2
+  // multi-input "Quad", and `groups` signal groups G0, G1, ...
+  std::string Inputs(int groups = 0, const std::function<void(DesignModel&)>& more = {}) {
+    return Design([groups, more](DesignModel& model) {
+      TranslationTable translation;
+      for (int i = 1; i <= 4; ++i) {
+        InputNode input;
+        input.address = Address(i);
+        input.type = "S";
+        input.name = "In" + std::to_string(i);
+        model.inputs.push_back(input);
+      }
+      AddMultiInput(model, 2, 2, translation);
+      model.multi_inputs[0].name = "Quad";
+      for (int g = 0; g < groups; ++g) {
+        AddSignalGroup(model);
+        model.signal_groups.back().name = "G" + std::to_string(g);
+      }
+      if (more) more(model);
+    });
+  }
+  // Row `row` of the input list (under its Select All row), in its check
+  // column or beside it.
+  static std::string InputRow(int row) { return RightRow(row + 1); }
+  static std::string InputCheck(int row) { return RightRow(row + 1, 1535); }
+  static std::string AddButton() { return Click(Point{1607, 1058}); }
+  static std::string RemoveButton() { return Click(Point{1657, 1058}); }
+  static std::string PanelAt(int x, int row) { return Click(Point{1525 + x, 41 + 22 * row}); }
+};
+
+TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
+  const std::string project = Inputs();
+  auto& screen = dynamic_cast<InputScreen&>(Window(project, kScreenInput));
+  std::string fill;
+  for (int cell = 0; cell < 4; ++cell) fill += Click(screen.GridCell(0, cell / 2, cell % 2));
+
+  const std::string script =
+      Tab(kScreenInput) +
+      // A group, renamed: the "," it cannot hold is refused as it is typed.
+      Tool(1) + "dclick 200 148\n" + Typing("Lobby") + "type ,\ntype Hall\nkey Enter\n" +
+      // Members: inputs 1 and 3, 1 again taken out, 2; the multi-input too.
+      InputCheck(0) + InputCheck(2) + InputCheck(0) + InputCheck(1) + InputCheck(4) +
+      // The multi-input filled from the first input on.
+      InputRow(0) + fill +
+      // A multi-input of 1 x 2 from the tool row.
+      Tool(2) +
+      // A camera after the last input: named, given a hot key, a stream.
+      AddButton() + PanelValue(2) + Type("Gate") + PanelAt(300, 3) + Type("F1") + PanelAt(170, 3) +
+      PanelValue(4) + Typing("rtsp://gate/main") + "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, project);
+
+  ASSERT_EQ(model.signal_groups.size(), 1u);
+  const SignalGroup& group = model.signal_groups[0];
+  EXPECT_EQ(group.name, "LobbyHall");
+  ASSERT_EQ(group.members.size(), 2u);
+  EXPECT_EQ(group.members[0].address, Address(2));
+  EXPECT_EQ(group.members[1].address, Address(3));
+  EXPECT_TRUE(group.multi_inputs[0]);
+  const MultiInput& quad = model.multi_inputs[0];
+  for (int cell = 0; cell < 4; ++cell) {
+    EXPECT_EQ(quad.Cell(cell / 2, cell % 2).address, Address(cell + 1)) << "row-major";
+  }
+  ASSERT_EQ(model.multi_inputs.size(), 2u);
+  EXPECT_EQ(model.multi_inputs[1].name, "1x2 Group");
+  ASSERT_EQ(model.inputs.size(), 5u);
+  const InputNode& camera = model.inputs[4];
+  EXPECT_EQ(camera.address, Address(5));
+  EXPECT_EQ(camera.name, "Gate");
+  EXPECT_EQ(camera.hotkey, "ctrl+F1") << "the key typed, then Ctrl ticked";
+  EXPECT_EQ(camera.main_stream, "rtsp://gate/main") << "the brace was refused";
+}
+
+TEST_F(InputReplay, RemovalsTakeEveryReferenceAlong) {
+  const std::string project = Inputs(5, [](DesignModel& model) {
+    NormaliseAdministrator(model);
+    AddUser(model);
+    for (int g : {1, 3, 4})
+      model.users[1].signal_groups.set(static_cast<size_t>(g));
+    const int32_t signal = testing::AddItem(model, 0, ItemKind::kSignal);
+    model.signals[static_cast<size_t>(signal)].signal_groups.set(3);
+    model.signal_groups[4].members.push_back({Address(4), 0});
+    model.signal_groups[4].multi_inputs.set(0);
+  });
+  // Group 2 (its remove zone, then OK); inputs 2 and 3 (a Shift range).
+  const QuestionButtons question = Question("Group will be deleted!");
+  const std::string script = Tab(kScreenInput) + LeftRow(2) + Click(Point{388, 148 + 44}) +
+                             Click(question.ok) + InputRow(1) + "keydown Shift\n" + InputRow(2) +
+                             "keyup Shift\n" + RemoveButton();
+  const DesignModel& model = RunAndLoad(script, project);
+
+  ASSERT_EQ(model.signal_groups.size(), 4u);
+  EXPECT_EQ(model.signal_groups[2].name, "G3");
+  EXPECT_EQ(model.users[1].signal_groups.to_ulong(), 0b1110u) << "groups 1, 3, 4 are 1, 2, 3";
+  const PreviewItem& signal = model.signals[0];
+  EXPECT_TRUE(signal.signal_groups[2]);
+  ASSERT_FALSE(signal.label.entries.empty());
+  EXPECT_EQ(signal.label.entries[0].text, "G3");
+  ASSERT_EQ(model.inputs.size(), 2u);
+  EXPECT_EQ(model.inputs[0].address, Address(1));
+  EXPECT_EQ(model.inputs[1].address, Address(4));
+  EXPECT_EQ(model.signal_groups[3].members.size(), 1u);
+}
+
+TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
+  // An encoder at 192.168.1.20 and a camera at 10.0.0.5; the camera's
+  // address typed as 10.0.1.20 gives it the encoder's groups and ports.
+  const std::string project = Design([](DesignModel& model) {
+    InputNode encoder;
+    encoder.address = Ipv4::FromOctets(192, 168, 1, 20);
+    encoder.type = "S";
+    encoder.main_stream = PlannedStreamAddress(encoder, kMainStream);
+    encoder.sub_stream = PlannedStreamAddress(encoder, kSubStream);
+    encoder.snapshot_stream = PlannedStreamAddress(encoder, kSnapshotStream);
+    model.inputs.push_back(encoder);
+    AddCamera(model, Address(4));
+  });
+  const Point marker{1910, 354};
+  const std::string script = Tab(kScreenInput) + "shot " + File("before.png") + "\n" +
+                             InputRow(1) + PanelValue(1) + Type("10.0.1.20") + "shot " +
+                             File("after.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, project);
+  EXPECT_EQ(model.inputs[1].address, Ipv4::FromOctets(10, 0, 1, 20));
+  const uint32_t mark = Opaque(Rgb(255, 77, 115));
+  EXPECT_NE(ShotPixel(File("before.png"), marker), mark);
+  EXPECT_EQ(ShotPixel(File("after.png"), marker), mark) << "the encoder's row";
+  EXPECT_EQ(ShotPixel(File("after.png"), Point{marker.x, marker.y + 22}), mark) << "the camera's";
+}
+
+TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
+  const std::string good = scratch.Write(
+      "good.csv", "address,channel,name,main stream,sub stream,snapshot address,hot key\n"
+                  "10.0.0.2,0,Renamed,,,,alt+2\n10.0.0.8,1,Added,,,,\n");
+  const std::string bad = scratch.Write("bad.csv", "10.0.0.9,0,Fine,,,,\n10.0.0.10,5,Bad,,,,\n");
+  // "Import CSV" answers with a message either way; "Export CSV" asks for
+  // a name.
+  const std::string script = Tab(kScreenInput) + Tool(8) + Type(good) + "key Esc\n" + Tool(8) +
+                             Type(bad) + "key Esc\n" + Tool(9) + Type(File("out")) +
+                             "shot " + File("after.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, Inputs());
+  ASSERT_EQ(model.inputs.size(), 5u) << "the bad file changed nothing";
+  EXPECT_EQ(model.inputs[1].name, "Renamed");
+  EXPECT_EQ(model.inputs[1].hotkey, "alt+2");
+  EXPECT_EQ(model.inputs[4].address, Address(8));
+  EXPECT_EQ(model.inputs[4].channel, 1);
+  const std::string exported = scratch.Read("out.csv");
+  EXPECT_NE(exported.find("\r\n10.0.0.2,0,Renamed,"), std::string::npos) << exported;
+}
+
+}  // namespace
+}  // namespace rivo

@@ -1,0 +1,102 @@
+// "User" driven by an event script: a user added and given rights on pages,
+// groups, panels and seats, the password rules, the administrator's
+// limits, and a removal that the seats' login lists follow.
+
+#include <gtest/gtest.h>
+
+#include "model/new_records.h"
+#include "model/users.h"
+#include "model/wall_grid.h"
+#include "settings_replay_fixture.h"
+
+namespace rivo {
+namespace {
+
+class UserReplay : public SettingsReplay {
+ protected:
+  // The administrator and users u1 to u3; seat 0 admits the administrator
+  // and u3; three pages, two groups, a panel that drives a screen.
+  std::string Users() {
+    return Design([](DesignModel& model) {
+      for (int u = 1; u <= 3; ++u) {
+        UserDef user;
+        user.name = "u" + std::to_string(u);
+        model.users.push_back(user);
+      }
+      NormaliseAdministrator(model);
+      TranslationTable translation;
+      AddKvmSeat(model, 1, 1, translation);
+      AddKvmSeat(model, 1, 1, translation);
+      model.kvms[0].users.set(3);
+      model.page_count = 3;
+      AddSignalGroup(model);
+      AddSignalGroup(model);
+      const int32_t panel = testing::AddItem(model, 0, ItemKind::kPanel);
+      SetWallGrid(model.panels[static_cast<size_t>(panel)], 1, 1);
+      model.panels[static_cast<size_t>(panel)].cells[0].address = Ipv4::FromOctets(10, 0, 0, 1);
+    });
+  }
+  static std::string ColumnCheck(int x, int row) { return Click(Point{x, 148 + 22 * row}); }
+  static std::string Seat(int row, int from_right) {
+    return Click(Point{1915 - from_right, 332 + 22 * row});
+  }
+  static std::string Row(int row) { return Click(Point{1750, 41 + 22 * row}); }
+};
+
+TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
+  const std::string project = Users();
+  const QuestionButtons question = Question("User will be deleted!");
+  const std::string script =
+      Tab(kScreenUser) +
+      // The administrator (selected on entering): a short password is
+      // refused with its message, a good one is taken; its name cannot be
+      // edited.
+      Row(2) + Type("abc") + "key Esc\n" + Row(2) + Type("Abcdefg1") + Row(1) + Type("boss") +
+      // A new user: its empty password's edit cancelled (no message comes
+      // to take the next clicks), named, level 300, marked, not sharing.
+      Tool(0) + Row(2) + Typing("Zz9") + "key Esc\n" + Row(1) + Type("Guest") + Row(3) + Type("300") + Row(4) + Row(5) +
+      // Page 1, group 1, the panel with its Scene function, seat 0's push
+      // list and seat 1's login list.
+      ColumnCheck(425, 0) + ColumnCheck(707, 1) + ColumnCheck(989, 0) + ColumnCheck(1203, 0) +
+      Seat(0, 85) + Seat(1, 25) +
+      // u2 removed from the list; u1's name emptied removes it too.
+      LeftRow(2) + Click(Point{388, 148 + 44}) + Click(question.ok) + LeftRow(1) + Row(1) +
+      Type("") + "shot " + File("users.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, project);
+
+  ASSERT_EQ(model.users.size(), 3u);
+  EXPECT_EQ(model.users[0].name, "admin");
+  EXPECT_EQ(model.users[0].password, "Abcdefg1");
+  EXPECT_EQ(model.users[1].name, "u3");
+  const UserDef& guest = model.users[2];
+  EXPECT_EQ(guest.name, "Guest");
+  EXPECT_EQ(guest.level, 254);
+  EXPECT_TRUE(guest.mark);
+  EXPECT_FALSE(guest.share);
+  EXPECT_TRUE(guest.pages[1]);
+  EXPECT_EQ(guest.pages.count(), 1u);
+  EXPECT_TRUE(guest.signal_groups[1]);
+  EXPECT_EQ(guest.panel_rights[0] & 0xFFFF, kPanelAccess | 0x01);
+  EXPECT_TRUE(guest.kvms[0]);
+  EXPECT_TRUE(model.kvms[1].users[2]) << "the guest may log in at seat 1";
+  EXPECT_TRUE(model.kvms[0].users[1]) << "u3's login flag moved with it";
+  EXPECT_FALSE(model.kvms[0].users[2]);
+}
+
+TEST_F(UserReplay, UsersComeInFromAFile) {
+  const std::string rows = scratch.Write("users.csv", "u1,12,1,0,1|2,0,,1,0|1\nnew,3,0,1,,,,,\n");
+  const DesignModel& model =
+      RunAndLoad(Tab(kScreenUser) + Tool(1) + Type(rows) + "key Esc\n", Users());
+  ASSERT_EQ(model.users.size(), 5u);
+  const UserDef& u1 = model.users[1];
+  EXPECT_EQ(u1.level, 12);
+  EXPECT_TRUE(u1.mark);
+  EXPECT_FALSE(u1.share);
+  EXPECT_TRUE(u1.pages[1] && u1.pages[2]);
+  EXPECT_TRUE(u1.kvms[1]);
+  EXPECT_TRUE(model.kvms[0].users[1] && model.kvms[1].users[1]);
+  EXPECT_EQ(model.users[4].name, "new");
+}
+
+}  // namespace
+}  // namespace rivo
