@@ -4,10 +4,9 @@
 #include "editor/arrange_bar.h"
 #include "editor/context_menu.h"
 #include "editor/design_screen.h"
-#include "platform/file_names.h"
 #include "project/page_files.h"
-#include "ui/file_chooser.h"
 #include "ui/right_menu_dialog.h"
+#include "ui/save_path.h"
 
 namespace rivo {
 
@@ -71,14 +70,9 @@ void DesignScreen::ExportSelection() {
   } else {
     exported.group = static_cast<int32_t>(selection.groups._Find_first());
   }
-  FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
-                      FileChooser::Purpose::kSave, context_.data_folder);
-  chooser.AddFilter(context_.translation.Translate("Item File"), ".itm");
-  chooser.AddFilter(context_.translation.Translate("All Types"), "");
-  if (context_.window.RunModal(chooser) != kDialogOk) return;
-  std::string path = chooser.path();
-  if (!EndsWith(path, ".itm")) path += ".itm";
-  const FileResult written = ExportItems(path, model, context_.Project(), page, exported);
+  const std::optional<std::string> path = AskSavePath(context_, "Item File", ".itm");
+  if (!path) return;
+  const FileResult written = ExportItems(*path, model, context_.Project(), page, exported);
   if (!written) context_.window.Report("Save failed!", false, written.Describe());
 }
 

@@ -1,9 +1,8 @@
 #include "editor/page_operations.h"
 
 #include "model/page_order.h"
-#include "platform/file_names.h"
 #include "project/page_files.h"
-#include "ui/file_chooser.h"
+#include "ui/save_path.h"
 
 namespace rivo {
 namespace {
@@ -29,15 +28,10 @@ void CopyCurrentPage(ScreenContext& context, int32_t index) {
 }
 
 void ExportCurrentPage(ScreenContext& context) {
-  FileChooser chooser(DialogTexts{context.translation, context.code_page},
-                      FileChooser::Purpose::kSave, context.data_folder);
-  chooser.AddFilter(context.translation.Translate("Page File"), ".pag");
-  chooser.AddFilter(context.translation.Translate("All Types"), "");
-  if (context.window.RunModal(chooser) != kDialogOk) return;
-  std::string path = chooser.path();
-  if (!EndsWith(path, ".pag")) path += ".pag";
+  const std::optional<std::string> path = AskSavePath(context, "Page File", ".pag");
+  if (!path) return;
   DesignModel& model = context.model;
-  const FileResult written = ExportPage(path, model, context.Project(), model.current_page);
+  const FileResult written = ExportPage(*path, model, context.Project(), model.current_page);
   if (!written) context.window.Report("Save failed!", false, written.Describe());
 }
 

@@ -4,6 +4,7 @@
 
 #include "ui/edit_dialog.h"
 #include "ui/file_chooser.h"
+#include "ui/save_path.h"
 #include "ui/theme.h"
 
 namespace rivo {
@@ -173,13 +174,9 @@ void SettingsScreen::ImportTable(InstallationTable table) {
 }
 
 void SettingsScreen::ExportTable(InstallationTable table) {
-  FileChooser chooser(DialogTexts{context_.translation, context_.code_page},
-                      FileChooser::Purpose::kSave, context_.data_folder);
-  chooser.AddFilter("CSV", ".csv");
-  if (context_.window.RunModal(chooser) != kDialogOk) return;
-  std::string path = chooser.path();
-  if (!path.ends_with(".csv") && !path.ends_with(".CSV")) path += ".csv";
-  if (FileResult written = WriteTableCsv(path, table, context_.model, context_.code_page);
+  const std::optional<std::string> path = AskSavePath(context_, "CSV", ".csv");
+  if (!path) return;
+  if (FileResult written = WriteTableCsv(*path, table, context_.model, context_.code_page);
       !written) {
     context_.window.Report("Save failed!", false, written.Describe());
   }

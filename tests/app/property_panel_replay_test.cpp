@@ -89,17 +89,6 @@ class PropertyPanelReplay : public Replay {
     return Click(r.left + 3, r.top + 3) + Click(r.left + 3, r.top + 3);
   }
 
-  // Runs `script` on `project` and loads the design it saved last.
-  DesignModel& Saved(const std::string& script, const std::string& project,
-                     std::optional<Ipv4> bind = std::nullopt) {
-    const std::string end = File("end.txt");
-    EXPECT_EQ(Run(script + "save " + end + "\n", project, bind), 0) << err.str();
-    saved = std::make_unique<Workspace>(scratch.path());
-    ReadReport report;
-    EXPECT_TRUE(LoadProject(end, *saved->model, saved->ProjectEnvironment(), report));
-    return *saved->model;
-  }
-
   // A click on design point (x, y).
   std::string Click(int32_t x, int32_t y) const {
     return "click " + std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y)) + "\n";
@@ -118,7 +107,6 @@ class PropertyPanelReplay : public Replay {
   }
 
   const Canvas canvas;
-  std::unique_ptr<Workspace> saved;
 };
 
 // ---- Rows of every type, kind by kind ----
@@ -132,7 +120,7 @@ TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
                              Row(11) + Edit(14, "1,2,3") + Row(17, 295) +
                              Edit(7, "10\xE3\x80\x82" "0.0,9") + Edit(8, "5000") + Edit(1, "7") +
                              "key ctrl+z\n";
-  const RectItem& rect = Saved(script, design).rects[static_cast<size_t>(slot)];
+  const RectItem& rect = RunAndLoad(script, design).rects[static_cast<size_t>(slot)];
   EXPECT_EQ(rect.rect, (Rect{100, 300, 400, 400})) << "Ctrl+Z took back the last edit alone";
   EXPECT_EQ(rect.picture_box_address, Ipv4::FromOctets(10, 0, 0, 9)) << "the full-width stop";
   EXPECT_EQ(rect.picture_box_port, 5000);
@@ -145,7 +133,7 @@ TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
 TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kText, Rect{400, 300, 600, 330}, slot);
-  const DesignModel& model = Saved(kSettingTab + Click(500, 315) + Edit(6, "Hello") +
+  const DesignModel& model = RunAndLoad(kSettingTab + Click(500, 315) + Edit(6, "Hello") +
                                        Edit(7, "40") + Edit(8, "9.8.7") + Row(14),
                                    design);
   const TextItem& text = model.texts[static_cast<size_t>(slot)];
@@ -156,7 +144,7 @@ TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
   // 200 x 40 about the centre (500, 320) turns into 40 x 200.
   EXPECT_EQ(text.rect, (Rect{480, 220, 520, 420}));
 
-  const DesignModel& clock = Saved(kSettingTab + Click(500, 315) + Row(18), design);
+  const DesignModel& clock = RunAndLoad(kSettingTab + Click(500, 315) + Row(18), design);
   EXPECT_EQ(clock.texts[static_cast<size_t>(slot)].clock_type, kClockTime);
   EXPECT_EQ(clock.texts[static_cast<size_t>(slot)].text.size(), 8u) << "hh:mm:ss";
 }
@@ -174,7 +162,7 @@ TEST_F(PropertyPanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
   // 30..33, 34 Fill, 35..38 modes, 39 Fill Color.
   const std::string script = kSettingTab + Click(500, 350) + Row(10) + Edit(7, "5") + Row(13) +
                              Row(15, 300) + Edit(18, "Pushed") + Edit(39, "255,0,0");
-  const ButtonItem& button = Saved(script, design).buttons[static_cast<size_t>(slot)];
+  const ButtonItem& button = RunAndLoad(script, design).buttons[static_cast<size_t>(slot)];
   EXPECT_EQ(button.link, 5);
   EXPECT_EQ(button.mode, kButtonToggle) << "a grouped button toggles";
   EXPECT_TRUE(button.text_enabled);
@@ -191,7 +179,7 @@ TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds)
   ASSERT_LT(bar.Width(), bar.Height()) << "the tool makes a standing bar";
   const std::string script = kSettingTab + Member(bar) + Row(6) + Row(9) + Edit(10, "5.0") +
                              Edit(12, "10") + Edit(13, "2");
-  const DesignModel& model = Saved(script, design);
+  const DesignModel& model = RunAndLoad(script, design);
   const SliderItem& slider = model.sliders[static_cast<size_t>(slot)];
   EXPECT_EQ(slider.mode, kControlHorizontal);
   EXPECT_EQ(slider.rect.Width(), bar.Height());
@@ -203,7 +191,7 @@ TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds)
   EXPECT_FLOAT_EQ(slider.maximum, 1.0f);
   EXPECT_EQ(slider.command.data, "{SetAoMixWeight;2:$data}");
 
-  const DesignModel& whole = Saved(kSettingTab + Member(bar) + Edit(10, "5"), design);
+  const DesignModel& whole = RunAndLoad(kSettingTab + Member(bar) + Edit(10, "5"), design);
   EXPECT_FALSE(whole.sliders[static_cast<size_t>(slot)].fractional) << "5 is a whole number";
   EXPECT_FLOAT_EQ(whole.sliders[static_cast<size_t>(slot)].minimum, 5.0f);
 }
@@ -213,7 +201,7 @@ TEST_F(PropertyPanelReplay, AGetBackBecomesAKnobWithItsAnglesLimited) {
   const auto [design, slot, bar] = OnePlaced(ItemKind::kGetBack, 960, 540);
   const std::string script =
       kSettingTab + Member(bar) + Row(8) + Edit(11, "200") + Edit(12, "400") + Edit(13, "90");
-  const ListenItem& meter = Saved(script, design).get_backs[static_cast<size_t>(slot)];
+  const ListenItem& meter = RunAndLoad(script, design).get_backs[static_cast<size_t>(slot)];
   EXPECT_EQ(meter.mode, kControlKnob);
   EXPECT_EQ(meter.rect.Width(), meter.rect.Height());
   EXPECT_FLOAT_EQ(meter.maximum, 200.0f);
@@ -228,7 +216,7 @@ TEST_F(PropertyPanelReplay, ASignalsWindowsOffsetsAndLabel) {
   const std::string design = OneItem(ItemKind::kSignal, Rect{300, 300, 900, 500}, slot);
   const std::string script = kSettingTab + Click(600, 400) + Edit(10, "20") + Edit(13, "-5") +
                              Row(9) + Edit(21, "100");
-  const PreviewItem& signal = Saved(script, design).signals[static_cast<size_t>(slot)];
+  const PreviewItem& signal = RunAndLoad(script, design).signals[static_cast<size_t>(slot)];
   EXPECT_EQ(signal.windows_per_page, 16);
   EXPECT_EQ(signal.text_offset_x, -5) << "an offset is typed as text";
   EXPECT_FALSE(signal.scroll_bar_enabled);
@@ -248,7 +236,7 @@ TEST_F(PropertyPanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
   });
   const std::string script = kSettingTab + Click(350, 400) + Row(6) + Edit(8, "50") + Row(12) +
                              Row(17) + Row(22, 255);
-  const ListItem& list = Saved(script, design).lists[static_cast<size_t>(slot)];
+  const ListItem& list = RunAndLoad(script, design).lists[static_cast<size_t>(slot)];
   EXPECT_TRUE(list.page_switch);
   ASSERT_EQ(list.rows.size(), 2u);
   EXPECT_EQ(list.rows[0].text, "Lobby");
@@ -264,7 +252,7 @@ TEST_F(PropertyPanelReplay, AMatrixsLinesSignalsSpacingAndToolBar) {
   const auto [design, slot, grid] = OnePlaced(ItemKind::kMatrix, 700, 500);
   const std::string script = kSettingTab + Member(grid) + Edit(6, "100") + Edit(7, "3") + Row(8) +
                              Edit(12, "20") + Row(17);
-  const DesignModel& model = Saved(script, design);
+  const DesignModel& model = RunAndLoad(script, design);
   const MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
   EXPECT_EQ(matrix.input_count, 64);
   EXPECT_EQ(matrix.output_count, 3);
@@ -301,7 +289,7 @@ TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
   const std::string pick_other = Row(6) + "click 1385 184\n";
   const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row(7) + Row(10) +
                              Edit(15, "5") + Row(24) + pick_other;
-  const DesignModel& model = Saved(script, design);
+  const DesignModel& model = RunAndLoad(script, design);
   const PanelItem& panel = model.panels[static_cast<size_t>(slot)];
   EXPECT_EQ(panel.mode, 1) << "no screen edge";
   EXPECT_EQ(panel.tool_bar.mode, 1);
@@ -336,7 +324,7 @@ TEST_F(PropertyPanelReplay, ASignalTakesItsSignalGroupsAndNamesItsLabelsAfterThe
   // groups.
   const std::string script = kLinkTab + Click(600, 400) + Row(0, 300) + Row(2, 100) +
                              "shot " + File("signal.png") + "\n";
-  const PreviewItem& signal = Saved(script, design).signals[static_cast<size_t>(slot)];
+  const PreviewItem& signal = RunAndLoad(script, design).signals[static_cast<size_t>(slot)];
   EXPECT_TRUE(signal.signal_groups[0]);
   EXPECT_FALSE(signal.signal_groups[1]);
   EXPECT_TRUE(signal.signal_groups[2]);
@@ -392,7 +380,7 @@ TEST_F(LinkReplay, ASliderAndAMatrixOutputTakeTheirNodesFromTheOutputList) {
       Started() + kLinkTab + Member(bar) + ListRow(0) + ListRow(2) + Member(grid) +
       Click(column_x, title_y) + ListRow(1) +
       Row(2) + "key End\ntype Main\ntype ;\ntype Wall\nkey Enter\n";
-  const DesignModel& model = Saved(script, design, Ipv4::FromOctets(127, 0, 0, 1));
+  const DesignModel& model = RunAndLoad(script, design, Ipv4::FromOctets(127, 0, 0, 1));
   const SliderItem& s = model.sliders[static_cast<size_t>(slider)];
   EXPECT_EQ(s.address, Ipv4::FromOctets(127, 0, 0, 52)) << "the control panel is no choice";
   EXPECT_EQ(s.command.data, "{SetAoMixWeight;-1:$data}");
@@ -420,7 +408,7 @@ TEST_F(PropertyPanelReplay, AMatrixInputLineTakesAnInputFromTheInputList) {
   // The first row's title, left of the matrix.
   const std::string script = kLinkTab + Member(grid) + Click(grid.left - 5, grid.top + 5) +
                              "click 1600 " + std::to_string(299 + 22 * 2 + 11) + "\n";
-  const DesignModel& model = Saved(script, design);
+  const DesignModel& model = RunAndLoad(script, design);
   const MatrixLine& line = model.matrices[static_cast<size_t>(matrix)].inputs[0];
   EXPECT_EQ(line.address, Ipv4::FromOctets(10, 0, 0, 2));
   EXPECT_EQ(line.texts[0], "Cam 2");
@@ -442,7 +430,7 @@ TEST_F(PropertyPanelReplay, TheProjectsSizeButtonsFontAndLoginBackgroundKeepOthe
                              Edit(7, "SimHei") + Row(8) + "type " + elsewhere.File("bk.png") +
                              "\nkey Enter\n" + Edit(14, "1,2,3") + "shot " + File("project.png") +
                              "\n";
-  const DesignModel& model = Saved(script, design);
+  const DesignModel& model = RunAndLoad(script, design);
   EXPECT_EQ(model.ui.design_width, 800);
   EXPECT_EQ(model.ui.design_height, 700);
   EXPECT_EQ(model.ui.system_buttons, kSysExitButton);
@@ -466,7 +454,7 @@ TEST_F(PropertyPanelReplay, APicturesNameTakenByAnotherFileGetsAFreeName) {
   const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
   // Row 16 is "Picture Name".
   const std::string choose = Row(16) + "type " + elsewhere.File("logo.png") + "\nkey Enter\n";
-  Saved(kSettingTab + Click(500, 350) + choose, design);
+  RunAndLoad(kSettingTab + Click(500, 350) + choose, design);
   // The picture is in the program folder the script ran in.
   const std::string saved_file = scratch.Read("end.txt");
   EXPECT_NE(saved_file.find("Mode=3\r\n"), std::string::npos);

@@ -69,6 +69,14 @@ class Replay : public ::testing::Test {
     EXPECT_TRUE(SaveProject(path, *workspace.model, env));
     return path;
   }
+  // Runs `script` on `project` and loads the design it saved last ("save"
+  // is added at its end) into `saved`.
+  DesignModel& RunAndLoad(const std::string& script, const std::string& project,
+                          std::optional<Ipv4> bind = std::nullopt) {
+    EXPECT_EQ(Run(script + "\nsave " + File("end.txt") + "\n", project, bind), 0) << err.str();
+    saved = Saved("end.txt");
+    return *saved->model;
+  }
   // The design a run saved as `name`, in a workspace of its own; its model
   // stays empty when the file does not load.
   std::unique_ptr<Workspace> Saved(const std::string& name) const {
@@ -92,6 +100,7 @@ class Replay : public ::testing::Test {
   testing::TempDir home;
   testing::TempDir scratch;
   std::ostringstream out, err;
+  std::unique_ptr<Workspace> saved;
 };
 
 }  // namespace rivo

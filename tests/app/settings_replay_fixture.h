@@ -21,30 +21,6 @@ namespace rivo {
 
 class SettingsReplay : public Replay {
  protected:
-  // A design built by `build` on a fresh model, saved as the start of a run.
-  std::string Design(const std::function<void(DesignModel&)>& build) {
-    Workspace workspace(scratch.File("build"));
-    build(*workspace.model);
-    const ProjectEnv env = workspace.ProjectEnvironment();
-    PrepareDesignForSave(*workspace.model, env);
-    const std::string path = scratch.File("start.txt");
-    EXPECT_TRUE(SaveProject(path, *workspace.model, env));
-    return path;
-  }
-
-  // Runs `script` on `project` and loads the design the script saved last
-  // ("save" is added at its end).
-  DesignModel& RunAndLoad(const std::string& script, const std::string& project,
-                          std::optional<Ipv4> bind = std::nullopt) {
-    const int status = Run(script + "\nsave " + End() + "\n", project, bind);
-    EXPECT_EQ(status, 0) << err.str();
-    saved = std::make_unique<Workspace>(scratch.File("loaded"));
-    ReadReport report;
-    EXPECT_TRUE(LoadProject(End(), *saved->model, saved->ProjectEnvironment(), report));
-    return *saved->model;
-  }
-  std::string End() const { return scratch.File("end.txt"); }
-
   // The window on `project` as a replay shows it, for finding where things
   // are; `screen` is entered by its tab.
   SettingsScreen& Window(const std::string& project, int screen) {
@@ -98,7 +74,6 @@ class SettingsReplay : public Replay {
     return Typing(text, held) + "key Enter\n";
   }
 
-  std::unique_ptr<Workspace> saved;
   std::unique_ptr<Workspace> layout_workspace;
   std::unique_ptr<HeadlessHost> layout_host;
   std::unique_ptr<CMyRivoDesignerDlg> window;
