@@ -1,5 +1,8 @@
 #include "platform/file_names.h"
 
+#include <algorithm>
+#include <cctype>
+
 namespace rivo {
 
 bool IsPlainFileName(std::string_view name) {
@@ -9,6 +12,14 @@ bool IsPlainFileName(std::string_view name) {
 
 bool EndsWith(std::string_view text, std::string_view suffix) {
   return text.size() >= suffix.size() && text.substr(text.size() - suffix.size()) == suffix;
+}
+
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
+  return text.size() >= suffix.size() &&
+         std::equal(suffix.rbegin(), suffix.rend(), text.rbegin(), [](char a, char b) {
+           return std::tolower(static_cast<unsigned char>(a)) ==
+                  std::tolower(static_cast<unsigned char>(b));
+         });
 }
 
 }  // namespace rivo

@@ -14,4 +14,8 @@ bool IsPlainFileName(std::string_view name);
 // True when `text` ends with `suffix`, byte for byte (case matters).
 bool EndsWith(std::string_view text, std::string_view suffix);
 
+// True when `text` ends with `suffix`, ASCII letters of either case alike
+// ("LOGO.PNG" ends with ".png").
+bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
+
 }  // namespace rivo

@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include "platform/code_page.h"
+#include "platform/file_names.h"
 #include "platform/text_file.h"
 #include "ui/dialog_button.h"
 #include "ui/theme.h"
@@ -14,13 +15,9 @@ namespace {
 
 constexpr int kRow = 22;
 
+// An empty extension is the "All Types" filter.
 bool HasExtension(const std::string& name, const std::string& extension) {
-  if (extension.empty()) return true;
-  if (name.size() < extension.size()) return false;
-  return std::equal(extension.rbegin(), extension.rend(), name.rbegin(), [](char a, char b) {
-    return std::tolower(static_cast<unsigned char>(a)) ==
-           std::tolower(static_cast<unsigned char>(b));
-  });
+  return extension.empty() || EndsWithIgnoringCase(name, extension);
 }
 
 }  // namespace

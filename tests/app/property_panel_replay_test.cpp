@@ -133,9 +133,9 @@ TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
 TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kText, Rect{400, 300, 600, 330}, slot);
-  const DesignModel& model = RunAndLoad(kSettingTab + Click(500, 315) + Edit(6, "Hello") +
-                                       Edit(7, "40") + Edit(8, "9.8.7") + Row(14),
-                                   design);
+  const DesignModel& model = RunAndLoad(
+      kSettingTab + Click(500, 315) + Edit(6, "Hello") + Edit(7, "40") + Edit(8, "9.8.7") + Row(14),
+      design);
   const TextItem& text = model.texts[static_cast<size_t>(slot)];
   EXPECT_EQ(text.text, "Hello");
   EXPECT_EQ(text.text_height, 40);

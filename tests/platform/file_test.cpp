@@ -53,6 +53,14 @@ TEST(FileNames, OnlyPlainNamesPass) {
   EXPECT_FALSE(IsPlainFileName(std::string_view("a\0b", 3)));
 }
 
+TEST(FileNames, ExtensionsMatchInEitherCase) {
+  EXPECT_TRUE(EndsWithIgnoringCase("LOGO.PNG", ".png"));
+  EXPECT_TRUE(EndsWithIgnoringCase("page.Pag", ".PAG"));
+  EXPECT_FALSE(EndsWithIgnoringCase("logo.png.bak", ".png"));
+  EXPECT_FALSE(EndsWithIgnoringCase("png", ".png")) << "shorter than the extension";
+  EXPECT_FALSE(EndsWith("LOGO.PNG", ".png")) << "EndsWith keeps the case";
+}
+
 TEST(InstanceLock, SecondHolderIsRefusedUntilTheFirstGoes) {
   testing::TempDir dir;
   {
