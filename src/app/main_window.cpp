@@ -25,7 +25,7 @@ CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
   network_ = std::make_unique<NetworkSession>(workspace, *transfer_view_,
                                               [&host]() { host.Post(kRepliesWaiting); });
   // The design loaded at start-up is where the history starts.
-  history_ = std::make_unique<DesignHistory>(*workspace.model);
+  history_ = std::make_unique<DesignHistory>(*workspace.model, workspace.nodes.get());
   context_ = std::make_unique<ScreenContext>(ScreenContext{
       *workspace.model, *history_, workspace.settings, workspace.translation, *workspace.code_page,
       *workspace.nodes, host, *network_, *this, workspace.paths.data, workspace.bind_address,

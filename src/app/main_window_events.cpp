@@ -58,10 +58,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       break;
     case EventType::kPosted:
       if (event.id == kPostedCloseRequest) SaveThenExit();
-      if (event.id == kRepliesWaiting) {
-        network_->DrainReplies();
-        history_->AbsorbInputs();
-      }
+      if (event.id == kRepliesWaiting) history_->TakeNews([&]() { network_->DrainReplies(); });
       break;
     default:
       break;

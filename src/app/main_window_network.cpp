@@ -55,7 +55,9 @@ void CMyRivoDesignerDlg::PaintDownloadBar(Painter& painter) {
 }
 
 void CMyRivoDesignerDlg::Publish() {
-  network_->Publish();
+  // What the publication marks (the inputs in use, the seats passed over)
+  // is no edit.
+  history_->TakeNews([&]() { network_->Publish(); });
   AfterNetworkJob();
 }
 
@@ -95,10 +97,8 @@ void CMyRivoDesignerDlg::CancelDownload() {
 }
 
 void CMyRivoDesignerDlg::AfterNetworkJob() {
-  // The job kept the window alive without following the pointer; the inputs
-  // its scans found are no edit.
+  // The job kept the window alive without following the pointer.
   FollowPointer();
-  history_->AbsorbInputs();
   if (transfer_view_->TakeDeferred()) SaveThenExit();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <bitset>
 #include <cstdint>
 #include <string>
@@ -66,7 +67,7 @@ struct ButtonItem {
   Rect rect;  // design rectangle
   int32_t mode = kButtonToggle;
   int32_t default_state = 0;
-  ButtonState states[2];
+  std::array<ButtonState, 2> states;
   int32_t group = -1;
   int32_t page = -1;
   bool text_enabled = false;

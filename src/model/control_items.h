@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "model/fill.h"
@@ -41,7 +42,7 @@ struct SliderItem : ControlItem {
 // Kind 8, "Get Back": the same control fed by a value read back from a node.
 struct ListenItem : ControlItem {
   static constexpr int kMaxCommands = 2;
-  CmdSpec commands[kMaxCommands];  // tags -1 and 100
+  std::array<CmdSpec, kMaxCommands> commands;  // tags -1 and 100
   int32_t command_count = 0;
   bool operator==(const ListenItem&) const = default;
 };

@@ -3,13 +3,16 @@
 #include <cstddef>
 #include <cstdint>
 #include <deque>
+#include <functional>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
 #include "model/design_model.h"
 #include "model/selection.h"
-#include "model/table_diff.h"
+#include "model/node_table.h"
+#include "model/record_patch.h"
 
 namespace rivo {
 
@@ -34,19 +37,23 @@ struct HistoryMove {
 };
 
 // The undo history of the design. It keeps a shadow of the design as last
-// committed; a commit compares the design with it table by table and record
-// by record (the page count, each page's name, ownership, groups and draw
-// list, the nine item pools, the installation tables and the project's own
-// settings; not the templates), keeps each record that differs as it was and
-// as it is, and updates the shadow for those records only. Undo and redo put
-// the records of one side back into the design and the shadow. The oldest
-// steps are dropped once the steps hold more than the memory bound; nothing
-// is written to disk.
+// committed; a commit compares the design with it and keeps, as one step,
+// the fields that differ with their values before and after
+// (model/record_patch.h), so a step costs what the edit changed. The camera
+// slots of the discovered nodes are part of it: they are saved with the
+// design. Undo and redo put one side back into the design and the shadow.
+// What the network reports (TakeNews) goes into the shadow as well, so it
+// is never a step and every step still applies across it. The oldest steps
+// are dropped once the steps hold more than the memory bound; nothing is
+// written to disk.
 class DesignHistory {
  public:
   static constexpr size_t kDefaultMemoryBound = size_t{64} << 20;
 
-  explicit DesignHistory(DesignModel& model, size_t memory_bound = kDefaultMemoryBound);
+  // `nodes`, when given, is the discovered-node table whose camera slots
+  // the history keeps with the design.
+  explicit DesignHistory(DesignModel& model, NodeTable* nodes = nullptr,
+                         size_t memory_bound = kDefaultMemoryBound);
 
   // Forgets every step and starts from the design as it stands: a design
   // opened, downloaded, loaded or cleared.
@@ -57,9 +64,11 @@ class DesignHistory {
   bool Commit(std::string_view label, std::optional<StepMoments> moments = std::nullopt);
   HistoryMove Undo();
   HistoryMove Redo();
-  // Takes the input table as it stands, without a step: inputs a scan found
-  // are news from the network, not an edit for the user to take back.
-  void AbsorbInputs();
+  // Runs `news`, which changes the design with what the network reported
+  // (the inputs and nodes a scan found or lost). It is no edit: it makes no
+  // step, loses none, and stays when steps before it are undone or redone.
+  // An edit under way (a drag) stays pending.
+  void TakeNews(const std::function<void()>& news);
 
   // The step Undo would take back and the one Redo would do again; empty
   // when there is none.
@@ -71,9 +80,16 @@ class DesignHistory {
   size_t Bytes() const { return bytes_; }
 
  private:
+  // A node's camera slots before and after a step.
+  struct SlotChange {
+    Ipv4 node;
+    int32_t before = 0;
+    int32_t after = 0;
+  };
   struct Step {
     std::string label;
-    DesignChanges changes;
+    PatchBytes patch;
+    std::vector<SlotChange> slots;
     std::optional<StepMoments> moments;
     size_t bytes = 0;
   };
@@ -82,16 +98,19 @@ class DesignHistory {
   // putting back its `side`.
   HistoryMove Take(std::deque<Step>& from, std::deque<Step>& to, ChangeSide side);
   void Forget(std::deque<Step>& steps);
+  // The camera slots that differ from the shadow's; nodes the shadow does
+  // not know yet are taken in as they are.
+  std::vector<SlotChange> DiffSlots();
+  void PutSlots(const std::vector<SlotChange>& changes, ChangeSide side);
 
   DesignModel& model_;
+  NodeTable* nodes_;
   DesignModel shadow_;
+  std::map<Ipv4, int32_t> shadow_slots_;
   std::deque<Step> undo_;
   std::deque<Step> redo_;
   size_t bytes_ = 0;
   size_t memory_bound_;
 };
-
-// What differs between two states of a design, as the history keeps it.
-DesignChanges DiffDesign(const DesignModel& was, const DesignModel& now);
 
 }  // namespace rivo

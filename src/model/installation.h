@@ -42,12 +42,17 @@ struct MultiInput {
   // An empty cell has every bit set.
   static constexpr InputRef kEmptyCell{Ipv4::AllOnes(), -1};
 
+  static constexpr std::array<InputRef, kMaxRows * kMaxColumns> EmptyCells() {
+    std::array<InputRef, kMaxRows * kMaxColumns> cells;
+    cells.fill(kEmptyCell);
+    return cells;
+  }
+
   std::string name;
   int32_t columns = 0;
   int32_t rows = 0;
-  std::array<InputRef, kMaxRows * kMaxColumns> cells;  // row-major, 4 per row
+  std::array<InputRef, kMaxRows * kMaxColumns> cells = EmptyCells();  // row-major, 4 per row
 
-  MultiInput() { cells.fill(kEmptyCell); }
   InputRef& Cell(int row, int column) {
     return cells[static_cast<size_t>(row * kMaxColumns + column)];
   }

@@ -210,7 +210,7 @@ TEST(DesignHistory, KeepsTwoHundredStepsAndDropsTheOldestBeyondItsMemoryBound) {
   small.rects[0].rect.left = 1;
   probe.Commit("Nudge");
   const size_t step = probe.Bytes();
-  DesignHistory bounded(small, step * 10);
+  DesignHistory bounded(small, nullptr, step * 10);
   for (int i = 2; i <= 40; ++i) {
     small.rects[0].rect.left = i;
     bounded.Commit("Nudge");
@@ -222,7 +222,7 @@ TEST(DesignHistory, KeepsTwoHundredStepsAndDropsTheOldestBeyondItsMemoryBound) {
   EXPECT_EQ(small.rects[0].rect.left, 30) << "the oldest steps are gone";
 
   // A single step larger than the bound is still kept.
-  DesignHistory tiny(small, 1);
+  DesignHistory tiny(small, nullptr, 1);
   small.rects[0].rect.left = 99;
   tiny.Commit("Nudge");
   EXPECT_EQ(tiny.undo_count(), 1u);
@@ -241,14 +241,81 @@ TEST(DesignHistory, FoundInputsAndNetworkFlagsAreNoEditsToUndo) {
   // A scan finds an input while the user goes on editing.
   InputNode found;
   found.address = Ipv4::FromOctets(10, 0, 0, 1);
-  model.inputs.insert(0, found);
-  history.AbsorbInputs();
+  history.TakeNews([&]() { model.inputs.insert(0, found); });
   model.rects[0].rect.left = 80;
   history.Commit("Move");
   history.Undo();
   history.Undo();
   EXPECT_EQ(model.rects[0].rect.left, 0);
   EXPECT_EQ(model.inputs.size(), 5u) << "the found input stays";
+}
+
+TEST(DesignHistory, StepsOnTheInputTableOutliveAScanThatChangesIt) {
+  DesignModel model = SmallDesign();
+  model.signal_groups.push_back(SignalGroup{});
+  model.signal_groups[0].members.push_back(InputRef{model.inputs[2].address, 0});
+  DesignHistory history(model);
+  const DesignModel start = model;
+  model.signal_groups[0].name = "Lobby";
+  history.Commit("Rename Group");
+  const DesignModel renamed = model;
+  WithdrawInput(model, 2);
+  history.Commit("Remove Input");
+
+  // The scan finds the removed encoder again (appended as a new input with
+  // the encoder's name) and one more before the others.
+  history.TakeNews([&]() {
+    InputNode back = start.inputs[2];
+    back.name = "Encoder";
+    back.present = true;
+    model.inputs.insert(2, back);
+    InputNode fresh;
+    fresh.address = Ipv4::FromOctets(10, 0, 0, 1);
+    fresh.present = true;
+    model.inputs.insert(0, fresh);
+  });
+  EXPECT_FALSE(history.Commit("Nothing")) << "a scan is no step";
+  ASSERT_TRUE(history.Undo().taken);
+  ASSERT_TRUE(history.Undo().taken);
+  EXPECT_EQ(history.undo_count(), 0u);
+  EXPECT_EQ(model.signal_groups[0].name, start.signal_groups[0].name);
+  EXPECT_TRUE(model.signal_groups[0].members == start.signal_groups[0].members);
+  ASSERT_EQ(model.inputs.size(), 5u) << "what the scan found stays";
+  EXPECT_EQ(model.inputs[0].address, Ipv4::FromOctets(10, 0, 0, 1));
+  EXPECT_EQ(model.inputs[3].name, start.inputs[2].name) << "the design's own record comes back";
+  EXPECT_TRUE(model.inputs[3].present);
+
+  ASSERT_TRUE(history.Redo().taken);
+  EXPECT_EQ(model.signal_groups[0].name, renamed.signal_groups[0].name);
+  ASSERT_TRUE(history.Redo().taken);
+  EXPECT_EQ(model.inputs.size(), 4u);
+  EXPECT_TRUE(model.signal_groups[0].members.empty());
+}
+
+TEST(DesignHistory, KeepsTheCameraSlotsOfTheDiscoveredNodes) {
+  DesignModel model = SmallDesign();
+  NodeTable nodes;
+  NodeInfo relay;
+  relay.ip = Ipv4::FromOctets(10, 0, 1, 5);
+  nodes.Insert(relay);
+  DesignHistory history(model, &nodes);
+  nodes[0].camera_slots = 9;
+  ASSERT_TRUE(history.Commit("Relay"));
+  nodes[0].camera_slots = 0;
+  model.inputs[0].relay_address = Ipv4();
+  ASSERT_TRUE(history.Commit("Link Node"));
+
+  // A scan finds another node, which is no step.
+  NodeInfo other;
+  other.ip = Ipv4::FromOctets(10, 0, 1, 2);
+  history.TakeNews([&]() { nodes.Insert(other); });
+  ASSERT_TRUE(history.Undo().taken);
+  EXPECT_EQ(nodes[1].camera_slots, 9) << "the relay's slots come back with the step";
+  ASSERT_TRUE(history.Undo().taken);
+  EXPECT_EQ(nodes[1].camera_slots, 0);
+  EXPECT_EQ(nodes.size(), 2u);
+  ASSERT_TRUE(history.Redo().taken);
+  EXPECT_EQ(nodes[1].camera_slots, 9);
 }
 
 TEST(DesignHistory, AStepThatNoLongerFitsIsForgottenRatherThanMisplaced) {
@@ -262,37 +329,6 @@ TEST(DesignHistory, AStepThatNoLongerFitsIsForgottenRatherThanMisplaced) {
   EXPECT_FALSE(history.Undo().taken);
   EXPECT_TRUE(model == now) << "nothing put anywhere";
   EXPECT_EQ(history.undo_count(), 0u);
-}
-
-TEST(DiffTable, KeepsOnlyTheRecordsThatDiffer) {
-  using Table = std::vector<int>;
-  struct Case {
-    Table was;
-    Table now;
-    std::vector<std::pair<size_t, size_t>> hunks;  // at, records after
-  };
-  const Case cases[] = {
-      {{1, 2, 3, 4, 5}, {1, 2, 3, 4, 5}, {}},
-      {{1, 2, 3, 4, 5}, {1, 9, 3, 9, 9}, {{1, 1}, {3, 2}}},
-      {{1, 2, 3, 4, 5}, {1, 2, 7, 3, 4, 5}, {{2, 1}}},
-      {{1, 2, 3, 4, 5}, {1, 2, 4, 5}, {{2, 0}}},
-      {{1, 2, 3}, {}, {{0, 0}}},
-      {{}, {4, 5}, {{0, 2}}},
-      {{1, 1, 1}, {1, 1, 1, 1}, {{3, 1}}},
-      {{1, 2, 3, 4}, {9, 3, 4}, {{0, 1}}},
-  };
-  for (const Case& c : cases) {
-    const auto hunks = DiffTable<int>(c.was, c.now);
-    std::vector<std::pair<size_t, size_t>> shape;
-    for (const auto& hunk : hunks)
-      shape.emplace_back(hunk.at, hunk.after.size());
-    EXPECT_EQ(shape, c.hunks) << ::testing::PrintToString(c.now);
-    Table table = c.was;
-    PutHunks(table, hunks, ChangeSide::kAfter);
-    EXPECT_EQ(table, c.now);
-    PutHunks(table, hunks, ChangeSide::kBefore);
-    EXPECT_EQ(table, c.was);
-  }
 }
 
 }  // namespace
