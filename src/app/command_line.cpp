@@ -102,13 +102,13 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   }
   if (command.name == "resave") return RunResave(home, operand, parsed.positional[2], out, err);
   if (command.name == "inputs" || command.name == "users") {
-    const TableCommand table{home,
-                             command.name == "inputs" ? InstallationTable::kInputs
-                                                      : InstallationTable::kUsers,
-                             operand,
-                             parsed.positional[2],
-                             parsed.positional[3],
-                             parsed.Has("--skip-bad")};
+    const TableCommand table{
+        home,
+        command.name == "inputs" ? InstallationTable::kInputs : InstallationTable::kUsers,
+        operand,
+        parsed.positional[2],
+        parsed.positional[3],
+        parsed.Has("--skip-bad")};
     return RunTableCommand(table, out, err);
   }
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",

@@ -1,11 +1,11 @@
 #include "app/designer_app.h"
 
-#include "ui/login_dialog.h"
 #include "app/local_file.h"
 #include "app/main_window.h"
-#include "platform/scaled_host.h"
 #include "app/start_up.h"
+#include "platform/scaled_host.h"
 #include "platform/surface.h"
+#include "ui/login_dialog.h"
 
 namespace rivo {
 

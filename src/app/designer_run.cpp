@@ -44,8 +44,8 @@ int RunDesigner(const std::string& home, const std::string& translation_file, st
   workspace.local_addresses = LocalAddresses();
   // Laid out in logical pixels: on a dense screen each is two or more of the
   // screen's own, so the window is neither tiny nor blurred.
-  ScaledHost scaled(*host, InterfaceScaleFor(workspace.settings.interface_scale,
-                                             host->ClientSize().width));
+  ScaledHost scaled(
+      *host, InterfaceScaleFor(workspace.settings.interface_scale, host->ClientSize().width));
   return CMyRivoDesignerApp(workspace, scaled).Run(err);
 }
 

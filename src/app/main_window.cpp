@@ -32,15 +32,20 @@ CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
       std::span<const BkRect>(workspace.system_icons.data(), workspace.system_icons.size())});
   auto design = std::make_unique<DesignScreen>(*context_);
   design_ = design.get();
-  screens_ = {std::move(design), std::make_unique<PanelScreen>(*context_, design_->view().selection),
-              std::make_unique<KvmScreen>(*context_), std::make_unique<InputScreen>(*context_),
-              std::make_unique<TransmitScreen>(*context_), std::make_unique<UserScreen>(*context_)};
+  screens_ = {std::move(design),
+              std::make_unique<PanelScreen>(*context_, design_->view().selection),
+              std::make_unique<KvmScreen>(*context_),
+              std::make_unique<InputScreen>(*context_),
+              std::make_unique<TransmitScreen>(*context_),
+              std::make_unique<UserScreen>(*context_)};
   current_screen_ = workspace.settings.design_enabled ? kScreenDesign : kScreenPanel;
   ComputeLayout();
 }
 
 // Every worker ends before the window goes.
-CMyRivoDesignerDlg::~CMyRivoDesignerDlg() { network_->Stop(); }
+CMyRivoDesignerDlg::~CMyRivoDesignerDlg() {
+  network_->Stop();
+}
 
 std::string CMyRivoDesignerDlg::TabCaption(int screen) const {
   // The first tab is there but empty while "UI Design" is switched off.
@@ -48,7 +53,9 @@ std::string CMyRivoDesignerDlg::TabCaption(int screen) const {
   return context_->Tr(this->screen(screen).TabCaption());
 }
 
-std::string CMyRivoDesignerDlg::ToolCaption(int k) const { return Current().ToolCaption(k); }
+std::string CMyRivoDesignerDlg::ToolCaption(int k) const {
+  return Current().ToolCaption(k);
+}
 
 std::string CMyRivoDesignerDlg::TitleCaption(int b) const {
   static constexpr const char* kCaptions[kTitleButtonCount] = {
@@ -65,7 +72,9 @@ void CMyRivoDesignerDlg::SwitchScreen(int screen) {
   EnterScreen(screen, ScreenEntry::kTab);
 }
 
-void CMyRivoDesignerDlg::Relayout() { ComputeLayout(); }
+void CMyRivoDesignerDlg::Relayout() {
+  ComputeLayout();
+}
 
 bool CMyRivoDesignerDlg::SaveWorkingProject() {
   const FileResult saved = rivo::SaveWorkingProject(workspace_);

@@ -1,14 +1,15 @@
 #include <algorithm>
 
-#include "ui/file_chooser.h"
-#include "ui/modal_dialog.h"
 #include "app/main_window.h"
 #include "app/network_session.h"
 #include "app/save_then_exit.h"
 #include "platform/text_file.h"
+#include "project/derived_sections.h"
 #include "project/page_files.h"
 #include "project/picture_container.h"
 #include "project/project_file.h"
+#include "ui/file_chooser.h"
+#include "ui/modal_dialog.h"
 
 namespace rivo {
 namespace {
@@ -165,12 +166,11 @@ void CMyRivoDesignerDlg::SaveAs() {
   if (RunDialog(chooser) == kDialogOk) {
     std::string path = chooser.path();
     if (!EndsWithEither(path, ".txt", ".TXT")) path += ".txt";
-    DesignModel& model = *workspace_.model;
-    const ProjectEnv env = workspace_.ProjectEnvironment();
-    PrepareDesignForSave(model, env);
-    if (FileResult saved = SaveProject(path, model, env); !saved) {
+    const DesignModel& model = *workspace_.model;
+    if (FileResult saved = SaveDesign(path, model, workspace_.ProjectEnvironment()); !saved) {
       Report("Save failed!", false, saved.Describe());
-    } else if (PackPictures(workspace_.paths.data, "pic.dat", PictureNames(model.picture_list))) {
+    } else if (PackPictures(workspace_.paths.data, "pic.dat",
+                            PictureNames(BuildPictureList(model, workspace_.paths.data)))) {
       // The pictures travel beside the saved project.
       const std::string folder = path.substr(0, path.rfind('/') + 1);
       auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));

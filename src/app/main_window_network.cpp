@@ -15,7 +15,9 @@ constexpr Colour kProgressFrame = theme::kSecondary;
 
 }  // namespace
 
-void CMyRivoDesignerDlg::StartNetwork() { network_->Scan(kInputScan | kOutputScan); }
+void CMyRivoDesignerDlg::StartNetwork() {
+  network_->Scan(kInputScan | kOutputScan);
+}
 
 void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
   Compose(*frame_);

@@ -149,8 +149,7 @@ void CMyRivoDesignerDlg::PaintCaption(Painter& painter, const std::string& utf8,
 
 void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
   const UiSettings& settings = workspace_.settings;
-  const FontSpec tab_font{context_->Face(),
-                          static_cast<int>(kTabHeight * 0.55), 0, false};
+  const FontSpec tab_font{context_->Face(), static_cast<int>(kTabHeight * 0.55), 0, false};
   for (int s = 0; s < kScreenCount; ++s) {
     const Rect& tab = layout_.tabs[static_cast<size_t>(s)];
     if (s == current_screen_) painter.FillRect(tab, settings.title);

@@ -142,8 +142,8 @@ int RunPublish(const NetworkCommand& command, const std::string& file, std::ostr
   return session.Publish() == PublishOutcome::kSucceeded ? 0 : 1;
 }
 
-int RunDownload(const NetworkCommand& command, const std::string& node,
-                const std::string& out_file, std::ostream& out, std::ostream& err) {
+int RunDownload(const NetworkCommand& command, const std::string& node, const std::string& out_file,
+                std::ostream& out, std::ostream& err) {
   Workspace workspace(command.home);
   if (const int status = PrepareNetworkWorkspace(workspace, command, err)) return status;
   std::optional<Ipv4> from;

@@ -6,6 +6,7 @@
 #include "platform/file_names.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
+#include "project/derived_sections.h"
 #include "project/picture_container.h"
 #include "project/project_file.h"
 
@@ -96,15 +97,14 @@ bool SaveDesignFile(Workspace& workspace, const std::string& in, const std::stri
   DesignModel& model = *workspace.model;
   const std::vector<std::string> listed = PictureNames(model.picture_list);
   const ProjectEnv env = workspace.ProjectEnvironment();
-  PrepareDesignForSave(model, env);
-  if (FileResult saved = SaveProject(out_path, model, env); !saved) {
+  if (FileResult saved = SaveDesign(out_path, model, env); !saved) {
     err << "rivo-designer: cannot write project file " << saved.Describe() << "\n";
     return false;
   }
   // The picture list and the translation are derived on every save, from
   // the data folder and the program folder of this run: say what another
   // folder than the design's own drops.
-  const std::vector<std::string> kept = PictureNames(model.picture_list);
+  const std::vector<std::string> kept = PictureNames(BuildPictureList(model, data));
   std::string dropped;
   for (const std::string& name : listed) {
     if (std::find(kept.begin(), kept.end(), name) == kept.end()) dropped += " " + name;

@@ -6,7 +6,6 @@
 
 #include "app/designer_app.h"
 #include "app/project_commands.h"
-#include "ui/repaint_tracker.h"
 #include "app/replay_script.h"
 #include "app/start_up.h"
 #include "platform/headless_host.h"
@@ -14,6 +13,7 @@
 #include "platform/scaled_host.h"
 #include "platform/text_file.h"
 #include "project/project_file.h"
+#include "ui/repaint_tracker.h"
 
 namespace rivo {
 namespace {
@@ -97,10 +97,9 @@ void ReplayFeed::Write(const ReplayStep& step, const HeadlessHost& host) {
   if (step.kind == ReplayStep::Kind::kShot) {
     written = host.last_frame() && host.last_frame()->SavePng(step.file);
   } else {
-    // As resave writes it: the design settled for writing first.
-    PrepareDesignForSave(*workspace_.model, workspace_.ProjectEnvironment());
+    // As resave writes it.
     written = static_cast<bool>(
-        SaveProject(step.file, *workspace_.model, workspace_.ProjectEnvironment()));
+        SaveDesign(step.file, *workspace_.model, workspace_.ProjectEnvironment()));
   }
   if (written) {
     out_ << "Wrote " << step.file << "\n";

@@ -33,9 +33,7 @@ FileResult SaveWorkingProject(Workspace& workspace) {
   if (!MakeDirectories(workspace.paths.data)) {
     return FileError{workspace.paths.data, 0, "cannot create the data folder"};
   }
-  const ProjectEnv env = workspace.ProjectEnvironment();
-  PrepareDesignForSave(*workspace.model, env);
-  return SaveProject(path, *workspace.model, env, KeepBackup::kYes);
+  return SaveDesign(path, *workspace.model, workspace.ProjectEnvironment(), KeepBackup::kYes);
 }
 
 std::vector<std::string> SaveThenExitFiles(Workspace& workspace) {

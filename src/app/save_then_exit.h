@@ -18,8 +18,7 @@ inline constexpr int kUndoFileCount = 64;
 // when all went well.
 std::vector<std::string> SaveThenExitFiles(Workspace& workspace);
 
-// Saves the design to the working project file (PrepareDesignForSave, then
-// the writer), keeping the previous one as "local_config.txt.bak". A
+// Saves the design to the working project file (SaveDesign), keeping the previous one as "local_config.txt.bak". A
 // failure says why.
 FileResult SaveWorkingProject(Workspace& workspace);
 

@@ -34,8 +34,8 @@ int RunTableCommand(const TableCommand& command, std::ostream& out, std::ostream
       err << "rivo-designer: cannot write " << written.Describe() << "\n";
       return 1;
     }
-    const size_t rows = command.table == InstallationTable::kInputs ? model.inputs.size()
-                                                                    : model.users.size();
+    const size_t rows =
+        command.table == InstallationTable::kInputs ? model.inputs.size() : model.users.size();
     out << "Wrote " << rows << " " << what << " to " << command.csv << "\n";
     return 0;
   }
@@ -47,8 +47,8 @@ int RunTableCommand(const TableCommand& command, std::ostream& out, std::ostream
     return 1;
   }
   for (const CsvRefusal& refusal : read->refused) {
-    err << "rivo-designer: " << command.csv << ": line " << refusal.line << ": "
-        << refusal.reason << "\n";
+    err << "rivo-designer: " << command.csv << ": line " << refusal.line << ": " << refusal.reason
+        << "\n";
   }
   if (!read->refused.empty() && !command.skip_bad) {
     err << "rivo-designer: " << command.project << " left as it was (--skip-bad takes the "

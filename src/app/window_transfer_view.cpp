@@ -63,7 +63,8 @@ void WindowTransferView::Report(std::string_view english_message, bool success,
 }
 
 bool WindowTransferView::TakeDeferred() {
-  for (int id : posted_) host_.Post(id);
+  for (int id : posted_)
+    host_.Post(id);
   posted_.clear();
   return std::exchange(close_requested_, false);
 }

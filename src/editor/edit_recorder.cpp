@@ -36,7 +36,7 @@ void EditRecorder::EventDone(const DesignModel& model, EditorView& view) {
 }
 
 void EditRecorder::CommitPending(const DesignModel& model, EditorView& view) {
-  history_.Commit(view.change,
+  history_.Commit(view.change.text(),
                   StepMoments{idle_, EditorMoment{model.current_page, view.selection}});
   view.change.clear();
 }

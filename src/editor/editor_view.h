@@ -9,6 +9,7 @@
 #include "editor/gesture.h"
 #include "editor/run_values.h"
 #include "editor/section_folds.h"
+#include "model/design_history.h"
 #include "model/selection.h"
 #include "model/templates.h"
 #include "platform/geometry.h"
@@ -25,8 +26,8 @@ struct EditorView {
   bool snapping = true;
   std::array<Point, 2> vertical_guide{};  // screen pixels
   std::array<Point, 2> horizontal_guide{};
-  Point mouse{-1, -1};       // the mouse in screen pixels
-  Point mouse_design;        // the mouse in design units
+  Point mouse{-1, -1};  // the mouse in screen pixels
+  Point mouse_design;   // the mouse in design units
   // The arrange bar left of the canvas; while it is hidden the page list's
   // operations take its place.
   bool arrange_bar_shown = true;
@@ -49,13 +50,10 @@ struct EditorView {
   // What the action under way changed in the design, named for the undo
   // caption ("Move", "Delete"); empty while it changed nothing. When the
   // action ends the design screen makes it one step of the history.
-  std::string change;
+  StepLabel change;
 
-  // Every handler that changes the design says so; the first name of an
-  // action stands for all of it.
-  void Changed(std::string_view label) {
-    if (change.empty()) change = label;
-  }
+  // Every handler that changes the design says so.
+  void Changed(std::string_view label) { change.Note(label); }
 
   // The items the toolbox tools create. Each starts as the design's
   // template of its kind and goes back to it after every creation, except

@@ -10,9 +10,9 @@
 #include <string_view>
 
 #include "model/design_model.h"
-#include "model/selection.h"
 #include "model/node_table.h"
 #include "model/record_patch.h"
+#include "model/selection.h"
 
 namespace rivo {
 
@@ -26,6 +26,22 @@ struct EditorMoment {
 struct StepMoments {
   EditorMoment before;
   EditorMoment after;
+};
+
+// The name of the step an action under way will make: the first name it
+// gives stands for all of it ("Link Node" for a link that also releases the
+// node's cameras), on every screen.
+class StepLabel {
+ public:
+  void Note(std::string_view label) {
+    if (text_.empty()) text_ = label;
+  }
+  bool empty() const { return text_.empty(); }
+  const std::string& text() const { return text_; }
+  void clear() { text_.clear(); }
+
+ private:
+  std::string text_;
 };
 
 // What an undo or a redo did.

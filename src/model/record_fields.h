@@ -33,69 +33,80 @@ auto& BaseOf(R& record) {
 }
 
 template <class R>
-requires RecordOf<R, BkRect> auto Fields(R& r) {
+requires RecordOf<R, BkRect>
+auto Fields(R& r) {
   return std::tie(r.rect, r.mode, r.picture, r.colour, r.colour2, r.edge_colour, r.edge_width,
                   r.transparency, r.layer, r.group, r.uuid, r.image);
 }
 
 template <class R>
-requires RecordOf<R, CmdSpec> auto Fields(R& r) {
+requires RecordOf<R, CmdSpec>
+auto Fields(R& r) {
   return std::tie(r.address, r.port, r.tcp, r.hex, r.interval, r.address_text, r.key, r.data,
                   r.tag);
 }
 
 template <class R>
-requires RecordOf<R, RectItem> auto Fields(R& r) {
+requires RecordOf<R, RectItem>
+auto Fields(R& r) {
   return std::tie(r.rect, r.link_uuid, r.picture_box_address, r.picture_box_port, r.fill);
 }
 
 template <class R>
-requires RecordOf<R, TextItem> auto Fields(R& r) {
+requires RecordOf<R, TextItem>
+auto Fields(R& r) {
   return std::tie(r.rect, r.font, r.align, r.angle, r.text_height, r.colour, r.text, r.clock_type,
                   r.free_standing, r.layer, r.group, r.uuid);
 }
 
 template <class R>
-requires RecordOf<R, ButtonState> auto Fields(R& r) {
+requires RecordOf<R, ButtonState>
+auto Fields(R& r) {
   return std::tie(r.text, r.fill, r.command_count, r.loop, r.commands);
 }
 
 template <class R>
-requires RecordOf<R, ButtonItem> auto Fields(R& r) {
+requires RecordOf<R, ButtonItem>
+auto Fields(R& r) {
   return std::tie(r.rect, r.mode, r.default_state, r.states, r.group, r.page, r.text_enabled,
                   r.page_switch, r.layer, r.link, r.linked_layer_count, r.linked_layers, r.uuid);
 }
 
 template <class R>
-requires RecordOf<R, ControlItem> auto Fields(R& r) {
-  return std::tie(r.rect, r.mode, r.minimum, r.maximum, r.fractional, r.start_angle,
-                  r.total_angle, r.caption_enabled, r.address, r.page, r.layer, r.group, r.uuid,
-                  r.fill);
+requires RecordOf<R, ControlItem>
+auto Fields(R& r) {
+  return std::tie(r.rect, r.mode, r.minimum, r.maximum, r.fractional, r.start_angle, r.total_angle,
+                  r.caption_enabled, r.address, r.page, r.layer, r.group, r.uuid, r.fill);
 }
 
 template <class R>
-requires RecordOf<R, SliderItem> auto Fields(R& r) {
+requires RecordOf<R, SliderItem>
+auto Fields(R& r) {
   return std::tie(BaseOf<ControlItem>(r), r.steps, r.channel, r.command);
 }
 
 template <class R>
-requires RecordOf<R, ListenItem> auto Fields(R& r) {
+requires RecordOf<R, ListenItem>
+auto Fields(R& r) {
   return std::tie(BaseOf<ControlItem>(r), r.commands, r.command_count);
 }
 
 template <class R>
-requires RecordOf<R, ListEntry> auto Fields(R& r) {
+requires RecordOf<R, ListEntry>
+auto Fields(R& r) {
   return std::tie(r.text, r.values);
 }
 
 template <class R>
-requires RecordOf<R, LabelSpec> auto Fields(R& r) {
+requires RecordOf<R, LabelSpec>
+auto Fields(R& r) {
   return std::tie(r.cell_width, r.cell_height, r.selected_text_colour, r.text_colour, r.entries,
                   r.selected, r.fill);
 }
 
 template <class R>
-requires RecordOf<R, PreviewItem> auto Fields(R& r) {
+requires RecordOf<R, PreviewItem>
+auto Fields(R& r) {
   return std::tie(r.rect, r.mode, r.windows_per_page, r.window_spacing, r.text_height,
                   r.text_offset_x, r.text_offset, r.text_colour, r.drag_enabled,
                   r.scroll_bar_enabled, r.scroll_width, r.scroll_colour, r.scroll_transparency,
@@ -104,40 +115,47 @@ requires RecordOf<R, PreviewItem> auto Fields(R& r) {
 }
 
 template <class R>
-requires RecordOf<R, PanelCell> auto Fields(R& r) {
+requires RecordOf<R, PanelCell>
+auto Fields(R& r) {
   return std::tie(r.address, r.rect);
 }
 
 template <class R>
-requires RecordOf<R, DockPosition> auto Fields(R& r) {
+requires RecordOf<R, DockPosition>
+auto Fields(R& r) {
   return std::tie(r.rect, r.value);
 }
 
 template <class R>
-requires RecordOf<R, DockDef> auto Fields(R& r) {
+requires RecordOf<R, DockDef>
+auto Fields(R& r) {
   return std::tie(r.name, r.positions);
 }
 
 template <class R>
-requires RecordOf<R, OsdSpec> auto Fields(R& r) {
+requires RecordOf<R, OsdSpec>
+auto Fields(R& r) {
   return std::tie(r.rect, r.transparent, r.cycle, r.start_x, r.text_height, r.floating,
                   r.run_direction, r.colour, r.text_colour, r.font, r.text);
 }
 
 template <class R>
-requires RecordOf<R, ToolBarSpec> auto Fields(R& r) {
+requires RecordOf<R, ToolBarSpec>
+auto Fields(R& r) {
   return std::tie(r.mode, r.button_size, r.spacing, r.fixed, r.selection);
 }
 
 template <class R>
-requires RecordOf<R, PanelItem> auto Fields(R& r) {
+requires RecordOf<R, PanelItem>
+auto Fields(R& r) {
   return std::tie(r.layer, r.name, r.columns, r.rows, r.wall_width, r.wall_height, r.cells,
                   r.tool_bar, r.features, r.stream, r.rect, r.mode, r.group, r.page, r.docks,
                   r.osd_shown, r.osd, r.uuid, r.clone, r.fill);
 }
 
 template <class R>
-requires RecordOf<R, ListItem> auto Fields(R& r) {
+requires RecordOf<R, ListItem>
+auto Fields(R& r) {
   return std::tie(r.rect, r.item_height, r.text_height, r.align, r.selection_colour,
                   r.selected_text_colour, r.selection_transparency, r.colour, r.text_colour,
                   r.transparency, r.edge_colour, r.edge_width, r.item_offset, r.check_box_enabled,
@@ -147,12 +165,14 @@ requires RecordOf<R, ListItem> auto Fields(R& r) {
 }
 
 template <class R>
-requires RecordOf<R, MatrixLine> auto Fields(R& r) {
+requires RecordOf<R, MatrixLine>
+auto Fields(R& r) {
   return std::tie(r.address, r.channel, r.texts);
 }
 
 template <class R>
-requires RecordOf<R, MatrixItem> auto Fields(R& r) {
+requires RecordOf<R, MatrixItem>
+auto Fields(R& r) {
   return std::tie(r.rect, r.input_count, r.output_count, r.spacing_x, r.spacing_y, r.inputs,
                   r.outputs, r.tool_bar, r.full_line, r.tool_bar_enabled, r.mode, r.scene_enabled,
                   r.text_height, r.text_colour, r.edge_colour, r.edge_width, r.page, r.layer,
@@ -160,17 +180,20 @@ requires RecordOf<R, MatrixItem> auto Fields(R& r) {
 }
 
 template <class R>
-requires RecordOf<R, DrawEntry> auto Fields(R& r) {
+requires RecordOf<R, DrawEntry>
+auto Fields(R& r) {
   return std::tie(r.kind, r.slot, r.hidden);
 }
 
 template <class R>
-requires RecordOf<R, ItemGroup> auto Fields(R& r) {
+requires RecordOf<R, ItemGroup>
+auto Fields(R& r) {
   return std::tie(r.bounds, r.members, r.nested, r.member_count);
 }
 
 template <class R>
-requires RecordOf<R, Page> auto Fields(R& r) {
+requires RecordOf<R, Page>
+auto Fields(R& r) {
   return std::tie(r.name, r.owned, r.groups, r.draw);
 }
 
@@ -178,23 +201,27 @@ requires RecordOf<R, Page> auto Fields(R& r) {
 template <>
 inline constexpr size_t kUnrecordedFields<InputNode> = 2;
 template <class R>
-requires RecordOf<R, InputNode> auto Fields(R& r) {
+requires RecordOf<R, InputNode>
+auto Fields(R& r) {
   return std::tie(r.address, r.channel, r.name, r.main_stream, r.sub_stream, r.snapshot_stream,
                   r.hotkey, r.type, r.stream_pair, r.relay_address);
 }
 
 template <class R>
-requires RecordOf<R, MultiInput> auto Fields(R& r) {
+requires RecordOf<R, MultiInput>
+auto Fields(R& r) {
   return std::tie(r.name, r.columns, r.rows, r.cells);
 }
 
 template <class R>
-requires RecordOf<R, SignalGroup> auto Fields(R& r) {
+requires RecordOf<R, SignalGroup>
+auto Fields(R& r) {
   return std::tie(r.name, r.members, r.multi_inputs);
 }
 
 template <class R>
-requires RecordOf<R, UserDef> auto Fields(R& r) {
+requires RecordOf<R, UserDef>
+auto Fields(R& r) {
   return std::tie(r.name, r.password, r.level, r.signal_groups, r.mark, r.share, r.panel_rights,
                   r.kvms, r.pages);
 }
@@ -203,18 +230,21 @@ requires RecordOf<R, UserDef> auto Fields(R& r) {
 template <>
 inline constexpr size_t kUnrecordedFields<KvmDef> = 1;
 template <class R>
-requires RecordOf<R, KvmDef> auto Fields(R& r) {
+requires RecordOf<R, KvmDef>
+auto Fields(R& r) {
   return std::tie(r.name, r.columns, r.rows, r.screens, r.background_mode, r.background_colour,
                   r.picture, r.image, r.users, r.uhd);
 }
 
 template <class R>
-requires RecordOf<R, ProjectUiSettings> auto Fields(R& r) {
+requires RecordOf<R, ProjectUiSettings>
+auto Fields(R& r) {
   return std::tie(r.design_width, r.design_height, r.font, r.system_buttons);
 }
 
 template <class R>
-requires RecordOf<R, LoginDlgSettings> auto Fields(R& r) {
+requires RecordOf<R, LoginDlgSettings>
+auto Fields(R& r) {
   return std::tie(r.fill, r.background_picture, r.background);
 }
 
@@ -223,14 +253,17 @@ requires RecordOf<R, LoginDlgSettings> auto Fields(R& r) {
 template <>
 inline constexpr size_t kUnrecordedFields<DesignModel> = 3;
 template <class R>
-requires RecordOf<R, DesignModel> auto Fields(R& r) {
+requires RecordOf<R, DesignModel>
+auto Fields(R& r) {
   return std::tie(r.pages, r.page_count, r.rects, r.texts, r.buttons, r.sliders, r.signals,
                   r.panels, r.lists, r.get_backs, r.matrices, r.inputs, r.multi_inputs,
                   r.signal_groups, r.users, r.kvms, r.ui, r.login);
 }
 
 template <class T>
-concept HasFields = requires(T& record) { Fields(record); };
+concept HasFields = requires(T& record) {
+  Fields(record);
+};
 
 template <class T>
 inline constexpr size_t kRecordedFields = std::tuple_size_v<decltype(Fields(std::declval<T&>()))>;

@@ -135,7 +135,9 @@ inline std::pair<uint32_t, int32_t> KeyOf(const InputRef& ref) {
   return {ref.address.value(), ref.channel};
 }
 template <class T>
-concept Keyed = requires(const T& record) { KeyOf(record); };
+concept Keyed = requires(const T& record) {
+  KeyOf(record);
+};
 
 // Container modes.
 enum : uint64_t { kInPlace = 0, kSplice = 1, kByKey = 2, kWhole = 3 };
@@ -182,8 +184,7 @@ bool SameRecorded(const T& a, const T& b) {
     auto fb = Fields(b);
     bool same = true;
     ForEachIndexed(
-        fa, fb,
-        [&](auto, const auto& x, const auto& y) { same = same && SameRecorded(x, y); },
+        fa, fb, [&](auto, const auto& x, const auto& y) { same = same && SameRecorded(x, y); },
         std::make_index_sequence<std::tuple_size_v<decltype(fa)>>{});
     return same;
   }
@@ -595,16 +596,14 @@ bool VisitContainer(PatchReader& in, Target& target, ChangeSide side) {
     return false;
   }
   if (mode != kInPlace || in.Number() != CountOf(target)) return false;
-  return VisitNumbered(
-      in,
-      [&](size_t index) {
-        if (index >= CountOf(target)) return false;
-        if constexpr (kPut && ContainerTraits<C>::kSparse) {
-          return PutChange(in, target.Slot(index), side);
-        } else {
-          return Visit(in, target[index], side, std::bool_constant<kPut>{});
-        }
-      });
+  return VisitNumbered(in, [&](size_t index) {
+    if (index >= CountOf(target)) return false;
+    if constexpr (kPut && ContainerTraits<C>::kSparse) {
+      return PutChange(in, target.Slot(index), side);
+    } else {
+      return Visit(in, target[index], side, std::bool_constant<kPut>{});
+    }
+  });
 }
 
 template <bool kPut, class Target>
@@ -613,14 +612,12 @@ bool VisitChange(PatchReader& in, Target& target, ChangeSide side) {
   const bool after = side == ChangeSide::kAfter;
   if constexpr (HasFields<T>) {
     auto fields = Fields(target);
-    return VisitNumbered(
-        in,
-        [&](size_t index) {
-          return WithField(
-              fields, index,
-              [&](auto& field) { return Visit(in, field, side, std::bool_constant<kPut>{}); },
-              std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
-        });
+    return VisitNumbered(in, [&](size_t index) {
+      return WithField(
+          fields, index,
+          [&](auto& field) { return Visit(in, field, side, std::bool_constant<kPut>{}); },
+          std::make_index_sequence<std::tuple_size_v<decltype(fields)>>{});
+    });
   } else if constexpr (std::is_same_v<T, std::string>) {
     const std::string_view before = in.Text();
     const std::string_view then = in.Text();
@@ -634,12 +631,9 @@ bool VisitChange(PatchReader& in, Target& target, ChangeSide side) {
   } else if constexpr (Container<T>) {
     return VisitContainer<kPut>(in, target, side);
   } else if constexpr (RecordArray<T>) {
-    return VisitNumbered(
-        in,
-        [&](size_t index) {
-          return index < target.size() &&
-                 Visit(in, target[index], side, std::bool_constant<kPut>{});
-        });
+    return VisitNumbered(in, [&](size_t index) {
+      return index < target.size() && Visit(in, target[index], side, std::bool_constant<kPut>{});
+    });
   } else {
     static_assert(Words<T>, "a field the history cannot keep");
     return VisitWords<kPut>(in, target, side);

@@ -41,7 +41,7 @@ int CeilDiv(int64_t numerator, int64_t denominator) {
 void TargetInterfaceNodes(NodeTable& nodes) {
   for (NodeInfo& node : nodes) {
     node.upload_state = node.assignment < 0 || node.assignment == kAssignedKvm ? kUploadNotConcerned
-                                                                              : kUploadWaiting;
+                                                                               : kUploadWaiting;
   }
 }
 
@@ -137,83 +137,15 @@ UploadResult TransferFiles(PublishContext& context, UploadContext& upload) {
   return any_seat ? UploadKvmFiles(context, upload) : result;
 }
 
-}  // namespace
-
-std::vector<UploadJob> KvmBackgroundJobs(const DesignModel& model, const std::string& data_folder) {
-  std::vector<UploadJob> jobs;
-  for (size_t k = 0; k < model.kvms.size(); ++k) {
-    const KvmDef& kvm = model.kvms[k];
-    if (kvm.skipped || kvm.picture.empty() || !IsPlainFileName(kvm.picture)) continue;
-    std::optional<Picture> picture = Picture::Load(data_folder + kvm.picture);
-    if (!picture || picture->empty()) continue;
-    auto save = [&](const Picture& image, Ipv4 target) {
-      const std::string path = data_folder + "kvm_bk_" + std::to_string(jobs.size()) + ".jpg";
-      if (image.Save(path, PictureFormat::kJpeg))
-        jobs.push_back({path, target, static_cast<int32_t>(k)});
-    };
-    const int columns = std::clamp(kvm.columns, 0, KvmDef::kMaxColumns);
-    const int rows = std::clamp(kvm.rows, 0, KvmDef::kMaxRows);
-    if (kvm.background_mode == 0) {
-      save(picture->Scaled(std::min(picture->width(), kScreenWidth),
-                           std::min(picture->height(), kScreenHeight)),
-           Ipv4());
-      continue;
-    }
-    // The picture covers a virtual screen of all the seat's screens; each
-    // screen gets its own part.
-    const int64_t virtual_width = int64_t{columns} * kScreenWidth;
-    const int64_t virtual_height = int64_t{rows} * kScreenHeight;
-    for (int r = 0; r < rows; ++r) {
-      for (int c = 0; c < columns; ++c) {
-        const Ipv4 node = kvm.Screen(r, c);
-        if (node.IsZero()) continue;
-        const Rect region{CeilDiv(int64_t{c} * kScreenWidth * picture->width(), virtual_width),
-                          CeilDiv(int64_t{r} * kScreenHeight * picture->height(), virtual_height),
-                          CeilDiv(int64_t{c + 1} * kScreenWidth * picture->width(), virtual_width),
-                          CeilDiv(int64_t{r + 1} * kScreenHeight * picture->height(), virtual_height)};
-        const int width = std::min(region.Width(), kScreenWidth) / 4 * 4;
-        const int height = std::min(region.Height(), kScreenHeight) / 4 * 4;
-        if (width == 0 || height == 0) continue;
-        save(picture->Cropped(region).Scaled(width, height), node);
-      }
-    }
-  }
-  return jobs;
-}
-
-PublishOutcome Publish(PublishContext& context) {
+// Sends the design, prepared for saving, to the nodes: everything after the
+// questions.
+PublishOutcome SendDesign(PublishContext& context) {
   DesignModel& model = context.model;
   NodeTable& nodes = context.nodes;
   TransferView& view = context.view;
   const TranslationTable& translation = context.project.translation;
-  // Which seats cannot be served is known before any step relies on it.
-  MarkSkippedKvms(model);
-  MarkInputsInUse(model);
-  if (!AnyNodeTakesPart(model, nodes)) {
-    view.Report("Upload failed!", false,
-                NobodyFoundText(translation, nodes, "no node of the design answered; %s"));
-    return PublishOutcome::kFailed;
-  }
-  if (const std::string missing = MissingPicture(model, context.project.data_folder);
-      !missing.empty()) {
-    view.Report("Upload failed!", false, translation.Format("picture %s is missing", {missing}));
-    return PublishOutcome::kFailed;
-  }
-  // Every question comes before the first datagram: a cancelled
-  // publication leaves every node as it was.
-  if (FindReusedHotkey(model) && !view.Ask("Switch hotkey reused.Continue?"))
-    return PublishOutcome::kCancelled;
-  const std::vector<std::string> collisions = FindStreamCollisions(model);
-  if (!collisions.empty()) {
-    const std::string list = ShortList(collisions, "; ", translation);
-    if (!view.Ask(translation.Format("Stream addresses collide: %s.Continue?", {list})))
-      return PublishOutcome::kCancelled;
-  }
-  if (!view.Ask("System design will be overwrite!")) return PublishOutcome::kCancelled;
-
   view.Busy(true);
   KvmConfigFiles config_files(model, context.project.data_folder);
-  PrepareDesignForSave(model, context.project);
   if (FileResult saved =
           SaveProject(context.project.data_folder + kDesignFile, model, context.project);
       !saved) {
@@ -269,6 +201,90 @@ PublishOutcome Publish(PublishContext& context) {
   }
   view.Busy(false);
   return transferred ? PublishOutcome::kSucceeded : PublishOutcome::kFailed;
+}
+
+}  // namespace
+
+std::vector<UploadJob> KvmBackgroundJobs(const DesignModel& model, const std::string& data_folder) {
+  std::vector<UploadJob> jobs;
+  for (size_t k = 0; k < model.kvms.size(); ++k) {
+    const KvmDef& kvm = model.kvms[k];
+    if (kvm.skipped || kvm.picture.empty() || !IsPlainFileName(kvm.picture)) continue;
+    std::optional<Picture> picture = Picture::Load(data_folder + kvm.picture);
+    if (!picture || picture->empty()) continue;
+    auto save = [&](const Picture& image, Ipv4 target) {
+      const std::string path = data_folder + "kvm_bk_" + std::to_string(jobs.size()) + ".jpg";
+      if (image.Save(path, PictureFormat::kJpeg))
+        jobs.push_back({path, target, static_cast<int32_t>(k)});
+    };
+    const int columns = std::clamp(kvm.columns, 0, KvmDef::kMaxColumns);
+    const int rows = std::clamp(kvm.rows, 0, KvmDef::kMaxRows);
+    if (kvm.background_mode == 0) {
+      save(picture->Scaled(std::min(picture->width(), kScreenWidth),
+                           std::min(picture->height(), kScreenHeight)),
+           Ipv4());
+      continue;
+    }
+    // The picture covers a virtual screen of all the seat's screens; each
+    // screen gets its own part.
+    const int64_t virtual_width = int64_t{columns} * kScreenWidth;
+    const int64_t virtual_height = int64_t{rows} * kScreenHeight;
+    for (int r = 0; r < rows; ++r) {
+      for (int c = 0; c < columns; ++c) {
+        const Ipv4 node = kvm.Screen(r, c);
+        if (node.IsZero()) continue;
+        const Rect region{
+            CeilDiv(int64_t{c} * kScreenWidth * picture->width(), virtual_width),
+            CeilDiv(int64_t{r} * kScreenHeight * picture->height(), virtual_height),
+            CeilDiv(int64_t{c + 1} * kScreenWidth * picture->width(), virtual_width),
+            CeilDiv(int64_t{r + 1} * kScreenHeight * picture->height(), virtual_height)};
+        const int width = std::min(region.Width(), kScreenWidth) / 4 * 4;
+        const int height = std::min(region.Height(), kScreenHeight) / 4 * 4;
+        if (width == 0 || height == 0) continue;
+        save(picture->Cropped(region).Scaled(width, height), node);
+      }
+    }
+  }
+  return jobs;
+}
+
+PublishOutcome Publish(PublishContext& context) {
+  DesignModel& model = context.model;
+  NodeTable& nodes = context.nodes;
+  TransferView& view = context.view;
+  const TranslationTable& translation = context.project.translation;
+  // Which seats cannot be served is known before any step relies on it.
+  MarkSkippedKvms(model);
+  MarkInputsInUse(model);
+  if (!AnyNodeTakesPart(model, nodes)) {
+    view.Report("Upload failed!", false,
+                NobodyFoundText(translation, nodes, "no node of the design answered; %s"));
+    return PublishOutcome::kFailed;
+  }
+  if (const std::string missing = MissingPicture(model, context.project.data_folder);
+      !missing.empty()) {
+    view.Report("Upload failed!", false, translation.Format("picture %s is missing", {missing}));
+    return PublishOutcome::kFailed;
+  }
+  // Every question comes before the first datagram: a cancelled
+  // publication leaves every node as it was.
+  if (FindReusedHotkey(model) && !view.Ask("Switch hotkey reused.Continue?"))
+    return PublishOutcome::kCancelled;
+  const std::vector<std::string> collisions = FindStreamCollisions(model);
+  if (!collisions.empty()) {
+    const std::string list = ShortList(collisions, "; ", translation);
+    if (!view.Ask(translation.Format("Stream addresses collide: %s.Continue?", {list})))
+      return PublishOutcome::kCancelled;
+  }
+  if (!view.Ask("System design will be overwrite!")) return PublishOutcome::kCancelled;
+
+  // The design itself stays as the screens show it: the publication sends
+  // a copy prepared as every save prepares it.
+  DesignModel prepared = PreparedForSave(model, context.project);
+  PublishContext sending{
+      prepared,     nodes, context.project, context.code_page, context.interface_face, context.bind,
+      context.acks, view};
+  return SendDesign(sending);
 }
 
 }  // namespace rivo

@@ -15,9 +15,19 @@ enum class KeepBackup { kNo, kYes };
 // is written, as the panels expect it: empty snapshot addresses get their
 // planned address, every page's layers and button commands are settled
 // (PreparePageForWriting) and the picture list is rebuilt from the pictures
-// found in the data folder. Every save (Save, Save as, Ctrl+S, the exit,
-// publish, resave) runs it first; the writers then take the design as it is.
+// found in the data folder.
 void PrepareDesignForSave(DesignModel& model, const ProjectEnv& env);
+
+// A copy of the design, prepared for saving. Saving works on it, so that a
+// save never changes the design the screens show and the undo history
+// compares with.
+DesignModel PreparedForSave(const DesignModel& model, const ProjectEnv& env);
+
+// The one way the program saves a design (Save, Save as, Ctrl+S, Open, the
+// exit, resave, an event script's save): prepared (PreparedForSave), then
+// written as SaveProject writes it.
+FileResult SaveDesign(const std::string& path, const DesignModel& model, const ProjectEnv& env,
+                      KeepBackup backup = KeepBackup::kNo);
 
 // Writes the whole design as a project file. The text goes to a temporary
 // file beside `path`, is flushed, and replaces `path`; with KeepBackup::kYes

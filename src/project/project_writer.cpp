@@ -51,6 +51,12 @@ void PrepareDesignForSave(DesignModel& model, const ProjectEnv& env) {
   model.picture_list = BuildPictureList(model, env.data_folder);
 }
 
+DesignModel PreparedForSave(const DesignModel& model, const ProjectEnv& env) {
+  DesignModel prepared = model;
+  PrepareDesignForSave(prepared, env);
+  return prepared;
+}
+
 std::string ProjectText(const DesignModel& model, const ProjectEnv& env) {
   BlockWriter out;
   out.Line("Encrypt=1");
@@ -75,6 +81,11 @@ FileResult SaveProject(const std::string& path, const DesignModel& model, const 
   const std::string text = ProjectText(model, env);
   const std::string backup_path = path + ".bak";
   return WriteFileAtomically(path, text, backup == KeepBackup::kYes ? &backup_path : nullptr);
+}
+
+FileResult SaveDesign(const std::string& path, const DesignModel& model, const ProjectEnv& env,
+                      KeepBackup backup) {
+  return SaveProject(path, PreparedForSave(model, env), env, backup);
 }
 
 }  // namespace rivo

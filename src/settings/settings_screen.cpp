@@ -92,7 +92,7 @@ void SettingsScreen::OnKeyUp(const InputEvent& /*event*/) {
 
 void SettingsScreen::EventDone() {
   if (pending_.empty()) return;
-  context_.history.Commit(pending_);
+  context_.history.Commit(pending_.text());
   pending_.clear();
 }
 

@@ -34,8 +34,8 @@ enum class EditKind { kText, kNumber, kPassword, kColour };
 // What the five settings screens have in common: their regions and the two
 // lists in them, the scan tool, the information panel's rows, editing a
 // value in the text entry dialog, and the undo steps: a handler that changed
-// the design calls Changed("Label") and the change becomes one step when the
-// event is done; Ctrl+Z and Ctrl+Y take steps back and forth.
+// the design calls Changed("Label") and the change becomes one step, named
+// by the first label, when the event is done; Ctrl+Z and Ctrl+Y take steps back and forth.
 class SettingsScreen : public Screen {
  public:
   explicit SettingsScreen(ScreenContext& context) : context_(context) {}
@@ -120,7 +120,7 @@ class SettingsScreen : public Screen {
   void ExportTable(InstallationTable table);
 
   // The design changed: one undo step named `label` once the event is done.
-  void Changed(std::string_view label) { pending_ = label; }
+  void Changed(std::string_view label) { pending_.Note(label); }
 
   bool shift_held() const { return shift_held_; }
 
@@ -131,7 +131,7 @@ class SettingsScreen : public Screen {
   Rect right_title_;  // over the right list, where it has a title row of its own
 
  private:
-  std::string pending_;
+  StepLabel pending_;
   bool shift_held_ = false;
   bool ctrl_held_ = false;
 };

@@ -142,7 +142,7 @@ TEST_F(PropertyPanelTest, APercentFollowsTheTrackTheKnobAndTheEditBox) {
   EXPECT_EQ(fill.transparency, 0);
   panel.Press(At(row, 385));  // far right
   EXPECT_EQ(fill.transparency, 100);
-  EXPECT_EQ(view.change, "Transparency");
+  EXPECT_EQ(view.change.text(), "Transparency");
 
   fill.transparency = 20;
   panel.Press(At(row, 242 + 20 + 3));  // on the knob: a drag starts

@@ -18,7 +18,9 @@ struct AnyField {
 
 template <class T, size_t... I>
 constexpr bool TakesInitialisers(std::index_sequence<I...>) {
-  return requires { T{(void(I), AnyField{})...}; };
+  return requires {
+    T{(void(I), AnyField{})...};
+  };
 }
 
 template <class T, size_t N = 0>
