@@ -219,6 +219,11 @@ void DeleteDrawEntry(DesignModel& model, int32_t page_index, int32_t position) {
 
   page.draw.erase(static_cast<size_t>(position));
   const auto at = static_cast<size_t>(position);
+  // An item's layer is its place in the draw list.
+  for (size_t i = at; i < page.draw.size(); ++i) {
+    if (ItemFields fields = FieldsOf(model, page.draw[i].kind, page.draw[i].slot))
+      *fields.layer = static_cast<int32_t>(i);
+  }
   for (ItemGroup& group : page.groups) {
     if (EraseFlag(group.members, at)) --group.member_count;
   }
