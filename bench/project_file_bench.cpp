@@ -11,6 +11,7 @@
 #include "model/start_up_templates.h"
 #include "platform/text_file.h"
 #include "project/project_file.h"
+#include "support/limits_design.h"
 
 namespace {
 
@@ -51,31 +52,7 @@ void BuildMaximalDesign(DesignModel& model) {
       state.command_count = 1;
     }
   }
-  for (int i = 0; i < kMaxInputs; ++i) {
-    InputNode input;
-    input.address =
-        Ipv4::FromOctets(10, 1, static_cast<uint32_t>(i / 200), static_cast<uint32_t>(i % 200));
-    input.name = "Input " + std::to_string(i);
-    input.main_stream = "udp://224.168.0.0:1";
-    input.sub_stream = "udp://224.168.0.0:2";
-    input.type = "S";
-    model.inputs.push_back(input);
-  }
-  for (int g = 0; g < kMaxSignalGroups; ++g) {
-    SignalGroup group = model.templates.signal_group;
-    for (int m = 0; m < 8; ++m) {
-      const InputNode& input = model.inputs[static_cast<size_t>((g * 8 + m) % kMaxInputs)];
-      group.members.push_back({input.address, input.channel});
-    }
-    model.signal_groups.push_back(group);
-  }
-  for (int u = 0; u < kMaxUsers; ++u) {
-    UserDef user = model.templates.user;
-    user.name = u == 0 ? "admin" : "user" + std::to_string(u);
-    user.password = "password" + std::to_string(u);
-    user.pages.set();
-    model.users.push_back(user);
-  }
+  testing::FillInstallation(model);
   for (int k = 0; k < kMaxKvms; ++k) {
     KvmDef seat = model.templates.kvm;
     seat.Screen(0, 0) =

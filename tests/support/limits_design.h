@@ -12,6 +12,37 @@ namespace rivo::testing {
 // The page of LimitsDesign that is full.
 inline constexpr int32_t kFullPage = 1;
 
+// Every input (1024 encoder channels), 256 signal groups of eight members
+// and 256 users with rights on every page.
+inline void FillInstallation(DesignModel& model) {
+  for (int i = 0; i < kMaxInputs; ++i) {
+    InputNode input = model.templates.input;
+    input.address =
+        Ipv4::FromOctets(10, 1, static_cast<uint32_t>(i / 200), static_cast<uint32_t>(i % 200));
+    input.name = "Input " + std::to_string(i);
+    input.main_stream = "udp://224.168.0.0:1";
+    input.sub_stream = "udp://224.168.0.0:2";
+    input.type = "S";
+    model.inputs.push_back(input);
+  }
+  for (int g = 0; g < kMaxSignalGroups; ++g) {
+    SignalGroup group = model.templates.signal_group;
+    group.name = "Group " + std::to_string(g);
+    for (int m = 0; m < 8; ++m) {
+      const InputNode& input = model.inputs[static_cast<size_t>((g * 8 + m) % kMaxInputs)];
+      group.members.push_back({input.address, input.channel});
+    }
+    model.signal_groups.push_back(group);
+  }
+  for (int u = 0; u < kMaxUsers; ++u) {
+    UserDef user = model.templates.user;
+    user.name = u == 0 ? "admin" : "user" + std::to_string(u);
+    user.password = "Password" + std::to_string(u);
+    user.pages.set();
+    model.users.push_back(user);
+  }
+}
+
 // A design at the limits users reach: all 64 pages; page 1 holds 64 panels
 // and 64 matrices placed as the toolbox places them (with their tool bars,
 // titles and buttons, each in its group), filled up with rectangles, texts
@@ -46,30 +77,7 @@ inline void BuildLimitsDesign(DesignModel& model) {
     for (int n = 0; n < 4; ++n)
       PlaceNewItem(model, page, fill[n % 3], Point{200 + 300 * n, 300}, tools, "", selection);
   }
-  for (int i = 0; i < kMaxInputs; ++i) {
-    InputNode input = model.templates.input;
-    input.address =
-        Ipv4::FromOctets(10, 1, static_cast<uint32_t>(i / 200), static_cast<uint32_t>(i % 200));
-    input.name = "Input " + std::to_string(i);
-    input.type = "S";
-    model.inputs.push_back(input);
-  }
-  for (int g = 0; g < kMaxSignalGroups; ++g) {
-    SignalGroup group = model.templates.signal_group;
-    group.name = "Group " + std::to_string(g);
-    for (int m = 0; m < 8; ++m) {
-      const InputNode& input = model.inputs[static_cast<size_t>((g * 8 + m) % kMaxInputs)];
-      group.members.push_back({input.address, input.channel});
-    }
-    model.signal_groups.push_back(group);
-  }
-  for (int u = 0; u < kMaxUsers; ++u) {
-    UserDef user = model.templates.user;
-    user.name = u == 0 ? "admin" : "user" + std::to_string(u);
-    user.password = "Password" + std::to_string(u);
-    user.pages.set();
-    model.users.push_back(user);
-  }
+  FillInstallation(model);
 }
 
 }  // namespace rivo::testing
