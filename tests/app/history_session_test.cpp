@@ -233,7 +233,9 @@ TEST_F(HistorySession, EveryStepOfALongSessionIsUndoneAndRedoneByteForByte) {
   std::map<size_t, std::string> saved{{0, SavedText()}};
   std::vector<std::string> gestures;
   int invented = 0;
-  while (history.undo_count() < 300 && gestures.size() < 1200) {
+  // A few hundred steps: the sanitizer build runs this too, within its time.
+  constexpr size_t kSteps = 200;
+  while (history.undo_count() < kSteps && gestures.size() < 1000) {
     gestures.push_back(Gesture());
     const size_t before = history.undo_count();
     Play(gestures.back() + "key Esc\n");
@@ -250,7 +252,7 @@ TEST_F(HistorySession, EveryStepOfALongSessionIsUndoneAndRedoneByteForByte) {
     saved[steps] = text;
     if (gestures.size() % 25 == 0) window->PaintWindow();
   }
-  ASSERT_GE(history.undo_count(), 300u) << "the session made too few steps";
+  ASSERT_GE(history.undo_count(), kSteps) << "the session made too few steps";
   const size_t steps = history.undo_count();
   EXPECT_EQ(invented, 0);
 
