@@ -233,8 +233,13 @@ TEST_F(HistorySession, EveryStepOfALongSessionIsUndoneAndRedoneByteForByte) {
   std::map<size_t, std::string> saved{{0, SavedText()}};
   std::vector<std::string> gestures;
   int invented = 0;
-  // A few hundred steps: the sanitizer build runs this too, within its time.
+  // A few hundred steps; fewer where the sanitizers make every save many
+  // times slower, so that run keeps within its time.
+#ifdef __SANITIZE_ADDRESS__
+  constexpr size_t kSteps = 60;
+#else
   constexpr size_t kSteps = 200;
+#endif
   while (history.undo_count() < kSteps && gestures.size() < 1000) {
     gestures.push_back(Gesture());
     const size_t before = history.undo_count();
