@@ -38,6 +38,7 @@ enum TitleButton {
 
 inline constexpr int kTabHeight = 28;
 inline constexpr int kMinTabWidth = 120;
+inline constexpr int kTabGap = 3;
 
 // The regions every screen shares, in client pixels: the title buttons, the
 // tabs on the title box, the logo and the tool row in it. Computed from the

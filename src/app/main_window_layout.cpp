@@ -25,17 +25,26 @@ void CMyRivoDesignerDlg::ComputeLayout() {
     l.logo = Rect{L + 5, T + 43, L + 5 + static_cast<int32_t>(width), T + 43 + 53};
   }
 
-  // Tabs sit on the title box, as wide as their captions need.
+  // Tabs sit on the title box, at least 120 pixels wide and as wide as
+  // their captions need; where that would run under the title buttons (a
+  // small window) they are only as wide as their captions.
   Surface scratch(1, 1);
   Painter measure(scratch, paint_caches_);
   const FontSpec tab_font{context_->Face(), static_cast<int>(kTabHeight * 0.55), 0, false};
+  std::array<int, kScreenCount> needed{};
+  int natural = 0;
+  for (int s = 0; s < kScreenCount; ++s) {
+    needed[static_cast<size_t>(s)] = measure.MeasureText(TabCaption(s), tab_font).width + 10;
+    natural += std::max(kMinTabWidth, needed[static_cast<size_t>(s)]) + kTabGap;
+  }
+  const bool narrow = l.title_box.left + natural > l.title_buttons[kTitleButtonCount - 1].left;
   int x = l.title_box.left;
   for (int s = 0; s < kScreenCount; ++s) {
-    const int width =
-        std::max(kMinTabWidth, measure.MeasureText(TabCaption(s), tab_font).width + 10);
+    const int caption = needed[static_cast<size_t>(s)];
+    const int width = narrow ? caption : std::max(kMinTabWidth, caption);
     l.tabs[static_cast<size_t>(s)] =
         Rect{x, l.title_box.top - kTabHeight, x + width, l.title_box.top};
-    x += width + 3;
+    x += width + kTabGap;
   }
 
   LayoutToolRow();
@@ -49,14 +58,14 @@ void CMyRivoDesignerDlg::LayoutToolRow() {
     if (Current().ToolIcon(k) >= 0) count = k + 1;
   }
   // Tool k stands 100 pixels right of tool k - 1. Tools that would run past
-  // the title box are reached through a scroll button at its right end.
+  // the end of the row are reached through a scroll button at that end.
   constexpr int kScrollWidth = 30;
-  const int room = l.title_box.right - (l.title_box.left + 20);
+  const int end = std::min(l.title_box.right, Current().ToolRowEnd(ScreenFrame{l.window, l.title_box}));
+  const int room = end - (l.title_box.left + 20);
   int shown = count;
   if (100 * (count - 1) + 100 > room) {
     shown = std::max(1, (room - kScrollWidth) / 100);
-    l.tool_scroll = Rect{l.title_box.right - kScrollWidth, l.title_box.top, l.title_box.right,
-                         l.title_box.bottom};
+    l.tool_scroll = Rect{end - kScrollWidth, l.title_box.top, end, l.title_box.bottom};
   } else {
     l.tool_scroll = Rect{};
     first_tool_ = 0;

@@ -84,7 +84,7 @@ int RunRender(const std::string& home, const std::string& file, int page, double
   Painter painter(frame);
   const std::span<const BkRect> icons(workspace.system_icons.data(), workspace.system_icons.size());
   PaintContext context{painter,
-                       Canvas{Rect{0, 0, width, height}, scale, scale},
+                       Canvas{Rect{0, 0, width, height}, scale, scale, Rect{}},
                        *workspace.code_page,
                        workspace.translation,
                        workspace.settings,

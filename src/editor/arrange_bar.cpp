@@ -94,9 +94,17 @@ ArrangeCommand ArrangeBarCommand(size_t button) {
 }
 
 std::array<Rect, kArrangeBarButtons> ArrangeBarButtons(const Canvas& canvas) {
+  constexpr int kHeight = [] {
+    int height = 0;
+    for (size_t i = 0; i < kArrangeBarButtons; ++i)
+      height += kButtonSize + (i > 0 && kBar[i].starts_section ? kSectionGap : 0);
+    return height;
+  }();
   std::array<Rect, kArrangeBarButtons> buttons;
   const int right = canvas.rect.left;
-  int bottom = canvas.rect.bottom;
+  // On the canvas's bottom, unless a low canvas would lift the bar out of
+  // the canvas's area: then from the area's top down.
+  int bottom = std::max(canvas.rect.bottom, std::min(canvas.area.top + kHeight, canvas.area.bottom));
   for (size_t i = 0; i < kArrangeBarButtons; ++i) {
     if (i > 0) bottom -= kButtonSize + (kBar[i].starts_section ? kSectionGap : 0);
     buttons[i] = Rect{right - kButtonSize, bottom - kButtonSize, right, bottom};

@@ -29,7 +29,8 @@ const BarSymbol& ExportSymbol();
 
 // The arrange bar: a column of thirteen 30 x 30 buttons in the 30 pixels
 // left of the canvas, the first (Export) with its bottom on the canvas's
-// bottom, each next one 30 pixels higher, 40 where a new section starts.
+// bottom, each next one 30 pixels higher, 40 where a new section starts. A
+// canvas too low for the bar has it start at the top of the canvas's area.
 inline constexpr size_t kArrangeBarButtons = 13;
 
 // The command of each button, bottom first.

@@ -38,6 +38,7 @@ Point Canvas::MoveToDesign(Point screen) const {
 Canvas FitCanvas(const Rect& area, int32_t design_width, int32_t design_height) {
   Canvas canvas;
   canvas.rect = area;
+  canvas.area = area;
   const int64_t w = std::max(design_width, 1);
   const int64_t h = std::max(design_height, 1);
   const int64_t width = std::max(area.Width(), 1);

@@ -12,6 +12,9 @@ struct Canvas {
   Rect rect;
   double scale_x = 1.0;
   double scale_y = 1.0;
+  // The area the canvas was fitted into; what stands beside the canvas (the
+  // arrange bar) keeps within its height. Empty: only the canvas counts.
+  Rect area;
 
   // A design coordinate to screen pixels: origin + trunc(v x scale + 0.5).
   int32_t X(double design_x) const;

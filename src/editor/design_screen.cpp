@@ -7,6 +7,7 @@
 #include "editor/clocks.h"
 #include "editor/editor_keys.h"
 #include "editor/item_creation.h"
+#include "editor/page_list_parts.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
 #include "model/groups.h"
@@ -20,6 +21,14 @@ namespace {
 
 constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Button",   "Slider",
                                           "Signal",   "Panel",     "List", "Get Back", "Matrix"};
+
+// The status captions (what Ctrl+Z takes back, the selected group, layer
+// row and item) stand right-aligned in this width of the title band.
+constexpr int kCaptionWidth = 170;
+
+Rect RightPanelOf(const Rect& window) {
+  return Rect{window.right - 395, window.top + 30, window.right - 5, window.bottom - 5};
+}
 
 // The UUID the caption shows: of the item picked last, else of the layer
 // list's row (whose group may be what is selected).
@@ -49,7 +58,7 @@ DesignScreen::DesignScreen(ScreenContext& context)
 void DesignScreen::Layout(const ScreenFrame& frame) {
   frame_ = frame;
   const Rect& w = frame.window;
-  right_panel_ = Rect{w.right - 395, w.top + 30, w.right - 5, w.bottom - 5};
+  right_panel_ = RightPanelOf(w);
   // The page list may be dragged wider, but never past what leaves room for
   // the canvas, nor narrower than 150 pixels.
   const int widest = std::max(150, w.Width() - 400 - 100);
@@ -72,6 +81,16 @@ void DesignScreen::FitCanvas() {
   area.bottom = w.bottom - 5;
   const DesignModel& model = context_.model;
   view_.canvas = rivo::FitCanvas(area, model.ui.design_width, model.ui.design_height);
+  // The arrange bar stands left of the canvas from its bottom up. Where it
+  // would reach up to the left tabs (a low window), the canvas moves right
+  // so that the bar stands beside them.
+  const bool open = view_.page_list_shown || view_.layer_list_shown;
+  const Rect tabs = LeftTabRect(page_list_, open, LeftTab::kLayer);
+  const Rect bar_top = ArrangeBarButtons(view_.canvas).back();
+  if (bar_top.top < tabs.bottom + 5 && bar_top.left < tabs.right) {
+    area.left += tabs.right - bar_top.left;
+    view_.canvas = rivo::FitCanvas(area, model.ui.design_width, model.ui.design_height);
+  }
 }
 
 void DesignScreen::Paint(Painter& painter) const {
@@ -88,27 +107,40 @@ void DesignScreen::Paint(Painter& painter) const {
     test_run_->Paint(painter, paint, view_);
     return;
   }
-  // The status captions: selected group, layer row and item.
+  // The status captions: what Ctrl+Z would take back, the selected group,
+  // layer row and item.
   const Selection& selection = view_.selection;
   const int32_t uuid = ShownUuid(model, selection);
-  const int x = frame_.title_box.right - 40;
+  const int x = CaptionsRight(frame_);
   const int bottom = frame_.title_box.bottom;
   const FontSpec font{context_.Face(), 15, 0, false};
   const TranslationTable& tr = context_.translation;
   const CodePage& cp = context_.code_page;
-  painter.Text(cp.ToUtf8(tr.Format("Group: %d", {std::to_string(selection.group)})),
-               Point{x, bottom - 60}, TextAnchor::kRightTop, font, theme::kText);
-  painter.Text(cp.ToUtf8(tr.Format("Layer: %d", {std::to_string(selection.layer_row)})),
-               Point{x, bottom - 40}, TextAnchor::kRightTop, font, theme::kText);
-  painter.Text(cp.ToUtf8(tr.Format("UUID: %d", {std::to_string(uuid)})), Point{x, bottom - 20},
-               TextAnchor::kRightTop, font, theme::kText);
-  // What Ctrl+Z would take back, above the three.
-  painter.Text(cp.ToUtf8(recorder_.Caption(tr)), Point{x, bottom - 80}, TextAnchor::kRightTop,
-               font, theme::kText);
+  const std::string captions[4] = {
+      cp.ToUtf8(recorder_.Caption(tr)),
+      cp.ToUtf8(tr.Format("Group: %d", {std::to_string(selection.group)})),
+      cp.ToUtf8(tr.Format("Layer: %d", {std::to_string(selection.layer_row)})),
+      cp.ToUtf8(tr.Format("UUID: %d", {std::to_string(uuid)}))};
+  for (int line = 0; line < 4; ++line) {
+    painter.Text(painter.FitText(captions[line], font, kCaptionWidth),
+                 Point{x, bottom - 80 + 20 * line}, TextAnchor::kRightTop, font, theme::kText);
+  }
   PaintCanvas(paint, model, view_);
   if (view_.arrange_bar_shown) PaintArrangeBar(paint, model, view_);
   left_lists_.Paint(paint);
   properties_.Paint(painter);
+}
+
+int DesignScreen::CaptionsRight(const ScreenFrame& frame) const {
+  // Beyond the side tabs while the title band reaches the window's edge,
+  // else left of them.
+  return WideTitleBox() ? frame.title_box.right - 40
+                        : SideTabRect(RightPanelOf(frame.window), SideTab::kLink).left - 10;
+}
+
+int DesignScreen::ToolRowEnd(const ScreenFrame& frame) const {
+  const int tabs = SideTabRect(RightPanelOf(frame.window), SideTab::kLink).left - 5;
+  return WideTitleBox() ? tabs : CaptionsRight(frame) - kCaptionWidth - 5;
 }
 
 bool DesignScreen::ToolHighlighted(int k) const {

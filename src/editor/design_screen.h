@@ -25,6 +25,8 @@ class DesignScreen : public Screen {
   bool WideTitleBox() const override {
     return !view_.property_panel_shown && !view_.link_panel_shown;
   }
+  // The tool row ends before the side tabs and the status captions.
+  int ToolRowEnd(const ScreenFrame& frame) const override;
   void Layout(const ScreenFrame& frame) override;
   Rect WorkArea() const override { return view_.canvas.rect; }
   void Paint(Painter& painter) const override;
@@ -68,6 +70,8 @@ class DesignScreen : public Screen {
   void set_clock_time(std::time_t time) { clock_time_ = time; }
 
  private:
+  // The right edge of the status captions in the title band.
+  int CaptionsRight(const ScreenFrame& frame) const;
   void FitCanvas();
   void CopySelection();
   void PasteClipboard();

@@ -103,12 +103,20 @@ void ProjectSettingsRows(RowBuilder& b) {
   FillRows(b, model.login.fill);
 }
 
-void PaintLoginPreview(Painter& painter, const Rect& panel, const ScreenContext& context) {
+void PaintLoginPreview(Painter& painter, const Rect& room, const ScreenContext& context) {
+  constexpr int kSmallest = 40;
   const DesignModel& model = context.model;
-  const int width = panel.Width() - 10;
-  const int height = static_cast<int>(int64_t{width} * model.ui.design_height /
-                                       std::max(model.ui.design_width, 1));
-  const Rect preview{panel.left + 5, panel.bottom - 5 - height, panel.right - 5, panel.bottom - 5};
+  const int64_t design_width = std::max(model.ui.design_width, 1);
+  const int64_t design_height = std::max(model.ui.design_height, 1);
+  int width = room.Width() - 10;
+  int height = static_cast<int>(width * design_height / design_width);
+  if (height > room.Height() - 10) {
+    height = room.Height() - 10;
+    width = static_cast<int>(height * design_width / design_height);
+  }
+  if (width < kSmallest || height < kSmallest) return;
+  const int left = (room.left + room.right - width) / 2;
+  const Rect preview{left, room.bottom - 5 - height, left + width, room.bottom - 5};
   PainterStateSaver saved(painter);
   painter.ClipTo(preview);
   if (model.login.background) {

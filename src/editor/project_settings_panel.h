@@ -15,8 +15,10 @@ bool ShowsProjectSettings(const PropertyEnv& env);
 
 void ProjectSettingsRows(RowBuilder& b);
 
-// The preview at the bottom of `panel`: the background picture over a box
-// of the design's shape and the login dialog in miniature in its middle.
-void PaintLoginPreview(Painter& painter, const Rect& panel, const ScreenContext& context);
+// The preview in `room` (the panel below its rows): the background picture
+// over a box of the design's shape, as large as fits at the bottom of the
+// room, and the login dialog in miniature in its middle. Left out where too
+// little room is left.
+void PaintLoginPreview(Painter& painter, const Rect& room, const ScreenContext& context);
 
 }  // namespace rivo

@@ -14,7 +14,7 @@ namespace rivo {
 namespace {
 
 constexpr Size kTabSize{24, 68};
-constexpr int kTabStep = 70;
+constexpr int kTabStep = 26;
 constexpr int kTabRadius = 8;
 constexpr Colour kTab = theme::kDisabledText;
 
@@ -28,15 +28,19 @@ void PropertyPanel::Layout(const Rect& panel, const Rect& list) {
   link_.Layout(panel, list);
 }
 
+Rect SideTabRect(const Rect& panel, SideTab tab) {
+  // Side by side in the title band, "Setting" against the panel: nothing
+  // of the canvas below lies under them.
+  const int right = panel.left - (tab == SideTab::kSetting ? 0 : kTabStep);
+  return Rect{right - kTabSize.width, panel.top, right, panel.top + kTabSize.height};
+}
+
 Rect PropertyPanel::SettingTab() const {
-  return Rect{panel_.left - kTabSize.width, panel_.top, panel_.left, panel_.top + kTabSize.height};
+  return SideTabRect(panel_, SideTab::kSetting);
 }
 
 Rect PropertyPanel::LinkTab() const {
-  Rect tab = SettingTab();
-  tab.top += kTabStep;
-  tab.bottom += kTabStep;
-  return tab;
+  return SideTabRect(panel_, SideTab::kLink);
 }
 
 PropertyRows PropertyPanel::Rows() const {
@@ -63,9 +67,12 @@ void PropertyPanel::Paint(Painter& painter) const {
   PaintTab(painter, LinkTab(), "Link");
   if (!view_.property_panel_shown && !view_.link_panel_shown) return;
   painter.FillRect(panel_, context_.settings.list);
-  PaintRows(painter, panel_, Rows(), context_.Face(), view_.PercentRow());
+  const PropertyRows rows = Rows();
+  PaintRows(painter, panel_, rows, context_.Face(), view_.PercentRow());
   if (view_.property_panel_shown && ShowsProjectSettings(env_)) {
-    PaintLoginPreview(painter, panel_, context_);
+    const int shown = std::min(static_cast<int>(rows.size()), RowsThatFit(panel_.Height()));
+    const Rect below{panel_.left, RowRect(panel_, shown).top, panel_.right, panel_.bottom};
+    PaintLoginPreview(painter, below, context_);
   }
   if (view_.link_panel_shown) link_.PaintList(painter);
   painter.FrameRect(panel_, theme::kText);

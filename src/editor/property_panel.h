@@ -11,6 +11,11 @@
 
 namespace rivo {
 
+// The side tabs of the right panel `panel`: "Setting" against its left
+// edge, "Link" beside it, both in the title band.
+enum class SideTab { kSetting, kLink };
+Rect SideTabRect(const Rect& panel, SideTab tab);
+
 // The right column of the design screen: the side tabs "Setting" and
 // "Link", the property panel (the selected item's rows, a group's
 // position, or the project's settings) and the link panel. Both are
@@ -23,7 +28,7 @@ class PropertyPanel {
   // link panel shows nodes and inputs.
   void Layout(const Rect& panel, const Rect& list);
 
-  // The side tabs against the panel's left edge.
+  // The side tabs.
   Rect SettingTab() const;
   Rect LinkTab() const;
   const Rect& panel() const { return panel_; }

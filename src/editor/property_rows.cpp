@@ -10,6 +10,7 @@ namespace {
 
 constexpr int kRow = 22;
 constexpr int kTextDrop = 3;  // from a row's top to its text's
+constexpr int kValueMargin = 4;  // between a value and the panel's edge
 
 void PaintTriangle(Painter& painter, const Rect& row, Fold fold, Colour colour) {
   const int cx = row.right - 20;
@@ -104,7 +105,9 @@ void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const Proper
     case RowType::kText:
     case RowType::kInteger:
       painter.Text(r.label, Point{x + kLabelX, text_y}, TextAnchor::kLeftTop, font, theme::kText);
-      painter.Text(r.shown, Point{x + kValueX, text_y}, TextAnchor::kLeftTop, font, theme::kText);
+      // Cut to the value column, however wide its letters.
+      painter.Text(painter.FitText(r.shown, font, row.right - kValueMargin - (x + kValueX)),
+                   Point{x + kValueX, text_y}, TextAnchor::kLeftTop, font, theme::kText);
       break;
   }
   const bool columns = r.type != RowType::kHeader && r.type != RowType::kHalves &&

@@ -692,6 +692,39 @@ Size Painter::MeasureText(std::string_view text, const FontSpec& font) {
   return Size{caches_.store_->Layout(text, font).width, TextHeight(font)};
 }
 
+std::string Painter::FitText(std::string_view text, const FontSpec& font, int width) {
+  constexpr std::string_view kMore = "...";
+  // Most texts fit: their measure comes from the cache of layouts.
+  constexpr size_t kMeasuredWhole = 256;
+  TextKey key = TextKeyOf(text, font);
+  if (key.text.empty() || font.height < 1) return key.text;
+  if (key.text.size() <= kMeasuredWhole && MeasureText(key.text, font).width <= width) {
+    return key.text;
+  }
+  // No character is narrower than a pixel: what lies beyond `width`
+  // characters never shows.
+  const size_t shown = std::max(width, 1);
+  size_t end = 0;
+  for (size_t characters = 0; end < key.text.size() && characters <= shown; ++characters) {
+    do {
+      ++end;
+    } while (end < key.text.size() && (static_cast<unsigned char>(key.text[end]) & 0xC0) == 0x80);
+  }
+  const bool cut = end < key.text.size();
+  key.text.resize(end);
+  const LayoutPtr layout = caches_.store_->NewLayout(key);
+  pango_layout_set_text(layout.get(), key.text.data(), static_cast<int>(key.text.size()));
+  int layout_width = 0;
+  pango_layout_get_pixel_size(layout.get(), &layout_width, nullptr);
+  if (!cut && layout_width <= width) return key.text;
+  const int room = width - MeasureText(kMore, font).width;
+  if (room <= 0) return "";
+  int index = 0;
+  int trailing = 0;
+  pango_layout_xy_to_index(layout.get(), room * PANGO_SCALE, 0, &index, &trailing);
+  return key.text.substr(0, static_cast<size_t>(index)) + std::string(kMore);
+}
+
 std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec& font, int width) {
   const TextKey key = TextKeyOf(text, font);
   if (key.text.empty() || font.height < 1) return {key.text};

@@ -121,6 +121,10 @@ class Painter {
   // sentence) is wider than that. The spaces at a break are dropped; each
   // line is drawn with Text. At least one line, even for an empty text.
   std::vector<std::string> WrapText(std::string_view text, const FontSpec& font, int width);
+  // `text` as it fits `width` pixels on one line: whole when it fits, else
+  // cut at a character and followed by "..." (nothing at all when not even
+  // that fits). However long the text, only what can show is laid out.
+  std::string FitText(std::string_view text, const FontSpec& font, int width);
 
   // Large enough for any text on a panel; a bigger height read from a broken
   // file would only fill the glyph caches with huge masks.

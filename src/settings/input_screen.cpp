@@ -19,6 +19,8 @@ constexpr int kAddButton = 1;
 constexpr int kRemoveButton = 2;
 constexpr int kRemoveZone = 20;
 constexpr int kPageTabWidth = 150;
+constexpr int kTabArrowWidth = 30;
+constexpr int kTabStripHeight = 30;  // above the work area
 
 // Rows of the information panel.
 constexpr int kAddressRow = 1;
@@ -75,7 +77,7 @@ void InputScreen::OnToolPress(int k) {
     if (added < 0) return;
     multi_ = added;
     cell_row_ = cell_column_ = -1;
-    page_ = added / kMultiInputsPerPage * kMultiInputsPerPage;
+    ShowPage(added);
     Changed("Add Multi-Input");
   }
 }
@@ -97,7 +99,7 @@ void InputScreen::ClearSelections() {
   group_ = multi_ = -1;
   rows_.Clear();
   cell_row_ = cell_column_ = -1;
-  page_ = 0;
+  page_ = first_tab_ = 0;
 }
 
 int InputScreen::RightCount() const {
@@ -113,7 +115,7 @@ void InputScreen::KeepSelectionsValid() {
     cell_row_ = cell_column_ = -1;
   }
   const int count = static_cast<int>(context_.model.multi_inputs.size());
-  while (page_ > 0 && page_ >= count) page_ -= kMultiInputsPerPage;
+  if (page_ > 0 && page_ >= count) ShowPage(std::max(0, count - 1));
   left_.Settle(LeftCount());
   right_.Settle(RightCount());
 }
@@ -136,10 +138,40 @@ void InputScreen::LayoutWorkArea(const ScreenFrame& frame) {
   }
 }
 
+int InputScreen::PageCount() const {
+  const int count = static_cast<int>(context_.model.multi_inputs.size());
+  return std::max(1, (count + kMultiInputsPerPage - 1) / kMultiInputsPerPage);
+}
+
+int InputScreen::TabsShown() const {
+  const int width = regions_.work_area.Width();
+  if (PageCount() * kPageTabWidth <= width) return PageCount();
+  return std::max(1, (width - 2 * kTabArrowWidth) / kPageTabWidth);
+}
+
+void InputScreen::ShowPage(int first) {
+  const int page = std::max(first, 0) / kMultiInputsPerPage;
+  page_ = page * kMultiInputsPerPage;
+  if (page < first_tab_) first_tab_ = page;
+  if (page >= first_tab_ + TabsShown()) first_tab_ = page - TabsShown() + 1;
+}
+
 Rect InputScreen::PageTab(int page) const {
   const Rect& area = regions_.work_area;
-  const int left = area.left + kPageTabWidth * page;
-  return Rect{left, area.top - 30, left + kPageTabWidth - 5, area.top - 2};
+  // Tabs that do not all fit stand between the two arrows, from the first
+  // the strip is scrolled to.
+  const bool scrolled = TabsShown() < PageCount();
+  const int first = std::clamp(first_tab_, 0, PageCount() - TabsShown());
+  if (page < first || page >= first + TabsShown()) return Rect{};
+  const int left = area.left + (scrolled ? kTabArrowWidth : 0) + kPageTabWidth * (page - first);
+  return Rect{left, area.top - kTabStripHeight, left + kPageTabWidth - 5, area.top - 2};
+}
+
+Rect InputScreen::TabArrow(int direction) const {
+  if (TabsShown() >= PageCount()) return Rect{};
+  const Rect& area = regions_.work_area;
+  const int left = direction < 0 ? area.left : area.right - kTabArrowWidth;
+  return Rect{left, area.top - kTabStripHeight, left + kTabArrowWidth - 5, area.top - 2};
 }
 
 int InputScreen::ShownMultiInput(int cell) const {
@@ -176,7 +208,7 @@ void InputScreen::OnClick(Point at) {
     ClickGroups(at);
   } else if (right_.area.Contains(at)) {
     ClickInputs(at);
-  } else if (Rect{area.left, PageTab(0).top, area.right, area.bottom}.Contains(at)) {
+  } else if (Rect{area.left, area.top - kTabStripHeight, area.right, area.bottom}.Contains(at)) {
     ClickPreview(at);
   } else if (const int row = PanelRowAt(at); row >= 0) {
     if (SingleInput() && row >= kAddressRow && row <= kSubStreamRow) {
@@ -323,7 +355,7 @@ void InputScreen::ClickInputs(Point at) {
   } else {
     multi_ = row - InputCount();
     cell_row_ = cell_column_ = -1;
-    page_ = multi_ / kMultiInputsPerPage * kMultiInputsPerPage;
+    ShowPage(multi_);
   }
 }
 
@@ -342,8 +374,13 @@ void InputScreen::ToggleMember(int row) {
 void InputScreen::ClickPreview(Point at) {
   DesignModel& model = context_.model;
   const int count = static_cast<int>(model.multi_inputs.size());
-  const int pages = std::max(1, (count + kMultiInputsPerPage - 1) / kMultiInputsPerPage);
-  for (int page = 0; page < pages; ++page) {
+  for (int direction : {-1, 1}) {
+    if (TabArrow(direction).Contains(at)) {
+      first_tab_ = std::clamp(first_tab_ + direction, 0, PageCount() - TabsShown());
+      return;
+    }
+  }
+  for (int page = 0; page < PageCount(); ++page) {
     if (PageTab(page).Contains(at)) {
       page_ = page * kMultiInputsPerPage;
       return;
@@ -356,7 +393,7 @@ void InputScreen::ClickPreview(Point at) {
     if (index == multi_ && RemoveBox(cells_[static_cast<size_t>(cell)]).Contains(at)) {
       RemoveMultiInput(model, static_cast<size_t>(index));
       multi_ = cell_row_ = cell_column_ = -1;
-      if (page_ > 0 && page_ >= count - 1) page_ -= kMultiInputsPerPage;
+      if (page_ > 0 && page_ >= count - 1) ShowPage(page_ - kMultiInputsPerPage);
       Changed("Remove Multi-Input");
       return;
     }

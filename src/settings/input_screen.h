@@ -31,9 +31,12 @@ class InputScreen : public SettingsScreen {
   // The preview cells, four rows of two.
   const std::array<Rect, 8>& cells() const { return cells_; }
   // Where things are, for tests: the cell (row, column) of the multi-input
-  // shown in preview cell `cell`, and the tab of multi-input page `page`.
+  // shown in preview cell `cell`, the tab of multi-input page `page` (empty
+  // while the strip is scrolled past it) and the arrow that scrolls the
+  // strip back (-1) or on (1), empty while every tab fits.
   Rect GridCell(int cell, int row, int column) const;
   Rect PageTab(int page) const;
+  Rect TabArrow(int direction) const;
 
  protected:
   void LayoutWorkArea(const ScreenFrame& frame) override;
@@ -58,6 +61,12 @@ class InputScreen : public SettingsScreen {
   }
   // The multi-input shown in preview cell `cell`, or -1.
   int ShownMultiInput(int cell) const;
+  // The pages of eight multi-inputs, and how many of their tabs the strip
+  // shows at once.
+  int PageCount() const;
+  int TabsShown() const;
+  // Shows the page from multi-input `first` on, its tab in the strip.
+  void ShowPage(int first);
   bool IsMember(int row) const;
 
   void ClickGroups(Point at);
@@ -79,7 +88,8 @@ class InputScreen : public SettingsScreen {
   int multi_ = -1;
   int cell_row_ = -1;
   int cell_column_ = -1;
-  int page_ = 0;  // the first multi-input shown
+  int page_ = 0;       // the first multi-input shown
+  int first_tab_ = 0;  // the first page whose tab the strip shows
 };
 
 }  // namespace rivo

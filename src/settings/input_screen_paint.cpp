@@ -86,15 +86,25 @@ void InputScreen::PaintInputs(SettingsPainter& paint) const {
 void InputScreen::PaintPreview(SettingsPainter& paint) const {
   Painter& painter = paint.painter();
   const DesignModel& model = context_.model;
-  const int count = static_cast<int>(model.multi_inputs.size());
-  const int pages = std::max(1, (count + kMultiInputsPerPage - 1) / kMultiInputsPerPage);
-  for (int page = 0; page < pages; ++page) {
+  for (int page = 0; page < PageCount(); ++page) {
     const Rect tab = PageTab(page);
+    if (tab.Empty()) continue;
     const bool shown = page * kMultiInputsPerPage == page_;
     painter.FillRect(tab, shown ? context_.settings.selection : theme::kPanelBackground);
     const int first = page * kMultiInputsPerPage + 1;
     paint.TextCentred(tab, context_.Tr("Multi-Inputs") + std::to_string(first) + "-" +
                                std::to_string(first + kMultiInputsPerPage - 1));
+  }
+  for (int direction : {-1, 1}) {
+    const Rect arrow = TabArrow(direction);
+    if (arrow.Empty()) continue;
+    painter.FillRect(arrow, theme::kPanelBackground);
+    const int cx = (arrow.left + arrow.right) / 2;
+    const int cy = (arrow.top + arrow.bottom) / 2;
+    const std::array<Point, 3> glyph = {Point{cx - 4 * direction, cy - 7},
+                                        Point{cx - 4 * direction, cy + 7},
+                                        Point{cx + 4 * direction, cy}};
+    painter.FillPolygon(glyph, theme::kText);
   }
   for (int cell = 0; cell < kMultiInputsPerPage; ++cell) {
     const Rect& box = cells_[static_cast<size_t>(cell)];

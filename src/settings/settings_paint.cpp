@@ -6,6 +6,7 @@ namespace rivo {
 namespace {
 
 constexpr Colour kMark = theme::kCheckMark;
+constexpr int kTextMargin = 4;
 
 bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
 
@@ -37,20 +38,25 @@ void SettingsPainter::Header(const Rect& row, std::string_view utf8) {
   Text(row, 8, utf8);
 }
 
+// Texts are cut to what the row or box leaves them, however wide their
+// letters.
 void SettingsPainter::Text(const Rect& row, int offset, std::string_view utf8, Colour colour) {
   const int top = row.top + (row.Height() - font_.height) / 2;
-  p_.Text(utf8, Point{row.left + offset, top}, TextAnchor::kLeftTop, font_, colour);
+  p_.Text(p_.FitText(utf8, font_, row.Width() - offset - kTextMargin),
+          Point{row.left + offset, top}, TextAnchor::kLeftTop, font_, colour);
 }
 
 void SettingsPainter::TextRight(const Rect& row, int offset_from_right, std::string_view utf8,
                                 Colour colour) {
   const int top = row.top + (row.Height() - font_.height) / 2;
-  p_.Text(utf8, Point{row.right - offset_from_right, top}, TextAnchor::kRightTop, font_, colour);
+  p_.Text(p_.FitText(utf8, font_, row.Width() - offset_from_right - kTextMargin),
+          Point{row.right - offset_from_right, top}, TextAnchor::kRightTop, font_, colour);
 }
 
 void SettingsPainter::TextCentred(const Rect& box, std::string_view utf8, Colour colour) {
   const int top = box.top + (box.Height() - font_.height) / 2;
-  p_.Text(utf8, Point{(box.left + box.right) / 2, top}, TextAnchor::kCentreTop, font_, colour);
+  p_.Text(p_.FitText(utf8, font_, box.Width() - 2 * kTextMargin),
+          Point{(box.left + box.right) / 2, top}, TextAnchor::kCentreTop, font_, colour);
 }
 
 void SettingsPainter::CheckBox(const Rect& box, bool checked) {

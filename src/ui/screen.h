@@ -129,6 +129,10 @@ class Screen {
   // Whether the title box reaches the window's right edge (no right panel
   // beside it).
   virtual bool WideTitleBox() const { return false; }
+  // Where the tool row must end in the title box of `frame`: a screen that
+  // paints controls of its own in the title box keeps them clear of the
+  // tools.
+  virtual int ToolRowEnd(const ScreenFrame& frame) const { return frame.title_box.right; }
   // Lays the screen's own regions out in the window's frame.
   virtual void Layout(const ScreenFrame& frame) = 0;
   // The area a progress panel is centred on.

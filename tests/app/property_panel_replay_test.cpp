@@ -32,7 +32,7 @@ namespace {
 constexpr int kPanelLeft = 1525;
 constexpr int kPanelTop = 30;
 const std::string kSettingTab = "click 1513 64\n";
-const std::string kLinkTab = "click 1513 134\n";
+const std::string kLinkTab = "click 1487 64\n";
 
 class PropertyPanelReplay : public Replay {
  protected:

@@ -36,7 +36,7 @@ Point Centre(const Rect& r) {
   return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
 }
 
-const Canvas kCanvas{Rect{30, 100, 990, 640}, 0.5, 0.5};
+const Canvas kCanvas{Rect{30, 100, 990, 640}, 0.5, 0.5, Rect{}};
 
 TEST(ArrangeBar, ButtonsStackUpFromTheCanvasBottomWithGapsBetweenSections) {
   const auto buttons = ArrangeBarButtons(kCanvas);
