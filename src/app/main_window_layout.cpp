@@ -60,7 +60,8 @@ void CMyRivoDesignerDlg::LayoutToolRow() {
   // Tool k stands 100 pixels right of tool k - 1. Tools that would run past
   // the end of the row are reached through a scroll button at that end.
   constexpr int kScrollWidth = 30;
-  const int end = std::min(l.title_box.right, Current().ToolRowEnd(ScreenFrame{l.window, l.title_box}));
+  const int end =
+      std::min(l.title_box.right, Current().ToolRowEnd(ScreenFrame{l.window, l.title_box}));
   const int room = end - (l.title_box.left + 20);
   int shown = count;
   if (100 * (count - 1) + 100 > room) {

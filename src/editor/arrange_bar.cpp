@@ -17,10 +17,10 @@ constexpr Colour kBlue = theme::kMenuIcon;
 constexpr Colour kCyan = theme::kAccent;
 
 constexpr BarSymbol kExport = {{{{8, 5, 19, 25}, kWhite},
-                                 {{12, 14, 22, 16}, kAmber},
-                                 {{20, 10, 22, 20}, kAmber},
-                                 {{22, 12, 24, 18}, kAmber},
-                                 {{24, 14, 26, 16}, kAmber}}};
+                                {{12, 14, 22, 16}, kAmber},
+                                {{20, 10, 22, 20}, kAmber},
+                                {{22, 12, 24, 18}, kAmber},
+                                {{24, 14, 26, 16}, kAmber}}};
 
 struct BarButton {
   ArrangeCommand command;
@@ -104,7 +104,8 @@ std::array<Rect, kArrangeBarButtons> ArrangeBarButtons(const Canvas& canvas) {
   const int right = canvas.rect.left;
   // On the canvas's bottom, unless a low canvas would lift the bar out of
   // the canvas's area: then from the area's top down.
-  int bottom = std::max(canvas.rect.bottom, std::min(canvas.area.top + kHeight, canvas.area.bottom));
+  int bottom =
+      std::max(canvas.rect.bottom, std::min(canvas.area.top + kHeight, canvas.area.bottom));
   for (size_t i = 0; i < kArrangeBarButtons; ++i) {
     if (i > 0) bottom -= kButtonSize + (kBar[i].starts_section ? kSectionGap : 0);
     buttons[i] = Rect{right - kButtonSize, bottom - kButtonSize, right, bottom};

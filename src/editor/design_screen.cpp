@@ -66,8 +66,8 @@ void DesignScreen::Layout(const ScreenFrame& frame) {
   width = std::clamp(width, 150, widest);
   const int list_left = w.left + 5;
   page_list_ = Rect{list_left, frame.title_box.bottom + 5, list_left + width, w.bottom - 5};
-  properties_.Layout(right_panel_,
-                     Rect{right_panel_.left, frame.title_box.top + 269, right_panel_.right, w.bottom - 5});
+  properties_.Layout(right_panel_, Rect{right_panel_.left, frame.title_box.top + 269,
+                                        right_panel_.right, w.bottom - 5});
   FitCanvas();
 }
 
@@ -215,7 +215,9 @@ void DesignScreen::OnDoubleClick(Point at) {
   gestures_.DoubleClick(at);
 }
 
-void DesignScreen::OnRunTest() { test_run_ = StartTestRun(context_, view_, frame_.window); }
+void DesignScreen::OnRunTest() {
+  test_run_ = StartTestRun(context_, view_, frame_.window);
+}
 
 void DesignScreen::EndTestRun() {
   test_run_->KeepListRows(context_.model);
@@ -254,14 +256,18 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
   return false;
 }
 
-void DesignScreen::OnKeyUp(const InputEvent& /*event*/) { ForgetHeldKeys(view_, keys_); }
+void DesignScreen::OnKeyUp(const InputEvent& /*event*/) {
+  ForgetHeldKeys(view_, keys_);
+}
 
 void DesignScreen::EventDone() {
   left_lists_.EventDone();
   recorder_.EventDone(context_.model, view_);
 }
 
-bool DesignScreen::ShowsClock() const { return CanvasShowsClock(context_.model); }
+bool DesignScreen::ShowsClock() const {
+  return CanvasShowsClock(context_.model);
+}
 
 void DesignScreen::CopySelection() {
   DesignModel& model = context_.model;

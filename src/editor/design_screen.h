@@ -3,8 +3,8 @@
 #include <ctime>
 #include <memory>
 
-#include "editor/edit_recorder.h"
 #include "editor/canvas_gestures.h"
+#include "editor/edit_recorder.h"
 #include "editor/editor_view.h"
 #include "editor/page_list.h"
 #include "editor/property_panel.h"

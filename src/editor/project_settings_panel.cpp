@@ -44,12 +44,14 @@ void PaintMiniatureDialog(Painter& painter, const Rect& box, const ScreenContext
   const int caption_right = box.left + box.Width() / 3;
   int y = box.top + step / 2;
   for (const char* field : kFields) {
-    painter.Text(context.Tr(field), Point{box.left + 3, y}, TextAnchor::kLeftTop, font, theme::kText);
+    painter.Text(context.Tr(field), Point{box.left + 3, y}, TextAnchor::kLeftTop, font,
+                 theme::kText);
     painter.FillRect(Rect{caption_right, y, box.right - 4, y + 5}, kFieldBar);
     y += step;
   }
   painter.FrameRect(Rect{caption_right, y, caption_right + 5, y + 5}, theme::kText);
-  painter.Text(context.Tr("Remember"), Point{caption_right + 7, y}, TextAnchor::kLeftTop, font, theme::kText);
+  painter.Text(context.Tr("Remember"), Point{caption_right + 7, y}, TextAnchor::kLeftTop, font,
+               theme::kText);
   y += step;
   const int middle = (box.left + box.right) / 2;
   const int width = box.Width() / 4;
@@ -58,8 +60,8 @@ void PaintMiniatureDialog(Painter& painter, const Rect& box, const ScreenContext
       std::pair{Rect{middle + 2, y, middle + width + 2, y + 8}, "Cancel"}};
   for (const auto& [rect, caption] : buttons) {
     painter.FrameRect(rect, kButtonFrame);
-    painter.Text(context.Tr(caption), Point{(rect.left + rect.right) / 2, rect.top + 1}, TextAnchor::kCentreTop,
-                 font, theme::kText);
+    painter.Text(context.Tr(caption), Point{(rect.left + rect.right) / 2, rect.top + 1},
+                 TextAnchor::kCentreTop, font, theme::kText);
   }
 }
 
@@ -89,12 +91,12 @@ void ProjectSettingsRows(RowBuilder& b) {
   b.Text("Global Font", ui->font, [ui](const std::string& typed) { ui->font = typed; });
   DesignModel* m = &model;
   const PropertyEnv* env = &b.env;
-  PropertyRow& picture = b.Opener("Backgroud Picture", model.login.background_picture,
-                                  [m, env](const RowPress&) {
-                                    if (auto name = ChoosePictureFile(*env)) {
-                                      SetBackground(*m, env->context.data_folder, *name);
-                                    }
-                                  });
+  PropertyRow& picture =
+      b.Opener("Backgroud Picture", model.login.background_picture, [m, env](const RowPress&) {
+        if (auto name = ChoosePictureFile(*env)) {
+          SetBackground(*m, env->context.data_folder, *name);
+        }
+      });
   picture.on_label = [m] {
     m->login.background_picture.clear();
     m->login.background.reset();
@@ -127,8 +129,9 @@ void PaintLoginPreview(Painter& painter, const Rect& room, const ScreenContext& 
   const Point centre{(preview.left + preview.right) / 2, (preview.top + preview.bottom) / 2};
   const Rect dialog{centre.x - width / 8, centre.y - height / 8, centre.x + width / 8,
                     centre.y + height / 8};
-  PaintContext paint{painter,          Canvas{},         context.code_page, context.translation,
-                     context.settings, context.system_icons};
+  PaintContext paint{painter,           Canvas{},
+                     context.code_page, context.translation,
+                     context.settings,  context.system_icons};
   PaintBox(paint, model.login.fill, dialog);
   painter.ClipTo(dialog);
   PaintMiniatureDialog(painter, dialog, context);

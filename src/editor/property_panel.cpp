@@ -57,9 +57,10 @@ void PropertyPanel::PaintTab(Painter& painter, const Rect& tab, std::string_view
   const std::string title = context_.Tr(english);
   const Size size = painter.MeasureText(title, font);
   // Turned a quarter anticlockwise about its left-top corner, it runs up.
-  painter.Text(title,
-               Point{(tab.left + tab.right - size.height) / 2, (tab.top + tab.bottom + size.width) / 2},
-               TextAnchor::kLeftTop, font, theme::kText);
+  painter.Text(
+      title,
+      Point{(tab.left + tab.right - size.height) / 2, (tab.top + tab.bottom + size.width) / 2},
+      TextAnchor::kLeftTop, font, theme::kText);
 }
 
 void PropertyPanel::Paint(Painter& painter) const {

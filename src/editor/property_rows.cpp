@@ -9,7 +9,7 @@ namespace rivo {
 namespace {
 
 constexpr int kRow = 22;
-constexpr int kTextDrop = 3;  // from a row's top to its text's
+constexpr int kTextDrop = 3;     // from a row's top to its text's
 constexpr int kValueMargin = 4;  // between a value and the panel's edge
 
 void PaintTriangle(Painter& painter, const Rect& row, Fold fold, Colour colour) {
@@ -55,8 +55,8 @@ void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const Proper
       painter.FillRect(row, theme::kPanelBackground);
       const bool collapsed = r.fold == Fold::kCollapsed || r.fold == Fold::kKeptCollapsed;
       const Colour colour = collapsed ? theme::kAccent : theme::kText;
-      painter.Text(r.label, Point{(row.left + row.right) / 2, text_y}, TextAnchor::kCentreTop,
-                   font, colour);
+      painter.Text(r.label, Point{(row.left + row.right) / 2, text_y}, TextAnchor::kCentreTop, font,
+                   colour);
       if (r.fold != Fold::kFixed) PaintTriangle(painter, row, r.fold, colour);
       break;
     }
@@ -65,8 +65,8 @@ void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const Proper
       break;
     case RowType::kAllOrNone:
       painter.FillRect(row, theme::kPanelBackground);
-      painter.Text(r.label, Point{(row.left + row.right) / 2, text_y}, TextAnchor::kCentreTop,
-                   font, theme::kText);
+      painter.Text(r.label, Point{(row.left + row.right) / 2, text_y}, TextAnchor::kCentreTop, font,
+                   theme::kText);
       painter.Text(r.halves[0], Point{x + 5, text_y}, TextAnchor::kLeftTop, font, theme::kText);
       painter.Text(r.halves[1], Point{row.right - 25, text_y}, TextAnchor::kRightTop, font,
                    theme::kText);
@@ -77,8 +77,7 @@ void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const Proper
       painter.Text(r.label, Point{x + 25, text_y}, TextAnchor::kLeftTop, font, theme::kText);
       break;
     case RowType::kCheck:
-      painter.Text(r.caption, Point{x + kLabelX, text_y}, TextAnchor::kLeftTop, font,
-                   theme::kText);
+      painter.Text(r.caption, Point{x + kLabelX, text_y}, TextAnchor::kLeftTop, font, theme::kText);
       PaintBox(painter, Point{x + kValueX, row.top + 4}, r.checked);
       painter.Text(r.label, Point{x + kCheckLabelX, text_y}, TextAnchor::kLeftTop, font,
                    r.greyed ? theme::kDisabledText : theme::kText);
@@ -94,8 +93,8 @@ void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const Proper
     }
     case RowType::kPercent: {
       painter.Text(r.label, Point{x + kLabelX, text_y}, TextAnchor::kLeftTop, font, theme::kText);
-      painter.Text(std::to_string(r.number) + "%", Point{x + kValueX, text_y},
-                   TextAnchor::kLeftTop, font, theme::kText);
+      painter.Text(std::to_string(r.number) + "%", Point{x + kValueX, text_y}, TextAnchor::kLeftTop,
+                   font, theme::kText);
       const int cy = (row.top + row.bottom) / 2;
       painter.FillRect(Rect{x + kTrackX, cy - 2, x + kTrackX + kTrackWidth, cy + 2},
                        theme::kPanelBackground);

@@ -82,7 +82,9 @@ void InputScreen::OnToolPress(int k) {
   }
 }
 
-bool InputScreen::ConfirmClear() { return context_.window.Ask("All groups will be deleted!"); }
+bool InputScreen::ConfirmClear() {
+  return context_.window.Ask("All groups will be deleted!");
+}
 
 void InputScreen::Clear() {
   DesignModel& model = context_.model;
@@ -232,8 +234,7 @@ void InputScreen::ClickInputRow(int row, int x) {
       Changed("IP");
     }
   } else if (row == kNameRow) {
-    if (const auto text = Edit(ValueArea(row), input->name, EditKind::kText,
-                               refused::kInputName)) {
+    if (const auto text = Edit(ValueArea(row), input->name, EditKind::kText, refused::kInputName)) {
       input->name = *text;
       Changed("Name");
     }
@@ -260,8 +261,7 @@ void InputScreen::ClickInputRow(int row, int x) {
     }
   } else if (camera) {
     std::string& stream = row == kMainStreamRow ? input->main_stream : input->sub_stream;
-    if (const auto text = Edit(ValueArea(row), stream, EditKind::kText,
-                               refused::kStreamAddress)) {
+    if (const auto text = Edit(ValueArea(row), stream, EditKind::kText, refused::kStreamAddress)) {
       if (row == kMainStreamRow) {
         SetInputMainStream(model, index, *text);
       } else {

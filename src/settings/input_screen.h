@@ -43,9 +43,7 @@ class InputScreen : public SettingsScreen {
   void PaintContents(SettingsPainter& painter) const override;
   void OnClick(Point at) override;
   bool DoubleClick(Point at) override;
-  int LeftCount() const override {
-    return static_cast<int>(context_.model.signal_groups.size());
-  }
+  int LeftCount() const override { return static_cast<int>(context_.model.signal_groups.size()); }
   int RightCount() const override;
   void KeepSelectionsValid() override;
 

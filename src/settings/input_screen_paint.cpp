@@ -46,7 +46,7 @@ void InputScreen::PaintInputs(SettingsPainter& paint) const {
   Painter& painter = paint.painter();
   const DesignModel& model = context_.model;
   paint.Header(right_title_, Counted(context_.Tr("Input List"), model.inputs.size()) + "/" +
-                               Counted(context_.Tr("Group"), model.multi_inputs.size()));
+                                 Counted(context_.Tr("Group"), model.multi_inputs.size()));
   PaintSelectAllRow(paint);
 
   // The inputs whose streams another node's share, as the publish names them.
@@ -80,7 +80,7 @@ void InputScreen::PaintInputs(SettingsPainter& paint) const {
                     room ? settings_colours::kEnabled : settings_colours::kDisabled,
                     ListGlyph::kRemove,
                     !rows_.Empty() && rows_.first < InputCount() ? settings_colours::kEnabled
-                                                         : settings_colours::kDisabled);
+                                                                 : settings_colours::kDisabled);
 }
 
 void InputScreen::PaintPreview(SettingsPainter& paint) const {
@@ -109,8 +109,8 @@ void InputScreen::PaintPreview(SettingsPainter& paint) const {
   for (int cell = 0; cell < kMultiInputsPerPage; ++cell) {
     const Rect& box = cells_[static_cast<size_t>(cell)];
     const int index = ShownMultiInput(cell);
-    painter.FrameRect(box, index == multi_ && index >= 0 ? context_.settings.selection
-                                                         : theme::kAccent);
+    painter.FrameRect(box,
+                      index == multi_ && index >= 0 ? context_.settings.selection : theme::kAccent);
     if (index < 0) continue;
     const MultiInput& grid = model.multi_inputs[static_cast<size_t>(index)];
     paint.Text(Rect{box.left, box.top + 2, box.right, box.top + 24}, 8, ShortName(Utf8(grid.name)));
@@ -122,8 +122,8 @@ void InputScreen::PaintPreview(SettingsPainter& paint) const {
         const bool chosen = index == multi_ && row == cell_row_ && column == cell_column_;
         if (chosen) painter.FillRect(rect, context_.settings.selection);
         painter.FrameRect(rect, settings_colours::kCellFrame);
-        paint.TextCentred(rect, ShortName(CellText(model, grid.Cell(row, column),
-                                                   context_.code_page), 18, 15));
+        paint.TextCentred(
+            rect, ShortName(CellText(model, grid.Cell(row, column), context_.code_page), 18, 15));
         if (chosen) paint.RemoveMark(rect);
       }
     }
@@ -143,8 +143,10 @@ void InputScreen::PaintRows(SettingsPainter& paint) const {
     paint.CheckBox(CheckBoxAt(hotkey, 217), input->hotkey.starts_with("alt+"));
     paint.Text(hotkey, 239, "Alt");
     paint.Text(hotkey, 270, "+ " + Utf8(HotkeyKey(input->hotkey)));
-    paint.ValueRow(PanelRow(4), context_.Tr("Main-stream"), ShortName(Utf8(input->main_stream), 26, 23));
-    paint.ValueRow(PanelRow(5), context_.Tr("Sub-stream"), ShortName(Utf8(input->sub_stream), 26, 23));
+    paint.ValueRow(PanelRow(4), context_.Tr("Main-stream"),
+                   ShortName(Utf8(input->main_stream), 26, 23));
+    paint.ValueRow(PanelRow(5), context_.Tr("Sub-stream"),
+                   ShortName(Utf8(input->sub_stream), 26, 23));
   } else {
     paint.Text(PanelRow(0), 10, context_.Tr("No Input Selected"));
   }

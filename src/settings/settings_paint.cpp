@@ -8,7 +8,9 @@ namespace {
 constexpr Colour kMark = theme::kCheckMark;
 constexpr int kTextMargin = 4;
 
-bool IsContinuation(char c) { return (static_cast<unsigned char>(c) & 0xC0) == 0x80; }
+bool IsContinuation(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
 
 }  // namespace
 
