@@ -28,7 +28,9 @@ Rect ListPane::RowOf(int item) const {
 
 Rect ListPane::Button(int b) const {
   const int top = area.top + (rows + 1) * kRowHeight;
-  const int left = area.left + 20 + 50 * b;
+  // 50 pixels apart; a list too narrow for that spreads them evenly.
+  const int left = area.Width() >= 200 ? area.left + 20 + 50 * b
+                                       : area.left + area.Width() * (2 * b + 1) / 8 - 12;
   return Rect{left, top + 3, left + 25, std::min(top + 19, area.bottom - 2)};
 }
 
@@ -39,7 +41,9 @@ int ListPane::ButtonAt(Point at) const {
   return -1;
 }
 
-void ListPane::ScrollUp() { scroll = std::max(0, scroll - rows); }
+void ListPane::ScrollUp() {
+  scroll = std::max(0, scroll - rows);
+}
 
 void ListPane::ScrollDown(int count) {
   if (scroll + rows < count) scroll += rows;

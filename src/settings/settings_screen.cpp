@@ -19,7 +19,7 @@ void SettingsScreen::Layout(const ScreenFrame& frame) {
   const Rect& title = frame.title_box;
   SettingsRegions& r = regions_;
   r.right_panel = Rect{w.right - 395, w.top + 30, w.right - 5, title.top + RightPanelDepth()};
-  r.left_list = Rect{w.left + 5, title.bottom + 5, w.left + 395, w.bottom - 5};
+  r.left_list = Rect{w.left + 5, title.bottom + 5, w.left + 5 + LeftListWidth(w), w.bottom - 5};
   r.right_list = Rect{w.right - 395, title.top + 269, w.right - 5, w.bottom - 5};
   r.work_area = Rect{r.left_list.right + 5, title.bottom + 5, r.right_panel.left - 5, w.bottom - 5};
   r.left_list_rows = r.left_list.Height() / kRowHeight - 2;
@@ -157,8 +157,8 @@ void SettingsScreen::ImportTable(InstallationTable table) {
   chooser.AddFilter("CSV", ".csv");
   chooser.AddFilter(context_.translation.Translate("All Types"), "");
   if (context_.window.RunModal(chooser) != kDialogOk) return;
-  const FileContent<CsvImport> read = ReadTableCsv(chooser.path(), table, context_.model,
-                                                   context_.code_page, BadRows::kRefuseAll);
+  const FileContent<CsvImport> read =
+      ReadTableCsv(chooser.path(), table, context_.model, context_.code_page, BadRows::kRefuseAll);
   if (!read) {
     context_.window.Report("Import failed!", false, DescribeFileError(read.error()));
   } else if (!read->refused.empty()) {
@@ -166,10 +166,10 @@ void SettingsScreen::ImportTable(InstallationTable table) {
   } else {
     KeepSelectionsValid();
     Changed("Import CSV");
-    context_.window.Report("Import done.", true,
-                           context_.translation.Format("%s added, %s updated",
-                                                       {std::to_string(read->added),
-                                                        std::to_string(read->updated)}));
+    context_.window.Report(
+        "Import done.", true,
+        context_.translation.Format("%s added, %s updated",
+                                    {std::to_string(read->added), std::to_string(read->updated)}));
   }
 }
 

@@ -70,6 +70,8 @@ class SettingsScreen : public Screen {
   virtual std::string_view ToolEnglish(int /*k*/) const { return ""; }
   // How far below the title box's top the information panel ends.
   virtual int RightPanelDepth() const { return 264; }
+  // How wide the left list is in `window`.
+  virtual int LeftListWidth(const Rect& /*window*/) const { return 390; }
   // Screens with a work area of their own shape lay it out here.
   virtual void LayoutWorkArea(const ScreenFrame& /*frame*/) {}
   // The screen's own painting over the regions.

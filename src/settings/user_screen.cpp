@@ -9,8 +9,8 @@ namespace {
 
 constexpr int kRemoveZone = 20;
 constexpr int kCheckColumn = 50;
-constexpr int kLoginColumn = 50;   // the seat list's rightmost pixels
-constexpr int kPushColumn = 120;   // to 50 pixels from the seat list's right edge
+constexpr int kLoginColumn = 50;  // the seat list's rightmost pixels
+constexpr int kPushColumn = 120;  // to 50 pixels from the seat list's right edge
 
 // Rows of the information panel.
 constexpr int kNameRow = 1;
@@ -19,18 +19,20 @@ constexpr int kLevelRow = 3;
 constexpr int kMarkRow = 4;
 constexpr int kShareRow = 5;
 
-// The panel functions, from the panel column's right edge: bit, caption,
-// and the column's left edge (its right edge is the next one's left).
+// The panel functions, from the panel column's right edge: bit and caption.
+// Each has a column of its own, 70 pixels wide where the window leaves room.
 struct PanelFunction {
   uint32_t bit;
   const char* caption;
-  int from_right;
 };
-constexpr PanelFunction kFunctions[] = {{0x10, "Clear", 70},
-                                        {0x08, "Free", 140},
-                                        {0x04, "Dock", 210},
-                                        {0x02, "Full", 280},
-                                        {0x01, "Scene", 350}};
+constexpr PanelFunction kFunctions[] = {
+    {0x10, "Clear"}, {0x08, "Free"}, {0x04, "Dock"}, {0x02, "Full"}, {0x01, "Scene"}};
+constexpr int kFunctionWidth = 70;
+constexpr int kNarrowestFunction = 30;
+// What the three columns want (pages, groups and panels with their
+// functions), and the narrowest the user list becomes to give it them.
+constexpr int kColumnsWanted = 740;
+constexpr int kNarrowestUserList = 180;
 
 }  // namespace
 
@@ -58,6 +60,16 @@ void UserScreen::KeepSelectionsValid() {
   right_.Settle(RightCount());
   for (int c = 0; c < kColumnCount; ++c)
     columns_[c].Settle(ColumnCount(static_cast<Column>(c)));
+}
+
+int UserScreen::LeftListWidth(const Rect& window) const {
+  const int room = window.Width() - 410;
+  return std::clamp(room - kColumnsWanted, kNarrowestUserList, 390);
+}
+
+int UserScreen::FunctionWidth() const {
+  const int width = columns_[kPanels].area.Width() - kCheckColumn - 60;
+  return std::clamp(width / 5, kNarrowestFunction, kFunctionWidth);
 }
 
 void UserScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {
@@ -157,18 +169,17 @@ void UserScreen::ClickColumns(UserDef& user, Point at) {
       user.signal_groups.flip(static_cast<size_t>(item));
       Changed("Group Right");
     } else if (c == kPanels) {
-      uint32_t& rights = user.panel_rights[static_cast<size_t>(Panels()[static_cast<size_t>(item)])];
+      uint32_t& rights =
+          user.panel_rights[static_cast<size_t>(Panels()[static_cast<size_t>(item)])];
       const int from_right = column.area.right - at.x;
       if (x < kCheckColumn) {
         rights = rights != 0 ? 0 : kPanelAccess;
         Changed("Panel Right");
       }
-      for (int f = 0; f < 5; ++f) {
-        const int inner = f == 0 ? 0 : kFunctions[f - 1].from_right;
-        if (from_right > inner && from_right <= kFunctions[f].from_right) {
-          rights ^= kFunctions[f].bit;
-          Changed("Panel Right");
-        }
+      const int f = from_right / FunctionWidth();
+      if (from_right > 0 && f < static_cast<int>(std::size(kFunctions))) {
+        rights ^= kFunctions[f].bit;
+        Changed("Panel Right");
       }
     }
     return;
@@ -259,8 +270,7 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
   for (int c = 0; c < kColumnCount; ++c) {
     const ListPane& column = columns_[c];
     painter.FillRect(column.area, context_.settings.list);
-    paint.Header(column.Header(),
-                 context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
+    paint.Header(column.Header(), context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
     for (int row = 0; row < column.rows; ++row) {
       const int item = column.scroll + row;
       if (item >= ColumnCount(Column(c))) break;
@@ -278,10 +288,13 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
         const size_t slot = static_cast<size_t>(panels[static_cast<size_t>(item)]);
         const uint32_t rights = user ? user->panel_rights[slot] : 0;
         paint.CheckColumn(rect, kCheckColumn, rights != 0);
-        paint.Text(rect, kCheckColumn + 8, ShortName(Utf8(model.panels[slot].name), 14, 11));
-        for (const PanelFunction& function : kFunctions) {
-          paint.CheckBox(CheckBoxAt(rect, rect.Width() - function.from_right + 28),
-                         (rights & function.bit) != 0);
+        const int functions = FunctionWidth() * static_cast<int>(std::size(kFunctions));
+        paint.Text(Rect{rect.left, rect.top, rect.right - functions, rect.bottom}, kCheckColumn + 8,
+                   ShortName(Utf8(model.panels[slot].name), 14, 11));
+        for (size_t f = 0; f < std::size(kFunctions); ++f) {
+          const int centre =
+              rect.Width() - FunctionWidth() * static_cast<int>(f) - FunctionWidth() / 2;
+          paint.CheckBox(CheckBoxAt(rect, centre - 7), (rights & kFunctions[f].bit) != 0);
         }
       }
     }
@@ -289,10 +302,10 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
   }
   // The functions' captions over their columns.
   const Rect header = columns_[kPanels].Header();
-  for (const PanelFunction& function : kFunctions) {
-    paint.TextCentred(Rect{header.right - function.from_right, header.top,
-                           header.right - function.from_right + 70, header.bottom},
-                      context_.Tr(function.caption));
+  for (size_t f = 0; f < std::size(kFunctions); ++f) {
+    const int right = header.right - FunctionWidth() * static_cast<int>(f);
+    paint.TextCentred(Rect{right - FunctionWidth(), header.top, right, header.bottom},
+                      context_.Tr(kFunctions[f].caption));
   }
 }
 
@@ -303,8 +316,7 @@ void UserScreen::PaintSeats(SettingsPainter& paint) const {
   paint.Header(header, context_.Tr("KVM") + "(" + std::to_string(model.kvms.size()) + ")");
   const FontSpec small{context_.Face(), 12, 0, false};
   auto caption = [&](const char* english, int from_right, int width) {
-    painter.Text(context_.Tr(english),
-                 Point{header.right - from_right + width / 2, header.top + 5},
+    painter.Text(context_.Tr(english), Point{header.right - from_right + width / 2, header.top + 5},
                  TextAnchor::kCentreTop, small, theme::kText);
   };
   caption("Push List", kPushColumn, kPushColumn - kLoginColumn);

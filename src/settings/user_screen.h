@@ -33,6 +33,8 @@ class UserScreen : public SettingsScreen {
     return k == 0 ? "New User" : k == 1 ? "Import CSV" : k == 2 ? "Export CSV" : "";
   }
   int RightPanelDepth() const override { return 220; }
+  // Narrower where the window leaves the three columns too little room.
+  int LeftListWidth(const Rect& window) const override;
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
   void OnClick(Point at) override;
@@ -45,6 +47,8 @@ class UserScreen : public SettingsScreen {
   UserDef* RestrictedUser();
   const UserDef* SelectedUser() const;
   int ColumnCount(Column c) const;
+  // The width of each panel function's column.
+  int FunctionWidth() const;
   // The panels in use, in slot order.
   std::vector<int32_t> Panels() const;
   void ClickUsers(Point at);

@@ -19,6 +19,7 @@
 #include "replay_fixture.h"
 #include "settings/input_screen.h"
 #include "settings/settings_paint.h"
+#include "settings/user_screen.h"
 
 namespace rivo {
 namespace {
@@ -121,6 +122,25 @@ TEST(WindowSizes, NoControlLiesUnderAnotherAndEveryToolIsReached) {
               {"arrange bar", Rect{bar[0].left, bar.back().top, bar[0].right, bar[0].bottom}});
           EXPECT_GE(bar.back().top, window.layout().title_box.bottom);
           EXPECT_LE(bar[0].bottom, size.height);
+        }
+        if (screen != kScreenDesign) {
+          // The lists of a settings screen, their buttons within them.
+          const auto& settings = dynamic_cast<const SettingsScreen&>(window.screen(screen));
+          std::vector<const ListPane*> panes = {&settings.left_pane(), &settings.right_pane()};
+          if (screen == kScreenUser) {
+            const auto& users = dynamic_cast<const UserScreen&>(settings);
+            for (int c = 0; c < UserScreen::kColumnCount; ++c)
+              panes.push_back(&users.column(UserScreen::Column(c)));
+          }
+          for (size_t p = 0; p < panes.size(); ++p) {
+            controls.push_back({"list " + std::to_string(p), panes[p]->area});
+            for (int b = 0; b < 4; ++b) {
+              const Rect button = panes[p]->Button(b);
+              EXPECT_EQ(Intersection(button, panes[p]->area), button)
+                  << "list " << p << " button " << b;
+            }
+          }
+          controls.push_back({"information panel", settings.regions().right_panel});
         }
         ExpectApart(controls);
         // Every tool, one page of the row after another.
