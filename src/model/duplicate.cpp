@@ -55,7 +55,7 @@ void CarryLinks(DesignModel& model, const Page& page, const std::vector<Copied>&
         const DrawEntry& original = page.draw[target.from];
         if (link != -1 &&
             FieldsOf(std::as_const(model), original.kind, original.slot).uuid == link) {
-          link = SlotUuid(target.entry.kind, target.entry.slot);
+          link = FieldsOf(std::as_const(model), target.entry.kind, target.entry.slot).uuid;
           break;
         }
       }

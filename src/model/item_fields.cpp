@@ -1,5 +1,7 @@
 #include "model/item_fields.h"
 
+#include <unordered_set>
+
 #include "model/item_records.h"
 
 namespace rivo {
@@ -52,6 +54,24 @@ std::array<BkRect*, 2> FillsOf(DesignModel& model, ItemKind kind, int32_t slot) 
 std::array<const BkRect*, 2> FillsOf(const DesignModel& model, ItemKind kind, int32_t slot) {
   auto fills = FillsOf(const_cast<DesignModel&>(model), kind, slot);
   return {fills[0], fills[1]};
+}
+
+int32_t FreeUuid(ItemKind kind, int32_t slot, const std::function<bool(int32_t)>& taken) {
+  int32_t uuid = SlotUuid(kind, slot);
+  for (int32_t n = 0; taken(uuid) && n < 100000; ++n)
+    uuid = SlotUuid(kind, n);
+  return uuid;
+}
+
+int32_t NewItemUuid(const DesignModel& model, ItemKind kind, int32_t slot) {
+  std::unordered_set<int32_t> held;
+  for (ItemKind other : kItemKinds) {
+    for (int32_t s = 0; s < PoolCapacity(other); ++s) {
+      const int32_t uuid = FieldsOf(model, other, s).uuid;
+      if (uuid != -1 && (other != kind || s != slot)) held.insert(uuid);
+    }
+  }
+  return FreeUuid(kind, slot, [&held](int32_t uuid) { return held.count(uuid) > 0; });
 }
 
 bool IsSlotInUse(const DesignModel& model, ItemKind kind, int32_t slot) {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 
 #include "model/design_model.h"
 
@@ -51,6 +52,16 @@ std::array<const BkRect*, 2> FillsOf(const DesignModel& model, ItemKind kind, in
 constexpr int32_t SlotUuid(ItemKind kind, int32_t slot) {
   return KindNumber(kind) * 100000 + slot + 1;
 }
+
+// The UUID a new item of `kind` in `slot` gets: its slot's own (SlotUuid)
+// when no other item holds it, else the lowest of its kind's range that
+// none holds (`taken` says which are held). Slots are renumbered when a
+// design is read back, so the slot's own UUID may belong to another item;
+// this way no two items ever share one and no item's UUID changes.
+int32_t FreeUuid(ItemKind kind, int32_t slot, const std::function<bool(int32_t)>& taken);
+// FreeUuid for an item made in the design: taken are the UUIDs every other
+// slot holds.
+int32_t NewItemUuid(const DesignModel& model, ItemKind kind, int32_t slot);
 
 // True when the slot holds an item (its UUID is not -1).
 bool IsSlotInUse(const DesignModel& model, ItemKind kind, int32_t slot);

@@ -128,10 +128,11 @@ class Companions {
 
  private:
   static size_t Index(int32_t slot) { return static_cast<size_t>(slot); }
-  // Every companion lies within the design area too.
+  // Every companion lies within the design area too, moved into it rather
+  // than cut: a caption keeps the height of its text, as a file keeps it.
   void Add(ItemKind kind, int32_t slot, bool hidden) {
     Rect& r = *FieldsOf(model_, kind, slot).rect;
-    r = Intersection(r, Rect{0, 0, model_.ui.design_width, model_.ui.design_height});
+    r = MovedInside(r, Rect{0, 0, model_.ui.design_width, model_.ui.design_height});
     AppendItem(model_, page_, kind, slot, group_, hidden);
   }
 
@@ -162,7 +163,7 @@ void AppendItem(DesignModel& model, int32_t page, ItemKind kind, int32_t slot, i
                 bool hidden) {
   Page& p = model.pages[static_cast<size_t>(page)];
   ItemFields fields = FieldsOf(model, kind, slot);
-  *fields.uuid = SlotUuid(kind, slot);
+  *fields.uuid = NewItemUuid(model, kind, slot);
   *fields.layer = static_cast<int32_t>(p.draw.size());
   *fields.group = group;
   if (fields.page) *fields.page = page;

@@ -50,15 +50,20 @@ int32_t AddMultiInput(DesignModel& model, int32_t rows, int32_t columns,
 
 int32_t AddCamera(DesignModel& model, Ipv4 first_after) {
   InputNode camera = model.templates.input;
-  const Ipv4 previous = model.inputs.empty() ? first_after : model.inputs.back().address;
-  camera.address = Ipv4(previous.value() + 1);
+  // After the last input's address, the next that no input has.
+  Ipv4 next = model.inputs.empty() ? first_after : model.inputs.back().address;
+  do {
+    next = Ipv4(next.value() + 1);
+  } while (std::any_of(model.inputs.begin(), model.inputs.end(),
+                       [next](const InputNode& input) { return input.address == next; }));
+  camera.address = next;
   camera.channel = 0;
   const std::string address = camera.address.ToText();
   camera.name = address;
   camera.main_stream = "rtsp://admin:wexol@" + address;
   camera.sub_stream = "rtsp://admin:wexol@" + address + "/h264/ch1/sub/av_stream";
-  camera.stream_pair = PlannedStreamAddress(camera, kMainStream) + "," +
-                       PlannedStreamAddress(camera, kSubStream);
+  camera.stream_pair =
+      PlannedStreamAddress(camera, kMainStream) + "," + PlannedStreamAddress(camera, kSubStream);
   camera.snapshot_stream = PlannedStreamAddress(camera, kSnapshotStream);
   return Append(model.inputs, std::move(camera));
 }

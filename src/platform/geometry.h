@@ -52,6 +52,29 @@ inline Rect Union(const Rect& a, const Rect& b) {
               a.right > b.right ? a.right : b.right, a.bottom > b.bottom ? a.bottom : b.bottom};
 }
 
+// `r` moved the least that puts it inside `area`, keeping its size; along
+// an axis where it is larger than `area` it is cut to `area`.
+inline Rect MovedInside(const Rect& r, const Rect& area) {
+  auto axis = [](int32_t low, int32_t high, int32_t area_low, int32_t area_high, int32_t* out_low,
+                 int32_t* out_high) {
+    const int64_t size = int64_t{high} - low;
+    if (size > int64_t{area_high} - area_low) {
+      *out_low = area_low;
+      *out_high = area_high;
+      return;
+    }
+    const int64_t shift = low < area_low     ? int64_t{area_low} - low
+                          : high > area_high ? int64_t{area_high} - high
+                                             : 0;
+    *out_low = static_cast<int32_t>(low + shift);
+    *out_high = static_cast<int32_t>(high + shift);
+  };
+  Rect moved;
+  axis(r.left, r.right, area.left, area.right, &moved.left, &moved.right);
+  axis(r.top, r.bottom, area.top, area.bottom, &moved.top, &moved.bottom);
+  return moved;
+}
+
 // The part of `a` inside `b`; empty (not necessarily zero) when they do not
 // meet.
 inline Rect Intersection(const Rect& a, const Rect& b) {

@@ -180,14 +180,19 @@ void WriteSignalGroupBlocks(BlockWriter& out, const DesignModel& model, GroupNam
   for (const SignalGroup& group : model.signal_groups) {
     out.Open("SignalGroup");
     if (name == GroupName::kWith) out.Text("Name", group.name);
-    // Members in the order of the input table; members of no input are left out.
+    // Members in the order of the input table, each once (a hand-made file
+    // may name one twice, or two inputs share an address and channel);
+    // members of no input are left out.
     std::string members;
+    std::vector<InputRef> written;
     for (const InputNode& input : model.inputs) {
-      for (const InputRef& member : group.members) {
-        if (member.address != input.address || member.channel != input.channel) continue;
-        if (!members.empty()) members += ',';
-        members += InputRefText(model, member);
-      }
+      const InputRef ref{input.address, input.channel};
+      if (std::find(written.begin(), written.end(), ref) != written.end()) continue;
+      if (std::find(group.members.begin(), group.members.end(), ref) == group.members.end())
+        continue;
+      written.push_back(ref);
+      if (!members.empty()) members += ',';
+      members += InputRefText(model, ref);
     }
     if (!members.empty()) out.Text("SignalID", members);
     std::string multi;

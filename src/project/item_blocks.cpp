@@ -31,10 +31,8 @@ int32_t UuidRegistry::Assign(ItemKind kind, int32_t slot, int32_t read_uuid, boo
   int32_t uuid = read_uuid;
   if (new_uuids || uuid == -1 || used_.count(uuid)) {
     if (!new_uuids && uuid != -1) report.Drop("duplicate UUIDs (renewed)");
-    uuid = SlotUuid(kind, slot);
     // Kept UUIDs of other items may hold the slot's own one.
-    for (int32_t n = 0; used_.count(uuid) && n < 100000; ++n)
-      uuid = SlotUuid(kind, n);
+    uuid = FreeUuid(kind, slot, [this](int32_t held) { return used_.count(held) > 0; });
   }
   used_.insert(uuid);
   return uuid;

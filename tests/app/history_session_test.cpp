@@ -1,7 +1,8 @@
 // A long session of mixed edits as a user makes them (items placed, moved,
 // resized, reordered, grouped, deleted and copied; pages added, moved and
 // copied; property rows typed; the settings screens clicked and typed),
-// with saves between them, on the window itself. Afterwards every step is
+// with saves between them, on the window itself. No two items ever share a
+// UUID. Afterwards every step is
 // undone and then redone, and the design saved at each point must be the
 // one saved when the session passed there, byte for byte.
 
@@ -9,6 +10,7 @@
 
 #include <map>
 #include <random>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -84,6 +86,18 @@ class HistorySession : public ::testing::Test {
   std::string SavedText() const {
     const ProjectEnv env = workspace->ProjectEnvironment();
     return ProjectText(PreparedForSave(*workspace->model, env), env);
+  }
+
+  // No two items of the design share a UUID.
+  bool UuidsUnique() const {
+    std::set<int32_t> seen;
+    for (ItemKind kind : kItemKinds) {
+      for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
+        const int32_t uuid = FieldsOf(std::as_const(*workspace->model), kind, slot).uuid;
+        if (uuid != -1 && !seen.insert(uuid).second) return false;
+      }
+    }
+    return true;
   }
 
   int Uniform(int low, int high) { return std::uniform_int_distribution<int>(low, high)(random); }
@@ -247,6 +261,7 @@ TEST_F(HistorySession, EveryStepOfALongSessionIsUndoneAndRedoneByteForByte) {
     if (HasFatalFailure()) return;
     const size_t steps = history.undo_count();
     ASSERT_GE(steps, before) << "a gesture lost steps:\n" << gestures.back();
+    ASSERT_TRUE(UuidsUnique()) << "after:\n" << gestures.back();
     if (steps == before) continue;
     const std::string text = SavedText();
     if (text == saved.rbegin()->second) {

@@ -11,7 +11,9 @@
 namespace rivo {
 namespace {
 
-constexpr Ipv4 Address(int d) { return Ipv4::FromOctets(192, 168, 1, static_cast<uint32_t>(d)); }
+constexpr Ipv4 Address(int d) {
+  return Ipv4::FromOctets(192, 168, 1, static_cast<uint32_t>(d));
+}
 
 TEST(FieldRules, NumbersAreHeldWithinTheirField) {
   struct Case {
@@ -41,7 +43,9 @@ TEST(FieldRules, RefusedCharactersAndTypedAddresses) {
   EXPECT_EQ(RefusedCharacters("ctrl+F1", refused::kHotkey), "");
   EXPECT_EQ(RefusedCharacters("a&b#c", refused::kHotkey), "#&");
   EXPECT_EQ(TypedAddress("192,168,1,20"), Address(20));
-  EXPECT_EQ(TypedAddress(" 192\xE3\x80\x82" "168.1.20 "), Address(20));
+  EXPECT_EQ(TypedAddress(" 192\xE3\x80\x82"
+                         "168.1.20 "),
+            Address(20));
   EXPECT_EQ(TypedAddress("192.168.1"), std::nullopt);
   EXPECT_EQ(TypedAddress("192.168.1.256"), std::nullopt);
 }
@@ -215,6 +219,13 @@ TEST(NewRecords, SeatsUpToTheTableAndCamerasAfterTheLastInput) {
   DesignModel empty;
   ASSERT_EQ(AddCamera(empty, Address(1)), 0);
   EXPECT_EQ(empty.inputs[0].address, Address(2)) << "the first camera follows the given address";
+  // After an input appended behind a later address: the next address that
+  // no input has, never one the table holds.
+  InputNode appended;
+  appended.address = Address(1);
+  empty.inputs.push_back(appended);
+  ASSERT_EQ(AddCamera(empty, Address(1)), 2);
+  EXPECT_EQ(empty.inputs[2].address, Address(3));
 
   ASSERT_EQ(AddMultiInput(model, 2, 3, translation), 0);
   EXPECT_EQ(model.multi_inputs[0].name, "2x3 Group");
@@ -227,7 +238,7 @@ TEST(InputEdits, HotKeysAreKeptOnlyWholeAndStayUnique) {
     const char* kept;
   };
   const Case cases[] = {{"ctrl+5", "ctrl+5"}, {" alt+F1 ", "alt+F1"}, {"alt+", ""},
-                        {"ctrl+", ""},        {"shift+A", ""},         {"F1", ""}};
+                        {"ctrl+", ""},        {"shift+A", ""},        {"F1", ""}};
   for (const Case& c : cases)
     EXPECT_EQ(KeptHotkey(c.typed), c.kept) << c.typed;
   EXPECT_EQ(HotkeyKey("ctrl+F1"), "F1");
@@ -320,8 +331,12 @@ TEST(Users, PasswordRulesInTheirOrder) {
       {"ABCDEFG1", "Password must include a lower case character!"},
       {"aB1", "Password must be more than 8 characters!"},
       {"", "Password must be more than 8 characters!"},
-      {"\xC3\xA9\xC3\x89" "1234aB", ""},     // 10 bytes; the accented letters count as neither
-      {"\xC3\xA9\xC3\x89" "12345a", "Password must include an upper case character!"},
+      {"\xC3\xA9\xC3\x89"
+       "1234aB",
+       ""},  // 10 bytes; the accented letters count as neither
+      {"\xC3\xA9\xC3\x89"
+       "12345a",
+       "Password must include an upper case character!"},
   };
   for (const Case& c : cases) {
     const auto problem = PasswordProblem(c.password);

@@ -128,6 +128,19 @@ TEST(PlaceNewItem, CompositesComeGroupedWithTheirParts) {
   EXPECT_EQ(d.model.pages[0].groups.size(), 3u);
 }
 
+TEST(PlaceNewItem, CompanionsAtTheDesignsEdgeKeepTheirSize) {
+  // A caption keeps the height of its text, which is what a file keeps.
+  for (const Point at : {Point{960, 1075}, Point{960, 1079}, Point{5, 5}, Point{1915, 540}}) {
+    SCOPED_TRACE(std::to_string(at.x) + "," + std::to_string(at.y));
+    Design d;
+    ASSERT_TRUE(d.Place(ItemKind::kGetBack, at));
+    const TextItem& caption = d.model.texts[0];
+    EXPECT_EQ(caption.rect.Height(), caption.text_height);
+    EXPECT_EQ(caption.rect.Width(), 40);
+    EXPECT_EQ(Intersection(caption.rect, Rect{0, 0, 1920, 1080}), caption.rect);
+  }
+}
+
 TEST(PlaceNewItem, NothingIsMadeBeyondAnyCapacity) {
   Design d;
   for (int i = 0; i < 1023; ++i)
@@ -229,7 +242,8 @@ TEST_F(GroupCopy, ACopyPastALimitIsNotMadeAtAll) {
 
   DesignModel no_room = model;
   for (int32_t slot = 0; slot < PoolCapacity(ItemKind::kList); ++slot) {
-    if (no_room.lists[static_cast<size_t>(slot)].uuid == -1) no_room.lists[static_cast<size_t>(slot)].uuid = 1;
+    if (no_room.lists[static_cast<size_t>(slot)].uuid == -1)
+      no_room.lists[static_cast<size_t>(slot)].uuid = 1;
   }
   EXPECT_EQ(DuplicateGroup(no_room, 0, 0, "Copy"), -1) << "no list slot left";
   EXPECT_EQ(no_room.pages[0].draw.size(), 6u) << "nothing half made";

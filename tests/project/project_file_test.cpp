@@ -6,6 +6,7 @@
 #include "golden_design.h"
 #include "model/draw_list.h"
 #include "model/item_fields.h"
+#include "model/new_items.h"
 #include "platform/text_file.h"
 #include "project/derived_sections.h"
 #include "project/picture_container.h"
@@ -236,9 +237,9 @@ void TypeEverywhere(DesignModel& model, const std::string& text) {
 }
 
 TEST_F(ProjectFile, TypedTextsNeverChangeTheBlocksOfTheFile) {
-  const std::string texts[] = {"sub{",     "}",     "}x",          "User{",     "a,b|c;d",
-                               "Encrypt=1", "two\r\nlines", "a\tb", "a\rb", "",
-                               "  ",        "\xA3\xBB\xA3\xAC"};
+  const std::string texts[] = {"sub{",    "}",         "}x",           "User{",
+                               "a,b|c;d", "Encrypt=1", "two\r\nlines", "a\tb",
+                               "a\rb",    "",          "  ",           "\xA3\xBB\xA3\xAC"};
   testing::AddGoldenNodes(nodes);
   for (const char* name : {"backdrop.png", "pressed.png"})
     testing::WriteSolidPicture(data.File(name), 8, 8, PictureFormat::kPng);
@@ -322,6 +323,48 @@ TEST_F(ProjectFile, ASubItemSharedByTwoCompositesIsWrittenOnce) {
     Load(saved);
     EXPECT_EQ(model.pages[0].draw.size(), 3u);
     EXPECT_EQ(Save(), saved);
+  }
+}
+
+TEST_F(ProjectFile, NewItemsNeverTakeTheUuidOfAnItemTheDesignHolds) {
+  // Two texts, the first deleted: read back, the second stands in slot 0
+  // with the UUID of slot 1, which a new text in slot 1 would take.
+  ItemTemplates tools = model.templates;
+  Selection selection;
+  ASSERT_TRUE(PlaceNewItem(model, 0, ItemKind::kText, Point{300, 300}, tools, "", selection));
+  ASSERT_TRUE(PlaceNewItem(model, 0, ItemKind::kText, Point{600, 300}, tools, "", selection));
+  const int32_t kept = model.texts[1].uuid;
+  const auto box = static_cast<size_t>(testing::AddItem(model, 0, ItemKind::kRectangle));
+  model.rects[box].link_uuid = kept;
+  DeleteDrawEntry(model, 0, 0);
+  const ReadReport first = Load(Save());
+  ASSERT_EQ(model.texts[0].uuid, kept);
+  ASSERT_TRUE(PlaceNewItem(model, 0, ItemKind::kText, Point{900, 300}, tools, "", selection));
+  EXPECT_NE(model.texts[1].uuid, kept);
+  EXPECT_EQ(model.texts[1].uuid / 100000, 2) << "in the range of Texts";
+
+  const std::string saved = Save();
+  const ReadReport again = Load(saved);
+  EXPECT_EQ(again.Total(), 0) << "no UUID renewed on reading";
+  EXPECT_EQ(model.texts[0].uuid, kept);
+  EXPECT_EQ(model.rects[0].link_uuid, kept) << "the search box still serves the same text";
+  EXPECT_EQ(Save(), saved);
+}
+
+TEST_F(ProjectFile, AMemberOfTwoInputsOfOneAddressIsWrittenOnce) {
+  InputNode input = model.templates.input;
+  input.address = Ipv4::FromOctets(10, 0, 0, 2);
+  model.inputs.push_back(input);
+  model.inputs.push_back(input);
+  SignalGroup group = model.templates.signal_group;
+  group.members.push_back({input.address, 0});
+  group.members.push_back({input.address, 0});
+  model.signal_groups.push_back(group);
+  for (int save = 0; save < 3; ++save) {
+    const std::string saved = Save();
+    EXPECT_NE(saved.find("SignalID=10.0.0.2-0\r\n"), std::string::npos)
+        << "no member doubles on save " << save << ": " << saved;
+    Load(saved);
   }
 }
 
