@@ -30,6 +30,8 @@ class PanelScreen : public SettingsScreen {
   int ToolIcon(int k) const override;
   bool ToolHighlighted(int k) const override;
   std::string ToolCaption(int k) const override;
+  // The dock tools carry their docks' names.
+  std::string ToolLabel(int k) const override;
   void OnToolPress(int k) override;
   bool OffersBack() const override { return true; }
   bool KeepsScreensLit() const override { return true; }

@@ -25,8 +25,8 @@ struct SettingsRegions {
 };
 
 // The tool icons that take a table in from a file and out to one.
-inline constexpr int kImportTableIcon = 38;
-inline constexpr int kExportTableIcon = 39;
+inline constexpr int kImportTableIcon = 31;
+inline constexpr int kExportTableIcon = 32;
 
 // How a value is typed into the text entry dialog.
 enum class EditKind { kText, kNumber, kPassword, kColour };

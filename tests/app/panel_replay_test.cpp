@@ -1,14 +1,18 @@
 // "Panel Setting" driven by event scripts: the wall grid, its cells, the
-// docks and the audio area, and linking nodes that light up one after the
-// other (simulated nodes in the test's private network namespace).
+// docks and the audio area, the dock tools with their names, and linking
+// nodes that light up one after the other (simulated nodes in the test's
+// private network namespace).
 
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "model/wall_grid.h"
 #include "net/command_texts.h"
 #include "node_simulator/node_simulator.h"
 #include "settings/panel_screen.h"
 #include "settings_replay_fixture.h"
+#include "support/test_pictures.h"
 
 namespace rivo {
 namespace {
@@ -81,6 +85,47 @@ TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
   ASSERT_EQ(panel.docks[PanelItem::kAudioDock].positions.size(), 1u);
   EXPECT_EQ(panel.docks[PanelItem::kAudioDock].positions[0].value,
             static_cast<int32_t>(Ipv4::FromOctets(10, 0, 0, 9).value()));
+}
+
+TEST_F(PanelReplay, TheDockToolsShowTheirDocksNames) {
+  // Docks 1 to 3 with a position each, named "Left", "Dock 3" and, in the
+  // file, nothing.
+  const std::string project = Design([](DesignModel& model) {
+    const auto slot = static_cast<size_t>(testing::AddItem(model, 0, ItemKind::kPanel));
+    PanelItem& panel = model.panels[slot];
+    SetWallGrid(panel, 1, 1);
+    const char* names[] = {"Left", "Dock 3", "Nameless"};
+    for (size_t d = 0; d < 3; ++d) {
+      panel.docks[d].name = names[d];
+      AddDockPosition(panel, panel.docks[d]);
+    }
+  });
+  std::string text = scratch.Read("start.txt");
+  ASSERT_NE(text.find("Nameless"), std::string::npos);
+  scratch.Write("start.txt", text.replace(text.find("Nameless"), 8, ""));
+
+  // The docks' picture, one colour all over.
+  std::filesystem::create_directories(home.File("pic"));
+  testing::WriteSolidPicture(home.File("pic/panel_dock.png"), 70, 60, PictureFormat::kPng);
+
+  // The tool row with the panel selected and the mouse away from it.
+  const DesignModel& model = RunAndLoad(
+      Tab(kScreenPanel) + LeftRow(0) + "move 960 600\nshot " + File("tools.png") + "\n", project);
+  // Tool k spans 100 pixels from 25 + 100 k, down the title box; its
+  // picture is centred in it.
+  auto tool = [](int k) { return Rect{25 + 100 * k, 30, 125 + 100 * k, 110}; };
+  const std::string shot = File("tools.png");
+  for (int k = 2; k <= 4; ++k) {
+    EXPECT_EQ(ShotPixel(shot, Point{tool(k).left + 17, tool(k).top + 12}), 0xFF336699u)
+        << "dock tool " << k << " shows the docks' picture";
+  }
+  EXPECT_TRUE(SamePixels(shot, tool(3), shot, Point{tool(4).left, tool(4).top}))
+      << "the nameless dock 3 goes by \"Dock 3\", as dock 2 is named";
+  EXPECT_FALSE(SamePixels(shot, tool(2), shot, Point{tool(3).left, tool(3).top}))
+      << "dock 1 shows \"Left\"";
+  const PanelItem& panel = model.panels[0];
+  EXPECT_EQ(panel.docks[0].name, "Left");
+  EXPECT_EQ(panel.docks[2].name, "Dock 3") << "saved under the name it shows";
 }
 
 TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
