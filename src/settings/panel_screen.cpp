@@ -19,6 +19,17 @@ constexpr int kFirstTypeRow = 8;   // "Auto Assign", "Main-stream", "Sub-stream"
 
 }  // namespace
 
+void PanelScreen::Layout(const ScreenFrame& frame) {
+  SettingsScreen::Layout(frame);
+  // The page list's tab stands at the top of the list column, and the panel
+  // list beside it.
+  pages_->Place(regions_.left_list);
+  Rect panels = regions_.left_list;
+  panels.left += SidePageList::kTabWidth;
+  left_.Place(panels);
+  left_.Settle(LeftCount());
+}
+
 int PanelScreen::ToolIcon(int k) const {
   constexpr int kScanIcon = 10, kAddIcon = 11, kDockIcon = 12, kAudioIcon = 13;
   if (k == 0) return kScanIcon;
@@ -73,6 +84,26 @@ void PanelScreen::OnToolPress(int k) {
   }
 }
 
+void PanelScreen::OnLeftDown(Point at) {
+  const int32_t page = context_.model.current_page;
+  if (!pages_->Press(at)) return SettingsScreen::OnLeftDown(at);
+  if (context_.model.current_page != page) PageChanged();
+}
+
+void PanelScreen::PageChanged() {
+  design_selection_.Clear();
+  cell_row_ = cell_column_ = -1;
+  position_ = -1;
+  left_.scroll = 0;
+  // The panel's tools leave the tool row.
+  context_.window.Relayout();
+}
+
+void PanelScreen::EventDone() {
+  pages_->EventDone(ChangedNow());
+  SettingsScreen::EventDone();
+}
+
 void PanelScreen::ForgetSelections() {
   cell_row_ = cell_column_ = -1;
   position_ = -1;
@@ -87,6 +118,9 @@ void PanelScreen::KeepSelectionsValid() {
   const DockDef* dock = EditedDock();
   if (!dock || position_ >= static_cast<int>(dock->positions.size())) position_ = -1;
   if (!output_.SelectedNode()) output_.Forget();
+  // The screen was entered or a step undone: the pages' pictures may show
+  // what changed meanwhile.
+  pages_->DesignChanged();
 }
 
 std::vector<int32_t> PanelScreen::PanelsOnPage() const {

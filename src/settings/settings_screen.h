@@ -121,6 +121,8 @@ class SettingsScreen : public Screen {
 
   // The design changed: one undo step named `label` once the event is done.
   void Changed(std::string_view label) { pending_.Note(label); }
+  // Whether the event under way changed the design (until EventDone).
+  bool ChangedNow() const { return !pending_.empty(); }
 
   bool shift_held() const { return shift_held_; }
 

@@ -1,12 +1,14 @@
 // "Panel Setting" driven by event scripts: the wall grid, its cells, the
-// docks and the audio area, the dock tools with their names, and linking
-// nodes that light up one after the other (simulated nodes in the test's
-// private network namespace).
+// docks and the audio area, the dock tools with their names, the page list
+// that reaches the panels of other pages, and linking nodes that light up
+// one after the other (simulated nodes in the test's private network
+// namespace).
 
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
+#include "editor/page_list_parts.h"
 #include "model/wall_grid.h"
 #include "net/command_texts.h"
 #include "node_simulator/node_simulator.h"
@@ -126,6 +128,47 @@ TEST_F(PanelReplay, TheDockToolsShowTheirDocksNames) {
   const PanelItem& panel = model.panels[0];
   EXPECT_EQ(panel.docks[0].name, "Left");
   EXPECT_EQ(panel.docks[2].name, "Dock 3") << "saved under the name it shows";
+}
+
+TEST_F(PanelReplay, ThePageListReachesThePanelsOfOtherPages) {
+  // A panel on page 1 (slot 0) and one on page 2 (slot 1), 2 x 2 screens
+  // each.
+  const std::string project = Design([](DesignModel& model) {
+    model.page_count = 3;
+    for (int32_t page : {1, 2}) {
+      SetWallGrid(model.panels[static_cast<size_t>(testing::AddItem(model, page, ItemKind::kPanel))],
+                  2, 2);
+    }
+  });
+  // The list column of the 1920 x 1080 window; the page list fills it.
+  const Rect column{5, 115, 395, 1075};
+  const Rect closed_tab = LeftTabRect(column, false, LeftTab::kPageList);
+  const Rect open_tab = LeftTabRect(column, true, LeftTab::kPageList);
+  const PageListLayout pages(column, 1920, 1080);
+  const std::string script =
+      Tab(kScreenPanel) + Click(closed_tab) + "shot " + File("open.png") + "\n" +
+      Click(pages.Thumbnail(2)) + Click(open_tab) + LeftRow(0) + PanelValue(1) + Type("3") +
+      "shot " + File("closed.png") + "\n" +
+      // Back on page 1 through the list, to its panel.
+      Click(closed_tab) + Click(pages.Thumbnail(1)) + Click(open_tab) + LeftRow(0) +
+      PanelValue(2) + Type("1");
+  const DesignModel& model = RunAndLoad(script, project);
+
+  EXPECT_EQ(model.panels[0].rows, 2);
+  EXPECT_EQ(model.panels[0].columns, 1) << "page 1's panel";
+  EXPECT_EQ(model.panels[1].rows, 3) << "page 2's panel";
+  EXPECT_EQ(model.panels[1].columns, 2);
+
+  // Open: the tab lit beside the list, the current page (the global page)
+  // backed by the selection colour. Closed: the tab at the column's top
+  // left, the selected panel's row lit beside it.
+  const uint32_t lit = Opaque(UiSettings().selection);
+  const Rect first = pages.Thumbnail(0);
+  EXPECT_EQ(ShotPixel(File("open.png"), Point{open_tab.left + 3, open_tab.top + 3}), lit);
+  EXPECT_EQ(ShotPixel(File("open.png"), Point{first.left - 5, first.top + 5}), lit);
+  EXPECT_EQ(ShotPixel(File("closed.png"), Point{closed_tab.left + 3, closed_tab.top + 3}),
+            Opaque(theme::kDialogBackground));
+  EXPECT_EQ(ShotPixel(File("closed.png"), Point{closed_tab.right + 3, 150}), lit);
 }
 
 TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
