@@ -6,6 +6,7 @@
 #include "app/save_then_exit.h"
 #include "app/window_transfer_view.h"
 #include "editor/design_screen.h"
+#include "editor/side_page_list.h"
 #include "platform/painter.h"
 #include "platform/scaled_host.h"
 #include "settings/input_screen.h"
@@ -33,7 +34,8 @@ CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
   auto design = std::make_unique<DesignScreen>(*context_);
   design_ = design.get();
   screens_ = {std::move(design),
-              std::make_unique<PanelScreen>(*context_, design_->view().selection),
+              std::make_unique<PanelScreen>(*context_, design_->view().selection,
+                                            MakeSidePageList(*context_)),
               std::make_unique<KvmScreen>(*context_),
               std::make_unique<InputScreen>(*context_),
               std::make_unique<TransmitScreen>(*context_),

@@ -137,6 +137,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   void LayoutToolRow();
   void ScrollToolRow();
   void PaintToolRow(Painter& painter);
+  void PaintToolLabel(Painter& painter, const Rect& button, const std::string& utf8);
   void PaintTitleButtons(Painter& painter);
   void PaintCaption(Painter& painter, const std::string& utf8, Point anchor, bool right_aligned);
 

@@ -192,6 +192,7 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       const int left = (button.left + button.right - box.Width()) / 2;
       const int top = (button.top + button.bottom - box.Height()) / 2;
       painter.DrawPicture(*picture.image, Rect{left, top, left + box.Width(), top + box.Height()});
+      PaintToolLabel(painter, button, screen.ToolLabel(k));
     } else {
       // Without its picture the tool shows a plain mark.
       const int cx = (button.left + button.right) / 2;
@@ -203,6 +204,21 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       painter.Text(screen.ToolCaption(k), Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kAccent);
     }
   }
+}
+
+void CMyRivoDesignerDlg::PaintToolLabel(Painter& painter, const Rect& button,
+                                        const std::string& utf8) {
+  if (utf8.empty()) return;
+  // The pictures of labelled tools leave their lower part free for it: from
+  // 38 pixels down the 60 of a picture centred in its button.
+  const FontSpec font{context_->Face(), 13, 0, false};
+  const Rect room{button.left + 4, button.top + 48, button.right - 4, button.bottom};
+  const int width = painter.MeasureText(utf8, font).width;
+  // Centred; a name too long for the button shows its beginning.
+  const int left = std::max(room.left, (room.left + room.right - width) / 2);
+  PainterStateSaver saved(painter);
+  painter.ClipTo(room);
+  painter.Text(utf8, Point{left, room.top}, TextAnchor::kLeftTop, font, kText);
 }
 
 void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {

@@ -29,7 +29,7 @@ struct WorkspacePaths {
   std::string DataFile(std::string_view name) const { return data + std::string(name); }
 };
 
-inline constexpr size_t kToolIconCount = 40;
+inline constexpr size_t kToolIconCount = 33;
 inline constexpr size_t kSystemIconCount = 10;
 
 // Everything the program holds for one run: paths, settings, translation,

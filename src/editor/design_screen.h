@@ -6,7 +6,7 @@
 #include "editor/canvas_gestures.h"
 #include "editor/edit_recorder.h"
 #include "editor/editor_view.h"
-#include "editor/page_list.h"
+#include "editor/left_lists.h"
 #include "editor/property_panel.h"
 #include "editor/test_run.h"
 #include "model/arrange.h"

@@ -1,64 +1,50 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
-#include "editor/editor_view.h"
 #include "editor/page_list_thumbnails.h"
 #include "editor/paint_context.h"
 #include "ui/screen.h"
 
 namespace rivo {
 
-// The left column of the design screen: the two tabs that open the page
-// list or the layer list, the open list, the page operations bar beside
-// the page list while the arrange bar is hidden, and the splitter that
-// widens the list. `list` is the list's rectangle as the screen laid it
-// out; the lists' open flags are the view's.
-class LeftLists {
+// The page list: a thumbnail of every page under a header that pages
+// through them a screenful at a time, the current page's backed by a
+// rounded highlight. The design screen shows it in its left column (with
+// the operations bar and the rename), and "Panel Setting" beside its panel
+// list. `list` is the list's rectangle as its screen laid it out.
+class PageList {
  public:
-  LeftLists(ScreenContext& context, EditorView& view, const Rect& list)
-      : context_(context), view_(view), list_(list) {}
+  PageList(ScreenContext& context, const Rect& list) : context_(context), list_(list) {}
 
   void Paint(PaintContext& paint) const;
+  // A press in the list: the header's ends page through it, a thumbnail
+  // makes its page the current page (true only then).
+  bool PickPage(Point at);
+  // Where a double-click renames the current page: the name zone of its
+  // thumbnail, when the page may be renamed and its thumbnail shows.
+  std::optional<Rect> RenameZone() const;
 
-  // A press on a tab (which lies over anything beside the list): true when
-  // it was one.
-  bool PressTab(Point at);
-  // A press on the rest of the column: true when it was the column's (a
-  // list, the operations bar, the splitter).
-  bool Press(Point at);
-  // While the splitter is dragged: true.
-  bool Move(Point at);
-  bool Release();
-  // A double-click on the current page's name renames it.
-  bool DoubleClick(Point at);
-
-  // After every event: the thumbnails follow what changed, and the page
-  // list shows the current page when that changed.
-  void EventDone();
+  // The list opens on the screenful that holds the current page, with every
+  // picture painted anew.
+  void Open();
+  // After every event: the current page's picture follows what changed
+  // (`design_changed`), and the list shows the current page when another
+  // page became current by other means than a click on it; true then.
+  bool EventDone(bool design_changed);
   // Everything may have changed: another screen, an undo, a new design.
   void DesignChanged() { thumbnails_.AllStale(); }
 
   // The pictures of the pages (tests and benchmarks count their paints).
   const PageThumbnails& thumbnails() const { return thumbnails_; }
-  int32_t first_thumbnail() const { return first_thumbnail_; }
-  int32_t first_layer_row() const { return first_layer_row_; }
 
  private:
-  bool AnyOpen() const { return view_.page_list_shown || view_.layer_list_shown; }
-  bool PressPageList(Point at);
   void ShowCurrentPage();
-  void Rename(const Rect& zone);
-  void PaintPageList(PaintContext& paint) const;
 
   ScreenContext& context_;
-  EditorView& view_;
   const Rect& list_;
   int32_t first_thumbnail_ = 0;
-  int32_t first_layer_row_ = 0;
-  // Mouse moves since a press beside the list, -1 while the splitter rests;
-  // the list follows the mouse from the tenth.
-  int splitter_moves_ = -1;
   int32_t shown_page_ = -1;
   // Pictures are painted when first shown, so painting fills this cache.
   mutable PageThumbnails thumbnails_;

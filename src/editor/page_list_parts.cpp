@@ -10,7 +10,7 @@ namespace rivo {
 Rect LeftTabRect(const Rect& list, bool open, LeftTab tab) {
   const int left = open ? list.right : list.left;
   const int top = list.top + (tab == LeftTab::kPageList ? 0 : 72);
-  return Rect{left, top, left + 24, top + 70};
+  return Rect{left, top, left + SidePageList::kTabWidth, top + 70};
 }
 
 Rect ListHeader(const Rect& list) {

@@ -7,6 +7,7 @@
 #include "editor/paint_context.h"
 #include "platform/code_page.h"
 #include "platform/geometry.h"
+#include "ui/side_page_list.h"
 
 namespace rivo {
 

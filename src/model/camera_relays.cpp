@@ -10,17 +10,14 @@ bool IsCamera(const InputNode& input) { return input.type == "I"; }
 
 void BindCamera(DesignModel& model, size_t camera, Ipv4 relay) {
   if (camera >= model.inputs.size()) return;
-  InputNode& input = model.inputs[camera];
-  input.relay_address = relay;
-  const std::string& pair = input.stream_pair;
-  SetMatrixInputLineText(model, input.address, pair.substr(0, pair.find(',')));
+  model.inputs[camera].relay_address = relay;
+  CarryMatrixStream(model, model.inputs[camera]);
 }
 
 void ReleaseCamera(DesignModel& model, size_t camera) {
   if (camera >= model.inputs.size()) return;
-  InputNode& input = model.inputs[camera];
-  input.relay_address = Ipv4();
-  SetMatrixInputLineText(model, input.address, input.main_stream);
+  model.inputs[camera].relay_address = Ipv4();
+  CarryMatrixStream(model, model.inputs[camera]);
 }
 
 void ReleaseCamerasOf(DesignModel& model, Ipv4 relay) {

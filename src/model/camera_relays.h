@@ -10,7 +10,8 @@ namespace rivo {
 // A camera input (type "I") can be relayed by one output node, which
 // multicasts the camera's streams under the camera's planned addresses.
 // Binding and releasing also rewrite the first data text of the camera's
-// input line in every matrix in use that switches something.
+// input line in every matrix in use that switches something
+// (CarryMatrixStream).
 
 bool IsCamera(const InputNode& input);
 

@@ -85,12 +85,16 @@ void SetInputAddress(DesignModel& model, size_t index, Ipv4 address) {
   Readdress(main, was, input, kMainStream);
   Readdress(sub, was, input, kSubStream);
   input.stream_pair = comma == std::string::npos ? main : main + "," + sub;
+  // The lines now name the input by its new address; the stream they carry
+  // names it too.
+  CarryMatrixStream(model, input);
 }
 
 void SetInputMainStream(DesignModel& model, size_t index, const std::string& text) {
   if (index >= model.inputs.size()) return;
-  SetMatrixInputLineText(model, model.inputs[index].address, text);
-  model.inputs[index].main_stream = text;
+  InputNode& input = model.inputs[index];
+  SetMatrixInputLineText(model, InputRef{input.address, input.channel}, text);
+  input.main_stream = text;
 }
 
 std::string KeptHotkey(std::string_view text) {

@@ -15,12 +15,12 @@ namespace rivo {
 // address's last two octets ("224.168.c.d", "224.169.c.d") those of the new
 // one, and the multicast streams take the ports of the plan for it. So do
 // the signal group members, multi-input cells and matrix input lines that
-// named the input.
+// named the input (address and channel), and the first such line of every
+// switching matrix carries its stream as renamed (CarryMatrixStream).
 void SetInputAddress(DesignModel& model, size_t index, Ipv4 address);
 
 // Sets the main stream of input `index`; the first input line of every
-// switching matrix that carries the input's address gets it as its first
-// data text.
+// switching matrix that names the input gets it as its first data text.
 void SetInputMainStream(DesignModel& model, size_t index, const std::string& text);
 
 // A switch hot key as kept: trimmed, and only "ctrl+" or "alt+" followed by

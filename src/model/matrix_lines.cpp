@@ -3,13 +3,15 @@
 namespace rivo {
 namespace {
 
-template <class Lines>
-void SetFirstLineText(DesignModel& model, Lines MatrixItem::*lines, Ipv4 address,
+// The first line of `lines` in every switching matrix in use for which
+// `names` holds gets `text`.
+template <class Lines, class Names>
+void SetFirstLineText(DesignModel& model, Lines MatrixItem::*lines, const Names& names,
                       const std::string& text) {
   for (MatrixItem& matrix : model.matrices) {
     if (matrix.uuid == -1 || matrix.mode == 0) continue;
     for (MatrixLine& line : matrix.*lines) {
-      if (line.address == address) {
+      if (names(line)) {
         line.texts[1] = text;
         break;
       }
@@ -19,12 +21,25 @@ void SetFirstLineText(DesignModel& model, Lines MatrixItem::*lines, Ipv4 address
 
 }  // namespace
 
-void SetMatrixInputLineText(DesignModel& model, Ipv4 address, const std::string& text) {
-  SetFirstLineText(model, &MatrixItem::inputs, address, text);
+void SetMatrixInputLineText(DesignModel& model, InputRef input, const std::string& text) {
+  auto names = [input](const MatrixLine& line) {
+    return line.address == input.address && line.channel == input.channel;
+  };
+  SetFirstLineText(model, &MatrixItem::inputs, names, text);
 }
 
 void SetMatrixOutputLineText(DesignModel& model, Ipv4 node, const std::string& text) {
-  SetFirstLineText(model, &MatrixItem::outputs, node, text);
+  auto names = [node](const MatrixLine& line) { return line.address == node; };
+  SetFirstLineText(model, &MatrixItem::outputs, names, text);
+}
+
+std::string MatrixStream(const InputNode& input) {
+  if (input.relay_address.IsZero()) return input.main_stream;
+  return input.stream_pair.substr(0, input.stream_pair.find(','));
+}
+
+void CarryMatrixStream(DesignModel& model, const InputNode& input) {
+  SetMatrixInputLineText(model, InputRef{input.address, input.channel}, MatrixStream(input));
 }
 
 MatrixLine* FindMatrixOutputLine(DesignModel& model, Ipv4 node, MatrixItem** matrix) {

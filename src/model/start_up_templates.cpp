@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/wall_grid.h"
+
 namespace rivo {
 namespace {
 
@@ -46,9 +48,8 @@ void AdjustPanel(PanelItem& panel, const UiSettings& settings, const Translation
   panel.cells[PanelItem::CellIndex(1, 1)].rect = Rect{1920, 1080, 3840, 2160};
   panel.tool_bar.selection = settings.selection;
   SetFill(panel.fill, kFillVerticalGradient, 2, 20);
-  const std::string dock = tr.Translate("Dock");
   for (size_t d = 0; d < panel.docks.size(); ++d) {
-    panel.docks[d].name = dock + " " + std::to_string(d + 1);
+    panel.docks[d].name = DockNameFor(tr, static_cast<int>(d) + 1);
     panel.docks[d].positions.clear();
   }
 }

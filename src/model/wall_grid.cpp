@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <string>
 #include <vector>
 
 #include "model/matrix_lines.h"
@@ -147,6 +148,10 @@ bool DivideDock(const PanelItem& panel, DockDef& dock, std::string_view text) {
     }
   }
   return true;
+}
+
+std::string DockNameFor(const TranslationTable& translation, int number) {
+  return translation.Translate("Dock") + " " + std::to_string(number);
 }
 
 int32_t AddDockPosition(const PanelItem& panel, DockDef& dock) {

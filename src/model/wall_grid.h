@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "model/design_model.h"
+#include "model/translation.h"
 
 namespace rivo {
 
@@ -46,6 +48,10 @@ void UnlinkWallCell(DesignModel& model, size_t panel, int32_t row, int32_t colum
 // C below 1 empties the dock. A text without an "x" after its first
 // character changes nothing; false then.
 bool DivideDock(const PanelItem& panel, DockDef& dock, std::string_view text);
+
+// The name of a dock that has none: the translated "Dock" and its number
+// (from 1), in the code page.
+std::string DockNameFor(const TranslationTable& translation, int number);
 
 // Appends a position covering the whole wall; its index, or -1 when the
 // dock is full.

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "model/draw_list.h"
+#include "model/wall_grid.h"
 #include "project/block_parts.h"
 
 namespace rivo {
@@ -291,7 +292,6 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
       out.Text("NodeIP", value);
     }
   }
-  const std::string dock_word = writer.env.translation.Translate("Dock");
   int docks_written = 0;
   for (size_t d = 0; d < PanelItem::kAudioDock; ++d) {
     const DockDef& dock = panel.docks[d];
@@ -299,7 +299,7 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
     ++docks_written;
     out.Open("Dock");
     out.Text("Name",
-             dock.name.empty() ? dock_word + " " + std::to_string(docks_written) : dock.name);
+             dock.name.empty() ? DockNameFor(writer.env.translation, docks_written) : dock.name);
     for (size_t p = 0; p < dock.positions.size(); ++p) {
       if (IsEnclosedByLater(dock, p)) continue;
       std::string value = PositionValue(dock.positions[p].rect) + ",";

@@ -45,7 +45,7 @@ int InputScreen::ToolIcon(int k) const {
   if (k == 0) return 10;
   if (k == kImportTool) return kImportTableIcon;
   if (k == kExportTool) return kExportTableIcon;
-  return k <= 7 ? 28 + k : -1;
+  return k <= 7 ? 21 + k : -1;
 }
 
 std::string InputScreen::ToolCaption(int k) const {

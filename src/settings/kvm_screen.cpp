@@ -29,7 +29,7 @@ constexpr int kUhdRow = 8;
 
 int KvmScreen::ToolIcon(int k) const {
   if (k == 0) return 10;
-  return k <= 8 ? 20 + k : -1;
+  return k <= 8 ? 13 + k : -1;
 }
 
 std::string KvmScreen::ToolCaption(int k) const {

@@ -19,9 +19,23 @@ constexpr int kFirstTypeRow = 8;   // "Auto Assign", "Main-stream", "Sub-stream"
 
 }  // namespace
 
+void PanelScreen::Layout(const ScreenFrame& frame) {
+  SettingsScreen::Layout(frame);
+  // The page list's tab stands at the top of the list column, and the panel
+  // list beside it.
+  pages_->Place(regions_.left_list);
+  Rect panels = regions_.left_list;
+  panels.left += SidePageList::kTabWidth;
+  left_.Place(panels);
+  left_.Settle(LeftCount());
+}
+
 int PanelScreen::ToolIcon(int k) const {
-  if (k == 0) return 10;
-  return k <= 10 && SelectedPanel() ? 10 + k : -1;
+  constexpr int kScanIcon = 10, kAddIcon = 11, kDockIcon = 12, kAudioIcon = 13;
+  if (k == 0) return kScanIcon;
+  if (!SelectedPanel() || k > kAudioMode) return -1;
+  // The docks share one picture; each names its dock on it (ToolLabel).
+  return k == 1 ? kAddIcon : k == kAudioMode ? kAudioIcon : kDockIcon;
 }
 
 bool PanelScreen::ToolHighlighted(int k) const {
@@ -30,14 +44,19 @@ bool PanelScreen::ToolHighlighted(int k) const {
 
 std::string PanelScreen::ToolCaption(int k) const {
   if (k == 0) return context_.Tr("Scan Output");
-  const PanelItem* panel = SelectedPanel();
-  if (!panel) return "";
+  if (!SelectedPanel()) return "";
   if (k == 1) return context_.Tr("Add");
-  if (k >= kFirstDockMode && k < kAudioMode) {
-    const std::string& name = panel->docks[static_cast<size_t>(k - kFirstDockMode)].name;
-    return name.empty() ? context_.Tr("Dock") + " " + std::to_string(k - 1) : Utf8(name);
-  }
-  return k == kAudioMode ? context_.Tr("Audio Follow") : "";
+  if (k == kAudioMode) return context_.Tr("Audio Follow");
+  return ToolLabel(k);
+}
+
+std::string PanelScreen::ToolLabel(int k) const {
+  const PanelItem* panel = SelectedPanel();
+  if (!panel || k < kFirstDockMode || k >= kAudioMode) return "";
+  // A dock without a name goes by its number, as the name row gives it.
+  const int number = k - kFirstDockMode + 1;
+  const std::string& name = panel->docks[static_cast<size_t>(number - 1)].name;
+  return Utf8(name.empty() ? DockNameFor(context_.translation, number) : name);
 }
 
 void PanelScreen::OnToolPress(int k) {
@@ -65,6 +84,26 @@ void PanelScreen::OnToolPress(int k) {
   }
 }
 
+void PanelScreen::OnLeftDown(Point at) {
+  const int32_t page = context_.model.current_page;
+  if (!pages_->Press(at)) return SettingsScreen::OnLeftDown(at);
+  if (context_.model.current_page != page) PageChanged();
+}
+
+void PanelScreen::PageChanged() {
+  design_selection_.Clear();
+  cell_row_ = cell_column_ = -1;
+  position_ = -1;
+  left_.scroll = 0;
+  // The panel's tools leave the tool row.
+  context_.window.Relayout();
+}
+
+void PanelScreen::EventDone() {
+  pages_->EventDone(ChangedNow());
+  SettingsScreen::EventDone();
+}
+
 void PanelScreen::ForgetSelections() {
   cell_row_ = cell_column_ = -1;
   position_ = -1;
@@ -79,6 +118,9 @@ void PanelScreen::KeepSelectionsValid() {
   const DockDef* dock = EditedDock();
   if (!dock || position_ >= static_cast<int>(dock->positions.size())) position_ = -1;
   if (!output_.SelectedNode()) output_.Forget();
+  // The screen was entered or a step undone: the pages' pictures may show
+  // what changed meanwhile.
+  pages_->DesignChanged();
 }
 
 std::vector<int32_t> PanelScreen::PanelsOnPage() const {
@@ -289,9 +331,8 @@ void PanelScreen::ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in
   if (row == kRowsRow && !audio) {
     const auto text = Edit(ValueArea(row), dock.name);
     if (!text) return;
-    dock.name = text->empty() ? context_.translation.Translate("Dock") + " " +
-                                    std::to_string(dock_mode_ - kFirstDockMode + 1)
-                              : *text;
+    dock.name =
+        text->empty() ? DockNameFor(context_.translation, dock_mode_ - kFirstDockMode + 1) : *text;
     Changed("Reference Case Name");
   } else if (row == kRowsRow && position) {
     const auto text = Edit(ValueArea(row), Ipv4(static_cast<uint32_t>(position->value)).ToText());

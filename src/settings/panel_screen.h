@@ -1,10 +1,12 @@
 #pragma once
 
+#include <memory>
 #include <vector>
 
 #include "model/selection.h"
 #include "settings/output_list.h"
 #include "settings/settings_screen.h"
+#include "ui/side_page_list.h"
 
 namespace rivo {
 
@@ -16,6 +18,8 @@ namespace rivo {
 // the grid's cells and lights each node's screen so the installer can find
 // it. Its tools beyond the scan exist only while a panel is selected;
 // "Back" returns to the design, and the nodes' lit screens stay lit here.
+// The page list opens over the panel list, so that the panels of every page
+// can be reached.
 class PanelScreen : public SettingsScreen {
  public:
   // Dock modes: the grid, user dock 1 to 8 (2 to 9) and the audio area.
@@ -23,16 +27,25 @@ class PanelScreen : public SettingsScreen {
   static constexpr int kFirstDockMode = 2;
   static constexpr int kAudioMode = 10;
 
-  PanelScreen(ScreenContext& context, Selection& design_selection)
-      : SettingsScreen(context), design_selection_(design_selection), output_(context) {}
+  PanelScreen(ScreenContext& context, Selection& design_selection,
+              std::unique_ptr<SidePageList> pages)
+      : SettingsScreen(context),
+        design_selection_(design_selection),
+        pages_(std::move(pages)),
+        output_(context) {}
 
   std::string_view TabCaption() const override { return "Panel Setting"; }
+  void Layout(const ScreenFrame& frame) override;
   int ToolIcon(int k) const override;
   bool ToolHighlighted(int k) const override;
   std::string ToolCaption(int k) const override;
+  // The dock tools carry their docks' names.
+  std::string ToolLabel(int k) const override;
   void OnToolPress(int k) override;
   bool OffersBack() const override { return true; }
   bool KeepsScreensLit() const override { return true; }
+  void OnLeftDown(Point at) override;
+  void EventDone() override;
 
   // Where things are, for tests: the screen of cell (row, column) and of
   // position `index` of the dock shown, in window pixels.
@@ -65,14 +78,18 @@ class PanelScreen : public SettingsScreen {
   Point WallOrigin() const;
   Rect MapToWall(const Rect& design) const;
 
+  // Another page became current: its panels are listed, none selected.
+  void PageChanged();
   void ClickGrid(PanelItem& panel, Point at);
   void ClickDock(DockDef& dock, Point at);
   void ClickGridRow(PanelItem& panel, int row);
   void ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in_value);
+  void PaintPanelList(SettingsPainter& painter) const;
   void PaintWall(SettingsPainter& painter, const PanelItem& panel) const;
   void PaintRows(SettingsPainter& painter, const PanelItem& panel) const;
 
   Selection& design_selection_;
+  std::unique_ptr<SidePageList> pages_;
   OutputList output_;
   int dock_mode_ = kGridMode;
   int cell_row_ = -1;

@@ -16,7 +16,20 @@ const char* const kPositionTypes[] = {"Auto Assign", "Main-stream", "Sub-stream"
 }  // namespace
 
 void PanelScreen::PaintContents(SettingsPainter& paint) const {
-  Painter& painter = paint.painter();
+  if (!pages_->open()) PaintPanelList(paint);
+  output_.Paint(paint, right_);
+  paint.ListButtons(right_);
+  if (const PanelItem* panel = SelectedPanel()) {
+    PaintWall(paint, *panel);
+    PaintRows(paint, *panel);
+  } else {
+    paint.Text(PanelRow(0), 10, context_.Tr("No Panel Selected"));
+  }
+  // Over the panel list while open, its tab beside it then.
+  pages_->Paint(paint.painter());
+}
+
+void PanelScreen::PaintPanelList(SettingsPainter& paint) const {
   const std::vector<int32_t> panels = PanelsOnPage();
   const int32_t selected = SelectedSlot();
   paint.Header(left_.Header(),
@@ -26,21 +39,11 @@ void PanelScreen::PaintContents(SettingsPainter& paint) const {
     if (item >= panels.size()) break;
     const PanelItem& panel = context_.model.panels[static_cast<size_t>(panels[item])];
     const Rect rect = left_.Row(row);
-    if (panels[item] == selected) painter.FillRect(rect, context_.settings.selection);
+    if (panels[item] == selected) paint.painter().FillRect(rect, context_.settings.selection);
     paint.Text(rect, 8, ShortName(Utf8(panel.name)));
     paint.Text(rect, 260, std::to_string(panel.uuid));
   }
   paint.ListButtons(left_);
-  output_.Paint(paint, right_);
-  paint.ListButtons(right_);
-
-  const PanelItem* panel = SelectedPanel();
-  if (!panel) {
-    paint.Text(PanelRow(0), 10, context_.Tr("No Panel Selected"));
-    return;
-  }
-  PaintWall(paint, *panel);
-  PaintRows(paint, *panel);
 }
 
 void PanelScreen::PaintWall(SettingsPainter& paint, const PanelItem& panel) const {

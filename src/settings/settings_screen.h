@@ -25,8 +25,8 @@ struct SettingsRegions {
 };
 
 // The tool icons that take a table in from a file and out to one.
-inline constexpr int kImportTableIcon = 38;
-inline constexpr int kExportTableIcon = 39;
+inline constexpr int kImportTableIcon = 31;
+inline constexpr int kExportTableIcon = 32;
 
 // How a value is typed into the text entry dialog.
 enum class EditKind { kText, kNumber, kPassword, kColour };
@@ -123,6 +123,8 @@ class SettingsScreen : public Screen {
 
   // The design changed: one undo step named `label` once the event is done.
   void Changed(std::string_view label) { pending_.Note(label); }
+  // Whether the event under way changed the design (until EventDone).
+  bool ChangedNow() const { return !pending_.empty(); }
 
   bool shift_held() const { return shift_held_; }
 

@@ -16,7 +16,7 @@ class TransmitScreen : public SettingsScreen {
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "Transmit"; }
-  int ToolIcon(int k) const override { return k == 0 ? 10 : k == 1 ? 36 : -1; }
+  int ToolIcon(int k) const override { return k == 0 ? 10 : k == 1 ? 29 : -1; }
   void OnToolPress(int k) override;
 
  protected:

@@ -204,15 +204,17 @@ void UserScreen::ClickRow(int row, bool in_value) {
   UserDef& user = context_.model.users[static_cast<size_t>(user_)];
   const bool administrator = user_ == 0;
   if (row == kPasswordRow) {
-    const auto text = Edit(ValueArea(row), user.password, EditKind::kPassword);
-    // A cancelled edit stores nothing and says nothing.
-    if (!text) return;
-    if (const auto problem = PasswordProblem(*text)) {
+    // The rules judge what the edit leaves: after Cancel the stored
+    // password, so one that breaks a rule (a new user's empty one) is
+    // named even then.
+    const std::string text =
+        Edit(ValueArea(row), user.password, EditKind::kPassword).value_or(user.password);
+    if (const auto problem = PasswordProblem(text)) {
       context_.window.Report(std::string(*problem), false);
-      return;
+    } else if (text != user.password) {
+      user.password = text;
+      Changed("Password");
     }
-    user.password = *text;
-    Changed("Password");
     return;
   }
   if (administrator) return;

@@ -18,7 +18,7 @@ class UserScreen : public SettingsScreen {
 
   std::string_view TabCaption() const override { return "User"; }
   int ToolIcon(int k) const override {
-    return k == 0 ? 37 : k == 1 ? kImportTableIcon : k == 2 ? kExportTableIcon : -1;
+    return k == 0 ? 30 : k == 1 ? kImportTableIcon : k == 2 ? kExportTableIcon : -1;
   }
   void OnToolPress(int k) override;
   void OnEnter(ScreenEntry how) override;

@@ -145,6 +145,9 @@ class Screen {
   virtual int ToolIcon(int k) const = 0;
   virtual bool ToolHighlighted(int /*k*/) const { return false; }
   virtual std::string ToolCaption(int k) const = 0;
+  // A text button `k` shows on its icon (UTF-8), "" for none: what the
+  // tool stands for in this design, such as a dock's name.
+  virtual std::string ToolLabel(int /*k*/) const { return {}; }
   virtual void OnToolPress(int /*k*/) {}
 
   // Title button "Back" (true: it returns to the design screen) or "Clear

@@ -18,7 +18,7 @@ for file in bin/rivo-designer share/rivo-designer/language_ch.txt \
   share/applications/rivo-designer.desktop share/icons/hicolor/scalable/apps/rivo-designer.svg; do
   [ -s "$prefix/$file" ] || fail "$file is not installed"
 done
-[ "$(find "$share/pic" -name '*.png' | wc -l)" = 40 ] || fail "not the 40 tool icons"
+[ "$(find "$share/pic" -name '*.png' | wc -l)" = 33 ] || fail "not the 33 tool icons"
 [ "$(find "$share/data" -name '*.png' | wc -l)" = 10 ] || fail "not the 10 panel icons"
 entry=$prefix/share/applications/rivo-designer.desktop
 grep -qx 'Exec=rivo-designer' "$entry" || fail "the desktop entry does not start the program"

@@ -1,14 +1,20 @@
 // "Panel Setting" driven by event scripts: the wall grid, its cells, the
-// docks and the audio area, and linking nodes that light up one after the
-// other (simulated nodes in the test's private network namespace).
+// docks and the audio area, the dock tools with their names, the page list
+// that reaches the panels of other pages, and linking nodes that light up
+// one after the other (simulated nodes in the test's private network
+// namespace).
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "editor/page_list_parts.h"
 #include "model/wall_grid.h"
 #include "net/command_texts.h"
 #include "node_simulator/node_simulator.h"
 #include "settings/panel_screen.h"
 #include "settings_replay_fixture.h"
+#include "support/test_pictures.h"
 
 namespace rivo {
 namespace {
@@ -81,6 +87,88 @@ TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
   ASSERT_EQ(panel.docks[PanelItem::kAudioDock].positions.size(), 1u);
   EXPECT_EQ(panel.docks[PanelItem::kAudioDock].positions[0].value,
             static_cast<int32_t>(Ipv4::FromOctets(10, 0, 0, 9).value()));
+}
+
+TEST_F(PanelReplay, TheDockToolsShowTheirDocksNames) {
+  // Docks 1 to 3 with a position each, named "Left", "Dock 3" and, in the
+  // file, nothing.
+  const std::string project = Design([](DesignModel& model) {
+    const auto slot = static_cast<size_t>(testing::AddItem(model, 0, ItemKind::kPanel));
+    PanelItem& panel = model.panels[slot];
+    SetWallGrid(panel, 1, 1);
+    const char* names[] = {"Left", "Dock 3", "Nameless"};
+    for (size_t d = 0; d < 3; ++d) {
+      panel.docks[d].name = names[d];
+      AddDockPosition(panel, panel.docks[d]);
+    }
+  });
+  std::string text = scratch.Read("start.txt");
+  ASSERT_NE(text.find("Nameless"), std::string::npos);
+  scratch.Write("start.txt", text.replace(text.find("Nameless"), 8, ""));
+
+  // The docks' picture, one colour all over.
+  std::filesystem::create_directories(home.File("pic"));
+  testing::WriteSolidPicture(home.File("pic/panel_dock.png"), 70, 60, PictureFormat::kPng);
+
+  // The tool row with the panel selected and the mouse away from it.
+  const DesignModel& model = RunAndLoad(
+      Tab(kScreenPanel) + LeftRow(0) + "move 960 600\nshot " + File("tools.png") + "\n", project);
+  // Tool k spans 100 pixels from 25 + 100 k, down the title box; its
+  // picture is centred in it.
+  auto tool = [](int k) { return Rect{25 + 100 * k, 30, 125 + 100 * k, 110}; };
+  const std::string shot = File("tools.png");
+  for (int k = 2; k <= 4; ++k) {
+    EXPECT_EQ(ShotPixel(shot, Point{tool(k).left + 17, tool(k).top + 12}), 0xFF336699u)
+        << "dock tool " << k << " shows the docks' picture";
+  }
+  EXPECT_TRUE(SamePixels(shot, tool(3), shot, Point{tool(4).left, tool(4).top}))
+      << "the nameless dock 3 goes by \"Dock 3\", as dock 2 is named";
+  EXPECT_FALSE(SamePixels(shot, tool(2), shot, Point{tool(3).left, tool(3).top}))
+      << "dock 1 shows \"Left\"";
+  const PanelItem& panel = model.panels[0];
+  EXPECT_EQ(panel.docks[0].name, "Left");
+  EXPECT_EQ(panel.docks[2].name, "Dock 3") << "saved under the name it shows";
+}
+
+TEST_F(PanelReplay, ThePageListReachesThePanelsOfOtherPages) {
+  // A panel on page 1 (slot 0) and one on page 2 (slot 1), 2 x 2 screens
+  // each.
+  const std::string project = Design([](DesignModel& model) {
+    model.page_count = 3;
+    for (int32_t page : {1, 2}) {
+      SetWallGrid(model.panels[static_cast<size_t>(testing::AddItem(model, page, ItemKind::kPanel))],
+                  2, 2);
+    }
+  });
+  // The list column of the 1920 x 1080 window; the page list fills it.
+  const Rect column{5, 115, 395, 1075};
+  const Rect closed_tab = LeftTabRect(column, false, LeftTab::kPageList);
+  const Rect open_tab = LeftTabRect(column, true, LeftTab::kPageList);
+  const PageListLayout pages(column, 1920, 1080);
+  const std::string script =
+      Tab(kScreenPanel) + Click(closed_tab) + "shot " + File("open.png") + "\n" +
+      Click(pages.Thumbnail(2)) + Click(open_tab) + LeftRow(0) + PanelValue(1) + Type("3") +
+      "shot " + File("closed.png") + "\n" +
+      // Back on page 1 through the list, to its panel.
+      Click(closed_tab) + Click(pages.Thumbnail(1)) + Click(open_tab) + LeftRow(0) +
+      PanelValue(2) + Type("1");
+  const DesignModel& model = RunAndLoad(script, project);
+
+  EXPECT_EQ(model.panels[0].rows, 2);
+  EXPECT_EQ(model.panels[0].columns, 1) << "page 1's panel";
+  EXPECT_EQ(model.panels[1].rows, 3) << "page 2's panel";
+  EXPECT_EQ(model.panels[1].columns, 2);
+
+  // Open: the tab lit beside the list, the current page (the global page)
+  // backed by the selection colour. Closed: the tab at the column's top
+  // left, the selected panel's row lit beside it.
+  const uint32_t lit = Opaque(UiSettings().selection);
+  const Rect first = pages.Thumbnail(0);
+  EXPECT_EQ(ShotPixel(File("open.png"), Point{open_tab.left + 3, open_tab.top + 3}), lit);
+  EXPECT_EQ(ShotPixel(File("open.png"), Point{first.left - 5, first.top + 5}), lit);
+  EXPECT_EQ(ShotPixel(File("closed.png"), Point{closed_tab.left + 3, closed_tab.top + 3}),
+            Opaque(theme::kDialogBackground));
+  EXPECT_EQ(ShotPixel(File("closed.png"), Point{closed_tab.right + 3, 150}), lit);
 }
 
 TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {

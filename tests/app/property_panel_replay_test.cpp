@@ -14,6 +14,7 @@
 #include "model/control_items.h"
 #include "model/item_fields.h"
 #include "model/matrix_item.h"
+#include "model/new_records.h"
 #include "model/new_items.h"
 #include "model/start_up_templates.h"
 #include "node_simulator/node_line.h"
@@ -413,6 +414,44 @@ TEST_F(PropertyPanelReplay, AMatrixInputLineTakesAnInputFromTheInputList) {
   EXPECT_EQ(line.address, Ipv4::FromOctets(10, 0, 0, 2));
   EXPECT_EQ(line.texts[0], "Cam 2");
   EXPECT_EQ(line.texts[1], model.inputs[1].main_stream) << "its main stream";
+}
+
+TEST_F(PropertyPanelReplay, AMatrixInputLineFollowsItsInputsNewAddress) {
+  // A camera at 10.0.0.5 on the first input line of a video matrix; its
+  // stream short enough to show whole in the link panel.
+  int32_t matrix = -1;
+  Rect grid;
+  const std::string design = Design([&](DesignModel& model) {
+    AddCamera(model, Ipv4::FromOctets(10, 0, 0, 4));
+    model.inputs[0].main_stream = "rtsp://10.0.0.5";
+    matrix = Place(model, ItemKind::kMatrix, 1000, 500);
+    MatrixItem& m = model.matrices[static_cast<size_t>(matrix)];
+    grid = m.rect;
+    m.mode = kMatrixVideo;
+    m.inputs[0].address = model.inputs[0].address;
+    m.inputs[0].texts[0] = model.inputs[0].name;
+    m.inputs[0].texts[1] = model.inputs[0].main_stream;
+  });
+  // The line in the link panel: the matrix, then its first row's title.
+  const std::string line_shown = kLinkTab + Member(grid) + Click(grid.left - 5, grid.top + 5) +
+                                 "move 960 1000\nshot ";
+  // On "Input Setting" the camera (the input list's first row under its
+  // Select All row) gets 10.0.0.9 in its IP row; back on "UI Design".
+  std::string readdress = "click 434 15\nclick 1600 354\nclick 1750 63\n";
+  for (int i = 0; i < 16; ++i) readdress += "key Backspace\n";
+  readdress += "type 10.0.0.9\nkey Enter\nclick 65 15\n";
+  const DesignModel& model =
+      RunAndLoad(readdress + line_shown + File("edited.png") + "\n", design);
+  const MatrixLine& line = model.matrices[static_cast<size_t>(matrix)].inputs[0];
+  EXPECT_EQ(line.address, Ipv4::FromOctets(10, 0, 0, 9));
+  EXPECT_EQ(line.texts[1], "rtsp://10.0.0.9");
+
+  // The saved design opened afresh shows the line as the edit left it: its
+  // stream names the new address too.
+  ASSERT_EQ(Run(line_shown + File("opened.png") + "\n", File("end.txt")), 0) << err.str();
+  // The right column: the link panel and the input list under it.
+  const Rect column{kPanelLeft, kPanelTop, 1915, 1075};
+  EXPECT_TRUE(SamePixels(File("edited.png"), column, File("opened.png"), Point{column.left, column.top}));
 }
 
 // ---- Project settings and pictures ----

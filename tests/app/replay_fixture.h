@@ -14,6 +14,7 @@
 #include "model/translation.h"
 #include "platform/code_page.h"
 #include "platform/headless_host.h"
+#include "platform/picture.h"
 #include "project/project_file.h"
 #include "support/fonts.h"
 #include "support/temp_dir.h"
@@ -87,6 +88,26 @@ class Replay : public ::testing::Test {
     return workspace;
   }
 
+  // Whether the shots `a` and `b` show the same pixels in `region` of `a`
+  // and in the region of its size at `b_at` of `b`.
+  static bool SamePixels(const std::string& a, const Rect& region, const std::string& b,
+                         Point b_at) {
+    const auto first = Picture::Load(a);
+    const auto second = Picture::Load(b);
+    EXPECT_TRUE(first && second) << a << " " << b;
+    if (!first || !second) return false;
+    for (int y = 0; y < region.Height(); ++y) {
+      for (int x = 0; x < region.Width(); ++x) {
+        if (first->PixelAt(region.left + x, region.top + y) !=
+            second->PixelAt(b_at.x + x, b_at.y + y))
+          return false;
+      }
+    }
+    return true;
+  }
+  static bool SameShots(const std::string& a, const std::string& b) {
+    return SamePixels(a, Rect{0, 0, 1920, 1080}, b, Point{0, 0});
+  }
   // The centre of title button `i` (0 the rightmost) of the 1920-pixel
   // window, and where the question of "Clear then New" has its buttons.
   static std::string TitleButton(int i) { return std::to_string(1920 - 24 - 60 * i) + " 13"; }

@@ -78,7 +78,7 @@ TEST(StartUp, PreparesFoldersTranslationLogoAndIcons) {
   const auto& icons = workspace.tool_icons;
   EXPECT_EQ(icons[0].rect, (Rect{0, 0, 70, 30}));
   EXPECT_EQ(icons[1].rect, (Rect{0, 0, 30, 60}));
-  EXPECT_EQ(icons[37].rect, (Rect{0, 0, 70, 60}));
+  EXPECT_EQ(icons[30].rect, (Rect{0, 0, 70, 60}));
   EXPECT_EQ(icons[2].mode, kFillSolid) << "a missing icon falls back to a solid fill";
   EXPECT_TRUE(icons[2].picture.empty());
   EXPECT_EQ(workspace.system_icons[0].mode, kFillSolid);

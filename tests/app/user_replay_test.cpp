@@ -52,9 +52,10 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
       // refused with its message, a good one is taken; its name cannot be
       // edited.
       Row(2) + Type("abc") + "key Esc\n" + Row(2) + Type("Abcdefg1") + Row(1) + Type("boss") +
-      // A new user: its empty password's edit cancelled (no message comes
-      // to take the next clicks), named, level 300, marked, not sharing.
-      Tool(0) + Row(2) + Typing("Zz9") + "key Esc\n" + Row(1) + Type("Guest") + Row(3) + Type("300") + Row(4) + Row(5) +
+      // A new user: its empty password's edit cancelled (the length rule
+      // is named all the same), named, level 300, marked, not sharing.
+      Tool(0) + Row(2) + Typing("Zz9") + "key Esc\nkey Esc\n" + Row(1) + Type("Guest") + Row(3) +
+      Type("300") + Row(4) + Row(5) +
       // Page 1, group 1, the panel with its Scene function, seat 0's push
       // list and seat 1's login list.
       ColumnCheck(425, 0) + ColumnCheck(707, 1) + ColumnCheck(989, 0) + ColumnCheck(1203, 0) +
@@ -81,6 +82,33 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
   EXPECT_TRUE(model.kvms[1].users[2]) << "the guest may log in at seat 1";
   EXPECT_TRUE(model.kvms[0].users[1]) << "u3's login flag moved with it";
   EXPECT_FALSE(model.kvms[0].users[2]);
+}
+
+TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
+  struct Case {
+    std::string stored;
+    bool breaks_a_rule;
+  };
+  const Case cases[] = {{"", true}, {"abcdefgh", true}, {"Abcdefg1", false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("stored password '" + c.stored + "'");
+    const std::string project = Design([&c](DesignModel& model) {
+      NormaliseAdministrator(model);
+      AddUser(model);
+      model.users[1].password = c.stored;
+    });
+    // The stored password confirmed, then another one typed and cancelled:
+    // either way the edit leaves the stored password, so both show the
+    // same frame, with the rule's message over the window or without one.
+    const std::string script =
+        Tab(kScreenUser) + LeftRow(1) + "move 1750 85\nshot " + File("before.png") + "\n" +
+        Row(2) + Type(c.stored) + "shot " + File("confirmed.png") + "\nkey Esc\n" + Row(2) +
+        Typing("Zz9") + "key Esc\nshot " + File("cancelled.png") + "\nkey Esc\n";
+    const DesignModel& model = RunAndLoad(script, project);
+    EXPECT_EQ(model.users[1].password, c.stored);
+    EXPECT_TRUE(SameShots(File("confirmed.png"), File("cancelled.png")));
+    EXPECT_NE(SameShots(File("before.png"), File("cancelled.png")), c.breaks_a_rule);
+  }
 }
 
 TEST_F(UserReplay, UsersComeInFromAFile) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "model/camera_relays.h"
 #include "model/field_rules.h"
 #include "model/input_edits.h"
 #include "model/new_records.h"
@@ -258,20 +259,27 @@ TEST(InputEdits, HotKeysAreKeptOnlyWholeAndStayUnique) {
 TEST(InputEdits, ANewAddressCarriesTheStreamsAlong) {
   DesignModel model;
   const size_t matrix = static_cast<size_t>(testing::AddItem(model, 0, ItemKind::kMatrix));
-  model.matrices[matrix].mode = kMatrixVideo;
-  model.matrices[matrix].inputs[0].address = Address(20);
+  MatrixItem& grid = model.matrices[matrix];
+  grid.mode = kMatrixVideo;
   ASSERT_EQ(AddCamera(model, Address(19)), 0);
   InputNode& camera = model.inputs[0];
   camera.sub_stream = "rtsp://admin:wexol@192.168.1.20/1.20/sub";
+  // Lines 0 and 2 name the camera, carrying its stream; line 1 names
+  // channel 1 of its address, another input.
+  for (size_t line : {0, 1, 2}) {
+    grid.inputs[line].address = Address(20);
+    grid.inputs[line].texts[1] = camera.main_stream;
+  }
+  grid.inputs[1].channel = 1;
   SignalGroup group;
   group.members.push_back({Address(20), 0});
   group.members.push_back({Address(20), 1});  // another channel: another input
   model.signal_groups.push_back(group);
-  MultiInput grid;
-  grid.cells[3] = {Address(20), 0};
-  model.multi_inputs.push_back(grid);
+  MultiInput cells;
+  cells.cells[3] = {Address(20), 0};
+  model.multi_inputs.push_back(cells);
 
-  SetInputAddress(model, 0, Ipv4::FromOctets(192, 168, 1, 21));
+  SetInputAddress(model, 0, Address(21));
   EXPECT_EQ(camera.main_stream, "rtsp://admin:wexol@192.168.1.21");
   EXPECT_EQ(camera.sub_stream, "rtsp://admin:wexol@192.168.1.21/1.20/sub")
       << "only whole addresses and the groups named for it change";
@@ -280,11 +288,23 @@ TEST(InputEdits, ANewAddressCarriesTheStreamsAlong) {
   EXPECT_EQ(model.signal_groups[0].members[0].address, Address(21));
   EXPECT_EQ(model.signal_groups[0].members[1].address, Address(20));
   EXPECT_EQ(model.multi_inputs[0].cells[3].address, Address(21));
-  EXPECT_EQ(model.matrices[matrix].inputs[0].address, Address(21));
+  EXPECT_EQ(grid.inputs[0].address, Address(21));
+  EXPECT_EQ(grid.inputs[0].texts[1], camera.main_stream) << "the stream it carries follows";
+  EXPECT_EQ(grid.inputs[1].address, Address(20));
+  EXPECT_EQ(grid.inputs[1].texts[1], "rtsp://admin:wexol@192.168.1.20");
+  EXPECT_EQ(grid.inputs[2].address, Address(21)) << "every line names it by its address";
+
+  // Relayed, the camera's line carries the first of its stream pair.
+  BindCamera(model, 0, Ipv4::FromOctets(192, 168, 1, 90));
+  SetInputAddress(model, 0, Address(22));
+  const std::string relayed = camera.stream_pair.substr(0, camera.stream_pair.find(','));
+  EXPECT_TRUE(relayed.starts_with("udp://224.168.1.22:")) << relayed;
+  EXPECT_EQ(grid.inputs[0].texts[1], relayed);
 
   SetInputMainStream(model, 0, "rtsp://other");
   EXPECT_EQ(camera.main_stream, "rtsp://other");
-  EXPECT_EQ(model.matrices[matrix].inputs[0].texts[1], "rtsp://other");
+  EXPECT_EQ(grid.inputs[0].texts[1], "rtsp://other");
+  EXPECT_EQ(grid.inputs[1].texts[1], "rtsp://admin:wexol@192.168.1.20") << "channel 1";
 }
 
 TEST(InputEdits, GroupMembersAndMultiInputCells) {

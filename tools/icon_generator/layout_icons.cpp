@@ -13,29 +13,26 @@ namespace {
 
 constexpr Size kToolSize{70, 60};
 
-// A touch panel with a title strip and a docked column; returns the free
-// area on the right where the dock's number or badge goes.
-Rect DockLayout(Painter& p) {
-  const Rect panel{10, 6, 60, 54};
+// A touch panel `panel` with a title strip and a docked column; returns the
+// free area on its right.
+Rect DockLayout(Painter& p, const Rect& panel) {
   p.FillRoundRect(panel, 5, kIconTeal);
   p.FrameRoundRect(panel, 5, kIconCyan, 2);
-  p.FillRect(Rect{14, 10, 56, 15}, kIconSky);
-  p.FillRect(Rect{14, 18, 24, 50}, kIconSky, 45);
-  p.FrameRect(Rect{14, 18, 24, 50}, kIconSky, 1);
-  return Rect{26, 18, 56, 50};
+  p.FillRect(Rect{panel.left + 4, panel.top + 4, panel.right - 4, panel.top + 9}, kIconSky);
+  const Rect column{panel.left + 4, panel.top + 12, panel.left + 14, panel.bottom - 4};
+  p.FillRect(column, kIconSky, 45);
+  p.FrameRect(column, kIconSky, 1);
+  return Rect{column.right + 2, column.top, panel.right - 4, column.bottom};
 }
 
-void Dock(Painter& p, int number) {
-  const Rect free = DockLayout(p);
-  const FontSpec font{"Arial", 30, 0, true};
-  const int centre_x = (free.left + free.right) / 2;
-  const int centre_y = (free.top + free.bottom) / 2;
-  p.Text(std::to_string(number), Point{centre_x, centre_y - font.height / 2},
-         TextAnchor::kCentreTop, font, kIconWhite);
+// A dock: the panel in the upper part of the picture, since the window
+// writes the dock's name in the lower part (from 38 pixels down).
+void Dock(Painter& p) {
+  DockLayout(p, Rect{17, 2, 53, 34});
 }
 
 void DockAdd(Painter& p) {
-  const Rect free = DockLayout(p);
+  const Rect free = DockLayout(p, Rect{10, 6, 60, 54});
   AddBadge(p, Point{(free.left + free.right) / 2, (free.top + free.bottom) / 2}, 10);
 }
 
@@ -121,9 +118,7 @@ void SignalGroupAdd(Painter& p) {
 std::vector<IconJob> LayoutToolIcons() {
   std::vector<IconJob> jobs;
   jobs.push_back({"pic", "panel_dock_add.png", kToolSize, DockAdd});
-  for (int number = 1; number <= 8; ++number)
-    jobs.push_back({"pic", "panel_dock_" + std::to_string(number) + ".png", kToolSize,
-                    [number](Painter& p) { Dock(p, number); }});
+  jobs.push_back({"pic", "panel_dock.png", kToolSize, Dock});
   for (int rows = 1; rows <= 2; ++rows)
     for (int columns = 1; columns <= 4; ++columns)
       jobs.push_back({"pic", "kvm_" + std::to_string(rows) + "x" + std::to_string(columns) + ".png",
