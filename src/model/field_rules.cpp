@@ -18,6 +18,16 @@ int32_t ClampedNumber(std::string_view text, int32_t low, int32_t high) {
   return std::clamp(ParseLeadingInt(text), low, high);
 }
 
+bool IsSnapshotAddress(std::string_view text) {
+  const size_t colon = text.find(':');
+  if (!ParseIpv4(text.substr(0, colon))) return false;
+  if (colon == std::string_view::npos) return true;
+  const std::string_view port = text.substr(colon + 1);
+  return !port.empty() && port.size() <= 5 &&
+         std::all_of(port.begin(), port.end(), [](char c) { return c >= '0' && c <= '9'; }) &&
+         ParseLeadingInt(port) <= 65535;
+}
+
 std::optional<Ipv4> TypedAddress(std::string_view utf8) {
   constexpr std::string_view kIdeographicFullStop = "\xE3\x80\x82";
   std::string text;

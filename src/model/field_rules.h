@@ -36,6 +36,11 @@ std::string RefusedCharacters(std::string_view text, std::string_view refused);
 // digits read as 0), then clamped.
 int32_t ClampedNumber(std::string_view text, int32_t low, int32_t high);
 
+// A snapshot address as the input lines hold it: a dotted quad, alone or
+// followed by ":PORT" (the multicast plan sets the port whenever the design
+// is saved).
+bool IsSnapshotAddress(std::string_view text);
+
 // An address as a user types it: "," and the ideographic full stop (UTF-8)
 // count as "."; nothing unless the rest is a dotted quad.
 std::optional<Ipv4> TypedAddress(std::string_view utf8);

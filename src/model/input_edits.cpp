@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/field_rules.h"
 #include "model/matrix_lines.h"
 #include "model/stream_port.h"
 
@@ -42,6 +43,18 @@ void Readdress(std::string& text, Ipv4 was, const InputNode& input, int kind) {
   const size_t colon = text.find(':', scheme ? kScheme.size() : 0);
   if (colon == std::string::npos) return;
   text = text.substr(0, colon + 1) + std::to_string(StreamPort(input, kind));
+}
+
+// One key of a seat's keyboard as hot keys name it.
+bool IsKey(std::string_view key) {
+  if (key.size() == 1) {
+    return key[0] >= '!' && key[0] <= '~' && key[0] != '+' &&
+           RefusedCharacters(key, refused::kHotkey).empty();
+  }
+  for (int number = 1; number <= 12; ++number) {
+    if (key == "F" + std::to_string(number)) return true;
+  }
+  return false;
 }
 
 std::string Trimmed(std::string_view text) {
@@ -99,12 +112,14 @@ void SetInputMainStream(DesignModel& model, size_t index, const std::string& tex
 
 std::string KeptHotkey(std::string_view text) {
   std::string hotkey = Trimmed(text);
+  std::string_view key = hotkey;
   for (std::string_view modifier : {"ctrl+", "alt+"}) {
-    if (hotkey.size() > modifier.size() && hotkey.compare(0, modifier.size(), modifier) == 0) {
-      return hotkey;
+    if (key.starts_with(modifier)) {
+      key.remove_prefix(modifier.size());
+      break;
     }
   }
-  return {};
+  return IsKey(key) ? hotkey : std::string();
 }
 
 std::string_view HotkeyKey(std::string_view hotkey) {

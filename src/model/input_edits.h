@@ -23,8 +23,10 @@ void SetInputAddress(DesignModel& model, size_t index, Ipv4 address);
 // switching matrix that names the input gets it as its first data text.
 void SetInputMainStream(DesignModel& model, size_t index, const std::string& text);
 
-// A switch hot key as kept: trimmed, and only "ctrl+" or "alt+" followed by
-// at least one character; otherwise empty.
+// A switch hot key as kept: trimmed, one key after "ctrl+" or "alt+", or a
+// key alone as design files may hold it ("F5"; the seats take those too);
+// otherwise empty. A key is one character from "!" to "~" other than "+"
+// and the characters refused::kHotkey names, or F1 to F12.
 std::string KeptHotkey(std::string_view text);
 // The key of a hot key: the text after its last "+".
 std::string_view HotkeyKey(std::string_view hotkey);

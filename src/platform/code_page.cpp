@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdlib>
 
@@ -67,7 +68,14 @@ std::string CodePage::FromUtf8(std::string_view utf8) const {
   return Convert(from_utf8_, utf8, true);
 }
 
-std::string CodePage::Convert(void* handle, std::string_view in, bool input_is_utf8) const {
+std::string CodePage::FirstUnconvertible(std::string_view utf8) const {
+  std::string found;
+  if (!IsAscii(utf8) && from_utf8_) Convert(from_utf8_, utf8, true, &found);
+  return found;
+}
+
+std::string CodePage::Convert(void* handle, std::string_view in, bool input_is_utf8,
+                              std::string* unconvertible) const {
   std::lock_guard<std::mutex> lock(mutex_);
   iconv_t cd = static_cast<iconv_t>(handle);
   iconv(cd, nullptr, nullptr, nullptr, nullptr);
@@ -85,9 +93,13 @@ std::string CodePage::Convert(void* handle, std::string_view in, bool input_is_u
     in.remove_prefix(in.size() - in_left);
     if (result != static_cast<size_t>(-1) || error == E2BIG) continue;
     // An invalid or incomplete sequence: write "?" for it and go on after it.
+    const size_t skip = std::min(input_is_utf8 ? Utf8SequenceLength(in) : 1, in.size());
+    if (unconvertible) {
+      *unconvertible = std::string(in.substr(0, skip));
+      break;
+    }
     out += '?';
-    size_t skip = input_is_utf8 ? Utf8SequenceLength(in) : 1;
-    in.remove_prefix(std::min(skip, in.size()));
+    in.remove_prefix(skip);
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
   }
   // Flush any shift state of stateful encodings.

@@ -34,9 +34,17 @@ class CodePage {
 
   std::string ToUtf8(std::string_view bytes) const;
   std::string FromUtf8(std::string_view utf8) const;
+  // The first character of `utf8` that the code page has no place for (a
+  // byte that starts no UTF-8 character comes alone); empty when FromUtf8
+  // would convert every one. For readers that refuse a text rather than
+  // keep a "?" in it.
+  std::string FirstUnconvertible(std::string_view utf8) const;
 
  private:
-  std::string Convert(void* handle, std::string_view in, bool input_is_utf8) const;
+  // With `unconvertible`, stops at the first sequence that does not convert
+  // and puts it there.
+  std::string Convert(void* handle, std::string_view in, bool input_is_utf8,
+                      std::string* unconvertible = nullptr) const;
 
   std::string name_;
   void* to_utf8_ = nullptr;

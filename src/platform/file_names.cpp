@@ -22,4 +22,8 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix) {
          });
 }
 
+bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
+  return a.size() == b.size() && EndsWithIgnoringCase(a, b);
+}
+
 }  // namespace rivo

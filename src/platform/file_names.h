@@ -18,4 +18,8 @@ bool EndsWith(std::string_view text, std::string_view suffix);
 // ("LOGO.PNG" ends with ".png").
 bool EndsWithIgnoringCase(std::string_view text, std::string_view suffix);
 
+// True when `a` and `b` are the same text, ASCII letters of either case
+// alike.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 }  // namespace rivo

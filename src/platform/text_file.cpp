@@ -11,6 +11,7 @@
 namespace rivo {
 
 FileContent<std::string> ReadFileBytes(const std::string& path) {
+  if (IsDirectory(path)) return FileError{path, 0, "is a folder, not a file"};
   int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return FileError{path, 0, SystemReason()};
   struct stat st {};
@@ -33,7 +34,6 @@ FileContent<std::string> ReadFileBytes(const std::string& path) {
 }
 
 FileContent<std::vector<std::string>> ReadTextLines(const std::string& path) {
-  if (IsDirectory(path)) return FileError{path, 0, "is a folder, not a file"};
   auto bytes = ReadFileBytes(path);
   if (!bytes) return bytes.error();
   return SplitTextLines(*bytes);

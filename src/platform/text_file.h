@@ -20,6 +20,7 @@ std::vector<std::string> SplitTextLines(std::string_view bytes);
 // program writes.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
+// The bytes of a file; a folder gives its reason.
 FileContent<std::string> ReadFileBytes(const std::string& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and

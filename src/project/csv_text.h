@@ -1,19 +1,30 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 namespace rivo {
 
-// The lines of a comma-separated table, as spreadsheets write them: fields
-// split at "," outside double quotes; a quoted field may hold "," and ""
-// for one quote. Nothing, with the reason, for a quote left open.
-std::optional<std::vector<std::string>> SplitCsvLine(std::string_view line, std::string* error);
+// A record of a comma-separated text: the line it starts on (from 1), its
+// fields and, when they could not all be read, why.
+struct CsvRecord {
+  int line = 0;
+  std::vector<std::string> fields;
+  std::string error;
+};
 
-// Fields joined as one line; a field holding ",", a quote or blanks at its
-// ends is quoted.
+// The records of a comma-separated text as spreadsheets write it: a
+// byte-order mark at the start is passed over, a record ends at LF or CR LF,
+// fields are split at ",". A field that starts with a double quote runs to
+// the next lone quote and may hold ",", line breaks and "" for one quote;
+// what follows its closing quote up to the next "," is taken as it is.
+// Blank lines are no records. A quote left open takes the rest of the text
+// into a last record that says so.
+std::vector<CsvRecord> SplitCsvText(std::string_view text);
+
+// Fields joined as one line; a field holding ",", a quote, a line break or
+// blanks at its ends is quoted.
 std::string JoinCsvLine(const std::vector<std::string>& fields);
 
 }  // namespace rivo

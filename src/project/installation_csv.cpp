@@ -1,7 +1,6 @@
 #include "project/installation_csv.h"
 
 #include <algorithm>
-#include <charconv>
 #include <map>
 #include <optional>
 
@@ -12,32 +11,52 @@
 #include "model/value_text.h"
 #include "platform/text_file.h"
 #include "project/block_text.h"
-#include "project/csv_text.h"
+#include "project/csv_table.h"
 
 namespace rivo {
 namespace {
 
 constexpr int kMaxChannel = 3;
 
-const std::vector<std::string> kInputColumns = {
-    "address", "channel", "name", "main stream", "sub stream", "snapshot address", "hot key"};
-const std::vector<std::string> kUserColumns = {"name",   "level",         "mark",
-                                               "share",  "pages",         "signal groups",
-                                               "panels", "push seats",    "login seats"};
+// The columns by number, in the export's order.
+namespace input_column {
+enum : size_t { kAddress, kChannel, kName, kMainStream, kSubStream, kSnapshot, kHotkey };
+}  // namespace input_column
 
-const std::vector<std::string>& Columns(InstallationTable table) {
+const std::vector<CsvColumn> kInputColumns = {
+    {"address", ColumnNeed::kRequired},    {"channel", ColumnNeed::kRequired},
+    {"name", ColumnNeed::kOptional},       {"main stream", ColumnNeed::kOptional},
+    {"sub stream", ColumnNeed::kOptional}, {"snapshot address", ColumnNeed::kOptional},
+    {"hot key", ColumnNeed::kOptional}};
+
+namespace user_column {
+enum : size_t { kName, kLevel, kMark, kShare, kPages, kGroups, kPanels, kPush, kLogin };
+}  // namespace user_column
+
+const std::vector<CsvColumn> kUserColumns = {
+    {"name", ColumnNeed::kRequired},       {"level", ColumnNeed::kOptional},
+    {"mark", ColumnNeed::kOptional},       {"share", ColumnNeed::kOptional},
+    {"pages", ColumnNeed::kOptional},      {"signal groups", ColumnNeed::kOptional},
+    {"panels", ColumnNeed::kOptional},     {"push seats", ColumnNeed::kOptional},
+    {"login seats", ColumnNeed::kOptional}};
+
+const std::vector<CsvColumn>& Columns(InstallationTable table) {
   return table == InstallationTable::kInputs ? kInputColumns : kUserColumns;
 }
 
-// A whole decimal number, nothing else.
-std::optional<int64_t> WholeNumber(std::string_view text) {
-  int64_t value = 0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (error != std::errc() || end != text.data() + text.size() || text.empty()) return std::nullopt;
-  return value;
+std::vector<std::string> HeaderFields(InstallationTable table) {
+  std::vector<std::string> names;
+  for (const CsvColumn& column : Columns(table))
+    names.emplace_back(column.name);
+  return names;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+// What the fields of the design cannot hold, as the screens refuse it.
+constexpr TextRule kInputNameRule{refused::kInputName, "the design file separates fields with it"};
+constexpr TextRule kStreamRule{refused::kStreamAddress,
+                               "the design file and the matrix lines separate with them"};
+constexpr TextRule kHotkeyRule{refused::kHotkey, "the seats' hot key list separates with them"};
+constexpr TextRule kUserNameRule{"", ""};
 
 // Numbers of the set flags of `flags` from `first` below `count`, joined by
 // "|".
@@ -52,66 +71,17 @@ std::string FlagList(const std::bitset<N>& flags, size_t first, size_t count) {
   return list;
 }
 
-// A row being read: its fields and, once one is refused, why.
-class Row {
- public:
-  Row(std::vector<std::string> fields, int line) : fields_(std::move(fields)), line_(line) {}
-
-  const std::string& operator[](size_t column) const { return fields_[column]; }
-  int line() const { return line_; }
-  bool refused() const { return !reason_.empty(); }
-  const std::string& reason() const { return reason_; }
-  void Refuse(std::string reason) {
-    if (reason_.empty()) reason_ = std::move(reason);
-  }
-  // The field, refused when it holds one of `refused`.
-  const std::string& Text(size_t column, std::string_view refused) {
-    const std::string found = RefusedCharacters(fields_[column], refused);
-    if (!found.empty()) Refuse(Columns(kind_)[column] + " holds " + Quoted(found));
-    return fields_[column];
-  }
-  // A number of the field within [low, high].
-  int64_t Number(size_t column, int64_t low, int64_t high) {
-    const auto value = WholeNumber(fields_[column]);
-    if (!value || *value < low || *value > high) {
-      Refuse(Columns(kind_)[column] + " must be " + std::to_string(low) + " to " +
-             std::to_string(high));
-      return low;
-    }
-    return *value;
-  }
-  // The "|"-separated numbers of the field, each within [low, high); what
-  // lies beyond is named by `what`.
-  std::vector<int64_t> Numbers(size_t column, int64_t low, int64_t high, const char* what) {
-    std::vector<int64_t> numbers;
-    for (std::string_view part : SplitParts(fields_[column], '|')) {
-      const auto value = WholeNumber(part);
-      if (!value || *value < low || *value >= high) {
-        Refuse(std::string("no ") + what + " " + std::string(part));
-      } else {
-        numbers.push_back(*value);
-      }
-    }
-    return numbers;
-  }
-  void set_kind(InstallationTable kind) { kind_ = kind; }
-
- private:
-  std::vector<std::string> fields_;
-  int line_;
-  std::string reason_;
-  InstallationTable kind_ = InstallationTable::kInputs;
-};
-
 // --- Inputs ------------------------------------------------------------------
 
+// What a row gives an input; nothing for a column the file lacks, which
+// leaves the input's field as it is.
 struct InputRow {
   InputRef ref;
-  std::string name, main_stream, sub_stream, snapshot, hotkey;  // code page bytes
+  std::optional<std::string> name, main_stream, sub_stream, snapshot, hotkey;  // code page bytes
 };
 
 std::vector<std::string> ExportInputs(const DesignModel& model, const CodePage& code_page) {
-  std::vector<std::string> lines = {JoinCsvLine(kInputColumns)};
+  std::vector<std::string> lines = {JoinCsvLine(HeaderFields(InstallationTable::kInputs))};
   for (const InputNode& input : model.inputs) {
     lines.push_back(JoinCsvLine(
         {input.address.ToText(), std::to_string(input.channel), code_page.ToUtf8(input.name),
@@ -121,31 +91,39 @@ std::vector<std::string> ExportInputs(const DesignModel& model, const CodePage& 
   return lines;
 }
 
-InputRow ReadInputRow(Row& row, const CodePage& code_page) {
+InputRow ReadInputRow(CsvRow& row, const CodePage& code_page) {
   InputRow input;
-  const auto address = ParseIpv4(row[0]);
-  if (!address || address->IsZero()) row.Refuse("not an address: " + Quoted(row[0]));
-  input.ref = InputRef{address.value_or(Ipv4()), static_cast<int32_t>(row.Number(1, 0, kMaxChannel))};
-  input.name = code_page.FromUtf8(row.Text(2, refused::kInputName));
-  input.main_stream = code_page.FromUtf8(row.Text(3, refused::kStreamAddress));
-  input.sub_stream = code_page.FromUtf8(row.Text(4, refused::kStreamAddress));
-  input.snapshot = code_page.FromUtf8(row.Text(5, refused::kStreamAddress));
-  const std::string& hotkey = row.Text(6, refused::kHotkey);
-  if (!hotkey.empty() && KeptHotkey(hotkey) != hotkey) {
-    row.Refuse("hot key " + Quoted(hotkey) + " is not ctrl+KEY or alt+KEY");
+  const auto address = ParseIpv4(row.Field(input_column::kAddress));
+  if (!address || address->IsZero())
+    row.Refuse("not an address: " + Quoted(row.Field(input_column::kAddress)));
+  input.ref = InputRef{
+      address.value_or(Ipv4()),
+      static_cast<int32_t>(row.Number(input_column::kChannel, 0, kMaxChannel).value_or(0))};
+  input.name = row.Text(input_column::kName, kInputNameRule, code_page);
+  input.main_stream = row.Text(input_column::kMainStream, kStreamRule, code_page);
+  input.sub_stream = row.Text(input_column::kSubStream, kStreamRule, code_page);
+  input.snapshot = row.Text(input_column::kSnapshot, kStreamRule, code_page);
+  if (input.snapshot && !input.snapshot->empty() && !IsSnapshotAddress(*input.snapshot)) {
+    row.Refuse("snapshot address " + Quoted(row.Field(input_column::kSnapshot)) +
+               " is not ADDRESS:PORT");
   }
-  input.hotkey = code_page.FromUtf8(hotkey);
+  input.hotkey = row.Text(input_column::kHotkey, kHotkeyRule, code_page);
+  if (input.hotkey && !input.hotkey->empty() && KeptHotkey(*input.hotkey) != *input.hotkey) {
+    row.Refuse("hot key " + Quoted(row.Field(input_column::kHotkey)) +
+               " is not KEY, ctrl+KEY or alt+KEY (a key is one character or F1 to F12)");
+  }
   return input;
 }
 
 void ApplyInput(DesignModel& model, const InputRow& row, CsvImport& result) {
   int32_t index = FindInput(model, row.ref.address, row.ref.channel);
-  if (index < 0) {
+  const bool is_new = index < 0;
+  if (is_new) {
     InputNode input = model.templates.input;
     input.address = row.ref.address;
     input.channel = row.ref.channel;
     // A camera is reached by its RTSP address; anything else is an encoder.
-    input.type = row.main_stream.starts_with("rtsp") ? "I" : "S";
+    input.type = row.main_stream.value_or("").starts_with("rtsp") ? "I" : "S";
     model.inputs.push_back(std::move(input));
     index = static_cast<int32_t>(model.inputs.size() - 1);
     ++result.added;
@@ -154,32 +132,40 @@ void ApplyInput(DesignModel& model, const InputRow& row, CsvImport& result) {
   }
   const auto at = static_cast<size_t>(index);
   InputNode& input = model.inputs[at];
-  input.name = row.name;
-  // A stream left empty is the one the plan gives the input.
-  SetInputMainStream(model, at,
-                     row.main_stream.empty() ? PlannedStreamAddress(input, kMainStream)
-                                             : row.main_stream);
-  input.sub_stream =
-      row.sub_stream.empty() ? PlannedStreamAddress(input, kSubStream) : row.sub_stream;
-  input.snapshot_stream =
-      row.snapshot.empty() ? PlannedStreamAddress(input, kSnapshotStream) : row.snapshot;
-  if (input.relay_address.IsZero()) input.stream_pair = input.main_stream + "," + input.sub_stream;
-  SetInputHotkey(model, at, row.hotkey);
+  if (row.name) input.name = *row.name;
+  const std::string pair_was = input.main_stream + "," + input.sub_stream;
+  // A stream left empty, or left out for an input new to the design, is the
+  // one the plan gives the input.
+  const auto stream = [&](const std::optional<std::string>& text,
+                          int kind) -> std::optional<std::string> {
+    if (!text && !is_new) return std::nullopt;
+    return text && !text->empty() ? *text : PlannedStreamAddress(input, kind);
+  };
+  if (const auto main = stream(row.main_stream, kMainStream)) SetInputMainStream(model, at, *main);
+  if (const auto sub = stream(row.sub_stream, kSubStream)) input.sub_stream = *sub;
+  if (const auto snapshot = stream(row.snapshot, kSnapshotStream)) {
+    input.snapshot_stream = *snapshot;
+  }
+  // The pair follows streams that changed; a relayed camera's pair is the
+  // relay's.
+  const std::string pair = input.main_stream + "," + input.sub_stream;
+  if (input.relay_address.IsZero() && (is_new || pair != pair_was)) input.stream_pair = pair;
+  if (row.hotkey) SetInputHotkey(model, at, *row.hotkey);
 }
 
 // --- Users -------------------------------------------------------------------
 
+// What a row gives a user; nothing for a column the file lacks, which
+// leaves the user's field as it is.
 struct UserRow {
   std::string name;  // code page bytes
-  int32_t level = 1;
-  bool mark = false;
-  bool share = true;
-  std::vector<int64_t> pages, groups, push, login;
-  std::vector<std::pair<size_t, uint32_t>> panels;  // slot, rights
+  std::optional<int64_t> level, mark, share;
+  std::optional<std::vector<int64_t>> pages, groups, push, login;
+  std::optional<std::vector<std::pair<size_t, uint32_t>>> panels;  // slot, rights
 };
 
 std::vector<std::string> ExportUsers(const DesignModel& model, const CodePage& code_page) {
-  std::vector<std::string> lines = {JoinCsvLine(kUserColumns)};
+  std::vector<std::string> lines = {JoinCsvLine(HeaderFields(InstallationTable::kUsers))};
   for (size_t u = 0; u < model.users.size(); ++u) {
     const UserDef& user = model.users[u];
     std::string panels;
@@ -195,32 +181,28 @@ std::vector<std::string> ExportUsers(const DesignModel& model, const CodePage& c
       if (!login.empty()) login += '|';
       login += std::to_string(k);
     }
-    lines.push_back(JoinCsvLine(
-        {code_page.ToUtf8(user.name), std::to_string(user.level), user.mark ? "1" : "0",
-         user.share ? "1" : "0",
-         FlagList(user.pages, 1, static_cast<size_t>(std::max(model.page_count, 0))),
-         FlagList(user.signal_groups, 0, model.signal_groups.size()), panels,
-         FlagList(user.kvms, 0, model.kvms.size()), login}));
+    lines.push_back(
+        JoinCsvLine({code_page.ToUtf8(user.name), std::to_string(user.level), user.mark ? "1" : "0",
+                     user.share ? "1" : "0",
+                     FlagList(user.pages, 1, static_cast<size_t>(std::max(model.page_count, 0))),
+                     FlagList(user.signal_groups, 0, model.signal_groups.size()), panels,
+                     FlagList(user.kvms, 0, model.kvms.size()), login}));
   }
   return lines;
 }
 
-UserRow ReadUserRow(Row& row, const DesignModel& model, const CodePage& code_page) {
-  UserRow user;
-  if (row[0].empty()) row.Refuse("a user needs a name");
-  user.name = code_page.FromUtf8(row[0]);
-  user.level = static_cast<int32_t>(row.Number(1, kLowestUserLevel, kHighestUserLevel));
-  user.mark = row.Number(2, 0, 1) == 1;
-  user.share = row.Number(3, 0, 1) == 1;
-  user.pages = row.Numbers(4, 1, model.page_count, "page");
-  user.groups = row.Numbers(5, 0, static_cast<int64_t>(model.signal_groups.size()), "signal group");
-  for (std::string_view entry : SplitParts(row[6], '|')) {
+// The "UUID_rights" entries of the panels column, each naming a panel of
+// the design.
+std::optional<std::vector<std::pair<size_t, uint32_t>>> ReadPanels(CsvRow& row,
+                                                                   const DesignModel& model) {
+  if (!row.Has(user_column::kPanels)) return std::nullopt;
+  std::vector<std::pair<size_t, uint32_t>> panels;
+  for (std::string_view entry : SplitParts(row.Field(user_column::kPanels), '|')) {
     const size_t underscore = entry.find('_');
     const int64_t uuid = WholeNumber(entry.substr(0, underscore)).value_or(-1);
-    const int64_t rights =
-        underscore == std::string_view::npos
-            ? -1
-            : WholeNumber(entry.substr(underscore + 1)).value_or(-1);
+    const int64_t rights = underscore == std::string_view::npos
+                               ? -1
+                               : WholeNumber(entry.substr(underscore + 1)).value_or(-1);
     auto panel = std::find_if(model.panels.begin(), model.panels.end(), [uuid](const PanelItem& p) {
       return p.uuid != -1 && p.uuid == uuid;
     });
@@ -228,13 +210,24 @@ UserRow ReadUserRow(Row& row, const DesignModel& model, const CodePage& code_pag
       row.Refuse("no panel " + Quoted(entry));
       continue;
     }
-    user.panels.emplace_back(static_cast<size_t>(panel - model.panels.begin()),
-                             static_cast<uint32_t>(rights) | kPanelRightsFromFile);
+    panels.emplace_back(static_cast<size_t>(panel - model.panels.begin()),
+                        static_cast<uint32_t>(rights) | kPanelRightsFromFile);
   }
+  return panels;
+}
+
+// The rest of a user's row, after its name.
+void ReadUserRights(CsvRow& row, const DesignModel& model, UserRow& user) {
+  user.level = row.Number(user_column::kLevel, kLowestUserLevel, kHighestUserLevel);
+  user.mark = row.Number(user_column::kMark, 0, 1);
+  user.share = row.Number(user_column::kShare, 0, 1);
+  user.pages = row.Numbers(user_column::kPages, 1, model.page_count, "page");
+  user.groups = row.Numbers(user_column::kGroups, 0,
+                            static_cast<int64_t>(model.signal_groups.size()), "signal group");
+  user.panels = ReadPanels(row, model);
   const auto seats = static_cast<int64_t>(model.kvms.size());
-  user.push = row.Numbers(7, 0, seats, "KVM seat");
-  user.login = row.Numbers(8, 0, seats, "KVM seat");
-  return user;
+  user.push = row.Numbers(user_column::kPush, 0, seats, "KVM seat");
+  user.login = row.Numbers(user_column::kLogin, 0, seats, "KVM seat");
 }
 
 int32_t FindUser(const DesignModel& model, const std::string& name) {
@@ -242,6 +235,13 @@ int32_t FindUser(const DesignModel& model, const std::string& name) {
     if (model.users[u].name == name) return static_cast<int32_t>(u);
   }
   return -1;
+}
+
+template <size_t N>
+void SetFlags(std::bitset<N>& flags, const std::vector<int64_t>& numbers) {
+  flags.reset();
+  for (int64_t number : numbers)
+    flags.set(static_cast<size_t>(number));
 }
 
 void ApplyUser(DesignModel& model, const UserRow& row, CsvImport& result) {
@@ -255,26 +255,113 @@ void ApplyUser(DesignModel& model, const UserRow& row, CsvImport& result) {
   const auto at = static_cast<size_t>(index);
   UserDef& user = model.users[at];
   user.name = row.name;
-  user.level = row.level;
-  user.mark = row.mark;
-  user.share = row.share;
-  user.pages.reset();
-  for (int64_t page : row.pages)
-    user.pages.set(static_cast<size_t>(page));
-  user.signal_groups.reset();
-  for (int64_t group : row.groups)
-    user.signal_groups.set(static_cast<size_t>(group));
-  user.panel_rights.fill(0);
-  for (const auto& [slot, rights] : row.panels)
-    user.panel_rights[slot] = rights;
-  user.kvms.reset();
-  for (int64_t seat : row.push)
-    user.kvms.set(static_cast<size_t>(seat));
-  for (size_t k = 0; k < model.kvms.size(); ++k) {
-    model.kvms[k].users[at] =
-        std::find(row.login.begin(), row.login.end(), static_cast<int64_t>(k)) != row.login.end();
+  if (row.level) user.level = static_cast<int32_t>(*row.level);
+  if (row.mark) user.mark = *row.mark == 1;
+  if (row.share) user.share = *row.share == 1;
+  if (row.pages) SetFlags(user.pages, *row.pages);
+  if (row.groups) SetFlags(user.signal_groups, *row.groups);
+  if (row.panels) {
+    const auto had = user.panel_rights;
+    user.panel_rights.fill(0);
+    for (const auto& [slot, rights] : *row.panels) {
+      // Rights the user already has keep the mark of where they came from.
+      const bool same = had[slot] != 0 && (had[slot] & 0xFFFF) == (rights & 0xFFFF);
+      user.panel_rights[slot] = same ? had[slot] : rights;
+    }
+  }
+  if (row.push) SetFlags(user.kvms, *row.push);
+  for (size_t k = 0; row.login && k < model.kvms.size(); ++k) {
+    model.kvms[k].users[at] = std::find(row.login->begin(), row.login->end(),
+                                        static_cast<int64_t>(k)) != row.login->end();
   }
 }
+
+// --- Reading a file ----------------------------------------------------------
+
+// The rows read so far, and what makes a row the same as an earlier one.
+class TableImport {
+ public:
+  TableImport(InstallationTable table, DesignModel& model, const CodePage& code_page)
+      : table_(table),
+        model_(model),
+        code_page_(code_page),
+        room_(table == InstallationTable::kInputs ? kMaxInputs - model.inputs.size()
+                                                  : kMaxUsers - model.users.size()) {}
+
+  // Reads a row and keeps it unless it is refused; the administrator's row
+  // is passed over.
+  void Read(CsvRow& row) {
+    if (table_ == InstallationTable::kInputs) {
+      InputRow input = ReadInput(row);
+      if (Keeps(row, FindInput(model_, input.ref.address, input.ref.channel) < 0)) {
+        inputs_.push_back(std::move(input));
+      }
+    } else if (std::optional<UserRow> user = ReadUser(row)) {
+      if (Keeps(row, FindUser(model_, user->name) < 0)) users_.push_back(std::move(*user));
+    }
+  }
+
+  void Apply(CsvImport& result) {
+    for (const InputRow& input : inputs_)
+      ApplyInput(model_, input, result);
+    for (const UserRow& user : users_)
+      ApplyUser(model_, user, result);
+  }
+
+ private:
+  InputRow ReadInput(CsvRow& row) {
+    InputRow input = ReadInputRow(row, code_page_);
+    const auto key = std::make_pair(input.ref.address.value(), input.ref.channel);
+    if (auto [at, fresh] = input_lines_.emplace(key, row.line()); !fresh) {
+      row.Refuse("input " + input.ref.address.ToText() + "-" + std::to_string(input.ref.channel) +
+                 " also on line " + std::to_string(at->second));
+    }
+    if (input.hotkey && !input.hotkey->empty()) {
+      if (auto [at, fresh] = key_lines_.emplace(*input.hotkey, row.line()); !fresh) {
+        row.Refuse("hot key " + Quoted(row.Field(input_column::kHotkey)) + " also on line " +
+                   std::to_string(at->second));
+      }
+    }
+    return input;
+  }
+
+  std::optional<UserRow> ReadUser(CsvRow& row) {
+    UserRow user;
+    user.name = row.Text(user_column::kName, kUserNameRule, code_page_).value_or("");
+    if (user.name.empty()) row.Refuse("a user needs a name");
+    // The administrator keeps every right.
+    if (!row.refused() && user.name == kAdministratorName) return std::nullopt;
+    ReadUserRights(row, model_, user);
+    if (auto [at, fresh] = key_lines_.emplace(user.name, row.line()); !fresh) {
+      row.Refuse("user " + Quoted(row.Field(user_column::kName)) + " also on line " +
+                 std::to_string(at->second));
+    }
+    return user;
+  }
+
+  // Whether a row is kept: not refused, and when it adds a record, there is
+  // room for it.
+  bool Keeps(CsvRow& row, bool is_new) {
+    if (!row.refused() && is_new) {
+      if (room_ == 0) {
+        row.Refuse(table_ == InstallationTable::kInputs ? "the input table is full"
+                                                        : "the user table is full");
+      } else {
+        --room_;
+      }
+    }
+    return !row.refused();
+  }
+
+  InstallationTable table_;
+  DesignModel& model_;
+  const CodePage& code_page_;
+  size_t room_;
+  std::vector<InputRow> inputs_;
+  std::vector<UserRow> users_;
+  std::map<std::pair<uint32_t, int32_t>, int> input_lines_;  // (address, channel) -> line
+  std::map<std::string, int> key_lines_;                     // hot key or user name -> line
+};
 
 }  // namespace
 
@@ -284,84 +371,49 @@ std::vector<std::string> ExportTableCsv(InstallationTable table, const DesignMod
                                              : ExportUsers(model, code_page);
 }
 
-CsvImport ImportTableCsv(InstallationTable table, DesignModel& model,
-                         const std::vector<std::string>& lines, const CodePage& code_page,
-                         BadRows bad_rows) {
+CsvImport ImportTableCsv(InstallationTable table, DesignModel& model, std::string_view text,
+                         const CodePage& code_page, BadRows bad_rows) {
   CsvImport result;
-  const std::vector<std::string>& columns = Columns(table);
-  std::vector<InputRow> inputs;
-  std::vector<UserRow> users;
-  std::map<std::pair<uint32_t, int32_t>, int> input_lines;  // (address, channel) -> line
-  std::map<std::string, int> key_lines;                     // hot key or user name -> line
-  size_t room = table == InstallationTable::kInputs ? kMaxInputs - model.inputs.size()
-                                                    : kMaxUsers - model.users.size();
-  for (size_t l = 0; l < lines.size(); ++l) {
-    const int line = static_cast<int>(l + 1);
-    if (lines[l].find_first_not_of(" \t") == std::string::npos) continue;
-    std::string error;
-    auto fields = SplitCsvLine(lines[l], &error);
-    if (fields && l == 0 && fields->front() == columns.front()) continue;  // the header
-    if (!fields || fields->size() != columns.size()) {
-      result.refused.push_back({line, fields ? "a row has " + std::to_string(columns.size()) +
-                                                   " fields, this one " +
-                                                   std::to_string(fields->size())
-                                             : error});
+  const std::vector<CsvColumn>& columns = Columns(table);
+  const std::vector<CsvRecord> records = SplitCsvText(text);
+  CsvLayout layout = TableOrder(columns);
+  TableImport import(table, model, code_page);
+  for (const CsvRecord& record : records) {
+    if (&record == &records.front() && record.error.empty() && IsHeader(record, columns)) {
+      std::string error;
+      const std::optional<CsvLayout> header = HeaderLayout(record, columns, error);
+      if (!header) {
+        result.refused.push_back({record.line, error});
+        return result;
+      }
+      layout = *header;
       continue;
     }
-    Row row(std::move(*fields), line);
-    row.set_kind(table);
-    bool is_new = false;
-    if (table == InstallationTable::kInputs) {
-      InputRow input = ReadInputRow(row, code_page);
-      const auto key = std::make_pair(input.ref.address.value(), input.ref.channel);
-      if (auto [at, fresh] = input_lines.emplace(key, line); !fresh) {
-        row.Refuse("input " + row[0] + "-" + row[1] + " also on line " +
-                   std::to_string(at->second));
-      }
-      if (!input.hotkey.empty()) {
-        if (auto [at, fresh] = key_lines.emplace(input.hotkey, line); !fresh) {
-          row.Refuse("hot key " + Quoted(row[6]) + " also on line " + std::to_string(at->second));
-        }
-      }
-      is_new = FindInput(model, input.ref.address, input.ref.channel) < 0;
-      if (!row.refused() && is_new && room == 0) row.Refuse("the input table is full");
-      if (!row.refused()) inputs.push_back(std::move(input));
-    } else {
-      if (row[0] == kAdministratorName) continue;  // the administrator keeps every right
-      UserRow user = ReadUserRow(row, model, code_page);
-      if (auto [at, fresh] = key_lines.emplace(user.name, line); !fresh) {
-        row.Refuse("user " + Quoted(row[0]) + " also on line " + std::to_string(at->second));
-      }
-      is_new = FindUser(model, user.name) < 0;
-      if (!row.refused() && is_new && room == 0) row.Refuse("the user table is full");
-      if (!row.refused()) users.push_back(std::move(user));
+    if (std::string problem = RowProblem(record, layout); !problem.empty()) {
+      result.refused.push_back({record.line, std::move(problem)});
+      continue;
     }
-    if (row.refused()) {
-      result.refused.push_back({line, row.reason()});
-    } else if (is_new) {
-      --room;
-    }
+    CsvRow row(record, layout, columns);
+    import.Read(row);
+    if (row.refused()) result.refused.push_back({row.line(), row.reason()});
   }
   if (!result.refused.empty() && bad_rows == BadRows::kRefuseAll) return result;
-  for (const InputRow& input : inputs)
-    ApplyInput(model, input, result);
-  for (const UserRow& user : users)
-    ApplyUser(model, user, result);
+  import.Apply(result);
   result.changed = result.added + result.updated > 0;
   return result;
 }
 
-FileResult WriteTableCsv(const std::string& path, InstallationTable table,
-                         const DesignModel& model, const CodePage& code_page) {
+FileResult WriteTableCsv(const std::string& path, InstallationTable table, const DesignModel& model,
+                         const CodePage& code_page) {
   return WriteFileAtomically(path, JoinTextLines(ExportTableCsv(table, model, code_page)));
 }
 
 FileContent<CsvImport> ReadTableCsv(const std::string& path, InstallationTable table,
                                     DesignModel& model, const CodePage& code_page,
                                     BadRows bad_rows) {
-  auto lines = ReadTextLines(path);
-  if (!lines) return lines.error();
-  return ImportTableCsv(table, model, *lines, code_page, bad_rows);
+  auto text = ReadFileBytes(path);
+  if (!text) return text.error();
+  return ImportTableCsv(table, model, *text, code_page, bad_rows);
 }
 
 std::string DescribeRefusals(const std::vector<CsvRefusal>& refused, size_t shown) {

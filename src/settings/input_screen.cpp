@@ -252,7 +252,9 @@ void InputScreen::ClickInputRow(int row, int x) {
       field.left += kKeyLeft;
       if (const auto text = Edit(field, key, EditKind::kText, refused::kHotkey)) {
         const bool ctrl = input->hotkey.find("ctrl") != std::string::npos;
-        hotkey = (ctrl ? "ctrl+" : "alt+") + *text;
+        const std::string typed = (ctrl ? "ctrl+" : "alt+") + *text;
+        // A text that names no key leaves the hot key as it was; no text clears it.
+        if (text->empty() || !KeptHotkey(typed).empty()) hotkey = typed;
       }
     }
     if (hotkey) {

@@ -63,9 +63,10 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
       InputRow(0) + fill +
       // A multi-input of 1 x 2 from the tool row.
       Tool(2) +
-      // A camera after the last input: named, given a hot key, a stream.
+      // A camera after the last input: named, given a hot key (a text that
+      // names no key is not taken), a stream.
       AddButton() + PanelValue(2) + Type("Gate") + PanelAt(300, 3) + Type("F1") + PanelAt(170, 3) +
-      PanelValue(4) + Typing("rtsp://gate/main") + "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
+      PanelAt(300, 3) + Type("ab") + PanelValue(4) + Typing("rtsp://gate/main") + "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.signal_groups.size(), 1u);
@@ -85,7 +86,7 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
   const InputNode& camera = model.inputs[4];
   EXPECT_EQ(camera.address, Address(5));
   EXPECT_EQ(camera.name, "Gate");
-  EXPECT_EQ(camera.hotkey, "ctrl+F1") << "the key typed, then Ctrl ticked";
+  EXPECT_EQ(camera.hotkey, "ctrl+F1") << "the key typed, then Ctrl ticked; \"ab\" is no key";
   EXPECT_EQ(camera.main_stream, "rtsp://gate/main") << "the brace was refused";
 }
 
@@ -146,9 +147,11 @@ TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
 }
 
 TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
-  const std::string good = scratch.Write(
-      "good.csv", "address,channel,name,main stream,sub stream,snapshot address,hot key\n"
-                  "10.0.0.2,0,Renamed,,,,alt+2\n10.0.0.8,1,Added,,,,\n");
+  // As a spreadsheet saves "CSV UTF-8": a byte-order mark, CR LF, the
+  // columns it was given in its own order.
+  const std::string good =
+      scratch.Write("good.csv", "\xEF\xBB\xBFHot Key,Name,Address,Channel\r\n"
+                                "alt+2,Renamed,10.0.0.2,0\r\n,Added,10.0.0.8,1\r\n");
   const std::string bad = scratch.Write("bad.csv", "10.0.0.9,0,Fine,,,,\n10.0.0.10,5,Bad,,,,\n");
   // "Import CSV" answers with a message either way; "Export CSV" asks for
   // a name.

@@ -13,6 +13,8 @@
 namespace rivo {
 namespace {
 
+using namespace std::string_literals;
+
 constexpr const char* kProject =
     "Encrypt=1\nInNodes{\n10.0.0.1-0,cam,udp://224.168.0.1:30004,udp://224.168.0.1:30005,"
     "224.169.0.1:30007\n}\nUI{\n}\nUser{\nName=op\nLevel=3\n}\nKVM{\nScale=1x1\n}\n";
@@ -30,6 +32,19 @@ Outcome Command(const std::vector<std::string>& arguments, const testing::TempDi
   return Outcome{status, out.str(), err.str()};
 }
 
+// An import of `csv` into project.txt that a row refuses: status 1, the
+// row named by `refusal`, the project left as it was.
+void ExpectRefused(const std::string& table, const std::string& csv, const std::string& refusal,
+                   const testing::TempDir& dir) {
+  const std::string project = dir.File("project.txt");
+  const std::string before = dir.Read("project.txt");
+  const Outcome run = Command({table, "import", project, csv}, dir);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, "rivo-designer: " + csv + ": " + refusal + "\nrivo-designer: " + project +
+                         " left as it was (--skip-bad takes the other rows)\n");
+  EXPECT_EQ(dir.Read("project.txt"), before);
+}
+
 TEST(TableCommands, ExportThenImportAndTheRowsARuleRefuses) {
   testing::TempDir dir;
   const std::string project = dir.Write("project.txt", kProject);
@@ -41,15 +56,9 @@ TEST(TableCommands, ExportThenImportAndTheRowsARuleRefuses) {
             "10.0.0.1,0,cam,udp://224.168.0.1:30004,udp://224.168.0.1:30005,224.169.0.1:30007,\r\n");
 
   // A bad row: nothing is saved, the row is named.
-  const std::string before = dir.Read("project.txt");
   const std::string rows = dir.Write(
       "rows.csv", "10.0.0.1,0,renamed,,,,\n10.0.0.2,0,new,,,,ctrl+2\n10.0.0.3,7,bad,,,,\n");
-  run = Command({"inputs", "import", project, rows}, dir);
-  EXPECT_EQ(run.status, 1);
-  EXPECT_EQ(run.err, "rivo-designer: " + rows + ": line 3: channel must be 0 to 3\n" +
-                         "rivo-designer: " + project +
-                         " left as it was (--skip-bad takes the other rows)\n");
-  EXPECT_EQ(dir.Read("project.txt"), before);
+  ExpectRefused("inputs", rows, "line 3: channel must be 0 to 3", dir);
 
   run = Command({"inputs", "import", project, rows, "--skip-bad"}, dir);
   ASSERT_EQ(run.status, 0) << run.err;
@@ -81,6 +90,31 @@ TEST(TableCommands, ExportThenImportAndTheRowsARuleRefuses) {
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "rivo-designer: " + usage.error + " (try --help)\n");
   }
+}
+
+TEST(TableCommands, NothingAFileSuppliesBreaksTheProjectAndTheSameFileTwiceChangesNothing) {
+  testing::TempDir dir;
+  const std::string project = dir.Write("project.txt", kProject);
+  // Saved, a NUL byte would leave a project that no command loads.
+  const std::string nul = dir.Write("nul.csv", "name,level\nfine,2\nbad\0name,3\n"s);
+  ExpectRefused("users", nul, "line 3: a name cannot hold a NUL byte", dir);
+  Outcome run = Command({"users", "import", project, nul, "--skip-bad"}, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  run = Command({"check", project}, dir);
+  EXPECT_EQ(run.status, 0) << run.err;
+
+  // The design file drops a tab; the import drops it before it matches.
+  const std::string tabbed =
+      dir.Write("tabbed.csv", "\xEF\xBB\xBFName,Level\r\nni\tght,4\r\n\"day, late\",5\r\n");
+  run = Command({"users", "import", project, tabbed}, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, project + ": 2 added, 0 updated\n");
+  const std::string once = dir.Read("project.txt");
+  EXPECT_NE(once.find("Name=night\r\n"), std::string::npos) << once;
+  run = Command({"users", "import", project, tabbed}, dir);
+  ASSERT_EQ(run.status, 0) << run.err;
+  EXPECT_EQ(run.out, project + ": 0 added, 2 updated\n");
+  EXPECT_EQ(dir.Read("project.txt"), once);
 }
 
 }  // namespace

@@ -49,6 +49,11 @@ TEST(FieldRules, RefusedCharactersAndTypedAddresses) {
             Address(20));
   EXPECT_EQ(TypedAddress("192.168.1"), std::nullopt);
   EXPECT_EQ(TypedAddress("192.168.1.256"), std::nullopt);
+  for (const char* snapshot : {"224.169.1.20:45247", "224.169.1.20", "10.0.0.1:0"})
+    EXPECT_TRUE(IsSnapshotAddress(snapshot)) << snapshot;
+  for (const char* snapshot : {"", "bad snapshot", "224.169.1.20:", "224.169.1.20:65536",
+                               "224.169.1.20:80x", "udp://224.169.1.20:80", "224.169.1:80"})
+    EXPECT_FALSE(IsSnapshotAddress(snapshot)) << snapshot;
 }
 
 TEST(WallGrid, RowsAndColumnsLayTheGridOutAnewWithoutNodes) {
@@ -238,8 +243,14 @@ TEST(InputEdits, HotKeysAreKeptOnlyWholeAndStayUnique) {
     const char* typed;
     const char* kept;
   };
-  const Case cases[] = {{"ctrl+5", "ctrl+5"}, {" alt+F1 ", "alt+F1"}, {"alt+", ""},
-                        {"ctrl+", ""},        {"shift+A", ""},        {"F1", ""}};
+  // A key alone is a hot key too: design files hold them, and the seats
+  // take them.
+  const Case cases[] = {
+      {"ctrl+5", "ctrl+5"}, {" alt+F1 ", "alt+F1"}, {"F5", "F5"},   {"ctrl+F12", "ctrl+F12"},
+      {"alt+~", "alt+~"},   {"x", "x"},             {"alt+", ""},   {"ctrl+", ""},
+      {"shift+A", ""},      {"ctrl+ab", ""},        {"ctrl+alt+1", ""}, {"ctrl++", ""},
+      {"ctrl+#", ""},       {"F13", ""},            {"F0", ""},     {"ctrl+ ", ""},
+      {"", ""}};
   for (const Case& c : cases)
     EXPECT_EQ(KeptHotkey(c.typed), c.kept) << c.typed;
   EXPECT_EQ(HotkeyKey("ctrl+F1"), "F1");

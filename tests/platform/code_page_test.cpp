@@ -37,6 +37,23 @@ TEST(CodePage, UnconvertibleBytesBecomeQuestionMarks) {
   }
 }
 
+TEST(CodePage, NamesTheFirstCharacterItHasNoPlaceFor) {
+  CodePage cp936("CP936");
+  struct Case {
+    std::string utf8;
+    std::string first;
+  };
+  const Case cases[] = {
+      {"plain", ""},
+      {"\xE4\xB8\xAD\xE6\x96\x87", ""},                    // 中文
+      {"Caf\xC3\xA9 \xC3\x9C \xC3\x89", "\xC3\x9C"},       // é is in it, Ü and É are not
+      {"x\xF0\x9F\x98\x80y\xC3\x9C", "\xF0\x9F\x98\x80"},  // the first of two
+      {"a\xC3(z", "\xC3"},                                 // no UTF-8: the byte alone
+  };
+  for (const Case& c : cases)
+    EXPECT_EQ(cp936.FirstUnconvertible(c.utf8), c.first) << c.utf8;
+}
+
 TEST(CodePage, EnvironmentChoosesThePageAndFallsBack) {
   ::setenv(CodePage::kEnvironmentVariable, "CP1252", 1);
   std::string warning;
