@@ -271,8 +271,10 @@ bool DesignScreen::ShowsClock() const {
 
 void DesignScreen::CopySelection() {
   DesignModel& model = context_.model;
-  // With nothing selected nothing is copied, and the clipboard keeps what it
-  // held.
+  // A program folder whose design was never saved may not have its data
+  // folder yet; the clipboard file makes it, as saving does. With nothing
+  // selected nothing is copied, and the clipboard keeps what it held.
+  MakeDirectories(context_.data_folder);
   static_cast<void>(ExportItems(context_.data_folder + kClipboardItemFile, model,
                                 context_.Project(), model.current_page, view_.selection));
 }

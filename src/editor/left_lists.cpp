@@ -110,6 +110,9 @@ void LeftLists::Rename(const Rect& zone) {
   edit.placement = zone;
   // Page-switch lists hold the name as a row.
   edit.refused_characters = kListRowSeparators;
+  // A click on another page or anywhere else keeps the name typed, and
+  // does what it does.
+  edit.press_elsewhere = CEditDlg::PressElsewhere::kCommitsAndActs;
   if (context_.window.RunModal(edit) != kDialogOk || edit.text == name) return;
   name = edit.text;
   RefreshPageSwitchLists(model);

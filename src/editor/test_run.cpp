@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include "editor/item_painters.h"
 #include "editor/page_painter.h"
 #include "editor/test_run_controls.h"
 #include "editor/test_run_parts.h"
@@ -25,9 +26,12 @@ Canvas RunCanvas(const Rect& window, const DesignModel& design) {
   return canvas;
 }
 
+// What the audience may not use lies under a shade.
+constexpr int kLockShadeTransparency = 40;
+
 // A padlock over a panel the audience may not use.
 void PaintLock(Painter& painter, const Rect& panel) {
-  painter.FillRect(panel, Rgb(0, 0, 0), 40);
+  painter.FillRect(panel, theme::kCaptionBackground, kLockShadeTransparency);
   const int cx = (panel.left + panel.right) / 2;
   const int cy = (panel.top + panel.bottom) / 2;
   painter.Arc(Rect{cx - 9, cy - 20, cx + 9, cy - 2}, 0, 180, theme::kSecondary, 3);
@@ -87,17 +91,30 @@ void TestRun::Start(const DesignModel& design) {
       }
     });
   }
+  for (int32_t page = 1; page < run_.page_count; ++page) {
+    if (audience_.SeesPage(run_, page)) seen_pages_.push_back(page);
+  }
+  for (ListItem& list : run_.lists) {
+    if (list.uuid != -1 && list.page_switch) ListSeenPages(list);
+  }
   // The page shown at the start, the first ordinary one rather than the
   // global page; for a user, the first one they may see.
   int32_t start = design.current_page;
   if (start == 0 && run_.page_count >= 2) start = 1;
-  if (!audience_.SeesPage(run_, start)) {
-    start = 0;
-    for (int32_t p = 1; p < run_.page_count && start == 0; ++p) {
-      if (audience_.SeesPage(run_, p)) start = p;
-    }
-  }
+  if (!audience_.SeesPage(run_, start)) start = seen_pages_.empty() ? 0 : seen_pages_.front();
   run_.current_page = start;
+}
+
+// A page-switch list offers the pages the audience sees, the row of the
+// page it had chosen still chosen.
+void TestRun::ListSeenPages(ListItem& list) const {
+  const int32_t chosen_page = list.selected_row + 1;
+  list.rows.clear();
+  list.selected_row = -1;
+  for (const int32_t page : seen_pages_) {
+    if (page == chosen_page) list.selected_row = static_cast<int32_t>(list.rows.size());
+    list.rows.push_back(ListEntry{run_.pages[static_cast<size_t>(page)].name, {}});
+  }
 }
 
 void TestRun::Move(Point at) {
@@ -115,6 +132,9 @@ void TestRun::Move(Point at) {
 }
 
 void TestRun::Release(Point at) {
+  // The release of the click on "Run Test" that started the run is no part
+  // of it.
+  if (!std::exchange(held_down_, false)) return;
   dragged_ = -1;
   const ButtonPress pressed = std::exchange(pressed_, ButtonPress{});
   if (!canvas_.rect.Contains(at)) return;
@@ -168,6 +188,24 @@ void TestRun::Paint(Painter& painter, const PaintContext& style, const EditorVie
                        &values_,     style.clock_time};
   PaintCanvas(context, run_, view);
   PaintLockedPanels(context);
+  PaintCaption(context);
+}
+
+// A user who may see no page sees the global page alone; the caption says
+// so, rather than leave them to wonder where the pages went.
+void TestRun::PaintCaption(PaintContext& context) const {
+  const auto user = static_cast<size_t>(audience_.user);
+  if (!seen_pages_.empty() || run_.page_count < 2 || user >= run_.users.size()) return;
+  const std::string caption = context.Utf8(context.translation.Format(
+      "%s may see no page: the run shows the global page alone", {run_.users[user].name}));
+  const FontSpec font{context.InterfaceFace(), 18, 0, false};
+  Painter& painter = context.painter;
+  const Size size = painter.MeasureText(caption, font);
+  const int centre = (canvas_.rect.left + canvas_.rect.right) / 2;
+  const Rect back{centre - size.width / 2 - 8, canvas_.rect.top + 8, centre + size.width / 2 + 8,
+                  canvas_.rect.top + 12 + size.height};
+  painter.FillRect(back, theme::kCaptionBackground);
+  painter.Text(caption, Point{centre, back.top + 2}, TextAnchor::kCentreTop, font, theme::kText);
 }
 
 void TestRun::PaintLockedPanels(PaintContext& context) const {
@@ -177,16 +215,26 @@ void TestRun::PaintLockedPanels(PaintContext& context) const {
     for (const DrawEntry& entry : run_.pages[static_cast<size_t>(page)].draw) {
       if (entry.kind != ItemKind::kPanel || entry.hidden) continue;
       if (audience_.UsesPanel(run_, entry.slot)) continue;
-      PaintLock(context.painter, canvas_.Map(run_.panels[static_cast<size_t>(entry.slot)].rect));
+      const PanelItem& panel = run_.panels[static_cast<size_t>(entry.slot)];
+      const Rect owner = canvas_.Map(panel.rect);
+      PaintLock(context.painter, owner);
+      // Its tool bar cannot be opened either: the chevron shows shaded.
+      if (const auto tool_bar = MovableToolBarOf(run_, page, panel.group)) {
+        context.painter.FillRect(ToolBarChevronBox(owner, tool_bar->side),
+                                 theme::kCaptionBackground, kLockShadeTransparency);
+      }
     }
   }
 }
 
 void TestRun::KeepListRows(DesignModel& design) const {
   for (size_t s = 0; s < design.lists.size(); ++s) {
-    if (design.lists[s].uuid == run_.lists[s].uuid) {
-      design.lists[s].selected_row = run_.lists[s].selected_row;
-    }
+    const ListItem& shown = run_.lists[s];
+    if (design.lists[s].uuid != shown.uuid) continue;
+    // A page-switch list's row in the design is its page's.
+    const bool page_row = shown.page_switch && shown.selected_row >= 0;
+    design.lists[s].selected_row =
+        page_row ? seen_pages_[static_cast<size_t>(shown.selected_row)] - 1 : shown.selected_row;
   }
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <vector>
 
 #include "editor/editor_view.h"
 #include "editor/paint_context.h"
@@ -68,12 +69,17 @@ class TestRun {
   void PressMatrix(int32_t slot, Point design);
   void SwitchTo(int32_t page);
   void SwitchBy(int step);
+  void ListSeenPages(ListItem& list) const;
   void PaintLockedPanels(PaintContext& context) const;
+  void PaintCaption(PaintContext& context) const;
 
   DesignModel run_;
   RunValues& values_;
   Canvas canvas_;
   RunAudience audience_;
+  // The ordinary pages the audience may see, in order: the rows of every
+  // page-switch list.
+  std::vector<int32_t> seen_pages_;
   // The button the last press took, which its release puts back when it
   // is a Click button, whichever page is shown by then.
   struct ButtonPress {
@@ -81,6 +87,8 @@ class TestRun {
     int32_t slot = -1;
   };
   ButtonPress pressed_;
+  // Whether the left button went down in the run and is not yet up.
+  bool held_down_ = false;
   // The slider whose knob the mouse holds (-1 none) and the page it is on.
   int32_t dragged_ = -1;
   int32_t dragged_page_ = 0;

@@ -11,6 +11,7 @@
 namespace rivo {
 
 void TestRun::Press(Point at) {
+  held_down_ = true;
   const Point design = canvas_.ToDesign(at);
   for (const int32_t page : ShownPages(run_)) {
     const auto& draw = run_.pages[static_cast<size_t>(page)].draw;
@@ -105,12 +106,10 @@ void TestRun::PressButton(int32_t page, int32_t slot, Point design) {
 
 void TestRun::PressPageList(ListItem& list, Point design) {
   const int64_t step = int64_t{list.item_height} + list.item_offset;
-  for (int32_t page = 1; page < run_.page_count; ++page) {
-    if (design.y >= list.rect.top + page * step) continue;
-    if (audience_.SeesPage(run_, page)) {
-      list.selected_row = page - 1;
-      SwitchTo(page);
-    }
+  for (size_t row = 0; row < seen_pages_.size(); ++row) {
+    if (design.y >= list.rect.top + static_cast<int64_t>(row + 1) * step) continue;
+    list.selected_row = static_cast<int32_t>(row);
+    SwitchTo(seen_pages_[row]);
     return;
   }
 }

@@ -67,7 +67,7 @@ std::optional<int> RunUserDialog::OnEvent(const InputEvent& event) {
   const bool inside = area_.Contains(event.position);
   if (event.type == EventType::kLeftDown && !inside) return kDialogCancel;
   if (event.type != EventType::kLeftUp || !inside) return std::nullopt;
-  if (picker_.Click(event.position).then == PieceClick::Then::kAnswerOk) return kDialogOk;
+  if (picker_.Choose(event.position)) return kDialogOk;
   return std::nullopt;
 }
 

@@ -11,9 +11,10 @@
 namespace rivo {
 
 // Whom a test run shows the design to. The administrator (user 0) sees it
-// all; another user only what the panel would show them: page switches,
-// page-switch lists and "{InlineSwitchPage}" pass over the pages they may
-// not see, and the panels they may not use are shown locked.
+// all; another user only what the panel would show them: page switches and
+// "{InlineSwitchPage}" pass over the pages they may not see, page-switch
+// lists offer only the pages they may see, and the panels they may not use
+// are shown locked, tool-bar chevrons and all.
 struct RunAudience {
   int32_t user = 0;
 
@@ -22,8 +23,9 @@ struct RunAudience {
 };
 
 // The question before a run of a design with users beside the
-// administrator: one row per user, the administrator's highlighted; a
-// click on a row or Enter answers, Esc or a press elsewhere cancels.
+// administrator: one row per user, the administrator's highlighted; Up and
+// Down move the highlight, a click on a row or Enter answers, Esc or a
+// press elsewhere cancels.
 class RunUserDialog : public ModalDialog {
  public:
   RunUserDialog(DialogTexts texts, const DesignModel& model, Colour selection);

@@ -5,6 +5,24 @@
 #include "model/item_fields.h"
 
 namespace rivo {
+namespace {
+
+// Puts every button of link group `link` but `pushed` back to normal and
+// hides its linked layers. A group spans the pages: the global page's
+// buttons show under every page, and a group may reach from page to page.
+void ReleaseLinkGroup(DesignModel& model, int32_t link, int32_t pushed) {
+  for (int32_t page = 0; page < model.page_count; ++page) {
+    ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t other) {
+      if (kind != ItemKind::kButton || other == pushed) return;
+      ButtonItem& linked = model.buttons[static_cast<size_t>(other)];
+      if (linked.link != link) return;
+      linked.default_state = 0;
+      ShowLinkedLayers(model, page, linked, false);
+    });
+  }
+}
+
+}  // namespace
 
 void LinkLayers(DesignModel& model, int32_t page, int32_t button, int32_t target) {
   if (page < 0 || page >= model.page_count) return;
@@ -67,15 +85,7 @@ void ApplyButtonState(DesignModel& model, int32_t page, int32_t slot) {
   if (page < 0 || page >= model.page_count) return;
   const ButtonItem& button = model.buttons[static_cast<size_t>(slot)];
   const bool pushed = button.default_state == 1;
-  if (pushed && button.link != -1) {
-    ForEachOwnedItem(model, page, [&](ItemKind kind, int32_t other) {
-      if (kind != ItemKind::kButton || other == slot) return;
-      ButtonItem& linked = model.buttons[static_cast<size_t>(other)];
-      if (linked.link != button.link) return;
-      linked.default_state = 0;
-      ShowLinkedLayers(model, page, linked, false);
-    });
-  }
+  if (pushed && button.link != -1) ReleaseLinkGroup(model, button.link, slot);
   if (button.linked_layers.any()) ShowLinkedLayers(model, page, button, pushed);
 }
 

@@ -31,9 +31,9 @@ int32_t StateAfterPress(const ButtonItem& button, Point point, PressRules rules)
 void TryButtonInDesign(DesignModel& model, int32_t page, int32_t slot, Point point);
 
 // Button `slot` of `page` took its state: pushed with a link number, it puts
-// the other buttons of the page with that number back to normal and hides
-// their linked layers; then its own linked layers show while it is pushed
-// and hide while it is normal.
+// the other buttons with that number, on every page, back to normal and
+// hides their linked layers; then its own linked layers show while it is
+// pushed and hide while it is normal.
 void ApplyButtonState(DesignModel& model, int32_t page, int32_t slot);
 
 // Shows or hides the linked layers of `button` on `page`; a sub-item that

@@ -79,6 +79,11 @@ void HeadlessHost::Post(int id) {
   Push(event);
 }
 
+void HeadlessHost::PutBack(const InputEvent& event) {
+  std::lock_guard lock(mutex_);
+  queue_.push_front(event);
+}
+
 void HeadlessHost::Push(const InputEvent& event) {
   std::lock_guard lock(mutex_);
   queue_.push_back(event);

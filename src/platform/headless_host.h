@@ -36,6 +36,7 @@ class HeadlessHost : public Host {
   void StartTimer(int id, int period_ms) override;
   void StopTimer(int id) override;
   void Post(int id) override;
+  void PutBack(const InputEvent& event) override;
   void Minimise() override { minimised_ = true; }
   void SetTextInput(bool enabled) override { text_input_ = enabled; }
   // Where the last mouse event taken from the queue happened, as the real

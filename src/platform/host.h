@@ -107,6 +107,10 @@ class Host {
 
   // Queues a kPosted event with `id`; safe from any thread.
   virtual void Post(int id) = 0;
+  // Puts `event` before every event waiting, so that the next NextEvent or
+  // PollEvent gives it again: a dialog that a click outside it closed hands
+  // that click to the window under it.
+  virtual void PutBack(const InputEvent& event) = 0;
 
   virtual void Minimise() = 0;
 

@@ -15,6 +15,18 @@ Point ScaledHost::ToLogical(Point device) const {
                static_cast<int32_t>(std::floor(device.y / scale_))};
 }
 
+// The device point that ToLogical takes back to `logical`.
+Point ScaledHost::ToDevice(Point logical) const {
+  return Point{static_cast<int32_t>(std::ceil(logical.x * scale_)),
+               static_cast<int32_t>(std::ceil(logical.y * scale_))};
+}
+
+void ScaledHost::PutBack(const InputEvent& event) {
+  InputEvent device = event;
+  device.position = ToDevice(event.position);
+  host_.PutBack(device);
+}
+
 bool ScaledHost::NextEvent(InputEvent& event) {
   if (!host_.NextEvent(event)) return false;
   event.position = ToLogical(event.position);

@@ -22,12 +22,14 @@ class ScaledHost : public Host {
   void StartTimer(int id, int period_ms) override { host_.StartTimer(id, period_ms); }
   void StopTimer(int id) override { host_.StopTimer(id); }
   void Post(int id) override { host_.Post(id); }
+  void PutBack(const InputEvent& event) override;
   void Minimise() override { host_.Minimise(); }
   void SetTextInput(bool enabled) override { host_.SetTextInput(enabled); }
   std::optional<Point> PointerPosition() const override;
 
  private:
   Point ToLogical(Point device) const;
+  Point ToDevice(Point logical) const;
 
   Host& host_;
   double scale_;

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <deque>
 #include <map>
 
 #include "platform/surface.h"
@@ -150,6 +151,8 @@ struct SdlHost::State {
   bool text_input = false;
   // SDL_QUIT seen while the window was settling; NextEvent reports it first.
   bool close_pending = false;
+  // Events a dialog handed back; they come before SDL's.
+  std::deque<InputEvent> put_back;
 
   // Turns one SDL event into an InputEvent; false for events the program
   // does not see.
@@ -328,6 +331,7 @@ bool SdlHost::NextEvent(InputEvent& event) {
     event.type = EventType::kClose;
     return true;
   }
+  if (TakePutBack(event)) return true;
   for (;;) {
     SDL_Event sdl;
     if (!SDL_WaitEventTimeout(&sdl, kPumpIntervalMs)) continue;
@@ -335,8 +339,20 @@ bool SdlHost::NextEvent(InputEvent& event) {
   }
 }
 
+void SdlHost::PutBack(const InputEvent& event) {
+  state_->put_back.push_front(event);
+}
+
+bool SdlHost::TakePutBack(InputEvent& event) {
+  if (state_->put_back.empty()) return false;
+  event = std::move(state_->put_back.front());
+  state_->put_back.pop_front();
+  return true;
+}
+
 bool SdlHost::PollEvent(InputEvent& event) {
   if (state_->close_pending) return NextEvent(event);
+  if (TakePutBack(event)) return true;
   SDL_Event sdl;
   while (SDL_PollEvent(&sdl)) {
     if (state_->Translate(sdl, event)) return true;

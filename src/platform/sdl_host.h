@@ -29,12 +29,14 @@ class SdlHost : public Host {
   void StartTimer(int id, int period_ms) override;
   void StopTimer(int id) override;
   void Post(int id) override;
+  void PutBack(const InputEvent& event) override;
   void Minimise() override;
   void SetTextInput(bool enabled) override;
   std::optional<Point> PointerPosition() const override;
 
  private:
   SdlHost();
+  bool TakePutBack(InputEvent& event);
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -77,9 +77,9 @@ void ColourPicker::Paint(Painter& painter, const FontSpec& /*font*/) const {
   if (picked_) painter.FillRect(Swatch(), *picked_);
 }
 
-PieceClick ColourPicker::Click(Point at) {
+std::optional<std::string> ColourPicker::Click(Point at) {
   picked_ = ColourAt(at.x - area_.left, at.y - area_.top);
-  return PieceClick{PieceClick::Then::kStay, FormatColour(*picked_)};
+  return FormatColour(*picked_);
 }
 
 }  // namespace rivo

@@ -22,7 +22,7 @@ class ColourPicker : public EditPiece {
   Size SizeWithin(int /*usable_height*/) const override { return kSize; }
   void Place(const Rect& area) override { area_ = area; }
   void Paint(Painter& painter, const FontSpec& font) const override;
-  PieceClick Click(Point at) override;
+  std::optional<std::string> Click(Point at) override;
   bool KeepsField() const override { return true; }
 
   // The colour taken by the last click, if any.

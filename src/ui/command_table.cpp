@@ -146,9 +146,9 @@ void CommandTable::Paint(Painter& painter, const FontSpec& font) const {
   if (Editing()) editor_.Paint(painter, EditorRect(), font, theme::kAccent, field_background_);
 }
 
-PieceClick CommandTable::Click(Point at) {
+std::optional<std::string> CommandTable::Click(Point at) {
   const std::optional<int> row = rows_.Click(at);
-  if (!row) return PieceClick{};
+  if (!row) return std::nullopt;
   CmdSpec& command = edited_[static_cast<size_t>(*row)];
   if (CheckBox(*row, Flag::kTcp).Contains(at)) {
     command.tcp = !command.tcp;
@@ -160,7 +160,7 @@ PieceClick CommandTable::Click(Point at) {
       if (!editing_it && Cell(*row, column).Contains(at)) Select(*row, column);
     }
   }
-  return PieceClick{};
+  return std::nullopt;
 }
 
 bool CommandTable::OnKey(const InputEvent& event) {

@@ -1,11 +1,13 @@
 #include "ui/edit_dialog.h"
 
 #include <algorithm>
+#include <iterator>
 
 #include "model/translation.h"
 #include "platform/code_page.h"
 #include "ui/colour_picker.h"
 #include "ui/command_table.h"
+#include "ui/dialog_button.h"
 #include "ui/list_picker.h"
 #include "ui/picker_lists.h"
 #include "ui/theme.h"
@@ -17,6 +19,7 @@ constexpr int kFieldHeight = 20;
 constexpr int kRightPanelGap = 385;  // from the window's right edge to a piece's
 constexpr int kTopMargin = 30;
 constexpr int kBottomMargin = 20;
+constexpr int kButtonStrip = 40;  // under a list picker: OK and Cancel
 
 // Beside the right panel, centred on the edited row, kept inside the window.
 Rect BesideRightPanel(Size client, const Rect& row, Size size) {
@@ -64,12 +67,28 @@ void CEditDlg::Place(Size client) {
   field_.masked = password_mode;
   field_.SetText(texts_.code_page.ToUtf8(text));
   piece_ = MakePiece();
-  area_ = Rect{};
+  area_ = buttons_ = Rect{};
   if (!piece_) return;
+  const int strip = piece_->WantsButtons() ? kButtonStrip : 0;
   // A list taller than the window scrolls.
-  const int usable = std::max(2 * PickerRows::kRowHeight, client.height - 50);
-  area_ = BesideRightPanel(client, placement, piece_->SizeWithin(usable));
+  const int usable = std::max(2 * PickerRows::kRowHeight, client.height - 50 - strip);
+  const Size size = piece_->SizeWithin(usable);
+  const Rect whole = BesideRightPanel(client, placement, Size{size.width, size.height + strip});
+  area_ = Rect{whole.left, whole.top, whole.right, whole.bottom - strip};
+  if (strip > 0) buttons_ = Rect{whole.left, area_.bottom, whole.right, whole.bottom};
   piece_->Place(area_);
+}
+
+Rect CEditDlg::OkButton() const {
+  if (buttons_.Empty()) return Rect{};
+  const int centre = (buttons_.left + buttons_.right) / 2;
+  return Rect{centre - 90, buttons_.top + 6, centre - 10, buttons_.bottom - 6};
+}
+
+Rect CEditDlg::CancelButton() const {
+  if (buttons_.Empty()) return Rect{};
+  const int centre = (buttons_.left + buttons_.right) / 2;
+  return Rect{centre + 10, buttons_.top + 6, centre + 90, buttons_.bottom - 6};
 }
 
 Rect CEditDlg::FieldRect() const {
@@ -98,18 +117,28 @@ Rect CEditDlg::TableCheckBox(int row, bool hex) const {
   return commands->CheckBox(row, hex ? CommandTable::Flag::kHex : CommandTable::Flag::kTcp);
 }
 
-bool CEditDlg::Refuses(const std::string& utf8) {
+std::string CEditDlg::Refused(const std::string& utf8) {
   std::string found;
   for (char c : refused_characters) {
     if (utf8.find(c) != std::string::npos && found.find(c) == std::string::npos) found += c;
   }
   refusal_ = found.empty() ? "" : texts_.code_page.ToUtf8(
                                       texts_.translation.Format("Not allowed here: %s", {found}));
-  return !found.empty();
+  return found;
+}
+
+// The separators are plain ASCII, which is never part of a longer UTF-8
+// character, so dropping their bytes leaves whole characters.
+std::string CEditDlg::WithoutRefused(const std::string& utf8) {
+  const std::string found = Refused(utf8);
+  std::string kept;
+  std::copy_if(utf8.begin(), utf8.end(), std::back_inserter(kept),
+               [&](char c) { return found.find(c) == std::string::npos; });
+  return kept;
 }
 
 std::optional<int> CEditDlg::Finish() {
-  if (FieldShown() && Refuses(field_.text())) return std::nullopt;
+  if (FieldShown() && !Refused(field_.text()).empty()) return std::nullopt;
   if (FieldShown()) text = texts_.code_page.FromUtf8(field_.text());
   if (piece_) piece_->Commit(text);
   return kDialogOk;
@@ -118,6 +147,7 @@ std::optional<int> CEditDlg::Finish() {
 void CEditDlg::Paint(Painter& painter) {
   const FontSpec font{texts_.Face(), 15, 0, false};
   if (piece_) piece_->Paint(painter, font);
+  PaintButtons(painter, font);
   if (FieldShown()) field_.Paint(painter, FieldRect(), font, theme::kAccent, field_background_);
   if (!refusal_.empty()) {
     const Rect field = FieldRect();
@@ -130,22 +160,49 @@ void CEditDlg::Paint(Painter& painter) {
   }
 }
 
+void CEditDlg::PaintButtons(Painter& painter, const FontSpec& font) const {
+  if (buttons_.Empty()) return;
+  painter.FillRect(buttons_, theme::kDialogBackground);
+  painter.FrameRect(buttons_, theme::kAccent);
+  PaintDialogButton(painter, OkButton(), texts_.Tr("OK"), theme::kAccent, font);
+  PaintDialogButton(painter, CancelButton(), texts_.Tr("Cancel"), theme::kSecondary, font);
+}
+
 std::optional<int> CEditDlg::OnEvent(const InputEvent& event) {
   if (event.type == EventType::kKeyDown && event.key == Key::kEnter) return Finish();
   if (event.type == EventType::kKeyDown && event.key == Key::kEscape) return kDialogCancel;
-  if (event.type == EventType::kText && Refuses(event.text)) return std::nullopt;
-  if (event.type == EventType::kText || event.type == EventType::kKeyDown) {
-    const bool taken = piece_ && piece_->OnKey(event);
-    if (!taken && FieldShown()) field_.OnEvent(event);
+  InputEvent typed = event;
+  if (event.type == EventType::kText) typed.text = WithoutRefused(event.text);
+  if (event.type == EventType::kKeyDown || !typed.text.empty()) {
+    const bool taken = piece_ && piece_->OnKey(typed);
+    if (!taken && FieldShown()) field_.OnEvent(typed);
     return std::nullopt;
   }
-  if (event.type != EventType::kLeftUp) return std::nullopt;
-  const Point at = event.position;
+  if (event.type == EventType::kLeftDown) return OnPress(event.position);
+  if (event.type == EventType::kLeftUp) return OnRelease(event.position);
+  return std::nullopt;
+}
+
+std::optional<int> CEditDlg::OnPress(Point at) {
+  const bool inside =
+      (FieldShown() && FieldRect().Contains(at)) || area_.Contains(at) || buttons_.Contains(at);
+  if (inside || press_elsewhere != PressElsewhere::kCommitsAndActs) return std::nullopt;
+  const std::optional<int> answer = Finish();
+  if (answer) HandBack();
+  return answer;
+}
+
+std::optional<int> CEditDlg::OnRelease(Point at) {
   if (FieldShown() && FieldRect().Contains(at)) return std::nullopt;
-  if (!piece_ || !area_.Contains(at)) return kDialogCancel;
-  const PieceClick click = piece_->Click(at);
-  if (click.field_text) field_.SetText(*click.field_text);
-  if (click.then == PieceClick::Then::kAnswerOk) return Finish();
+  if (OkButton().Contains(at)) return Finish();
+  if (CancelButton().Contains(at)) return kDialogCancel;
+  if (buttons_.Contains(at)) return std::nullopt;
+  if (!area_.Contains(at)) {
+    // Where a press outside commits, its release has no more to do.
+    if (press_elsewhere == PressElsewhere::kCommitsAndActs) return std::nullopt;
+    return kDialogCancel;
+  }
+  if (std::optional<std::string> text = piece_->Click(at)) field_.SetText(*text);
   return std::nullopt;
 }
 

@@ -14,11 +14,20 @@ namespace rivo {
 // The text entry dialog: every in-place edit of a name, number, text,
 // password or colour, and the pickers and the command table of the property
 // rows. The field lies over the row being edited; the chosen piece (colour
-// picker, list picker or command table) stands beside the right panel.
-// Enter answers OK, Escape or a click elsewhere Cancel.
+// picker, list picker or command table) stands beside the right panel, a
+// list picker with OK and Cancel under it. Enter answers OK, Escape Cancel;
+// a click elsewhere Cancel, or, where the field asks for it, OK with the
+// click handed on to the window.
 class CEditDlg : public ModalDialog {
  public:
   enum class Picker { kNone, kColour, kPage, kGroup, kPanel, kPanelMatrix, kTable };
+  // What a press outside the field and the piece does.
+  enum class PressElsewhere {
+    kCancels,
+    // Takes the text as OK does, and the press then acts on the window as
+    // if the field had not been open (a name edited in place in a list).
+    kCommitsAndActs,
+  };
 
   CEditDlg(DialogTexts texts, const DesignModel& model, Colour selection, Colour field_background);
 
@@ -30,10 +39,11 @@ class CEditDlg : public ModalDialog {
   bool password_mode = false;
   Picker picker = Picker::kNone;
   // Characters the text may not hold: the separators of the field of a file
-  // or command it is stored in, which would break that field. Typing one
-  // shows a short message naming them, and OK is refused while the text
-  // holds one.
+  // or command it is stored in, which would break that field. Typed or
+  // pasted text loses them and keeps the rest, with a short message naming
+  // them; OK is refused while the text still holds one (a file brought it).
   std::string refused_characters;
+  PressElsewhere press_elsewhere = PressElsewhere::kCancels;
   // The panel the panel picker leaves out (the one being edited), or -1.
   int32_t excluded_panel = -1;
   // Table mode: the commands edited, one row each, and the cell edited on
@@ -48,6 +58,8 @@ class CEditDlg : public ModalDialog {
   Rect PickerRow(int row) const;              // row 0 is the first row under any header
   Rect TableCell(int row, int column) const;  // columns 0 IP, 1 port, 2 interval, 3 data
   Rect TableCheckBox(int row, bool hex) const;
+  Rect OkButton() const;  // under a list picker; empty elsewhere
+  Rect CancelButton() const;
 
  protected:
   void Place(Size client) override;
@@ -59,8 +71,14 @@ class CEditDlg : public ModalDialog {
   std::unique_ptr<EditPiece> MakePiece() const;
   bool FieldShown() const { return !piece_ || piece_->KeepsField(); }
   std::optional<int> Finish();
-  // Whether `utf8` holds a refused character; if so the message says which.
-  bool Refuses(const std::string& utf8);
+  std::optional<int> OnPress(Point at);
+  std::optional<int> OnRelease(Point at);
+  // The refused characters `utf8` holds, each once; the message says which
+  // (and goes when there are none).
+  std::string Refused(const std::string& utf8);
+  // Typed or pasted text without its refused characters.
+  std::string WithoutRefused(const std::string& utf8);
+  void PaintButtons(Painter& painter, const FontSpec& font) const;
 
   DialogTexts texts_;
   const DesignModel& model_;
@@ -69,6 +87,7 @@ class CEditDlg : public ModalDialog {
   LineEdit field_;
   std::unique_ptr<EditPiece> piece_;
   Rect area_;
+  Rect buttons_;         // the strip under a list picker, or empty
   std::string refusal_;  // UTF-8, shown under the field while not empty
 };
 

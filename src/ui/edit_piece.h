@@ -8,14 +8,6 @@
 
 namespace rivo {
 
-// What a click on a piece asks of the text entry dialog around it.
-struct PieceClick {
-  enum class Then { kStay, kAnswerOk };
-  Then then = Then::kStay;
-  // New text for the dialog's field, UTF-8.
-  std::optional<std::string> field_text;
-};
-
 // One piece of the text entry dialog that stands beside the right panel: the
 // colour picker, a list picker or the command table. The dialog decides
 // where the piece goes, routes the events to it and asks it for its result.
@@ -27,13 +19,18 @@ class EditPiece {
   virtual Size SizeWithin(int usable_height) const = 0;
   virtual void Place(const Rect& area) = 0;
   virtual void Paint(Painter& painter, const FontSpec& font) const = 0;
-  // A left-button release inside the piece's area.
-  virtual PieceClick Click(Point at) = 0;
+  // A left-button release inside the piece's area; new text for the
+  // dialog's field (UTF-8) when the click gives one. A click only chooses:
+  // OK or Enter takes the choice, Esc or Cancel leaves the value as it was.
+  virtual std::optional<std::string> Click(Point at) = 0;
   // A key or typed text; false when the piece leaves it to the dialog.
   virtual bool OnKey(const InputEvent& /*event*/) { return false; }
   // Whether the dialog's own field over the edited row stays in view and
   // gives the result.
   virtual bool KeepsField() const { return false; }
+  // Whether the dialog puts its OK and Cancel buttons under the piece: a
+  // list has no field to type Enter in, and a mouse alone must confirm it.
+  virtual bool WantsButtons() const { return false; }
   // On OK: writes what the piece edited, and sets `text` (bytes of the code
   // page) where the piece answers for it.
   virtual void Commit(std::string& /*text*/) {}

@@ -8,7 +8,8 @@
 namespace rivo {
 
 // A one-line text field: UTF-8 text with a caret, limited in characters,
-// optionally digits only or masked.
+// optionally digits only or masked. Ctrl+A selects the whole text, which
+// what is typed next replaces and Backspace or Delete clears.
 class LineEdit {
  public:
   size_t max_characters = 1000;
@@ -18,6 +19,7 @@ class LineEdit {
   void SetText(const std::string& utf8);
   const std::string& text() const { return text_; }
   size_t caret() const { return caret_; }
+  bool all_selected() const { return all_selected_; }
 
   // Handles typed text and editing keys; true when the event was taken.
   bool OnEvent(const InputEvent& event);
@@ -29,8 +31,15 @@ class LineEdit {
  private:
   std::string Shown() const;
   size_t Characters() const;
+  void Type(const std::string& utf8);
+  bool OnKey(const InputEvent& event);
+  // A key while the whole text is selected; false when the key does not
+  // act on the selection.
+  bool OnKeyWithAllSelected(const InputEvent& event);
+
   std::string text_;
   size_t caret_ = 0;  // byte offset, on a character boundary
+  bool all_selected_ = false;
 };
 
 }  // namespace rivo

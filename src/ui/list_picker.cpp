@@ -52,11 +52,27 @@ void ListPicker::Paint(Painter& painter, const FontSpec& font) const {
   });
 }
 
-PieceClick ListPicker::Click(Point at) {
+bool ListPicker::Choose(Point at) {
   const std::optional<int> row = rows_.Click(at);
-  if (!row) return PieceClick{};
-  chosen_ = *row;
-  return PieceClick{PieceClick::Then::kAnswerOk, std::nullopt};
+  if (row) chosen_ = *row;
+  return row.has_value();
+}
+
+std::optional<std::string> ListPicker::Click(Point at) {
+  Choose(at);
+  return std::nullopt;
+}
+
+bool ListPicker::OnKey(const InputEvent& event) {
+  if (event.type != EventType::kKeyDown) return false;
+  if (event.key != Key::kUp && event.key != Key::kDown) return false;
+  const int last = static_cast<int>(list_.entries.size()) - 1;
+  if (last < 0) return true;
+  // With nothing highlighted either key starts at the first row.
+  const int step = chosen_ < 0 ? 0 : event.key == Key::kDown ? 1 : -1;
+  chosen_ = std::clamp(std::max(chosen_, 0) + step, 0, last);
+  rows_.Show(chosen_);
+  return true;
 }
 
 void ListPicker::Commit(std::string& text) {

@@ -24,9 +24,11 @@ struct PickerList {
   std::vector<PickerEntry> entries;
 };
 
-// A list picker (pages, signal groups, panels, panels and matrices): a
-// number and a name on each row. A click on a row chooses it and answers at
-// once; the row whose value the edited text holds on entry is highlighted.
+// A list picker (pages, signal groups, panels, panels and matrices; the
+// users before a test run): a number and a name on each row. The row whose
+// value the edited text holds on entry is highlighted; a click on a row, Up
+// and Down move the highlight (the list scrolls to keep it shown), and only
+// the dialog's OK or Enter takes it.
 class ListPicker : public EditPiece {
  public:
   ListPicker(PickerList list, Colour selection, const std::string& current);
@@ -34,9 +36,14 @@ class ListPicker : public EditPiece {
   Size SizeWithin(int usable_height) const override;
   void Place(const Rect& area) override { rows_.Place(area); }
   void Paint(Painter& painter, const FontSpec& font) const override;
-  PieceClick Click(Point at) override;
-  bool OnKey(const InputEvent& event) override { return rows_.OnKey(event); }
+  std::optional<std::string> Click(Point at) override;
+  bool OnKey(const InputEvent& event) override;
+  bool WantsButtons() const override { return true; }
   void Commit(std::string& text) override;
+
+  // Highlights the row under a click (the strip at the bottom of a long
+  // list pages instead); true when a row was hit.
+  bool Choose(Point at);
 
   Rect Row(int row) const { return rows_.Row(row); }
   // The chosen row, or -1.

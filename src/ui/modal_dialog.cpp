@@ -26,6 +26,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
     repaint.Presented(false);
   };
   host.SetTextInput(WantsTextInput());
+  hand_back_ = false;
   present();
   InputEvent event;
   int result = kDialogCancel;
@@ -48,6 +49,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
     }
     if (auto answer = OnEvent(event)) {
       result = *answer;
+      if (hand_back_) host.PutBack(event);
       break;
     }
     repaint.Saw(event);

@@ -38,9 +38,15 @@ class ModalDialog {
   // Called once before the first paint with the client size.
   virtual void Place(Size /*client*/) {}
   virtual bool WantsTextInput() const { return false; }
+  // Called by OnEvent as it answers: the event that ended the dialog goes
+  // back to the window under it, which then acts on it as on any other.
+  void HandBack() { hand_back_ = true; }
 
   // Kept from one frame of the dialog to the next, and for its measuring.
   PaintCaches paint_caches_;
+
+ private:
+  bool hand_back_ = false;
 };
 
 // The texts of the dialogs: translated, as UTF-8 for the painter.

@@ -51,6 +51,14 @@ bool PickerRows::OnKey(const InputEvent& event) {
   return true;
 }
 
+void PickerRows::Show(int row) {
+  if (row < first_) {
+    first_ = row;
+  } else if (row >= first_ + VisibleRows()) {
+    first_ = row - VisibleRows() + 1;
+  }
+}
+
 void PickerRows::Paint(Painter& painter, const FontSpec& font,
                        const std::vector<HeaderCaption>& captions,
                        const std::function<void(int row, const Rect& line)>& paint_row) const {

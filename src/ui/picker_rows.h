@@ -18,8 +18,8 @@ struct HeaderCaption {
 
 // The rows of a list picker or of the command table: 22-pixel rows under an
 // optional header row. When they do not all fit, the last row becomes a
-// strip whose left half pages up and right half pages down; Up and Down
-// page too.
+// strip whose left half pages up and right half pages down; in the command
+// table Up and Down page too.
 class PickerRows {
  public:
   static constexpr int kRowHeight = 22;
@@ -39,6 +39,8 @@ class PickerRows {
   std::optional<int> Click(Point at);
   // Up and Down page; true when the key was one of them.
   bool OnKey(const InputEvent& event);
+  // Scrolls as little as it takes to bring `row` into view.
+  void Show(int row);
 
   // Paints the background, the header with its captions, every row in view
   // through `paint_row` (clipped to the area) and the strip.

@@ -361,6 +361,14 @@ TEST_F(EditingReplay, CopyAndPasteThroughTheSelection) {
   EXPECT_EQ(model.texts[static_cast<size_t>(page.draw[4].slot)].rect, (Rect{100, 500, 200, 530}));
 }
 
+TEST_F(EditingReplay, CopyMakesTheDataFolderWhereNoneIsYet) {
+  const std::string design = Design(TwoRectanglesAndAGroup);
+  std::filesystem::remove_all(home.File("data"));
+  DesignModel& model = Run("click " + At(150, 515) + "\nkey ctrl+c\nkey ctrl+v", design);
+  EXPECT_EQ(model.pages[0].draw.size(), 6u) << "the group was copied and pasted";
+  EXPECT_TRUE(std::filesystem::exists(home.File("data/ctrl+V.itm")));
+}
+
 TEST_F(EditingReplay, CtrlDraggingOntoTheSelectedItemLinksIt) {
   const std::string design = Design([](DesignModel& model) {
     TwoRectanglesAndAGroup(model);

@@ -14,12 +14,10 @@
 #include "platform/picture.h"
 #include "replay_fixture.h"
 #include "support/model_builder.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
-
-// The page list of the 1920 x 1080 window: 300 pixels wide from (5, 115).
-const Rect kList{5, 115, 305, 1075};
 
 class PageListReplay : public Replay {
  protected:
@@ -42,7 +40,6 @@ class PageListReplay : public Replay {
     model.users[1].pages.set(2);
   }
 
-  static std::string OpenPageList() { return "click " + At(LeftTabRect(kList, false, LeftTab::kPageList)) + "\n"; }
   // A click on the `k`-th thumbnail shown.
   static std::string Thumbnail(int k) {
     return "click " + At(PageListLayout(kList, 1920, 1080).Thumbnail(k)) + "\n";
@@ -126,6 +123,48 @@ TEST_F(PageListReplay, MoveCopyRenameAndDeleteThroughTheBar) {
   EXPECT_EQ(end.switches, (std::vector<std::string>{"Gamma", "Gamma", ""}))
       << "Gamma's switch to the deleted Alpha ends at 0";
   EXPECT_EQ(end.guest, std::vector<std::string>{"Beta"});
+}
+
+// Where a page's name is edited: the name zone of the `k`-th thumbnail.
+Rect NameZone(int k) {
+  return PageListLayout(kList, 1920, 1080).NameZone(k);
+}
+
+TEST_F(PageListReplay, APastedNameLosesTheSeparatorsAndSaysSo) {
+  const std::string design = Design(FourPages);
+  // One text event of several characters, as a paste or an input method
+  // brings it: the separators go, the rest stays, and the message shows
+  // under the field.
+  std::string script = OpenPageList() + Thumbnail(1);
+  script += "dclick " + At(NameZone(1)) + "\ntype ,B;e,ta\ntick\nshot " + File("pasted.png") +
+            "\nkey Enter\n";
+  script += "tick\nshot " + File("after.png") + "\n";
+  ASSERT_EQ(Run(script + "save " + File("end.txt") + "\n", design), 0) << err.str();
+  EXPECT_EQ(PagesOf("end.txt").names,
+            (std::vector<std::string>{"Global Page", "AlphaBeta", "Beta", "Gamma"}));
+  const Rect zone = NameZone(1);
+  const Rect message{zone.left, zone.top + 20, zone.left + 250, zone.top + 45};
+  EXPECT_GT(PixelsNear(File("pasted.png"), message, theme::kFailureText), 10)
+      << "\"Not allowed here\" shows";
+  EXPECT_EQ(PixelsNear(File("after.png"), message, theme::kFailureText), 0);
+}
+
+TEST_F(PageListReplay, AClickElsewhereKeepsTheNameTypedAndActs) {
+  const std::string design = Design(FourPages);
+  // Ctrl+A selects the old name, which the typing replaces; the press on
+  // Beta's thumbnail keeps the name and shows Beta, which "Move Up" moves.
+  std::string script = OpenPageList() + Thumbnail(1);
+  script += "dclick " + At(NameZone(1)) + "\nkey ctrl+a\ntype First\n" + Thumbnail(2);
+  script += Operation(PageOperation::kMoveUp) + "save " + File("moved.txt") + "\n";
+  script += "key ctrl+z\nsave " + File("renamed.txt") + "\nkey ctrl+z\n";
+  ASSERT_EQ(Run(script + "save " + File("end.txt") + "\n", design), 0) << err.str();
+  EXPECT_EQ(PagesOf("moved.txt").names,
+            (std::vector<std::string>{"Global Page", "Beta", "First", "Gamma"}));
+  EXPECT_EQ(PagesOf("renamed.txt").names,
+            (std::vector<std::string>{"Global Page", "First", "Beta", "Gamma"}));
+  EXPECT_EQ(PagesOf("end.txt").names,
+            (std::vector<std::string>{"Global Page", "Alpha", "Beta", "Gamma"}))
+      << "the rename is a step of its own";
 }
 
 TEST_F(PageListReplay, EachPageOperationIsOneUndoStep) {

@@ -25,6 +25,7 @@
 #include "replay_fixture.h"
 #include "support/model_builder.h"
 #include "support/test_pictures.h"
+#include "ui/edit_dialog.h"
 
 namespace rivo {
 namespace {
@@ -83,6 +84,12 @@ class PropertyPanelReplay : public Replay {
       placed.rect = *FieldsOf(model, kind, placed.slot).rect;
     });
     return placed;
+  }
+  // Pages "Lobby" and "Hall" besides the global page.
+  static void LobbyAndHall(DesignModel& model) {
+    model.page_count = 3;
+    model.pages[1].name = "Lobby";
+    model.pages[2].name = "Hall";
   }
   // Two clicks near the top-left corner of `r`: the first selects the
   // group of a composite, the second the item inside it.
@@ -173,6 +180,62 @@ TEST_F(PropertyPanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
   EXPECT_NE(button.states[0].fill.colour, Rgb(255, 0, 0)) << "the other state is left";
 }
 
+// A Button's row 6, "Page Button", picks a page from a list: a click on a
+// row only chooses it, OK or Enter takes it, Esc or Cancel leaves the page
+// as it was. Row 7, "Group Button", is typed over after Ctrl+A.
+TEST_F(PropertyPanelReplay, APickedPageIsTakenOnlyByOkOrEnter) {
+  int32_t slot = -1;
+  DesignModel pages;
+  const std::string design = Design([&](DesignModel& model) {
+    LobbyAndHall(model);
+    slot = testing::AddItem(model, 0, ItemKind::kButton);
+    model.buttons[static_cast<size_t>(slot)].rect = Rect{400, 300, 600, 400};
+    model.buttons[static_cast<size_t>(slot)].link = 3;
+    pages = model;
+  });
+  // Where the page picker of row 6 puts things.
+  static TranslationTable translation;
+  static CodePage code_page("CP936");
+  CEditDlg measured(DialogTexts{translation, code_page}, pages, 0, 0);
+  measured.picker = CEditDlg::Picker::kPage;
+  measured.placement = Rect{kPanelLeft, kPanelTop + 22 * 6, 1915, kPanelTop + 22 * 7};
+  HeadlessHost none(Size{1920, 1080});
+  measured.DoModal(none, Surface(1920, 1080));
+  const std::string ok = "click " + At(measured.OkButton()) + "\n";
+  const std::string cancel = "click " + At(measured.CancelButton()) + "\n";
+  struct Case {
+    const char* what;
+    int row;
+    std::string ending;
+    int32_t page_switch;
+  };
+  const Case cases[] = {{"Esc", 1, "key Esc\n", 0},
+                        {"Cancel", 1, cancel, 0},
+                        {"a click elsewhere", 1, Click(1000, 900), 0},
+                        {"Enter", 1, "key Enter\n", 2},
+                        {"OK", 0, ok, 1}};
+  std::string script = kSettingTab + Click(500, 350);
+  for (const Case& c : cases) {
+    script += Row(6) + "click " + At(measured.PickerRow(c.row)) + "\n";
+    if (&c == &cases[0]) script += "tick\nshot " + File("chosen.png") + "\n";
+    script += c.ending + "save " + File(std::string(c.what) + ".txt") + "\n";
+  }
+  script += Row(7) + "key ctrl+a\ntype 5\nkey Enter\n";
+  const DesignModel& model = RunAndLoad(script, design);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto saved = Saved(std::string(c.what) + ".txt");
+    EXPECT_EQ(saved->model->buttons[static_cast<size_t>(slot)].page_switch, c.page_switch);
+  }
+  const Rect hall = measured.PickerRow(1);
+  EXPECT_GT(PixelsNear(File("chosen.png"),
+                       Rect{hall.right - 20, hall.top + 2, hall.right - 2, hall.bottom - 2},
+                       Rgb(96, 192, 255)),
+            0)
+      << "the row clicked is highlighted";
+  EXPECT_EQ(model.buttons[static_cast<size_t>(slot)].link, 5) << "not 35: Ctrl+A selected 3";
+}
+
 // Slider rows: 6 Horizontal, 9 Show Text, 10 Min Value, 12 Divide, 13
 // Channel, 22 Transparency.
 TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds) {
@@ -229,9 +292,7 @@ TEST_F(PropertyPanelReplay, ASignalsWindowsOffsetsAndLabel) {
 TEST_F(PropertyPanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
   int32_t slot = -1;
   const std::string design = Design([&](DesignModel& model) {
-    model.page_count = 3;
-    model.pages[1].name = "Lobby";
-    model.pages[2].name = "Hall";
+    LobbyAndHall(model);
     slot = testing::AddItem(model, 0, ItemKind::kList);
     model.lists[static_cast<size_t>(slot)].rect = Rect{300, 300, 450, 700};
   });
@@ -286,8 +347,8 @@ TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
   const int32_t x = (r.left + r.right) / 2;
   const int32_t y = (r.top + r.bottom) / 2;
   // The panel picker of "Clone Panel" stands beside the right panel,
-  // centred on the row: a header and the other panel's row.
-  const std::string pick_other = Row(6) + "click 1385 184\n";
+  // centred on the row: a header and the other panel's row; Enter takes it.
+  const std::string pick_other = Row(6) + "click 1385 164\nkey Enter\n";
   const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row(7) + Row(10) +
                              Edit(15, "5") + Row(24) + pick_other;
   const DesignModel& model = RunAndLoad(script, design);

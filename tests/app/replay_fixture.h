@@ -11,6 +11,7 @@
 
 #include "app/replay.h"
 #include "app/workspace.h"
+#include "editor/page_list_parts.h"
 #include "model/translation.h"
 #include "platform/code_page.h"
 #include "platform/headless_host.h"
@@ -37,6 +38,27 @@ inline QuestionButtons QuestionButtonsOf(const std::string& message) {
   question.DoModal(none, Surface(1920, 1080));
   return QuestionButtons{question.OkButton(), question.CancelButton()};
 }
+
+// How many pixels of `region` of the picture in file `shot` are near
+// `colour` (fonts smooth the edges of a text, so its colour is only near).
+inline int PixelsNear(const std::string& shot, const Rect& region, Colour colour) {
+  const auto frame = Picture::Load(shot);
+  auto channel = [](uint32_t value) { return static_cast<int>(value & 0xFF); };
+  int count = 0;
+  for (int y = region.top; frame && y < region.bottom; ++y) {
+    for (int x = region.left; x < region.right; ++x) {
+      const uint32_t pixel = frame->PixelAt(x, y);  // 0xAARRGGBB
+      const int red = channel(pixel >> 16) - channel(RedOf(colour));
+      const int green = channel(pixel >> 8) - channel(GreenOf(colour));
+      const int blue = channel(pixel) - channel(BlueOf(colour));
+      if (red * red + green * green + blue * blue < 40 * 40) ++count;
+    }
+  }
+  return count;
+}
+
+// The page list of the 1920 x 1080 window: 300 pixels wide from (5, 115).
+inline const Rect kList{5, 115, 305, 1075};
 
 // A program folder in English with its data folder, and a design to start
 // with.
@@ -116,6 +138,16 @@ class Replay : public ::testing::Test {
   }
   static std::string At(const Rect& r) {
     return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
+  }
+  // A click on the tab that opens the page list (`open`: that closes it).
+  static std::string OpenPageList(bool open = false) {
+    return "click " + At(LeftTabRect(kList, open, LeftTab::kPageList)) + "\n";
+  }
+  // Shows `page` (of the first screenful) on the canvas through the page
+  // list, which is closed again.
+  static std::string ShowPage(int page) {
+    return OpenPageList() + "click " + At(PageListLayout(kList, 1920, 1080).Thumbnail(page)) +
+           "\n" + OpenPageList(true);
   }
 
   testing::TempDir home;

@@ -355,6 +355,7 @@ TEST_F(Running, ToolBarsStartClosedAndOpenAndCloseByTheirChevrons) {
 
 TEST_F(Running, AUserSeesOnlyTheirPagesAndUsesOnlyTheirPanels) {
   design.page_count = 4;
+  design.pages[3].name = "Gamma";
   design.users[1].pages.set(1);
   design.users[1].pages.set(3);
   design.buttons[static_cast<size_t>(click)].page_switch = 2;
@@ -370,10 +371,16 @@ TEST_F(Running, AUserSeesOnlyTheirPagesAndUsesOnlyTheirPanels) {
   Click(*run, {650, 50});
   EXPECT_EQ(run->page(), 3) << "{InlineSwitchPage;1} passes over page 2";
   auto list_run = Run(1);
-  Click(*list_run, {100, 554});
-  EXPECT_EQ(list_run->page(), 1) << "nor does the list's row of page 2 lead there";
   Click(*list_run, {(owner.left + owner.right) / 2, owner.bottom + 8});
   EXPECT_TRUE(Hidden(*list_run, 1, tool_bar)) << "a panel without rights stays locked";
+  Click(*list_run, {100, 554});
+  EXPECT_EQ(list_run->page(), 3) << "the list's second row is page 3's: page 2 has none";
+  const auto& rows = list_run->design().lists[static_cast<size_t>(list)].rows;
+  ASSERT_EQ(rows.size(), 2u);
+  EXPECT_EQ(rows[1].text, "Gamma");
+  EXPECT_EQ(list_run->design().lists[static_cast<size_t>(list)].selected_row, 1);
+  list_run->KeepListRows(design);
+  EXPECT_EQ(design.lists[static_cast<size_t>(list)].selected_row, 2) << "page 3's row there";
 
   design.users[1].panel_rights[static_cast<size_t>(panel)] = kPanelAccess;
   auto on_panel = Run(1);

@@ -48,6 +48,23 @@ TEST_F(Links, AnItemOfAGroupLinksTheWholeGroup) {
   EXPECT_FALSE(a.linked_layers[0]) << "never the button itself";
 }
 
+TEST_F(Links, ALinkGroupSpansThePages) {
+  model.page_count = 2;
+  const int32_t other = AddItem(model, 1, ItemKind::kButton);
+  ButtonItem& b = model.buttons[static_cast<size_t>(other)];
+  b.mode = kButtonToggle;
+  b.link = 7;
+  b.rect = Rect{0, 0, 100, 100};
+  ButtonItem& a = model.buttons[static_cast<size_t>(first)];
+  a.default_state = 1;
+  ApplyButtonState(model, 0, first);
+  ASSERT_FALSE(Hidden(2));
+  TryButtonInDesign(model, 1, other, Point{10, 10});
+  EXPECT_EQ(b.default_state, 1);
+  EXPECT_EQ(a.default_state, 0) << "the global page's button of link 7 lets go";
+  EXPECT_TRUE(Hidden(2)) << "and hides its linked layers";
+}
+
 TEST_F(Links, ADoubleClickTriesTheButtonsActionOnTheDesign) {
   ButtonItem& a = model.buttons[static_cast<size_t>(first)];
   ButtonItem& b = model.buttons[static_cast<size_t>(second)];

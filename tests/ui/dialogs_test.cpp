@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "ui/edit_dialog.h"
 #include "ui/file_chooser.h"
@@ -150,9 +151,10 @@ TEST_F(Dialogs, AFieldRefusesTheSeparatorsOfWhereItIsStored) {
   host.Type("Cam");
   host.Type(",");  // refused as it is typed
   host.Type(" 1");
+  host.Type(";,2;");  // a paste loses the separators and keeps the rest
   host.PressKey(Key::kEnter);
   ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
-  EXPECT_EQ(dialog.text, "Cam 1");
+  EXPECT_EQ(dialog.text, "Cam 12");
 
   // A text that came with a separator (a file held it) is kept until OK,
   // which is refused while it is there; the message names it.
@@ -216,21 +218,114 @@ TEST_F(Dialogs, PickersChooseRowsAndScrollWhenTooTall) {
   Measure(dialog);
   EXPECT_LE(dialog.PickerArea().bottom, 800 - 20) << "a tall picker stays in the window";
   EXPECT_GE(dialog.PickerArea().top, 30);
+  EXPECT_LE(dialog.CancelButton().bottom, 800 - 20) << "and so do its buttons";
   // The last row of a scrolling picker scrolls; then row 2 of the new view.
   host.Push(Up(Point{dialog.PickerArea().right - 5, dialog.PickerArea().bottom - 5}));
   host.Push(Up(Centre(dialog.PickerRow(2))));
+  host.PressKey(Key::kEnter);
   ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
   EXPECT_GT(std::stoi(dialog.text), 3);
 
+  // A click on a row only chooses it: what ends the dialog decides.
   model.panels[0].uuid = 600001;
   model.panels[3].uuid = 600004;
   CEditDlg panels(Texts(), model, 0, 0);
   panels.picker = CEditDlg::Picker::kPanel;
-  panels.text = "unchanged";
   Measure(panels);
-  host.Push(Up(Centre(panels.PickerRow(1))));
-  ASSERT_EQ(panels.DoModal(host, background), kDialogOk);
-  EXPECT_EQ(panels.text, "3") << "the panel picker gives the slot";
+  struct Case {
+    const char* what;
+    InputEvent ending;
+    int answer;
+    const char* text;
+  };
+  InputEvent enter;
+  enter.type = EventType::kKeyDown;
+  enter.key = Key::kEnter;
+  InputEvent escape = enter;
+  escape.key = Key::kEscape;
+  const Case cases[] = {
+      {"Enter", enter, kDialogOk, "3"},
+      {"OK", Up(Centre(panels.OkButton())), kDialogOk, "3"},
+      {"Esc", escape, kDialogCancel, "unchanged"},
+      {"Cancel", Up(Centre(panels.CancelButton())), kDialogCancel, "unchanged"},
+      {"a click elsewhere", Up(Point{5, 5}), kDialogCancel, "unchanged"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    panels.text = "unchanged";
+    host.Push(Up(Centre(panels.PickerRow(1))));
+    host.Push(c.ending);
+    ASSERT_EQ(panels.DoModal(host, background), c.answer);
+    EXPECT_EQ(panels.text, c.text) << "the panel picker gives the slot";
+  }
+}
+
+TEST_F(Dialogs, CtrlASelectsTheWholeTextForWhatFollows) {
+  InputEvent select_all;
+  select_all.type = EventType::kKeyDown;
+  select_all.key = Key::kCharacter;
+  select_all.character = 'A';
+  select_all.ctrl = true;
+  struct Case {
+    const char* what;
+    std::function<void(HeadlessHost&)> then;
+    const char* text;
+  };
+  const Case cases[] = {
+      {"typing replaces it", [](HeadlessHost& h) { h.Type("new"); }, "new"},
+      {"Backspace clears it", [](HeadlessHost& h) { h.PressKey(Key::kBackspace); }, ""},
+      {"Home lets go at the start",
+       [](HeadlessHost& h) {
+         h.PressKey(Key::kHome);
+         h.Type("x");
+       },
+       "xold"},
+      {"Right lets go at the end",
+       [](HeadlessHost& h) {
+         h.PressKey(Key::kRight);
+         h.Type("x");
+       },
+       "oldx"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    DesignModel model;
+    CEditDlg dialog(Texts(), model, 0, 0);
+    dialog.placement = Rect{100, 100, 300, 122};
+    dialog.text = "old";
+    host.Push(select_all);
+    c.then(host);
+    host.PressKey(Key::kEnter);
+    ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
+    EXPECT_EQ(dialog.text, c.text);
+  }
+}
+
+TEST_F(Dialogs, APressElsewhereCanCommitAndActOnTheWindow) {
+  DesignModel model;
+  CEditDlg dialog(Texts(), model, 0, 0);
+  dialog.placement = Rect{100, 100, 300, 122};
+  dialog.press_elsewhere = CEditDlg::PressElsewhere::kCommitsAndActs;
+  dialog.refused_characters = ",";
+  dialog.text = "Lobby";
+  host.Type(" 2");
+  const InputEvent press = MouseEvent(EventType::kLeftDown, Point{700, 500});
+  host.Push(press);
+  ASSERT_EQ(dialog.DoModal(host, background), kDialogOk);
+  EXPECT_EQ(dialog.text, "Lobby 2");
+  InputEvent next;
+  ASSERT_TRUE(host.NextEvent(next));
+  EXPECT_EQ(next.type, EventType::kLeftDown) << "the press goes on to the window";
+  EXPECT_EQ(next.position, press.position);
+
+  // A name that came with a separator is no name to keep: the press is
+  // refused like OK, and Esc then leaves it.
+  dialog.text = "a,b";
+  host.Push(press);
+  host.PressKey(Key::kEscape);
+  EXPECT_EQ(dialog.DoModal(host, background), kDialogCancel);
+  while (host.NextEvent(next))  // Esc's key up is left
+    EXPECT_NE(next.type, EventType::kLeftDown) << "nothing was handed on";
 }
 
 TEST_F(Dialogs, ContextMenuAnswers) {

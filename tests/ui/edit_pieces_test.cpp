@@ -178,16 +178,32 @@ TEST_F(EditPieces, PickerListsComeFromTheDesign) {
   }
 }
 
-TEST_F(EditPieces, ListPickerAnswersOnlyAChosenRow) {
-  PickerList list{200, "Choice", {{"1", "A", "a"}, {"2", "B", "b"}, {"3", "C", "c"}}};
+TEST_F(EditPieces, ListPickerHighlightsWhatAClickOrAnArrowChooses) {
+  PickerList list{200, "Choice", {}};
+  for (const char* value : {"a", "b", "c", "d", "e", "f"})
+    list.entries.push_back(PickerEntry{value, value, value});
   ListPicker picker(list, 0, "b");
   EXPECT_EQ(picker.chosen(), 1) << "the row the text names is highlighted";
+  // A header and three rows: two rows show above the strip that pages.
   picker.Place(Rect{0, 0, 200, 88});
-  EXPECT_EQ(picker.Click(Point{100, 5}).then, PieceClick::Then::kStay) << "the header";
-  EXPECT_EQ(picker.Click(Centre(picker.Row(2))).then, PieceClick::Then::kAnswerOk);
+  EXPECT_FALSE(picker.Choose(Point{100, 5})) << "the header";
+  EXPECT_TRUE(picker.Choose(Centre(picker.Row(0))));
+  InputEvent down;
+  down.type = EventType::kKeyDown;
+  down.key = Key::kDown;
+  for (int i = 0; i < 3; ++i)
+    picker.OnKey(down);
+  EXPECT_EQ(picker.chosen(), 3);
+  EXPECT_EQ(picker.Row(3).top, 44) << "the list scrolled to show it, as the second row";
+  InputEvent up = down;
+  up.key = Key::kUp;
+  for (int i = 0; i < 5; ++i)
+    picker.OnKey(up);
+  EXPECT_EQ(picker.chosen(), 0);
+  EXPECT_EQ(picker.Row(0).top, 22);
   std::string text = "b";
   picker.Commit(text);
-  EXPECT_EQ(text, "c");
+  EXPECT_EQ(text, "a");
 
   // The page picker hides the field, so typing cannot change the answer.
   model.page_count = 4;
