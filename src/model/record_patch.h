@@ -161,7 +161,7 @@ void ForEachIndexed(Tuple& a, Tuple& b, F&& f, std::index_sequence<I...>) {
 template <class Tuple, class F, size_t... I>
 bool WithField(Tuple& fields, size_t index, F&& f, std::index_sequence<I...>) {
   bool result = false;
-  ((I == index ? (result = f(std::get<I>(fields)), true) : false) || ...);
+  static_cast<void>(((I == index ? (result = f(std::get<I>(fields)), true) : false) || ...));
   return result;
 }
 
