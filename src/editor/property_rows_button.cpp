@@ -7,6 +7,7 @@
 
 #include "editor/property_rules.h"
 #include "editor/property_sections.h"
+#include "model/field_rules.h"
 #include "model/links.h"
 #include "model/value_text.h"
 
@@ -55,8 +56,11 @@ void BasicRows(RowBuilder& b, int32_t slot, ButtonItem& button) {
   DesignModel* m = &b.env.model();
   PropertyRow& page_row = b.Text("Page Button", std::to_string(button.page_switch),
                                  [k](const std::string& typed) {
-                                   if (typed.empty()) return;
-                                   k->page_switch = ParseLeadingInt(typed);
+                                   // A page no design can have is refused,
+                                   // as a file would drop it.
+                                   const int32_t to = ParseLeadingInt(typed);
+                                   if (typed.empty() || !IsSwitchablePage(to)) return;
+                                   k->page_switch = to;
                                    if (k->mode == kButtonLeftRight || k->mode == kButtonUpDown) {
                                      k->mode = kButtonToggle;
                                    }

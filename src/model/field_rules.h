@@ -36,6 +36,10 @@ std::string RefusedCharacters(std::string_view text, std::string_view refused);
 // digits read as 0), then clamped.
 int32_t ClampedNumber(std::string_view text, int32_t low, int32_t high);
 
+// Whether a button may switch to page `page`: one of the pages a design can
+// have. A file naming another is read as naming none.
+bool IsSwitchablePage(int32_t page);
+
 // An address as a user types it: "," and the ideographic full stop (UTF-8)
 // count as "."; nothing unless the rest is a dotted quad.
 std::optional<Ipv4> TypedAddress(std::string_view utf8);
