@@ -72,8 +72,7 @@ void CanvasGestures::Drag(Point at) {
   } else if (const auto* resize = std::get_if<ResizeGesture>(&view_.gesture)) {
     const Rect r =
         ResizedRect(*resize, point, keys_.ctrl ? Symmetry::kAboutCentre : Symmetry::kNone);
-    snapped =
-        DragStep(model, Page(), *resize, resize->handle, r, view_.snapping, AxisLock::kFree);
+    snapped = DragStep(model, Page(), *resize, resize->handle, r, view_.snapping, AxisLock::kFree);
     view_.Changed("Resize");
   }
   const GuideLines guides = GuidesFor(snapped, view_.canvas);

@@ -157,9 +157,8 @@ void PaintDimensionMarkers(PaintContext& context, const DesignModel& model, int3
   for (size_t i = 0; i < dimensions.size(); ++i) {
     const Rect& back = captions[i];
     painter.FillRect(back, theme::kCaptionBackground);
-    painter.Text(std::to_string(dimensions[i].value),
-                 Point{(back.left + back.right) / 2, back.top}, TextAnchor::kCentreTop, font,
-                 theme::kText);
+    painter.Text(std::to_string(dimensions[i].value), Point{(back.left + back.right) / 2, back.top},
+                 TextAnchor::kCentreTop, font, theme::kText);
   }
 }
 

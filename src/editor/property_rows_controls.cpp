@@ -28,8 +28,8 @@ std::string RangeText(const ControlItem& control, float value) {
 // range a file would open again.
 void StoreBound(ControlItem& control, float& bound, float other, const std::string& typed) {
   const bool fractional = typed.find('.') != std::string::npos;
-  const double number =
-      fractional ? std::strtod(typed.c_str(), nullptr) : static_cast<double>(ParseLeadingInt(typed));
+  const double number = fractional ? std::strtod(typed.c_str(), nullptr)
+                                   : static_cast<double>(ParseLeadingInt(typed));
   if (std::isnan(number)) return;
   const float stored = StoredReal(number);
   if (stored == other) return;
