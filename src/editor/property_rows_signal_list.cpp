@@ -54,10 +54,14 @@ void SignalBasicRows(RowBuilder& b, PreviewItem& signal) {
             [s](int32_t n) { SetWindowsPerPage(*s, n); });
   b.Integer("Space Width", signal.window_spacing, [s](int32_t w) { s->window_spacing = w; });
   b.Integer("Text Height", signal.text_height, [s](int32_t h) { s->text_height = h; });
-  b.SignedNumber("Text Offset", signal.text_offset_x, [s](int32_t x) { s->text_offset_x = x; })
-      .label += " X";
-  b.SignedNumber("Text Offset", signal.text_offset, [s](int32_t y) { s->text_offset = y; })
-      .label += " Y";
+  // An offset is a position within a window: held within the design's
+  // extent either way.
+  b.SignedNumber("Text Offset", signal.text_offset_x, [s, m](int32_t x) {
+     s->text_offset_x = std::clamp(x, -m->ui.design_width, m->ui.design_width);
+   }).label += " X";
+  b.SignedNumber("Text Offset", signal.text_offset, [s, m](int32_t y) {
+     s->text_offset = std::clamp(y, -m->ui.design_height, m->ui.design_height);
+   }).label += " Y";
   b.ColourRow("Text Color", signal.text_colour, [s](Colour c) { s->text_colour = c; });
   static constexpr const char* kPadding[4] = {"Padding-Left", "Padding-Top", "Padding-Right",
                                               "Padding-Bottom"};

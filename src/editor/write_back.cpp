@@ -1,7 +1,7 @@
 #include "editor/write_back.h"
 
 #include <algorithm>
-#include <cmath>
+#include <climits>
 
 #include "model/draw_list.h"
 #include "model/item_fields.h"
@@ -107,12 +107,13 @@ Rect MapMember(const Rect& member, const Rect& from, const Rect& to, int32_t han
   }
   const double sx = static_cast<double>(to.Width()) / std::max(from.Width(), 1);
   const double sy = static_cast<double>(to.Height()) / std::max(from.Height(), 1);
-  auto x = [&](int32_t v) {
-    return Clamp32(static_cast<int64_t>((int64_t{v} - from.left) * sx + to.left));
+  // Held within 32 bits before it is truncated: a factor of a file's
+  // rectangles may carry a coordinate past any integer.
+  auto held = [](double v) {
+    return static_cast<int32_t>(std::clamp(v, double{INT32_MIN}, double{INT32_MAX}));
   };
-  auto y = [&](int32_t v) {
-    return Clamp32(static_cast<int64_t>((int64_t{v} - from.top) * sy + to.top));
-  };
+  auto x = [&](int32_t v) { return held((int64_t{v} - from.left) * sx + to.left); };
+  auto y = [&](int32_t v) { return held((int64_t{v} - from.top) * sy + to.top); };
   return Rect{x(member.left), y(member.top), x(member.right), y(member.bottom)};
 }
 
