@@ -187,6 +187,9 @@ TEST(DragGeometry, NoValueOfAFileOrATypedPositionOverflows) {
   EXPECT_EQ(
       MapMember(Rect{kMax - 5, 0, kMax, 5}, Rect{0, 0, 10, 10}, Rect{100, 0, 110, 10}, kNoHandle),
       (Rect{kMax, 0, kMax, 5}));
+  EXPECT_EQ(MapMember(everything, Rect{0, 0, 1, 1}, Rect{0, 0, kMax, kMax}, kHandleBottomRight),
+            everything)
+      << "a factor past any integer";
 }
 
 TEST(DimensionCaptions, ACaptionOverAnotherGoesBelowIt) {
