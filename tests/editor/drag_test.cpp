@@ -351,18 +351,18 @@ TEST_F(WriteBackLimits, AGroupCarriesItsMembersAndTextsKeepTheirDepth) {
   EXPECT_EQ(model.texts[static_cast<size_t>(title)].rect, (Rect{350, 60, 650, 95}))
       << "twice as wide, as deep as its text";
 
+  DragOrigin flat = origin;
+  flat.bounds.bottom = flat.bounds.top;
+  WriteBack(model, 0, group, flat, Rect{0, 0, 10, 10}, kNoHandle);
+  EXPECT_EQ(model.panels[static_cast<size_t>(panel)].rect, (Rect{100, 140, 900, 540}))
+      << "bounds without height: nothing is written";
+
   // Squeezed to 100 wide, the panel and its bottom bar keep room for the
   // bar's eight buttons; the title follows.
   WriteBack(model, 0, group, origin, Rect{100, 60, 200, 350}, kHandleRight);
   EXPECT_EQ(model.panels[static_cast<size_t>(panel)].rect.Width(), 400);
   EXPECT_EQ(model.rects[static_cast<size_t>(bar)].rect.Width(), 400);
   EXPECT_EQ(model.texts[static_cast<size_t>(title)].rect, (Rect{131, 60, 168, 95}));
-
-  DragOrigin flat = origin;
-  flat.bounds.bottom = flat.bounds.top;
-  WriteBack(model, 0, group, flat, Rect{0, 0, 10, 10}, kNoHandle);
-  EXPECT_EQ(model.panels[static_cast<size_t>(panel)].rect, (Rect{100, 140, 900, 540}))
-      << "bounds without height: nothing is written";
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ struct MatrixFixture : ControlFixture {
 
 TEST(PropertyRules, MatrixLineCountsAreLimitedAndNewLinesNamed) {
   MatrixFixture f;
-  f.Button().rect = Rect{300, 300, 395, 395};
+  f.Button().rect = Rect{300, 300, 395, 400};
   const std::pair<int32_t, int32_t> rows[] = {{0, 1}, {100, 64}, {5, 5}};
   for (const auto& [typed, kept] : rows) {
     SetMatrixLineCount(f.model, 0, f.matrix, MatrixSide::kInputs, typed, f.translation);
@@ -230,7 +230,7 @@ TEST(PropertyRules, MatrixLineCountsAreLimitedAndNewLinesNamed) {
   EXPECT_EQ(f.Matrix().outputs[31].texts[0], "Output32");
   // The button's top goes to the last row, its left to the last column:
   // 400 / 5 rows, 400 / 32 columns; its right and bottom stay.
-  EXPECT_EQ(f.Button().rect, (Rect{400 - 12, 400 - 80, 395, 395}));
+  EXPECT_EQ(f.Button().rect, (Rect{400 - 12, 400 - 80, 395, 400}));
 }
 
 TEST(PropertyRules, AMatrixButtonNeverTurnsInsideOutWhateverTheSpacing) {
