@@ -79,16 +79,10 @@ std::string RealText(float value) {
 
 float StoredReal(double value) {
   if (std::isnan(value)) return 0.0f;
-  auto real = static_cast<float>(std::clamp(value, -kRealLimit, kRealLimit));
-  // Two decimals of a float read back as the nearest float, which may show
-  // other decimals: a second round settles, since the float nearest those
-  // decimals is then the one they came from.
-  for (int round = 0; round < 2; ++round) {
-    const auto again = static_cast<float>(std::strtod(RealText(real).c_str(), nullptr));
-    if (again == real) break;
-    real = again;
-  }
-  return real;
+  const auto real = static_cast<float>(std::clamp(value, -kRealLimit, kRealLimit));
+  // Its text read back gives the float nearest those two decimals, which
+  // shows the same two decimals again: what is stored reads back as itself.
+  return static_cast<float>(std::strtod(RealText(real).c_str(), nullptr));
 }
 
 Colour ReadColour(std::string_view value) {

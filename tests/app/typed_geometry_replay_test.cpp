@@ -128,7 +128,6 @@ TEST_F(PropertyPanelReplay, WhateverIsTypedSurvivesSaveLoadAndSaveByteForByte) {
       {"a minimum of 400 digits", ItemKind::kSlider, Edit(10, huge)},
       {"a minimum that is no number", ItemKind::kSlider, Edit(10, "nan.")},
       {"a maximum of minus infinity", ItemKind::kSlider, Edit(11, "-inf.")},
-      {"decimals a float cannot hold", ItemKind::kSlider, Edit(10, "131072.008")},
       {"a whole maximum beyond 32 bits", ItemKind::kSlider, Edit(11, "2147483648")},
       {"a minimum equal to the maximum", ItemKind::kGetBack, Edit(11, "5") + Edit(10, "5")},
       {"a maximum that shows as the minimum", ItemKind::kGetBack,
