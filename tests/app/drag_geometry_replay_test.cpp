@@ -100,10 +100,7 @@ TEST_F(EditingReplay, MovesResizesAndNudgesStopWhereTheDesignEnds) {
     Rect saved;
   };
   const Case cases[] = {
-      {"moved far past the corner",
-       "drag " + At(1800, 1000) + " 100000 100000\n",
-       {1720, 920, 1920, 1080}},
-      {"then nudged further",
+      {"moved far past the corner, then nudged further",
        "drag " + At(1800, 1000) + " 100000 100000\nkey Right\nkey Down\n",
        {1720, 920, 1920, 1080}},
       {"its top-left corner far past the other",
