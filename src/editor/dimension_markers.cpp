@@ -67,7 +67,7 @@ Rect CentredCaption(Painter& painter, const FontSpec& font, const Dimension& d) 
 
 // The rectangle the dimensions of a moved item are measured from: its owner
 // when the selected group belongs to a panel, slider, get back or matrix.
-Rect DimensionReference(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
+Rect MeasuredFrom(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
   auto owner = [&](ItemKind control) -> const Rect* {
     const int32_t slot = ControlOfGroup(model, page, group, control);
     return slot >= 0 ? FieldsOf(model, control, slot).rect : nullptr;
@@ -91,18 +91,18 @@ Rect DimensionReference(const DesignModel& model, int32_t page, int32_t group, I
 
 // The dimensions the drag shows: the distances of the moved or dragged
 // left and top edges, then the width and height of a dragged side.
-std::vector<Dimension> DimensionsOf(const Canvas& canvas, const Rect& item, const Rect& reference,
+std::vector<Dimension> DimensionsOf(const Canvas& canvas, const Rect& item, const Rect& base,
                                     int32_t handle, bool moving) {
   const int32_t mid_y = canvas.Y((int64_t{item.top} + item.bottom) / 2);
   const int32_t mid_x = canvas.X((int64_t{item.left} + item.right) / 2);
   std::vector<Dimension> dimensions;
   if (moving || Drags(handle, kHandleLeft)) {
-    dimensions.push_back({Point{canvas.X(reference.left), mid_y}, Point{canvas.X(item.left), mid_y},
-                          Clamp32(int64_t{item.left} - reference.left)});
+    dimensions.push_back({Point{canvas.X(base.left), mid_y}, Point{canvas.X(item.left), mid_y},
+                          Clamp32(int64_t{item.left} - base.left)});
   }
   if (moving || Drags(handle, kHandleTop)) {
-    dimensions.push_back({Point{mid_x, canvas.Y(reference.top)}, Point{mid_x, canvas.Y(item.top)},
-                          Clamp32(int64_t{item.top} - reference.top)});
+    dimensions.push_back({Point{mid_x, canvas.Y(base.top)}, Point{mid_x, canvas.Y(item.top)},
+                          Clamp32(int64_t{item.top} - base.top)});
   }
   if (Drags(handle, kHandleLeft) || Drags(handle, kHandleRight)) {
     dimensions.push_back(
@@ -143,9 +143,9 @@ void PaintDimensionMarkers(PaintContext& context, const DesignModel& model, int3
   const int32_t handle = view.DragHandle();
   const bool moving = view.Moving();
   if (!moving && handle == kNoHandle) return;
-  const Rect reference = DimensionReference(model, page, view.selection.group, kind);
+  const Rect base = MeasuredFrom(model, page, view.selection.group, kind);
   const std::vector<Dimension> dimensions =
-      DimensionsOf(context.canvas, item, reference, handle, moving);
+      DimensionsOf(context.canvas, item, base, handle, moving);
   Painter& painter = context.painter;
   const FontSpec font{context.InterfaceFace(), kCaptionHeight, 0, false};
   std::vector<Rect> centred;

@@ -9,9 +9,9 @@
 namespace rivo {
 
 // The dimension markers of an item being moved or resized: lines with an
-// arrowhead at each end from the reference (its owner, or the design's
-// corner) to its left and top edges and across its width and height, each
-// with its value in design units on a caption.
+// arrowhead at each end from what it is measured from (its owner, or the
+// design's corner) to its left and top edges and across its width and
+// height, each with its value in design units on a caption.
 
 // Where the captions go: each of `centred` (a caption centred on its
 // line's middle) stays where it is unless it would cover one placed before
