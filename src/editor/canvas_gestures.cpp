@@ -67,12 +67,12 @@ void CanvasGestures::Drag(Point at) {
   Snapped snapped;
   if (const auto* move = std::get_if<MoveGesture>(&view_.gesture)) {
     const Rect r = MovedRect(*move, point, model.ui.design_width, model.ui.design_height);
-    snapped = DragStep(model, Page(), *move, kNoHandle, r, view_.snapping);
+    snapped = DragStep(model, Page(), *move, kNoHandle, r, view_.snapping, move->lock);
     view_.Changed("Move");
   } else if (const auto* resize = std::get_if<ResizeGesture>(&view_.gesture)) {
     const Rect r =
         ResizedRect(*resize, point, keys_.ctrl ? Symmetry::kAboutCentre : Symmetry::kNone);
-    snapped = DragStep(model, Page(), *resize, resize->handle, r, view_.snapping);
+    snapped = DragStep(model, Page(), *resize, resize->handle, r, view_.snapping, AxisLock::kFree);
     view_.Changed("Resize");
   }
   const GuideLines guides = GuidesFor(snapped, view_.canvas);

@@ -10,18 +10,20 @@
 namespace rivo {
 namespace {
 
-// Shifts `r` back into (0, 0, width, height) keeping its size; a rectangle
-// larger than the area keeps its left or top edge at 0.
-Rect ShiftedInto(Rect r, int32_t width, int32_t height) {
-  auto shift = [](int32_t& low, int32_t& high, int32_t by) {
-    low += by;
-    high += by;
-  };
-  if (r.right > width) shift(r.left, r.right, width - r.right);
-  if (r.left < 0) shift(r.left, r.right, -r.left);
-  if (r.bottom > height) shift(r.top, r.bottom, height - r.bottom);
-  if (r.top < 0) shift(r.top, r.bottom, -r.top);
-  return r;
+// One axis of a rectangle starting at `start`, `size` long, held within
+// 0..limit: shifted back in, its size kept; one longer than the limit
+// starts at 0.
+void HeldSpan(int32_t& low, int32_t& high, int64_t start, int64_t size, int32_t limit) {
+  start = std::max<int64_t>(std::min(start, limit - size), 0);
+  low = Clamp32(start);
+  high = Clamp32(start + size);
+}
+
+// One axis of `r` given `size` by moving its high edge (right or bottom);
+// where 32 bits cannot hold the edge there, the low edge gives way.
+void SizeAxis(int32_t& low, int32_t& high, int32_t size) {
+  low = Clamp32(std::min<int64_t>(low, int64_t{INT32_MAX} - size));
+  high = Clamp32(int64_t{low} + size);
 }
 
 // One axis of a resize: the dragged edge, the low one (left or top) before
@@ -29,19 +31,35 @@ Rect ShiftedInto(Rect r, int32_t width, int32_t height) {
 // symmetric resize keeps the centre and at least 4 units.
 void ResizeAxis(int32_t& low, int32_t& high, int32_t low0, int32_t high0, bool drag_low,
                 bool drag_high, int32_t to, bool symmetric) {
-  const int32_t centre = (low0 + high0) / 2;
+  const int64_t centre = (int64_t{low0} + high0) / 2;
   if (drag_low) {
-    low = std::min(to, high0 - 4);
+    int64_t l = std::min<int64_t>(to, int64_t{high0} - 4);
     if (symmetric) {
-      low = std::min(centre - 2, low);
-      high = 2 * centre - low;
+      l = std::min(centre - 2, l);
+      high = Clamp32(2 * centre - l);
     }
+    low = Clamp32(l);
   } else if (drag_high) {
-    high = std::max(low0 + 4, to);
+    int64_t h = std::max<int64_t>(int64_t{low0} + 4, to);
     if (symmetric) {
-      high = std::max(centre + 2, high);
-      low = 2 * centre - high;
+      h = std::max(centre + 2, h);
+      low = Clamp32(2 * centre - h);
     }
+    high = Clamp32(h);
+  }
+}
+
+// The snapped rectangle with the axis the lock holds put back where the
+// key held it.
+void KeepHeldAxis(Snapped& snapped, const Rect& r, AxisLock lock) {
+  if (lock == AxisLock::kOnlyX) {
+    snapped.rect.top = r.top;
+    snapped.rect.bottom = r.bottom;
+    snapped.y = SnapLine{};
+  } else if (lock == AxisLock::kOnlyY) {
+    snapped.rect.left = r.left;
+    snapped.rect.right = r.right;
+    snapped.x = SnapLine{};
   }
 }
 
@@ -88,14 +106,29 @@ std::optional<Gesture> StartDrag(const DesignModel& model, int32_t page, const S
   return resize;
 }
 
+Rect HeldInDesign(const Rect& r, int64_t left, int64_t top, int32_t width, int32_t height) {
+  Rect held;
+  HeldSpan(held.left, held.right, left, int64_t{r.right} - r.left, width);
+  HeldSpan(held.top, held.bottom, top, int64_t{r.bottom} - r.top, height);
+  return held;
+}
+
+Rect WithSize(Rect r, int32_t width, int32_t height) {
+  SizeAxis(r.left, r.right, width);
+  SizeAxis(r.top, r.bottom, height);
+  return r;
+}
+
 Rect MovedRect(const MoveGesture& move, Point point, int32_t width, int32_t height) {
-  const Rect& origin = move.origin.bounds;
-  Rect r;
-  r.left = move.lock == AxisLock::kOnlyY ? origin.left : point.x + move.grip.x;
-  r.top = move.lock == AxisLock::kOnlyX ? origin.top : point.y + move.grip.y;
-  r.right = r.left + origin.Width();
-  r.bottom = r.top + origin.Height();
-  return ShiftedInto(r, width, height);
+  const int64_t left = move.lock == AxisLock::kOnlyY ? move.held.x : int64_t{point.x} + move.grip.x;
+  const int64_t top = move.lock == AxisLock::kOnlyX ? move.held.y : int64_t{point.y} + move.grip.y;
+  return HeldInDesign(move.origin.bounds, left, top, width, height);
+}
+
+void HoldAxis(const DesignModel& model, int32_t page, MoveGesture& move, AxisLock lock) {
+  const Rect now = SubjectBounds(model, page, move.subject);
+  move.held = Point{now.left, now.top};
+  move.lock = lock;
 }
 
 Rect ResizedRect(const ResizeGesture& resize, Point point, Symmetry symmetry) {
@@ -111,15 +144,17 @@ Rect ResizedRect(const ResizeGesture& resize, Point point, Symmetry symmetry) {
 }
 
 Snapped DragStep(DesignModel& model, int32_t page, const DragGesture& drag, int32_t handle, Rect r,
-                 bool snapping) {
+                 bool snapping, AxisLock lock) {
   const int32_t width = model.ui.design_width;
   const int32_t height = model.ui.design_height;
   Snapped snapped;
   snapped.rect = r;
   if (snapping) snapped = SnapRect(r, handle, drag.targets, width, height);
+  KeepHeldAxis(snapped, r, lock);
   // A move never changes the size, so it is shifted back rather than cut.
-  snapped.rect = handle == kNoHandle ? ShiftedInto(snapped.rect, width, height)
-                                     : Intersection(snapped.rect, Rect{0, 0, width, height});
+  const Rect& s = snapped.rect;
+  snapped.rect = handle == kNoHandle ? HeldInDesign(s, s.left, s.top, width, height)
+                                     : Intersection(s, Rect{0, 0, width, height});
   WriteBack(model, page, drag.subject, drag.origin, snapped.rect, handle);
   return snapped;
 }

@@ -89,10 +89,10 @@ bool OnEditorKey(ScreenContext& context, EditorView& view, Modifiers& keys,
   if (!move || event.key != Key::kCharacter) return false;
   switch (event.character) {
     case 'X':
-      move->lock = AxisLock::kOnlyX;
+      HoldAxis(context.model, context.model.current_page, *move, AxisLock::kOnlyX);
       return true;
     case 'Y':
-      move->lock = AxisLock::kOnlyY;
+      HoldAxis(context.model, context.model.current_page, *move, AxisLock::kOnlyY);
       return true;
     case 'D':
       view.snapping = !view.snapping;

@@ -92,6 +92,7 @@ struct DragGesture {
 struct MoveGesture : DragGesture {
   Point grip;                       // selection's top-left minus the press point, design units
   AxisLock lock = AxisLock::kFree;  // while X or Y is held
+  Point held;                       // top-left where X or Y went down, design units
   bool copy = false;                // the drag carries a copy made by Ctrl
 };
 

@@ -15,7 +15,7 @@ constexpr Colour kCyan = Rgb(0, 255, 255);
 constexpr Colour kGrey = Rgb(180, 180, 180);
 
 int Px(double units, double scale) {
-  return static_cast<int>(std::trunc(units * scale));
+  return Clamp32(static_cast<int64_t>(std::trunc(units * scale)));
 }
 
 std::string ClockText(const TextItem& text, const PaintContext& context) {
@@ -344,8 +344,9 @@ void PaintSignal(PaintContext& context, const PreviewItem& signal) {
     }
     if (caption) {
       painter.Text(word,
-                   Point{(win.left + win.right) / 2 + Px(signal.text_offset_x, canvas.scale_x),
-                         win.top + Px(signal.text_offset, canvas.scale_y)},
+                   Point{Clamp32((int64_t{win.left} + win.right) / 2 +
+                                 Px(signal.text_offset_x, canvas.scale_x)),
+                         AddClamped(win.top, Px(signal.text_offset, canvas.scale_y))},
                    TextAnchor::kCentreTop, font, signal.text_colour);
     }
   }

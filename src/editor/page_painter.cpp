@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "editor/dimension_markers.h"
 #include "editor/item_painters.h"
 #include "editor/value_caption.h"
 #include "model/draw_list.h"
@@ -17,103 +18,12 @@ namespace {
 
 constexpr Colour kSelectedOutline = Rgb(255, 255, 64);
 constexpr Colour kOutline = theme::kSecondary;
-constexpr Colour kMarker = theme::kFailureText;
-
-bool Drags(int32_t handle, ResizeHandle edge) {
-  return (handle & edge) != 0;
-}
 
 // The handles in the order they are drawn: the corners and edge middles
 // clockwise from the top-left corner.
 constexpr std::array<int32_t, 8> kHandlesInOrder = {
     kHandleTopLeft,     kHandleTop,    kHandleTopRight,   kHandleRight,
     kHandleBottomRight, kHandleBottom, kHandleBottomLeft, kHandleLeft};
-
-// A dimension line from `from` to `to` (horizontal or vertical) with an
-// arrowhead at each end and `value` written at its middle.
-void PaintDimension(PaintContext& context, Point from, Point to, int32_t value) {
-  Painter& painter = context.painter;
-  const bool horizontal = from.y == to.y;
-  const int span = horizontal ? std::abs(to.x - from.x) : std::abs(to.y - from.y);
-  const int direction = (horizontal ? to.x - from.x : to.y - from.y) >= 0 ? 1 : -1;
-  // Inside the ends when there is room, else outside them.
-  const bool inside = span > 21;
-  const int reach = inside ? 0 : 12;
-  auto shifted = [&](Point p, int d) {
-    return horizontal ? Point{p.x + d, p.y} : Point{p.x, p.y + d};
-  };
-  painter.Line(shifted(from, -direction * reach), shifted(to, direction * reach), kMarker);
-  auto arrowhead = [&](Point tip, int points_to) {
-    // points_to: +1 towards increasing coordinates.
-    const Point back = shifted(tip, -points_to * 8);
-    const std::array<Point, 3> head =
-        horizontal
-            ? std::array<Point, 3>{tip, Point{back.x, back.y - 4}, Point{back.x, back.y + 4}}
-            : std::array<Point, 3>{tip, Point{back.x - 4, back.y}, Point{back.x + 4, back.y}};
-    painter.FillPolygon(head, kMarker);
-  };
-  arrowhead(from, inside ? -direction : direction);
-  arrowhead(to, inside ? direction : -direction);
-  const std::string text = std::to_string(value);
-  FontSpec font{context.InterfaceFace(), 15, 0, false};
-  const Size size = painter.MeasureText(text, font);
-  const Point middle{(from.x + to.x) / 2, (from.y + to.y) / 2};
-  const Rect back{middle.x - size.width / 2 - 2, middle.y - size.height / 2,
-                  middle.x + size.width / 2 + 2, middle.y + size.height / 2};
-  painter.FillRect(back, theme::kCaptionBackground);
-  painter.Text(text, Point{middle.x, back.top}, TextAnchor::kCentreTop, font, theme::kText);
-}
-
-// The rectangle the dimensions of a moved item are measured from: its owner
-// when the selected group belongs to a panel, slider, get back or matrix.
-Rect DimensionReference(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
-  auto owner = [&](ItemKind control) -> const Rect* {
-    const int32_t slot = ControlOfGroup(model, page, group, control);
-    return slot >= 0 ? FieldsOf(model, control, slot).rect : nullptr;
-  };
-  const bool rect_text_list =
-      kind == ItemKind::kRectangle || kind == ItemKind::kText || kind == ItemKind::kList;
-  if (rect_text_list) {
-    if (const Rect* r = owner(ItemKind::kPanel)) return *r;
-  }
-  if (kind == ItemKind::kButton || kind == ItemKind::kText) {
-    if (const Rect* r = owner(ItemKind::kSlider)) return *r;
-  }
-  if (kind == ItemKind::kText) {
-    if (const Rect* r = owner(ItemKind::kGetBack)) return *r;
-  }
-  if (kind == ItemKind::kRectangle || kind == ItemKind::kList) {
-    if (const Rect* r = owner(ItemKind::kMatrix)) return *r;
-  }
-  return Rect{};
-}
-
-void PaintDimensionMarkers(PaintContext& context, const DesignModel& model, int32_t page,
-                           ItemKind kind, const Rect& item, const EditorView& view) {
-  const int32_t handle = view.DragHandle();
-  const bool moving = view.Moving();
-  if (!moving && handle == kNoHandle) return;
-  const Canvas& canvas = context.canvas;
-  const Rect reference = DimensionReference(model, page, view.selection.group, kind);
-  const int32_t mid_y = (item.top + item.bottom) / 2;
-  const int32_t mid_x = (item.left + item.right) / 2;
-  if (moving || Drags(handle, kHandleLeft)) {
-    PaintDimension(context, Point{canvas.X(reference.left), canvas.Y(mid_y)},
-                   Point{canvas.X(item.left), canvas.Y(mid_y)}, item.left - reference.left);
-  }
-  if (moving || Drags(handle, kHandleTop)) {
-    PaintDimension(context, Point{canvas.X(mid_x), canvas.Y(reference.top)},
-                   Point{canvas.X(mid_x), canvas.Y(item.top)}, item.top - reference.top);
-  }
-  if (Drags(handle, kHandleLeft) || Drags(handle, kHandleRight)) {
-    PaintDimension(context, Point{canvas.X(item.left), canvas.Y(mid_y)},
-                   Point{canvas.X(item.right), canvas.Y(mid_y)}, item.Width());
-  }
-  if (Drags(handle, kHandleTop) || Drags(handle, kHandleBottom)) {
-    PaintDimension(context, Point{canvas.X(mid_x), canvas.Y(item.top)},
-                   Point{canvas.X(mid_x), canvas.Y(item.bottom)}, item.Height());
-  }
-}
 
 ToolBarPlace ToolBarOf(const DesignModel& model, int32_t page, int32_t group) {
   ToolBarPlace place;

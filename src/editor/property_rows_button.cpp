@@ -7,6 +7,7 @@
 
 #include "editor/property_rules.h"
 #include "editor/property_sections.h"
+#include "model/field_rules.h"
 #include "model/links.h"
 #include "model/value_text.h"
 
@@ -53,14 +54,16 @@ void BasicRows(RowBuilder& b, int32_t slot, ButtonItem& button) {
   const DesignModel& model = b.env.model();
   const int32_t page = b.env.page();
   DesignModel* m = &b.env.model();
-  PropertyRow& page_row = b.Text("Page Button", std::to_string(button.page_switch),
-                                 [k](const std::string& typed) {
-                                   if (typed.empty()) return;
-                                   k->page_switch = ParseLeadingInt(typed);
-                                   if (k->mode == kButtonLeftRight || k->mode == kButtonUpDown) {
-                                     k->mode = kButtonToggle;
-                                   }
-                                 });
+  PropertyRow& page_row =
+      b.Text("Page Button", std::to_string(button.page_switch), [k](const std::string& typed) {
+        // A page no design can have is refused, as a file would drop it.
+        const int32_t to = ParseLeadingInt(typed);
+        if (typed.empty() || !IsSwitchablePage(to)) return;
+        k->page_switch = to;
+        if (k->mode == kButtonLeftRight || k->mode == kButtonUpDown) {
+          k->mode = kButtonToggle;
+        }
+      });
   page_row.picker = CEditDlg::Picker::kPage;
   page_row.on_label = [k] { k->page_switch = 0; };
   b.Text("Group Button", std::to_string(button.link), [k](const std::string& typed) {

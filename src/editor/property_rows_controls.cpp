@@ -2,7 +2,7 @@
 // angles and, for a slider, its steps and audio channel.
 
 #include <algorithm>
-#include <cstdio>
+#include <cmath>
 #include <cstdlib>
 #include <utility>
 
@@ -10,6 +10,7 @@
 #include "editor/property_sections.h"
 #include "model/draw_list.h"
 #include "model/value_text.h"
+#include "project/block_text.h"
 
 namespace rivo {
 namespace {
@@ -18,16 +19,22 @@ constexpr int32_t kLargestAngle = 359;
 
 std::string RangeText(const ControlItem& control, float value) {
   if (!control.fractional) return std::to_string(static_cast<int32_t>(value));
-  char text[32];
-  std::snprintf(text, sizeof(text), "%.2f", value);
-  return text;
+  return RealText(value);
 }
 
-// A typed bound: with a "." the control takes fractional values.
-void StoreBound(ControlItem& control, float& bound, const std::string& typed) {
-  control.fractional = typed.find('.') != std::string::npos;
-  bound = control.fractional ? std::strtof(typed.c_str(), nullptr)
-                             : static_cast<float>(ParseLeadingInt(typed));
+// A typed bound, kept as a file keeps it (save, load, save gives the same
+// bytes): with a "." the control takes fractional values. What reads as no
+// number ("nan") is refused, and so is a bound equal to the other one, a
+// range a file would open again.
+void StoreBound(ControlItem& control, float& bound, float other, const std::string& typed) {
+  const bool fractional = typed.find('.') != std::string::npos;
+  const double number = fractional ? std::strtod(typed.c_str(), nullptr)
+                                   : static_cast<double>(ParseLeadingInt(typed));
+  if (std::isnan(number)) return;
+  const float stored = StoredReal(number);
+  if (stored == other) return;
+  control.fractional = fractional;
+  bound = stored;
 }
 
 // A new direction: the rectangle turns with it, and a two-colour fill
@@ -75,9 +82,9 @@ void ControlRows(RowBuilder& b, ControlItem& control) {
   b.Check("Text", "Show Text", control.caption_enabled,
           [m, page, c] { ToggleCaption(*m, page, *c); });
   b.Text("Min Value", RangeText(control, control.minimum),
-         [c](const std::string& typed) { StoreBound(*c, c->minimum, typed); });
+         [c](const std::string& typed) { StoreBound(*c, c->minimum, c->maximum, typed); });
   b.Text("Max Value", RangeText(control, control.maximum),
-         [c](const std::string& typed) { StoreBound(*c, c->maximum, typed); });
+         [c](const std::string& typed) { StoreBound(*c, c->maximum, c->minimum, typed); });
   if (control.mode == kControlKnob) {
     b.Integer("Start Angle", control.start_angle,
               [c](int32_t a) { c->start_angle = std::min(a, kLargestAngle); });

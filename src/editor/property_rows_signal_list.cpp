@@ -4,6 +4,7 @@
 
 #include "editor/property_rules.h"
 #include "editor/property_sections.h"
+#include "editor/write_back.h"
 #include "model/control_items.h"
 #include "model/value_text.h"
 
@@ -11,8 +12,6 @@ namespace rivo {
 namespace {
 
 constexpr int32_t kMostWindowsPerPage = 16;
-// A list with buttons needs room for them.
-constexpr int32_t kButtonListWidth = 200;
 
 // "Scroll Bar" of a Signal or List with its bar shown.
 template <class Item>
@@ -26,12 +25,11 @@ void ScrollBarRows(RowBuilder& b, Item& item) {
             [i](int32_t t) { i->scroll_transparency = t; });
 }
 
+// 0 switches dragging off; the count itself stays at least the one window
+// a file keeps, so save, load, save gives the same bytes.
 void SetWindowsPerPage(PreviewItem& signal, int32_t windows) {
-  const int32_t before = signal.windows_per_page;
-  signal.windows_per_page = std::min(windows, kMostWindowsPerPage);
-  // Dragging needs windows to drag.
-  if (signal.windows_per_page == 0) signal.drag_enabled = false;
-  if (before == 0 && signal.windows_per_page != 0) signal.drag_enabled = true;
+  if (windows == 0) signal.drag_enabled = false;
+  signal.windows_per_page = std::clamp(windows, 1, kMostWindowsPerPage);
 }
 
 void SignalBasicRows(RowBuilder& b, PreviewItem& signal) {
@@ -56,10 +54,14 @@ void SignalBasicRows(RowBuilder& b, PreviewItem& signal) {
             [s](int32_t n) { SetWindowsPerPage(*s, n); });
   b.Integer("Space Width", signal.window_spacing, [s](int32_t w) { s->window_spacing = w; });
   b.Integer("Text Height", signal.text_height, [s](int32_t h) { s->text_height = h; });
-  b.SignedNumber("Text Offset", signal.text_offset_x, [s](int32_t x) { s->text_offset_x = x; })
-      .label += " X";
-  b.SignedNumber("Text Offset", signal.text_offset, [s](int32_t y) { s->text_offset = y; })
-      .label += " Y";
+  // An offset is a position within a window: held within the design's
+  // extent either way.
+  b.SignedNumber("Text Offset", signal.text_offset_x, [s, m](int32_t x) {
+     s->text_offset_x = std::clamp(x, -m->ui.design_width, m->ui.design_width);
+   }).label += " X";
+  b.SignedNumber("Text Offset", signal.text_offset, [s, m](int32_t y) {
+     s->text_offset = std::clamp(y, -m->ui.design_height, m->ui.design_height);
+   }).label += " Y";
   b.ColourRow("Text Color", signal.text_colour, [s](Colour c) { s->text_colour = c; });
   static constexpr const char* kPadding[4] = {"Padding-Left", "Padding-Top", "Padding-Right",
                                               "Padding-Bottom"};
@@ -136,9 +138,12 @@ void ListRows(RowBuilder& b, int32_t slot) {
   if (b.Section("Basic Attribute", SectionKey{ItemKind::kList, slot, Section::kBasic})) {
     ListBasicRows(b, slot, list);
   }
+  // A list with buttons keeps room for them.
   ListItem* l = &list;
-  b.ThenAfter(first, [l] {
-    if (l->button_enabled) l->rect.right = std::max(l->rect.right, l->rect.left + kButtonListWidth);
+  DesignModel* m = &b.env.model();
+  const int32_t page = b.env.page();
+  b.ThenAfter(first, [l, m, page, slot] {
+    KeepMinimum(l->rect, kHandleRight, MinimumSize(*m, page, ItemKind::kList, slot));
   });
   FillSection(b, SectionKey{ItemKind::kList, slot, Section::kFill}, list.fill);
 }

@@ -14,14 +14,11 @@ bool Standing(int32_t angle) {
   return angle == 90 || angle == 270;
 }
 
-// The box follows the text height: its depth across the text.
+// The box follows the text height: its depth across the text, by the rule
+// a file is read with.
 void ApplyTextHeight(TextItem& text, int32_t height) {
   text.text_height = std::max(height, 2);
-  if (Standing(text.angle)) {
-    text.rect.right = AddClamped(text.rect.left, text.text_height);
-  } else {
-    text.rect.bottom = AddClamped(text.rect.top, text.text_height);
-  }
+  ApplyTextHeightRule(text);
 }
 
 // A clock type option: the one in force switches the clock off and leaves

@@ -2,6 +2,7 @@
 #include <array>
 #include <utility>
 
+#include "editor/drag.h"
 #include "editor/property_rules.h"
 #include "model/control_items.h"
 #include "model/draw_list.h"
@@ -15,8 +16,19 @@ bool Lying(int32_t angle) {
   return angle == 0 || angle == 180;
 }
 
-Point Centre(const Rect& r) {
-  return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+// Rectangles of a file may lie anywhere, so their arithmetic is done in 64
+// bits and held within 32 bits only at the end.
+struct Span {
+  int64_t low = 0;
+  int64_t high = 0;
+};
+
+int64_t Middle(int32_t low, int32_t high) {
+  return (int64_t{low} + high) / 2;
+}
+
+Rect Held(Span x, Span y) {
+  return Rect{Clamp32(x.low), Clamp32(y.low), Clamp32(x.high), Clamp32(y.high)};
 }
 
 }  // namespace
@@ -47,72 +59,61 @@ void RefreshGroupBounds(DesignModel& model, int32_t page) {
 
 Rect TurnedText(const Rect& r, int32_t from_angle, int32_t to_angle, int32_t width,
                 int32_t height) {
-  Rect turned = r;
-  if (Lying(from_angle) != Lying(to_angle)) {
-    const Point c = Centre(r);
-    turned.left = c.x - r.Height() / 2;
-    turned.right = turned.left + r.Height();
-    turned.top = c.y - r.Width() / 2;
-    turned.bottom = turned.top + r.Width();
-  }
-  const int32_t w = turned.Width();
-  const int32_t h = turned.Height();
-  turned.left = std::max(0, std::min(turned.left, width - w));
-  turned.top = std::max(0, std::min(turned.top, height - h));
-  turned.right = turned.left + w;
-  turned.bottom = turned.top + h;
-  return turned;
+  if (Lying(from_angle) == Lying(to_angle)) return HeldInDesign(r, r.left, r.top, width, height);
+  const int64_t w = int64_t{r.right} - r.left;
+  const int64_t h = int64_t{r.bottom} - r.top;
+  const Rect turned{0, 0, Clamp32(h), Clamp32(w)};
+  return HeldInDesign(turned, Middle(r.left, r.right) - h / 2, Middle(r.top, r.bottom) - w / 2,
+                      width, height);
 }
 
 Rect TurnedControl(const Rect& r, int32_t from_mode, int32_t to_mode, int32_t width,
                    int32_t height) {
-  const Point c = Centre(r);
-  const int32_t w = r.Width();
-  const int32_t h = r.Height();
-  Rect turned = r;
+  const int64_t cx = Middle(r.left, r.right);
+  const int64_t cy = Middle(r.top, r.bottom);
+  const int64_t w = int64_t{r.right} - r.left;
+  const int64_t h = int64_t{r.bottom} - r.top;
+  Span x{r.left, r.right};
+  Span y{r.top, r.bottom};
   if (to_mode == kControlHorizontal && from_mode == kControlVertical && w < h) {
-    turned.top = c.y - w / 2;
-    turned.bottom = turned.top + w;
-    turned.left = std::max(0, c.x - h / 2);
-    turned.right = turned.left + h;
-    if (turned.right > width) {
-      turned.left = width - h;
-      turned.right = width;
-    }
+    y.low = cy - w / 2;
+    y.high = y.low + w;
+    x.low = std::max<int64_t>(0, cx - h / 2);
+    x.high = x.low + h;
+    if (x.high > width) x = Span{width - h, width};
   } else if (to_mode == kControlVertical && from_mode == kControlHorizontal && h < w) {
-    turned.left = c.x - h / 2;
-    turned.right = turned.left + h;
-    const int32_t n = std::min(height, w);
-    turned.top = std::max(0, c.y - n / 2);
-    turned.bottom = turned.top + n;
-    if (turned.bottom > height) {
-      turned.top = height - n;
-      turned.bottom = height;
-    }
+    x.low = cx - h / 2;
+    x.high = x.low + h;
+    const int64_t n = std::min<int64_t>(height, w);
+    y.low = std::max<int64_t>(0, cy - n / 2);
+    y.high = y.low + n;
+    if (y.high > height) y = Span{height - n, height};
   } else if (to_mode == kControlKnob && from_mode != kControlKnob) {
-    const int32_t s = std::min(height, std::max(w, h));
-    turned.left = std::min(width - s, std::max(0, c.x - s / 2));
-    turned.top = std::min(height - s, std::max(0, c.y - s / 2));
-    turned.right = turned.left + s;
-    turned.bottom = turned.top + s;
+    const int64_t side = std::min<int64_t>(height, std::max(w, h));
+    x.low = std::min(width - side, std::max<int64_t>(0, cx - side / 2));
+    y.low = std::min(height - side, std::max<int64_t>(0, cy - side / 2));
+    x.high = x.low + side;
+    y.high = y.low + side;
   }
-  return turned;
+  return Held(x, y);
 }
 
 Rect DockedToolBar(const Rect& panel, const Rect& tool_bar, int32_t side) {
-  int32_t w = tool_bar.Width();
-  int32_t h = tool_bar.Height();
+  int64_t w = int64_t{tool_bar.right} - tool_bar.left;
+  int64_t h = int64_t{tool_bar.bottom} - tool_bar.top;
   const bool upright = side == 1 || side == 2;
   if (upright ? w > h : h > w) std::swap(w, h);
+  const Span across{panel.left, panel.right};
+  const Span down{panel.top, panel.bottom};
   switch (side) {
     case 1:
-      return Rect{panel.left - w, panel.top, panel.left, panel.bottom};
+      return Held(Span{panel.left - w, panel.left}, down);
     case 2:
-      return Rect{panel.right, panel.top, panel.right + w, panel.bottom};
+      return Held(Span{panel.right, panel.right + w}, down);
     case 3:
-      return Rect{panel.left, panel.top - h, panel.right, panel.top};
+      return Held(across, Span{panel.top - h, panel.top});
     case 4:
-      return Rect{panel.left, panel.bottom, panel.right, panel.bottom + h};
+      return Held(across, Span{panel.bottom, panel.bottom + h});
     default:
       return tool_bar;
   }

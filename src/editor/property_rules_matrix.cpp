@@ -1,7 +1,6 @@
 #include <algorithm>
 
 #include "editor/property_rules.h"
-#include "editor/write_back.h"
 #include "model/draw_list.h"
 #include "net/command_texts.h"
 
@@ -50,7 +49,10 @@ void SetMatrixLineCount(DesignModel& model, int32_t page, int32_t slot, MatrixSi
                               : matrix.outputs[static_cast<size_t>(l)];
     if (line.texts[0].empty()) line.texts[0] = word + std::to_string(l + 1);
   }
-  PlaceMatrixButton(model, page, matrix);
+  const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
+  if (button < 0) return;
+  Rect& cell = model.buttons[static_cast<size_t>(button)].rect;
+  cell = inputs ? ButtonOnLastRow(matrix, cell) : ButtonOnLastColumn(matrix, cell);
 }
 
 void ToggleMatrixSignal(DesignModel& model, int32_t page, int32_t slot, int32_t bit) {

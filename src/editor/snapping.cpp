@@ -1,7 +1,6 @@
 #include "editor/snapping.h"
 
 #include <algorithm>
-#include <cstdlib>
 
 #include "model/item_fields.h"
 
@@ -59,25 +58,27 @@ void SnapTo(Snapped& s, const Rect& o, int32_t handle) {
     (horizontal ? x : y) = true;
     horizontal ? s.x.Mark(at, o.top, o.bottom) : s.y.Mark(at, o.left, o.right);
   };
-  // The rectangle's side `low`..`high` moved by `by` along its axis.
-  auto shift = [&](int32_t Rect::*low, int32_t Rect::*high, int32_t by) {
-    r.*low += by;
-    r.*high += by;
+  // The rectangle's side `low`..`high` moved by `by` along its axis. Items
+  // of a file may lie anywhere, so the arithmetic is done in 64 bits.
+  auto shift = [&](int32_t Rect::*low, int32_t Rect::*high, int64_t by) {
+    r.*low = Clamp32(r.*low + by);
+    r.*high = Clamp32(r.*high + by);
   };
   auto centre = [&](int32_t Rect::*low, int32_t Rect::*high, bool horizontal) {
-    const int32_t target = (o.*low + o.*high) / 2;
-    const int32_t size = r.*high - r.*low;
-    if (std::abs(target - (r.*low + r.*high) / 2) >= 10) return;
+    const int64_t target = (int64_t{o.*low} + o.*high) / 2;
+    const int64_t size = int64_t{r.*high} - r.*low;
+    const int64_t off = target - (int64_t{r.*low} + r.*high) / 2;
+    if (off <= -10 || off >= 10) return;
     shift(low, high, target - size / 2 - r.*low);
-    mark(horizontal, target);
+    mark(horizontal, static_cast<int32_t>(target));
   };
   // `edge` of r to `target`: a move shifts the whole rectangle along the
   // axis, a resize moves only a dragged edge.
   auto edge = [&](int32_t Rect::*edge, int32_t target, int32_t bit) {
     const bool horizontal = bit == kHandleLeft || bit == kHandleRight;
     if ((horizontal ? x : y) || (!moving && !(handle & bit))) return;
-    const int32_t by = target - r.*edge;
-    if (std::abs(by) >= 5) return;
+    const int64_t by = int64_t{target} - r.*edge;
+    if (by <= -5 || by >= 5) return;
     if (!moving) {
       r.*edge = target;
     } else if (horizontal) {
@@ -125,8 +126,8 @@ Snapped SnapRect(const Rect& rect, int32_t handle, const SnapTargets& targets, i
       SnapTo(s, other, handle);
   }
   Rect& r = s.rect;
-  r.left = std::min(r.left, width - 4);
-  r.top = std::min(r.top, height - 4);
+  r.left = std::min(r.left, AddClamped(width, -4));
+  r.top = std::min(r.top, AddClamped(height, -4));
   r.right = std::max(r.right, 4);
   r.bottom = std::max(r.bottom, 4);
   if (s.x.snapped) s.x.Mark(s.x.at, r.top, r.bottom);

@@ -45,7 +45,8 @@ struct TextItem {
 
 // Applies the text-height rule after a text is read: a non-zero height sets
 // the box's height (its width when the text stands at 90 or 270 degrees),
-// keeping left and top; a zero height is taken from the box.
+// keeping left and top (where 32 bits cannot hold the far edge, the near one
+// gives way); a zero height is taken from the box.
 void ApplyTextHeightRule(TextItem& text);
 
 struct ButtonState {

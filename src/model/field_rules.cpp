@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/item_kind.h"
 #include "model/value_text.h"
 
 namespace rivo {
@@ -42,6 +43,10 @@ std::optional<Ipv4> TypedAddress(std::string_view utf8) {
   const size_t first = text.find_first_not_of(' ');
   if (first == std::string::npos) return std::nullopt;
   return ParseIpv4(std::string_view(text).substr(first, text.find_last_not_of(' ') + 1 - first));
+}
+
+bool IsSwitchablePage(int32_t page) {
+  return page >= 0 && page < kMaxPages;
 }
 
 }  // namespace rivo

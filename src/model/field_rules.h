@@ -40,6 +40,9 @@ int32_t ClampedNumber(std::string_view text, int32_t low, int32_t high);
 // followed by ":PORT" (the multicast plan sets the port whenever the design
 // is saved).
 bool IsSnapshotAddress(std::string_view text);
+// Whether a button may switch to page `page`: one of the pages a design can
+// have. A file naming another is read as naming none.
+bool IsSwitchablePage(int32_t page);
 
 // An address as a user types it: "," and the ideographic full stop (UTF-8)
 // count as "."; nothing unless the rest is a dotted quad.

@@ -53,7 +53,15 @@ struct MatrixItem {
 int32_t ToolBarButtonCount(const MatrixItem& matrix);
 
 // Where the matrix's button stands: its bottom-right cell, SpaceX / 2 and
-// SpaceY / 2 inside the cell's right and bottom edges.
+// SpaceY / 2 inside the cell's edges. A spacing as wide as a cell keeps the
+// button 2 units about the cell's centre on that axis.
 Rect MatrixButtonCell(const MatrixItem& matrix);
+
+// The matrix's `button` brought to its last row when the rows in use
+// change (its top goes to that row's top) or to its last column when the
+// columns change (its left to that column's left); the other edges stay,
+// unless the button would turn inside out (then as MatrixButtonCell).
+Rect ButtonOnLastRow(const MatrixItem& matrix, Rect button);
+Rect ButtonOnLastColumn(const MatrixItem& matrix, Rect button);
 
 }  // namespace rivo

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "model/draw_list.h"
+#include "model/field_rules.h"
 #include "model/item_fields.h"
 #include "project/block_parts.h"
 
@@ -260,7 +261,7 @@ void ReadButtonBody(LineSource& source, ItemReader& reader, ButtonItem& button) 
       button.layer = ReadInt(value);
     } else if (key == "PageSwitch") {
       button.page_switch = ReadInt(value);
-      if (button.page_switch < 0 || button.page_switch >= kMaxPages) {
+      if (!IsSwitchablePage(button.page_switch)) {
         reader.report.Drop("page switches to pages that cannot exist");
         button.page_switch = 0;
       }

@@ -68,10 +68,21 @@ bool ReadFlag(std::string_view value) {
 
 float ReadReal(std::string_view value) {
   std::string text(value.substr(0, 64));
-  double number = std::strtod(text.c_str(), nullptr);
-  if (std::isnan(number)) return 0.0f;
-  constexpr double kLimit = 1e9;
-  return static_cast<float>(std::clamp(number, -kLimit, kLimit));
+  return StoredReal(std::strtod(text.c_str(), nullptr));
+}
+
+std::string RealText(float value) {
+  char number[64];
+  std::snprintf(number, sizeof(number), "%.2f", static_cast<double>(value));
+  return number;
+}
+
+float StoredReal(double value) {
+  if (std::isnan(value)) return 0.0f;
+  const auto real = static_cast<float>(std::clamp(value, -kRealLimit, kRealLimit));
+  // Its text read back gives the float nearest those two decimals, which
+  // shows the same two decimals again: what is stored reads back as itself.
+  return static_cast<float>(std::strtod(RealText(real).c_str(), nullptr));
 }
 
 Colour ReadColour(std::string_view value) {
@@ -185,9 +196,7 @@ void BlockWriter::Int(std::string_view key, int64_t value) {
 }
 
 void BlockWriter::Real(std::string_view key, float value) {
-  char number[64];
-  std::snprintf(number, sizeof(number), "%.2f", static_cast<double>(value));
-  Text(key, number);
+  Text(key, RealText(value));
 }
 
 void BlockWriter::Colour(std::string_view key, rivo::Colour value) {

@@ -66,9 +66,17 @@ std::string_view CutAt(std::string_view& text, char separator);
 // Value forms.
 int32_t ReadInt(std::string_view value);
 bool ReadFlag(std::string_view value);
-// C-library conversion of a real; "nan" reads as 0 and infinities and huge
-// values are held within +-1e9, so later arithmetic stays finite.
+// The largest magnitude of a real in a file: larger ones are held there, so
+// later arithmetic stays finite.
+inline constexpr double kRealLimit = 1e9;
+// C-library conversion of a real, kept as StoredReal keeps it.
 float ReadReal(std::string_view value);
+// A real as a file keeps it: "nan" as 0, held within +-kRealLimit, and then
+// the value whose written text (RealText) reads back as itself, so that
+// save, load, save gives the same bytes.
+float StoredReal(double value);
+// A real as it is written: "%.2f".
+std::string RealText(float value);
 Colour ReadColour(std::string_view value);
 // "x,y,wxh" into left, top, right = x + width, bottom = y + height.
 Rect ReadPosition(std::string_view value);

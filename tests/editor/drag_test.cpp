@@ -5,6 +5,10 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <vector>
+
+#include "editor/dimension_markers.h"
 #include "editor/write_back.h"
 #include "model/groups.h"
 #include "support/model_builder.h"
@@ -108,6 +112,7 @@ TEST(DragGeometry, MovesKeepTheGripAndTheAxisAndStayInTheDesign) {
   MoveGesture move;
   move.origin.bounds = Rect{100, 100, 300, 200};
   move.grip = Point{-50, -20};
+  move.held = Point{150, 130};  // where the item stood when X or Y went down
   struct Case {
     AxisLock lock;
     Point point;
@@ -115,10 +120,11 @@ TEST(DragGeometry, MovesKeepTheGripAndTheAxisAndStayInTheDesign) {
   };
   const Case cases[] = {
       {AxisLock::kFree, {450, 320}, {400, 300, 600, 400}},
-      {AxisLock::kOnlyX, {450, 320}, {400, 100, 600, 200}},
-      {AxisLock::kOnlyY, {450, 320}, {100, 300, 300, 400}},
+      {AxisLock::kOnlyX, {450, 320}, {400, 130, 600, 230}},
+      {AxisLock::kOnlyY, {450, 320}, {150, 300, 350, 400}},
       {AxisLock::kFree, {10, 10}, {0, 0, 200, 100}},
       {AxisLock::kFree, {1900, 1070}, {1720, 980, 1920, 1080}},
+      {AxisLock::kFree, {INT32_MAX, INT32_MIN}, {1720, 0, 1920, 100}},
   };
   for (const Case& c : cases) {
     move.lock = c.lock;
@@ -149,6 +155,52 @@ TEST(DragGeometry, ResizesByCornerOrEdgeAndSymmetricallyWithCtrl) {
     resize.handle = c.handle;
     EXPECT_EQ(ResizedRect(resize, c.point, c.symmetry), c.resized) << c.handle;
   }
+}
+
+TEST(DragGeometry, NoValueOfAFileOrATypedPositionOverflows) {
+  constexpr int32_t kMax = INT32_MAX;
+  constexpr int32_t kMin = INT32_MIN;
+  const Rect everything{kMin, kMin, kMax, kMax};
+  EXPECT_EQ(HeldInDesign(Rect{0, 0, 200, 100}, 3000000000LL, -3000000000LL, 1920, 1080),
+            (Rect{1720, 0, 1920, 100}));
+  EXPECT_EQ(HeldInDesign(everything, 5, 5, 1920, 1080), (Rect{0, 0, kMax, kMax}))
+      << "larger than the design: at 0, as much of it as 32 bits hold";
+  EXPECT_EQ(WithSize(Rect{kMax - 10, 0, kMax, 10}, 99999, 10), (Rect{kMax - 99999, 0, kMax, 10}))
+      << "the left gives way, the width stays";
+
+  ResizeGesture resize;
+  resize.origin.bounds = everything;
+  for (int32_t handle : {kHandleTopLeft, kHandleBottomRight}) {
+    resize.handle = handle;
+    for (Point to : {Point{kMin, kMin}, Point{kMax, kMax}}) {
+      const Rect r = ResizedRect(resize, to, Symmetry::kAboutCentre);
+      EXPECT_LE(r.left, r.right) << handle;
+      EXPECT_LE(r.top, r.bottom) << handle;
+    }
+  }
+  SnapTargets targets;
+  targets.page = {everything, Rect{kMax - 3, kMax - 3, kMax, kMax}, Rect{kMin, 0, kMin + 2, 9}};
+  for (int32_t handle : {kNoHandle, kHandleTopLeft}) {
+    const Snapped s = SnapRect(Rect{kMax - 9, kMax - 9, kMax, kMax}, handle, targets, 1920, 1080);
+    EXPECT_LE(s.rect.left, 1916) << handle;
+  }
+  EXPECT_EQ(
+      MapMember(Rect{kMax - 5, 0, kMax, 5}, Rect{0, 0, 10, 10}, Rect{100, 0, 110, 10}, kNoHandle),
+      (Rect{kMax, 0, kMax, 5}));
+  EXPECT_EQ(MapMember(everything, Rect{0, 0, 1, 1}, Rect{0, 0, kMax, kMax}, kHandleBottomRight),
+            everything)
+      << "a factor past any integer";
+}
+
+TEST(DimensionCaptions, ACaptionOverAnotherGoesBelowIt) {
+  // The width's and the height's caption of a corner resize, both centred
+  // on the item's centre, and a distance caption apart from them.
+  const std::vector<Rect> placed = PlaceCaptions({Rect{90, 95, 110, 105}, Rect{200, 95, 220, 105},
+                                                  Rect{92, 96, 108, 106}, Rect{95, 100, 105, 110}});
+  EXPECT_EQ(placed[0], (Rect{90, 95, 110, 105}));
+  EXPECT_EQ(placed[1], (Rect{200, 95, 220, 105})) << "apart: stays";
+  EXPECT_EQ(placed[2], (Rect{92, 107, 108, 117}));
+  EXPECT_EQ(placed[3], (Rect{95, 119, 105, 129})) << "below every caption it would cover";
 }
 
 TEST(MapMember, MovesOffsetAndResizesMapLinearlyTruncating) {
@@ -304,6 +356,13 @@ TEST_F(WriteBackLimits, AGroupCarriesItsMembersAndTextsKeepTheirDepth) {
   WriteBack(model, 0, group, flat, Rect{0, 0, 10, 10}, kNoHandle);
   EXPECT_EQ(model.panels[static_cast<size_t>(panel)].rect, (Rect{100, 140, 900, 540}))
       << "bounds without height: nothing is written";
+
+  // Squeezed to 100 wide, the panel and its bottom bar keep room for the
+  // bar's eight buttons; the title follows.
+  WriteBack(model, 0, group, origin, Rect{100, 60, 200, 350}, kHandleRight);
+  EXPECT_EQ(model.panels[static_cast<size_t>(panel)].rect.Width(), 400);
+  EXPECT_EQ(model.rects[static_cast<size_t>(bar)].rect.Width(), 400);
+  EXPECT_EQ(model.texts[static_cast<size_t>(title)].rect, (Rect{131, 60, 168, 95}));
 }
 
 }  // namespace

@@ -7,10 +7,13 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "editor/property_values.h"
 #include "model/control_items.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
+#include "model/matrix_item.h"
 #include "support/model_builder.h"
 
 namespace rivo {
@@ -124,6 +127,32 @@ TEST(PropertyRules, ToolBarsDockOutsideTheirSideTurnedToRunAlongIt) {
   EXPECT_EQ(DockedToolBar(panel, Rect{0, 0, 50, 500}, 4), (Rect{400, 800, 1200, 850}));
 }
 
+TEST(PropertyRules, TurningAndDockingRectanglesOfAFileNeverOverflow) {
+  constexpr int32_t kMax = INT32_MAX;
+  constexpr int32_t kMin = INT32_MIN;
+  const Rect everything{kMin, kMin, kMax, kMax};
+  EXPECT_EQ(TurnedText(everything, 0, 90, 1920, 1080), (Rect{0, 0, kMax, kMax}));
+  EXPECT_EQ(TurnedText(Rect{kMax - 30, 0, kMax, 200}, 90, 180, 1920, 1080),
+            (Rect{1720, 85, 1920, 115}));
+  for (int32_t to : {kControlHorizontal, kControlVertical, kControlKnob}) {
+    for (int32_t from : {kControlHorizontal, kControlVertical}) {
+      const Rect r = TurnedControl(Rect{kMin, 0, kMax, kMax}, from, to, 1920, 1080);
+      EXPECT_LE(r.left, r.right) << from << "->" << to;
+    }
+  }
+  EXPECT_EQ(DockedToolBar(Rect{kMin, kMin, kMax, kMax}, Rect{0, 0, 50, 800}, 1),
+            (Rect{kMin, kMin, kMin, kMax}));
+  EXPECT_EQ(DockedToolBar(Rect{0, 0, kMax, kMax}, Rect{0, 0, 800, 50}, 4),
+            (Rect{0, kMax, kMax, kMax}));
+  MatrixItem matrix;
+  matrix.rect = everything;
+  matrix.spacing_x = kMax;
+  matrix.spacing_y = kMin;
+  const Rect cell = MatrixButtonCell(matrix);
+  EXPECT_GE(int64_t{cell.right} - cell.left, 0);
+  EXPECT_GE(int64_t{cell.bottom} - cell.top, 0);
+}
+
 // A control of `kind` and its button (a slider's knob, a matrix's cell) in
 // a group on page 0.
 struct ControlFixture {
@@ -189,6 +218,7 @@ struct MatrixFixture : ControlFixture {
 
 TEST(PropertyRules, MatrixLineCountsAreLimitedAndNewLinesNamed) {
   MatrixFixture f;
+  f.Button().rect = Rect{300, 300, 395, 400};
   const std::pair<int32_t, int32_t> rows[] = {{0, 1}, {100, 64}, {5, 5}};
   for (const auto& [typed, kept] : rows) {
     SetMatrixLineCount(f.model, 0, f.matrix, MatrixSide::kInputs, typed, f.translation);
@@ -198,9 +228,9 @@ TEST(PropertyRules, MatrixLineCountsAreLimitedAndNewLinesNamed) {
   EXPECT_EQ(f.Matrix().output_count, 32);
   EXPECT_EQ(f.Matrix().inputs[4].texts[0], "Input5");
   EXPECT_EQ(f.Matrix().outputs[31].texts[0], "Output32");
-  // The button is the last cell: 400 / 5 rows, 400 / 32 columns.
-  EXPECT_EQ(f.Button().rect.top, 400 - 80 + f.Matrix().spacing_y / 2);
-  EXPECT_EQ(f.Button().rect.left, 400 - 12 + f.Matrix().spacing_x / 2);
+  // The button's top goes to the last row, its left to the last column:
+  // 400 / 5 rows, 400 / 32 columns; its right and bottom stay.
+  EXPECT_EQ(f.Button().rect, (Rect{400 - 12, 400 - 80, 395, 400}));
 }
 
 TEST(PropertyRules, AMatrixButtonNeverTurnsInsideOutWhateverTheSpacing) {
@@ -210,6 +240,11 @@ TEST(PropertyRules, AMatrixButtonNeverTurnsInsideOutWhateverTheSpacing) {
   const Rect cell = MatrixButtonCell(f.Matrix());
   EXPECT_GE(cell.Width(), 2);
   EXPECT_GE(cell.Height(), 2);
+  // Brought to the last of 64 rows (6 units) below its own bottom, it keeps
+  // 2 units about that row's centre.
+  f.Button().rect = Rect{300, 300, 395, 395};
+  SetMatrixLineCount(f.model, 0, f.matrix, MatrixSide::kInputs, 64, f.translation);
+  EXPECT_EQ(f.Button().rect, (Rect{300, 396, 395, 398}));
 }
 
 TEST(PropertyRules, AudioAndVideoWriteTheButtonsSwitchingCommands) {

@@ -115,7 +115,8 @@ TEST(TextItem, HeightRuleFollowsTheAngle) {
       {90, 24, {10, 20, 110, 90}, {10, 20, 34, 90}, 24},
       {0, 0, {10, 20, 110, 90}, {10, 20, 110, 90}, 70},
       {270, 0, {10, 20, 110, 90}, {10, 20, 110, 90}, 100},
-      {0, 5, {0, INT32_MAX, 0, 0}, {0, INT32_MAX, 0, INT32_MAX}, 5},
+      // Where 32 bits end, the top gives way and the box keeps the height.
+      {0, 5, {0, INT32_MAX, 0, 0}, {0, INT32_MAX - 5, 0, INT32_MAX}, 5},
   };
   for (const Case& c : cases) {
     TextItem text;

@@ -8,6 +8,7 @@
 
 #include "model/draw_list.h"
 #include "model/item_fields.h"
+#include "project/block_text.h"
 #include "project/page_files.h"
 #include "project_fixture.h"
 
@@ -313,6 +314,20 @@ TEST_F(BlockReader, BlocksWithTheirKeysLeftOutTakeTheirDefaults) {
     Load(c.file);
     c.check(model);
   }
+}
+
+TEST(StoredReal, AStoredRealReadsBackAsItselfAndWritesTheSameText) {
+  const double typed[] = {0.0,        0.001,        0.005,     -0.004,        1.25,
+                          131072.008, 8388607.995,  1e8,       99999999999.5, HUGE_VAL,
+                          -HUGE_VAL,  2147483648.0, 16777217.0};
+  for (double value : typed) {
+    const float stored = StoredReal(value);
+    const std::string text = RealText(stored);
+    EXPECT_EQ(ReadReal(text), stored) << value;
+    EXPECT_EQ(RealText(ReadReal(text)), text) << value;
+    EXPECT_LE(std::fabs(stored), kRealLimit) << value;
+  }
+  EXPECT_EQ(StoredReal(std::nan("")), 0.0f);
 }
 
 }  // namespace
