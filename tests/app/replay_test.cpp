@@ -298,7 +298,8 @@ TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
   }
   std::ostringstream out, err;
   EXPECT_EQ(RunCommandLine({"replay", dir.File("missing.txt")}, out, err), 1);
-  EXPECT_EQ(err.str(), "rivo-designer: cannot read script " + dir.File("missing.txt") + "\n");
+  EXPECT_EQ(err.str(), "rivo-designer: cannot read script " + dir.File("missing.txt") +
+                          ": No such file or directory\n");
   const std::string shot = dir.Write("shot.txt", "shot " + dir.File("none/a.png") + "\n");
   EXPECT_EQ(RunCommandLine({"replay", shot, "--home", dir.File("home")}, out, err), 1);
   EXPECT_NE(err.str().find("shot.txt line 1: cannot write " + dir.File("none/a.png")),
