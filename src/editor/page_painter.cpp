@@ -95,15 +95,17 @@ void PaintDimensionMarkers(PaintContext& context, const DesignModel& model, int3
   if (!moving && handle == kNoHandle) return;
   const Canvas& canvas = context.canvas;
   const Rect reference = DimensionReference(model, page, view.selection.group, kind);
-  const int32_t mid_y = (item.top + item.bottom) / 2;
-  const int32_t mid_x = (item.left + item.right) / 2;
+  const auto mid_y = static_cast<int32_t>((int64_t{item.top} + item.bottom) / 2);
+  const auto mid_x = static_cast<int32_t>((int64_t{item.left} + item.right) / 2);
   if (moving || Drags(handle, kHandleLeft)) {
     PaintDimension(context, Point{canvas.X(reference.left), canvas.Y(mid_y)},
-                   Point{canvas.X(item.left), canvas.Y(mid_y)}, item.left - reference.left);
+                   Point{canvas.X(item.left), canvas.Y(mid_y)},
+                   Clamp32(int64_t{item.left} - reference.left));
   }
   if (moving || Drags(handle, kHandleTop)) {
     PaintDimension(context, Point{canvas.X(mid_x), canvas.Y(reference.top)},
-                   Point{canvas.X(mid_x), canvas.Y(item.top)}, item.top - reference.top);
+                   Point{canvas.X(mid_x), canvas.Y(item.top)},
+                   Clamp32(int64_t{item.top} - reference.top));
   }
   if (Drags(handle, kHandleLeft) || Drags(handle, kHandleRight)) {
     PaintDimension(context, Point{canvas.X(item.left), canvas.Y(mid_y)},

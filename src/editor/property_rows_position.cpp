@@ -1,6 +1,5 @@
 // "Position/Size": of an item, of a group, of a button state's text.
 
-#include <algorithm>
 #include <functional>
 
 #include "editor/drag.h"
@@ -13,26 +12,26 @@
 namespace rivo {
 namespace {
 
-// The smallest width or height an edit leaves a rectangle.
-constexpr int32_t kMinimumSide = 2;
+// The width or height an edit leaves a rectangle: at least 2.
+constexpr ValueRange kSide{2, kCoordinate.high};
 
 // The four rows over `r` shown relative to `origin`; `store` takes the
 // rectangle an edit makes.
 void RectRows(RowBuilder& b, const Rect& r, Point origin, const std::function<void(Rect)>& store) {
   b.Heading("Position/Size");
-  b.SignedNumber("X", r.left - origin.x, [r, origin, store](int32_t x) {
+  b.SignedNumber("X", r.left - origin.x, kCoordinate, [r, origin, store](int32_t x) {
     const int32_t left = AddClamped(x, origin.x);
     store(Rect{left, r.top, AddClamped(left, r.Width()), r.bottom});
   });
-  b.SignedNumber("Y", r.top - origin.y, [r, origin, store](int32_t y) {
+  b.SignedNumber("Y", r.top - origin.y, kCoordinate, [r, origin, store](int32_t y) {
     const int32_t top = AddClamped(y, origin.y);
     store(Rect{r.left, top, r.right, AddClamped(top, r.Height())});
   });
-  b.Integer("Width", r.Width(), [r, store](int32_t width) {
-    store(Rect{r.left, r.top, AddClamped(r.left, std::max(width, kMinimumSide)), r.bottom});
+  b.Integer("Width", r.Width(), kSide, [r, store](int32_t width) {
+    store(Rect{r.left, r.top, AddClamped(r.left, width), r.bottom});
   });
-  b.Integer("Height", r.Height(), [r, store](int32_t height) {
-    store(Rect{r.left, r.top, r.right, AddClamped(r.top, std::max(height, kMinimumSide))});
+  b.Integer("Height", r.Height(), kSide, [r, store](int32_t height) {
+    store(Rect{r.left, r.top, r.right, AddClamped(r.top, height)});
   });
 }
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/value_limits.h"
 #include "platform/file_result.h"
 #include "platform/geometry.h"
 
@@ -65,13 +66,19 @@ std::string_view CutAt(std::string_view& text, char separator);
 
 // Value forms.
 int32_t ReadInt(std::string_view value);
+// An integer held within `range`, the range of its value in the property
+// panel.
+int32_t ReadInt(std::string_view value, ValueRange range);
 bool ReadFlag(std::string_view value);
 // C-library conversion of a real; "nan" reads as 0 and infinities and huge
 // values are held within +-1e9, so later arithmetic stays finite.
 float ReadReal(std::string_view value);
 Colour ReadColour(std::string_view value);
-// "x,y,wxh" into left, top, right = x + width, bottom = y + height.
+// "x,y,wxh" into left, top, right = x + width, bottom = y + height, each
+// number held within kCoordinate first.
 Rect ReadPosition(std::string_view value);
+// The rectangle of a position's four numbers, as ReadPosition makes it.
+Rect PositionRect(int32_t x, int32_t y, int32_t width, int32_t height);
 // "WxH".
 std::pair<int32_t, int32_t> ReadSize(std::string_view value);
 Ipv4 ReadAddress(std::string_view value);
