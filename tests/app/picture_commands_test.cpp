@@ -1,5 +1,5 @@
-// `shot` and `render` run in-process: which screen a shot paints, and
-// designs holding any number.
+// `shot` and `render` run in-process: which screen a shot paints, designs
+// holding any number, and a picture too large to make.
 
 #include "app/picture_commands.h"
 
@@ -111,6 +111,35 @@ TEST(Render, ItemsWithNumbersAtTheEndsOf32BitsPaintAndSaveAsTheyRead) {
       EXPECT_EQ(home.Read("first.txt"), home.Read("second.txt"));
     }
   }
+}
+
+TEST(Render, APictureTooLargeToMakeSaysHowLargeItWouldBe) {
+  testing::TempDir home;
+  const std::string design = home.Write("design.txt", "UI{\nUISize=99999x99999\n}\n");
+  struct Case {
+    const char* scale;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"1", "the picture would be 99999 x 99999 pixels, more than 16384 x 16384"},
+      {"4", "the picture would be 399996 x 399996 pixels, more than 16384 x 16384"},
+  };
+  for (const Case& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine({"render", design, "--page", "0", "--scale", c.scale, "--out",
+                              home.File("page.png"), "--home", home.path()},
+                             out, err),
+              1);
+    EXPECT_EQ(err.str(), "rivo-designer: cannot render " + design + ": " + c.said + "\n");
+    EXPECT_FALSE(home.Exists("page.png"));
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"render", design, "--page", "0", "--scale", "0.01", "--out",
+                            home.File("page.png"), "--home", home.path()},
+                           out, err),
+            0)
+      << err.str();
+  EXPECT_TRUE(home.Exists("page.png")) << "1000 x 1000 pixels";
 }
 
 }  // namespace
