@@ -217,8 +217,8 @@ const std::vector<CommandRule>& Commands() {
        "render needs one project file",
        {"--page", "--scale", "--out"},
        {"--page", "--out"},
-       "Paints one page of a design as the panel shows it, at --scale times the design size. "
-       "Writes nothing but the picture."},
+       "Paints one page of a design as the panel shows it, at --scale times the design size, "
+       "in a picture of at most 16384 x 16384 pixels. Writes nothing but the picture."},
       {"replay",
        {"SCRIPT"},
        "replay needs one script",

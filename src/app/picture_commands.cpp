@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 #include "app/main_window.h"
 #include "app/project_commands.h"
@@ -17,6 +18,10 @@
 
 namespace rivo {
 namespace {
+
+// The largest side of a picture `render` makes, as large as the program
+// decodes: a page of a 7680 x 4320 design at scale 2 fits.
+constexpr int64_t kMostRenderSide = Picture::kMaxDecodeSide;
 
 // Loads a design into the workspace without touching any file; false (with
 // the error line written) when it cannot be read or is no project file.
@@ -41,6 +46,29 @@ bool SaveFrame(const Surface& frame, const std::string& path, std::ostream& err)
       format == PictureFormat::kPng ? frame.SavePng(path) : frame.ToPicture().Save(path, format);
   if (!saved) err << "rivo-designer: cannot write " << path << "\n";
   return saved;
+}
+
+// The side of a picture of `units` design units at `scale`.
+int64_t PictureSide(int32_t units, double scale) {
+  return std::max<int64_t>(1, std::llround(units * scale));
+}
+
+// A surface for the picture of `design`, or nothing (with the line written)
+// when a picture of that size cannot be made.
+std::optional<Surface> PictureSurface(int64_t width, int64_t height, const std::string& design,
+                                      std::ostream& err) {
+  const bool within = width <= kMostRenderSide && height <= kMostRenderSide;
+  std::optional<Surface> frame;
+  if (within) frame.emplace(static_cast<int>(width), static_cast<int>(height));
+  if (frame && frame->width() == width && frame->height() == height) return frame;
+  err << "rivo-designer: cannot render " << design << ": the picture would be " << width << " x "
+      << height << " pixels, more than ";
+  if (within) {
+    err << "this machine can hold\n";
+  } else {
+    err << kMostRenderSide << " x " << kMostRenderSide << "\n";
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -78,10 +106,13 @@ int RunRender(const std::string& home, const std::string& file, int page, double
   DesignModel& model = *workspace.model;
   if (!CheckPage(model, page, file, err)) return 2;
   model.current_page = page;
-  const int width = std::max(1, static_cast<int>(std::lround(model.ui.design_width * scale)));
-  const int height = std::max(1, static_cast<int>(std::lround(model.ui.design_height * scale)));
-  Surface frame(width, height);
-  Painter painter(frame);
+  std::optional<Surface> frame =
+      PictureSurface(PictureSide(model.ui.design_width, scale),
+                     PictureSide(model.ui.design_height, scale), file, err);
+  if (!frame) return 1;
+  const int width = frame->width();
+  const int height = frame->height();
+  Painter painter(*frame);
   const std::span<const BkRect> icons(workspace.system_icons.data(), workspace.system_icons.size());
   PaintContext context{painter,
                        Canvas{Rect{0, 0, width, height}, scale, scale, Rect{}},
@@ -94,7 +125,7 @@ int RunRender(const std::string& home, const std::string& file, int page, double
   const RunValues values;
   context.run_values = &values;
   PaintCanvas(context, model, EditorView{});
-  if (!SaveFrame(frame, out_path, err)) return 1;
+  if (!SaveFrame(*frame, out_path, err)) return 1;
   out << "Wrote " << out_path << "\n";
   return 0;
 }

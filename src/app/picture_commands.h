@@ -26,7 +26,9 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err);
 
 // `render FILE`: paints one page of a design as the panel shows it, at
 // `scale` (above 0, at most 4) times the design size, into `out_path` (as
-// ShotOptions::out). A page the design does not have is bad usage.
+// ShotOptions::out). A page the design does not have is bad usage; a
+// picture of more than 16384 pixels a side is not made (status 1, saying
+// how large it would be).
 int RunRender(const std::string& home, const std::string& file, int page, double scale,
               const std::string& out_path, std::ostream& out, std::ostream& err);
 

@@ -115,7 +115,7 @@ void ReplayFeed::Write(const ReplayStep& step, const HeadlessHost& host) {
 int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err) {
   const auto lines = ReadTextLines(options.script);
   if (!lines) {
-    err << "rivo-designer: cannot read script " << options.script << "\n";
+    err << "rivo-designer: cannot read script " << DescribeFileError(lines.error()) << "\n";
     return 1;
   }
   const ReplayScript script = ParseReplayScript(*lines);

@@ -15,6 +15,11 @@ constexpr int kCoordinateLimit = 100000;
 constexpr int kMostDragMoves = 1000;
 constexpr int kMostTicks = 72000;  // an hour
 constexpr int kDefaultDragMoves = 12;
+// A token of a script may be as long as the file: an error message quotes
+// this much of it.
+constexpr size_t kMostQuoted = 40;
+// What an editor may put before the first line of a UTF-8 file.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 struct MouseForm {
   std::string_view word;
@@ -61,6 +66,16 @@ constexpr KeyName kKeyNames[] = {
 
 // The keys held to change others; keydown and keyup take them alone.
 constexpr KeyName kModifierNames[] = {{"ctrl", Key::kControl}, {"shift", Key::kShift}};
+
+// `text` in quotes as an error message shows it: its first kMostQuoted
+// bytes and "..." when it is longer, never cutting a UTF-8 character.
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kMostQuoted) return "'" + std::string(text) + "'";
+  size_t cut = kMostQuoted;
+  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80)
+    --cut;
+  return "'" + std::string(text.substr(0, cut)) + "...'";
+}
 
 std::string Lower(std::string_view text) {
   std::string lower(text);
@@ -148,8 +163,8 @@ bool ScriptReader::Number(std::string_view text, int low, int high, int& value) 
   const char* end = text.data() + text.size();
   const auto [stop, fault] = std::from_chars(text.data(), end, value);
   if (fault == std::errc() && stop == end && value >= low && value <= high) return true;
-  return Fail("'" + std::string(text) + "' is no whole number from " + std::to_string(low) +
-              " to " + std::to_string(high));
+  return Fail(Quoted(text) + " is no whole number from " + std::to_string(low) + " to " +
+              std::to_string(high));
 }
 
 bool ScriptReader::Position(std::string_view x, std::string_view y, Point& at) {
@@ -186,7 +201,7 @@ bool ScriptReader::ReadKey(std::string_view name, bool modifiers_alone, InputEve
     key.key = modifier.key;
     return true;
   }
-  return Fail("unknown key '" + std::string(name) + "'");
+  return Fail("unknown key " + Quoted(name));
 }
 
 bool ScriptReader::Drag(const std::vector<std::string_view>& words, ReplayStep& step) {
@@ -294,7 +309,7 @@ bool ScriptReader::Read(std::string_view line, ReplayStep& step) {
     step.file = std::string(Trimmed(AfterFirstWord(line)));
     return !step.file.empty() || Usage(word, "FILE");
   }
-  return Fail("unknown event '" + std::string(words[0]) + "'");
+  return Fail("unknown event " + Quoted(words[0]));
 }
 
 }  // namespace
@@ -305,6 +320,7 @@ ReplayScript ParseReplayScript(const std::vector<std::string>& lines) {
   for (size_t i = 0; i < lines.size(); ++i) {
     // What follows the event's words (typed text) keeps its blanks.
     std::string_view line = lines[i];
+    if (i == 0 && line.starts_with(kByteOrderMark)) line.remove_prefix(kByteOrderMark.size());
     while (!line.empty() && IsBlank(line.front()))
       line.remove_prefix(1);
     if (Trimmed(line).empty() || line.front() == '#') continue;

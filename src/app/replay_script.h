@@ -34,9 +34,10 @@ struct ReplayScript {
 };
 
 // Reads the lines of an event script: one event a line, blank lines and
-// lines starting with "#" skipped, coordinates in window pixels. A held
-// Ctrl or Shift (keydown) shows on every event until its keyup, as the
-// window's modifier state does.
+// lines starting with "#" skipped, coordinates in window pixels; a UTF-8
+// byte-order mark before the first line is passed over. A held Ctrl or
+// Shift (keydown) shows on every event until its keyup, as the window's
+// modifier state does. An error quotes at most 40 bytes of what it names.
 ReplayScript ParseReplayScript(const std::vector<std::string>& lines);
 
 }  // namespace rivo

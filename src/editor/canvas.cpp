@@ -5,12 +5,22 @@
 
 namespace rivo {
 
+int32_t OnScreen(double pixels) {
+  return static_cast<int32_t>(
+      std::clamp(std::trunc(pixels), double{-kScreenReach}, double{kScreenReach}));
+}
+
+Rect OnScreen(const Rect& pixels) {
+  return Rect{OnScreen(pixels.left), OnScreen(pixels.top), OnScreen(pixels.right),
+              OnScreen(pixels.bottom)};
+}
+
 int32_t Canvas::X(double design_x) const {
-  return Clamp32(int64_t{rect.left} + static_cast<int64_t>(std::trunc(design_x * scale_x + 0.5)));
+  return OnScreen(rect.left + std::trunc(design_x * scale_x + 0.5));
 }
 
 int32_t Canvas::Y(double design_y) const {
-  return Clamp32(int64_t{rect.top} + static_cast<int64_t>(std::trunc(design_y * scale_y + 0.5)));
+  return OnScreen(rect.top + std::trunc(design_y * scale_y + 0.5));
 }
 
 Rect Canvas::Map(const Rect& design) const {
@@ -18,8 +28,7 @@ Rect Canvas::Map(const Rect& design) const {
 }
 
 Point Canvas::MapPoint(int32_t design_x, int32_t design_y) const {
-  return Point{Clamp32(static_cast<int64_t>(std::trunc(design_x * scale_x + rect.left))),
-               Clamp32(static_cast<int64_t>(std::trunc(design_y * scale_y + rect.top)))};
+  return Point{OnScreen(design_x * scale_x + rect.left), OnScreen(design_y * scale_y + rect.top)};
 }
 
 int32_t Canvas::DesignX(int32_t screen_x) const {

@@ -6,6 +6,16 @@
 
 namespace rivo {
 
+// How far from the window's origin mapped pixels reach. Nothing further
+// shows (Cairo ends at about 8 million pixels), and holding every mapped
+// coordinate within it keeps their sums and small multiples (a cell of a
+// 64-row matrix) inside 32 bits, whatever a design holds.
+inline constexpr int32_t kScreenReach = 1 << 23;
+
+// A pixel coordinate held within kScreenReach, and a rectangle of them.
+int32_t OnScreen(double pixels);
+Rect OnScreen(const Rect& pixels);
+
 // Where the design is shown: the canvas rectangle in screen pixels and the
 // scale from design units to pixels.
 struct Canvas {
@@ -16,7 +26,8 @@ struct Canvas {
   // arrange bar) keeps within its height. Empty: only the canvas counts.
   Rect area;
 
-  // A design coordinate to screen pixels: origin + trunc(v x scale + 0.5).
+  // A design coordinate to screen pixels: origin + trunc(v x scale + 0.5),
+  // held within kScreenReach as every mapped pixel is.
   int32_t X(double design_x) const;
   int32_t Y(double design_y) const;
   Rect Map(const Rect& design) const;

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "editor/clocks.h"
+#include "model/value_limits.h"
 #include "platform/picture.h"
 
 namespace rivo {
@@ -14,8 +15,23 @@ constexpr Colour kWhite = Rgb(255, 255, 255);
 constexpr Colour kCyan = Rgb(0, 255, 255);
 constexpr Colour kGrey = Rgb(180, 180, 180);
 
+// Design units as pixels, held within reach like every mapped coordinate,
+// so that sums of them stay inside 32 bits whatever a record holds.
 int Px(double units, double scale) {
-  return Clamp32(static_cast<int64_t>(std::trunc(units * scale)));
+  return OnScreen(units * scale);
+}
+
+// A line width in pixels: one beyond the reach would show no more.
+int LineWidth(int32_t width) {
+  return std::min(width, kScreenReach);
+}
+
+// An angle in whole degrees from 0 to 359, its fraction cut off first; any
+// angle a record or a test run's value gives.
+int Degrees(double angle) {
+  if (!std::isfinite(angle)) return 0;
+  const double turn = std::fmod(std::trunc(angle), 360.0);
+  return static_cast<int>(turn < 0 ? turn + 360.0 : turn);
 }
 
 std::string ClockText(const TextItem& text, const PaintContext& context) {
@@ -75,7 +91,8 @@ void PaintToolBar(PaintContext& context, const Rect& screen, const std::array<in
   const int w = Px(button_size, sx);
   const int h = Px(button_size, sy);
   const bool row = screen.Width() > screen.Height();
-  const int step = row ? Px(button_size + spacing, sx) : Px(button_size + spacing, sy);
+  const double pitch = static_cast<double>(button_size) + spacing;
+  const int step = row ? Px(pitch, sx) : Px(pitch, sy);
   const int m = row ? (screen.Height() - h) / 2 : (screen.Width() - w) / 2;
   auto place_rect = [&](int along) {
     return row ? Rect{screen.left + m + along, screen.top + m, screen.left + m + along + w,
@@ -109,7 +126,8 @@ void PaintToolBar(PaintContext& context, const Rect& screen, const std::array<in
 
 }  // namespace
 
-void PaintBox(PaintContext& context, const BkRect& box, const Rect& screen) {
+void PaintBox(PaintContext& context, const BkRect& box, const Rect& pixels) {
+  const Rect screen = OnScreen(pixels);
   if (screen.left == screen.right || screen.top == screen.bottom) return;
   Painter& painter = context.painter;
   const int transparency = std::clamp(box.transparency, 0, 100);
@@ -130,7 +148,7 @@ void PaintBox(PaintContext& context, const BkRect& box, const Rect& screen) {
     const std::array<Point, 5> edge = {Point{r.left, r.top}, Point{r.left, r.bottom - 1},
                                        Point{r.right - 1, r.bottom - 1}, Point{r.right - 1, r.top},
                                        Point{r.left, r.top}};
-    painter.Polyline(edge, box.edge_colour, box.edge_width);
+    painter.Polyline(edge, box.edge_colour, LineWidth(box.edge_width));
   }
 }
 
@@ -145,11 +163,11 @@ void PaintText(PaintContext& context, const TextItem& text, Point offset) {
   const bool upright = angle == 0 || angle == 180;
   FontSpec font;
   font.face = context.Utf8(text.font);
-  font.height = static_cast<int>(text.text_height * (upright ? canvas.scale_y : canvas.scale_x));
-  const int32_t l = text.rect.left + offset.x;
-  const int32_t t = text.rect.top + offset.y;
-  const int32_t r = text.rect.right + offset.x;
-  const int32_t b = text.rect.bottom + offset.y;
+  font.height = Px(text.text_height, upright ? canvas.scale_y : canvas.scale_x);
+  const int32_t l = AddClamped(text.rect.left, offset.x);
+  const int32_t t = AddClamped(text.rect.top, offset.y);
+  const int32_t r = AddClamped(text.rect.right, offset.x);
+  const int32_t b = AddClamped(text.rect.bottom, offset.y);
   const int32_t mx = static_cast<int32_t>((int64_t{l} + r) / 2);
   const int32_t my = static_cast<int32_t>((int64_t{t} + b) / 2);
   Point at;
@@ -252,13 +270,12 @@ void PaintSlider(PaintContext& context, const ControlItem& control, float value)
   }
 
   // A knob: an arc from the value's angle round to the start angle.
-  const int start = control.start_angle;
-  int a0 = ((start - control.total_angle) % 360 + 360) % 360;
+  const double start = control.start_angle;
+  int a0 = Degrees(start - control.total_angle);
   if (context.TestRun() && range > 0) {
-    const double turned = (value - control.minimum) * control.total_angle / range;
-    a0 = ((static_cast<int>(std::trunc(start - turned)) % 360) + 360) % 360;
+    a0 = Degrees(start - (value - control.minimum) * control.total_angle / range);
   }
-  const int sweep = ((start - a0) % 360 + 360) % 360;
+  const int sweep = Degrees(start - a0);
   const int radius = screen.Width() / 2;
   const int cx = (screen.left + screen.right) / 2;
   const int cy = (screen.top + screen.bottom) / 2;
@@ -270,7 +287,7 @@ void PaintSlider(PaintContext& context, const ControlItem& control, float value)
       painter.DrawPicture(*fill.image, screen, std::clamp(fill.transparency, 0, 100));
     }
   } else if (fill.edge_width > 0) {
-    painter.Arc(circle, a0, sweep, fill.edge_colour, fill.edge_width);
+    painter.Arc(circle, a0, sweep, fill.edge_colour, LineWidth(fill.edge_width));
   }
 }
 
@@ -288,7 +305,7 @@ void PaintSignal(PaintContext& context, const PreviewItem& signal) {
     for (size_t i = 0; i < label.entries.size() && i < 256; ++i) {
       const std::string text = context.Utf8(label.entries[i].text);
       const int width = std::max(cell_w, painter.MeasureText(text, font).width + 10);
-      if (x + width > screen.right) break;
+      if (int64_t{x} + width > screen.right) break;
       const Rect cell{x, screen.top, x + width, screen.top + cell_h};
       PaintBox(context, label.fill, cell);
       const Colour colour = static_cast<int32_t>(i) == label.selected ? label.selected_text_colour
@@ -302,7 +319,7 @@ void PaintSignal(PaintContext& context, const PreviewItem& signal) {
 
   // The windows below the strip, in a row or a column.
   const bool row = signal.mode == 0;
-  const int count = std::max(signal.windows_per_page, 1);
+  const int count = std::clamp(signal.windows_per_page, 1, kWindowsPerPage.high);
   Rect area{screen.left, strip_bottom, screen.right, screen.bottom};
   if (signal.scroll_bar_enabled) {
     const int bar =
@@ -325,15 +342,14 @@ void PaintSignal(PaintContext& context, const PreviewItem& signal) {
       std::any_of(signal.padding.begin(), signal.padding.end(), [](int32_t p) { return p != 0; });
   const bool caption = signal.scene_panel == -1 && signal.scene_matrix == -1;
   const std::string word = context.Tr("Signal");
-  FontSpec font{context.InterfaceFace(), static_cast<int>(signal.text_height * canvas.scale_y), 0,
-                false};
+  FontSpec font{context.InterfaceFace(), Px(signal.text_height, canvas.scale_y), 0, false};
   for (int i = 0; i < count; ++i) {
-    const int start = static_cast<int>(std::trunc(gap + i * (window + gap)));
-    const int end = static_cast<int>(std::trunc(gap + i * (window + gap) + window));
-    Rect win = row ? Rect{area.left + start, static_cast<int>(area.top + across_gap),
-                          area.left + end, static_cast<int>(area.bottom - across_gap)}
-                   : Rect{static_cast<int>(area.left + across_gap), area.top + start,
-                          static_cast<int>(area.right - across_gap), area.top + end};
+    const int start = OnScreen(gap + i * (window + gap));
+    const int end = OnScreen(gap + i * (window + gap) + window);
+    Rect win = row ? Rect{area.left + start, OnScreen(area.top + across_gap), area.left + end,
+                          OnScreen(area.bottom - across_gap)}
+                   : Rect{OnScreen(area.left + across_gap), area.top + start,
+                          OnScreen(area.right - across_gap), area.top + end};
     PaintBox(context, label.fill, win);
     if (padded) {
       const Rect inset{win.left + Px(signal.padding[0], canvas.scale_x),
@@ -356,13 +372,15 @@ void PaintPanel(PaintContext& context, const PanelItem& panel, const ToolBarPlac
   Painter& painter = context.painter;
   const Rect screen = context.canvas.Map(panel.rect);
   PaintBox(context, panel.fill, screen);
-  if (panel.mode == 0 && panel.rows > 0 && panel.columns > 0) {
-    for (int k = 1; k < panel.rows; ++k) {
-      const int y = screen.top + k * screen.Height() / panel.rows;
+  const int rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
+  const int columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
+  if (panel.mode == 0 && rows > 0 && columns > 0) {
+    for (int k = 1; k < rows; ++k) {
+      const int y = screen.top + k * screen.Height() / rows;
       painter.Line(Point{screen.left, y}, Point{screen.right - 1, y}, panel.fill.edge_colour);
     }
-    for (int k = 1; k < panel.columns; ++k) {
-      const int x = screen.left + k * screen.Width() / panel.columns;
+    for (int k = 1; k < columns; ++k) {
+      const int x = screen.left + k * screen.Width() / columns;
       painter.Line(Point{x, screen.top}, Point{x, screen.bottom - 1}, panel.fill.edge_colour);
     }
   }
@@ -383,7 +401,7 @@ void PaintList(PaintContext& context, const ListItem& list) {
   const int left = screen.left + offset;
   const int right = screen.right - offset - scroll;
   const int limit = screen.bottom - Px(30, sy);
-  FontSpec font{context.InterfaceFace(), static_cast<int>(list.text_height * sy), 0, false};
+  FontSpec font{context.InterfaceFace(), Px(list.text_height, sy), 0, false};
   int top = screen.top + offset;
   int laid_out = 0;
   for (; laid_out < static_cast<int>(ListItem::kMaxRows); ++laid_out) {
@@ -396,9 +414,10 @@ void PaintList(PaintContext& context, const ListItem& list) {
           row, selected ? list.selection_colour : list.colour,
           std::clamp(selected ? list.selection_transparency : list.transparency, 0, 100));
       if (list.edge_width > 0) {
-        painter.Line(Point{left, top}, Point{right - 10, top}, list.edge_colour, list.edge_width);
+        const int edge = LineWidth(list.edge_width);
+        painter.Line(Point{left, top}, Point{right - 10, top}, list.edge_colour, edge);
         painter.Line(Point{left, top + row_height}, Point{right - 10, top + row_height},
-                     list.edge_colour, list.edge_width);
+                     list.edge_colour, edge);
       }
       const std::string text = context.Utf8(list.rows[static_cast<size_t>(laid_out)].text);
       const Colour colour = selected ? list.selected_text_colour : list.text_colour;
@@ -477,7 +496,8 @@ void PaintList(PaintContext& context, const ListItem& list) {
   }
 }
 
-Rect ToolBarChevronBox(const Rect& screen, int side) {
+Rect ToolBarChevronBox(const Rect& pixels, int side) {
+  const Rect screen = OnScreen(pixels);
   const int cx = (screen.left + screen.right) / 2;
   const int cy = (screen.top + screen.bottom) / 2;
   switch (side) {
@@ -516,13 +536,12 @@ void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarP
       }
     }
   }
-  FontSpec font{context.InterfaceFace(), static_cast<int>(matrix.text_height * canvas.scale_y), 0,
-                false};
+  FontSpec font{context.InterfaceFace(), Px(matrix.text_height, canvas.scale_y), 0, false};
   const int width = screen.Width();
   const int height = screen.Height();
   for (int k = 0; k < columns; ++k) {
     const int x = screen.left + k * width / columns + width / columns / 2;
-    const int y = screen.top - static_cast<int>((matrix.text_height + 5) * canvas.scale_y);
+    const int y = screen.top - Px(static_cast<double>(matrix.text_height) + 5, canvas.scale_y);
     painter.Text(context.Utf8(matrix.outputs[static_cast<size_t>(k)].texts[0]), Point{x, y},
                  TextAnchor::kCentreTop, font, matrix.text_colour);
   }
@@ -536,12 +555,12 @@ void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarP
     for (int k = 1; k < rows; ++k) {
       const int y = screen.top + k * height / rows;
       painter.Line(Point{screen.left, y}, Point{screen.right - 1, y}, matrix.edge_colour,
-                   matrix.edge_width, LineStyle::kDotted);
+                   LineWidth(matrix.edge_width), LineStyle::kDotted);
     }
     for (int k = 1; k < columns; ++k) {
       const int x = screen.left + k * width / columns;
       painter.Line(Point{x, screen.top}, Point{x, screen.bottom - 1}, matrix.edge_colour,
-                   matrix.edge_width, LineStyle::kDotted);
+                   LineWidth(matrix.edge_width), LineStyle::kDotted);
     }
   }
   if (matrix.tool_bar_enabled && !matrix.tool_bar.fixed) {

@@ -15,8 +15,6 @@
 namespace rivo {
 namespace {
 
-constexpr int32_t kLargestAngle = 359;
-
 std::string RangeText(const ControlItem& control, float value) {
   if (!control.fractional) return std::to_string(static_cast<int32_t>(value));
   return RealText(value);
@@ -86,10 +84,10 @@ void ControlRows(RowBuilder& b, ControlItem& control) {
   b.Text("Max Value", RangeText(control, control.maximum),
          [c](const std::string& typed) { StoreBound(*c, c->maximum, c->minimum, typed); });
   if (control.mode == kControlKnob) {
-    b.Integer("Start Angle", control.start_angle,
-              [c](int32_t a) { c->start_angle = std::min(a, kLargestAngle); });
-    b.Integer("Sweep Angle", control.total_angle,
-              [c](int32_t a) { c->total_angle = std::min(a, kLargestAngle); });
+    b.Integer("Start Angle", control.start_angle, kKnobAngle,
+              [c](int32_t a) { c->start_angle = a; });
+    b.Integer("Sweep Angle", control.total_angle, kKnobAngle,
+              [c](int32_t a) { c->total_angle = a; });
   }
 }
 
@@ -104,10 +102,9 @@ void SliderRows(RowBuilder& b, int32_t slot) {
     const int32_t page = b.env.page();
     b.Integer("Divide", slider.steps, [s](int32_t steps) { s->steps = steps; });
     // The channel of an audio-mix control; -1 mixes the node's output.
-    PropertyRow& channel =
-        b.SignedNumber("Channel", slider.channel, [m, page, slot](int32_t typed) {
-          SetAudioMixChannel(*m, page, slot, std::clamp(typed, -1, 7));
-        });
+    PropertyRow& channel = b.SignedNumber(
+        "Channel", slider.channel, kAudioChannel,
+        [m, page, slot](int32_t channel) { SetAudioMixChannel(*m, page, slot, channel); });
     if (slider.command.port != kAudioPort) channel.on_text = nullptr;
   }
   FillSection(b, SectionKey{ItemKind::kSlider, slot, Section::kFill}, slider.fill);

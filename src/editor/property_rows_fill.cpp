@@ -85,7 +85,7 @@ void FillRows(RowBuilder& b, BkRect& fill) {
   b.Opener("Picture Name", fill.picture,
            [f, &env](const RowPress&) { ChooseFillPicture(env, *f); });
   b.Percent("Transparency", fill.transparency, [f](int32_t t) { f->transparency = t; });
-  b.Integer("Edge Width", fill.edge_width, [f](int32_t w) { f->edge_width = w; });
+  b.Integer("Edge Width", fill.edge_width, kLength, [f](int32_t w) { f->edge_width = w; });
   b.ColourRow("Edge Color", fill.edge_colour, [f](Colour c) { f->edge_colour = c; });
 }
 

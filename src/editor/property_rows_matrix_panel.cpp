@@ -1,6 +1,5 @@
 // The rows of a Matrix and a Panel, which share their tool bar rows.
 
-#include <algorithm>
 #include <cstdio>
 
 #include "editor/property_rules.h"
@@ -10,8 +9,6 @@
 
 namespace rivo {
 namespace {
-
-constexpr int32_t kSmallestToolButton = 20;
 
 // "Toolbar Hide" and, while the tool bar shows, the rows `docking` adds,
 // "Fix", the button size and spacing and the selection colour.
@@ -27,9 +24,9 @@ void ToolBarRows(RowBuilder& b, int32_t group, bool& enabled, ToolBarSpec& spec,
   docking();
   ToolBarSpec* t = &spec;
   b.Check("Fix", "Fix", spec.fixed, [t] { t->fixed = !t->fixed; });
-  b.Integer("Button Size", spec.button_size,
-            [t](int32_t size) { t->button_size = std::max(size, kSmallestToolButton); });
-  b.Integer("Space Width", spec.spacing, [t](int32_t w) { t->spacing = w; });
+  b.Integer("Button Size", spec.button_size, kToolButtonSize,
+            [t](int32_t size) { t->button_size = size; });
+  b.Integer("Space Width", spec.spacing, kLength, [t](int32_t w) { t->spacing = w; });
   b.ColourRow("Sel Color", spec.selection, [t](Colour c) { t->selection = c; });
 }
 
@@ -48,18 +45,18 @@ void MatrixBasicRows(RowBuilder& b, int32_t slot, MatrixItem& matrix) {
   };
   b.Options("Mode", {{"Audio", (matrix.mode & kMatrixAudio) != 0, signal(kMatrixAudio)},
                      {"Video", (matrix.mode & kMatrixVideo) != 0, signal(kMatrixVideo)}});
-  b.Integer("Text Height", matrix.text_height, [x](int32_t h) { x->text_height = h; });
+  b.Integer("Text Height", matrix.text_height, kLength, [x](int32_t h) { x->text_height = h; });
   b.ColourRow("Text Color", matrix.text_colour, [x](Colour c) { x->text_colour = c; });
   // The button, the model of a cell, stays in the bottom-right cell.
-  b.Integer("Space X", matrix.spacing_x, [m, page, x](int32_t s) {
+  b.Integer("Space X", matrix.spacing_x, kLength, [m, page, x](int32_t s) {
     x->spacing_x = s;
     PlaceMatrixButton(*m, page, *x);
   });
-  b.Integer("Space Y", matrix.spacing_y, [m, page, x](int32_t s) {
+  b.Integer("Space Y", matrix.spacing_y, kLength, [m, page, x](int32_t s) {
     x->spacing_y = s;
     PlaceMatrixButton(*m, page, *x);
   });
-  b.Integer("Edge Width", matrix.edge_width, [x](int32_t w) { x->edge_width = w; });
+  b.Integer("Edge Width", matrix.edge_width, kLength, [x](int32_t w) { x->edge_width = w; });
   b.ColourRow("Edge Color", matrix.edge_colour, [x](Colour c) { x->edge_colour = c; });
   ToolBarRows(b, matrix.group, matrix.tool_bar_enabled, matrix.tool_bar, [] {});
   if (!matrix.tool_bar_enabled) return;

@@ -1,6 +1,5 @@
 // "Position/Size": of an item, of a group, of a button state's text.
 
-#include <algorithm>
 #include <functional>
 
 #include "editor/drag.h"
@@ -13,8 +12,8 @@
 namespace rivo {
 namespace {
 
-// The smallest width or height an edit leaves a rectangle.
-constexpr int32_t kMinimumSide = 2;
+// The width or height an edit leaves a rectangle: at least 2.
+constexpr ValueRange kSide{2, kCoordinate.high};
 
 // A text's box is as deep as its text is high, as a file keeps it: a typed
 // depth becomes the text's height.
@@ -38,19 +37,19 @@ void RectRows(RowBuilder& b, const Rect& r, Point origin, const StoreRect& store
   const int32_t width = model.ui.design_width;
   const int32_t height = model.ui.design_height;
   b.Heading("Position/Size");
-  b.SignedNumber("X", Clamp32(int64_t{r.left} - origin.x),
+  b.SignedNumber("X", Clamp32(int64_t{r.left} - origin.x), kCoordinate,
                  [r, origin, store, width, height](int32_t x) {
                    store(HeldInDesign(r, int64_t{x} + origin.x, r.top, width, height), kNoHandle);
                  });
-  b.SignedNumber("Y", Clamp32(int64_t{r.top} - origin.y),
+  b.SignedNumber("Y", Clamp32(int64_t{r.top} - origin.y), kCoordinate,
                  [r, origin, store, width, height](int32_t y) {
                    store(HeldInDesign(r, r.left, int64_t{y} + origin.y, width, height), kNoHandle);
                  });
-  b.Integer("Width", r.Width(), [r, store](int32_t w) {
-    store(WithSize(r, std::max(w, kMinimumSide), r.Height()), kHandleRight);
+  b.Integer("Width", r.Width(), kSide, [r, store](int32_t w) {
+    store(WithSize(r, std::max(w, kSide.low), r.Height()), kHandleRight);
   });
-  b.Integer("Height", r.Height(), [r, store](int32_t h) {
-    store(WithSize(r, r.Width(), std::max(h, kMinimumSide)), kHandleBottom);
+  b.Integer("Height", r.Height(), kSide, [r, store](int32_t h) {
+    store(WithSize(r, r.Width(), std::max(h, kSide.low)), kHandleBottom);
   });
 }
 

@@ -11,7 +11,6 @@
 namespace rivo {
 namespace {
 
-constexpr int32_t kMostWindowsPerPage = 16;
 
 // "Scroll Bar" of a Signal or List with its bar shown.
 template <class Item>
@@ -19,7 +18,7 @@ void ScrollBarRows(RowBuilder& b, Item& item) {
   if (!item.scroll_bar_enabled) return;
   Item* i = &item;
   b.Heading("Scroll Bar");
-  b.Integer("Width", item.scroll_width, [i](int32_t w) { i->scroll_width = w; });
+  b.Integer("Width", item.scroll_width, kLength, [i](int32_t w) { i->scroll_width = w; });
   b.ColourRow("Color", item.scroll_colour, [i](Colour c) { i->scroll_colour = c; });
   b.Percent("Transparency", item.scroll_transparency,
             [i](int32_t t) { i->scroll_transparency = t; });
@@ -29,7 +28,7 @@ void ScrollBarRows(RowBuilder& b, Item& item) {
 // a file keeps, so save, load, save gives the same bytes.
 void SetWindowsPerPage(PreviewItem& signal, int32_t windows) {
   if (windows == 0) signal.drag_enabled = false;
-  signal.windows_per_page = std::clamp(windows, 1, kMostWindowsPerPage);
+  signal.windows_per_page = std::clamp(windows, 1, kWindowsPerPage.high);
 }
 
 void SignalBasicRows(RowBuilder& b, PreviewItem& signal) {
@@ -50,24 +49,25 @@ void SignalBasicRows(RowBuilder& b, PreviewItem& signal) {
           [s] { s->drag_enabled = !s->drag_enabled; });
   b.Check("Scroll Bar", "Enable Scroll Bar", signal.scroll_bar_enabled,
           [s] { s->scroll_bar_enabled = !s->scroll_bar_enabled; });
-  b.Integer("Window per Page", signal.windows_per_page,
+  b.Integer("Window per Page", signal.windows_per_page, kWindowsPerPage,
             [s](int32_t n) { SetWindowsPerPage(*s, n); });
-  b.Integer("Space Width", signal.window_spacing, [s](int32_t w) { s->window_spacing = w; });
-  b.Integer("Text Height", signal.text_height, [s](int32_t h) { s->text_height = h; });
+  b.Integer("Space Width", signal.window_spacing, kLength,
+            [s](int32_t w) { s->window_spacing = w; });
+  b.Integer("Text Height", signal.text_height, kLength, [s](int32_t h) { s->text_height = h; });
   // An offset is a position within a window: held within the design's
   // extent either way.
-  b.SignedNumber("Text Offset", signal.text_offset_x, [s, m](int32_t x) {
+  b.SignedNumber("Text Offset", signal.text_offset_x, kOffset, [s, m](int32_t x) {
      s->text_offset_x = std::clamp(x, -m->ui.design_width, m->ui.design_width);
    }).label += " X";
-  b.SignedNumber("Text Offset", signal.text_offset, [s, m](int32_t y) {
+  b.SignedNumber("Text Offset", signal.text_offset, kOffset, [s, m](int32_t y) {
      s->text_offset = std::clamp(y, -m->ui.design_height, m->ui.design_height);
    }).label += " Y";
   b.ColourRow("Text Color", signal.text_colour, [s](Colour c) { s->text_colour = c; });
   static constexpr const char* kPadding[4] = {"Padding-Left", "Padding-Top", "Padding-Right",
                                               "Padding-Bottom"};
   for (size_t side = 0; side < 4; ++side) {
-    b.Integer(kPadding[side], signal.padding[side],
-              [s, side](int32_t p) { s->padding[side] = std::max(p, 0); });
+    b.Integer(kPadding[side], signal.padding[side], kLength,
+              [s, side](int32_t p) { s->padding[side] = p; });
   }
   ScrollBarRows(b, signal);
 }
@@ -94,14 +94,14 @@ void ListBasicRows(RowBuilder& b, int32_t slot, ListItem& list) {
     group.on_text = nullptr;
     group.on_label = nullptr;
   }
-  b.Integer("Item Height", list.item_height, [l](int32_t h) { l->item_height = h; });
-  b.Integer("Space Height", list.item_offset, [l](int32_t h) { l->item_offset = h; });
-  b.Integer("Text Height", list.text_height, [l](int32_t h) { l->text_height = h; });
+  b.Integer("Item Height", list.item_height, kLength, [l](int32_t h) { l->item_height = h; });
+  b.Integer("Space Height", list.item_offset, kLength, [l](int32_t h) { l->item_offset = h; });
+  b.Integer("Text Height", list.text_height, kLength, [l](int32_t h) { l->text_height = h; });
   auto align = [l](int32_t a) { return [l, a] { l->align = a; }; };
   b.Options("Align", {{"Left Align", list.align == 0, align(0)},
                       {"Center Align", list.align == 1, align(1)},
                       {"Right Align", list.align == 2, align(2)}});
-  b.Integer("Edge Width", list.edge_width, [l](int32_t w) { l->edge_width = w; });
+  b.Integer("Edge Width", list.edge_width, kLength, [l](int32_t w) { l->edge_width = w; });
   b.ColourRow("Edge Color", list.edge_colour, [l](Colour c) { l->edge_colour = c; });
   b.Options("Other", {{"Check Box", list.check_box_enabled,
                        [l] { l->check_box_enabled = !l->check_box_enabled; }},

@@ -40,7 +40,7 @@ void TextSection(RowBuilder& b, const SectionKey& key, TextItem& text) {
   const TranslationTable& translation = b.env.context.translation;
   TextItem* t = &text;
   b.Text("Content", text.text, [t](const std::string& typed) { t->text = typed; });
-  b.Integer("Text Height", text.text_height, [t](int32_t h) { ApplyTextHeight(*t, h); });
+  b.Integer("Text Height", text.text_height, kLength, [t](int32_t h) { ApplyTextHeight(*t, h); });
   b.ColourRow("Text Color", text.colour, [t](Colour c) { t->colour = c; });
   b.Text("Font", text.font, [t](const std::string& typed) { t->font = typed; });
   const bool standing = Standing(text.angle);
@@ -77,8 +77,8 @@ void TextRows(RowBuilder& b, int32_t slot) {
 void LabelSection(RowBuilder& b, const SectionKey& key, LabelSpec& label) {
   if (!b.Section("Label", key)) return;
   LabelSpec* l = &label;
-  b.Integer("Width", label.cell_width, [l](int32_t w) { l->cell_width = w; });
-  b.Integer("Height", label.cell_height, [l](int32_t h) { l->cell_height = h; });
+  b.Integer("Width", label.cell_width, kLength, [l](int32_t w) { l->cell_width = w; });
+  b.Integer("Height", label.cell_height, kLength, [l](int32_t h) { l->cell_height = h; });
   b.ColourRow("Text Color", label.text_colour, [l](Colour c) { l->text_colour = c; });
   b.ColourRow("Sel Text Color", label.selected_text_colour,
               [l](Colour c) { l->selected_text_colour = c; });

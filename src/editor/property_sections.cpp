@@ -9,6 +9,14 @@
 #include "ui/modal_dialog.h"
 
 namespace rivo {
+namespace {
+
+// `store` taking a typed number held within `range`.
+std::function<void(int32_t)> Held(ValueRange range, std::function<void(int32_t)> store) {
+  return [range, store = std::move(store)](int32_t typed) { store(range.Hold(typed)); };
+}
+
+}  // namespace
 
 bool PropertyEnv::RunEdit(CEditDlg& dialog) const {
   return context.window.RunModal(dialog) == kDialogOk;
@@ -72,11 +80,21 @@ PropertyRow& RowBuilder::SignedNumber(std::string_view english, int32_t value,
               });
 }
 
+PropertyRow& RowBuilder::SignedNumber(std::string_view english, int32_t value, ValueRange range,
+                                      std::function<void(int32_t)> store) {
+  return SignedNumber(english, value, Held(range, std::move(store)));
+}
+
 PropertyRow& RowBuilder::Integer(std::string_view english, int32_t value,
                                  std::function<void(int32_t)> store) {
   PropertyRow& row = SignedNumber(english, value, std::move(store));
   row.type = RowType::kInteger;
   return row;
+}
+
+PropertyRow& RowBuilder::Integer(std::string_view english, int32_t value, ValueRange range,
+                                 std::function<void(int32_t)> store) {
+  return Integer(english, value, Held(range, std::move(store)));
 }
 
 PropertyRow& RowBuilder::ColourRow(std::string_view english, Colour value,

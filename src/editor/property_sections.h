@@ -13,6 +13,7 @@
 #include "editor/property_rows.h"
 #include "editor/section_folds.h"
 #include "model/design_model.h"
+#include "model/value_limits.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -61,8 +62,14 @@ class RowBuilder {
   // A whole number typed as text, so it may be negative.
   PropertyRow& SignedNumber(std::string_view english, int32_t value,
                             std::function<void(int32_t)> store);
+  // The same, held within `range` before it is stored.
+  PropertyRow& SignedNumber(std::string_view english, int32_t value, ValueRange range,
+                            std::function<void(int32_t)> store);
   // A number typed in the dialog's number mode (digits only).
   PropertyRow& Integer(std::string_view english, int32_t value,
+                       std::function<void(int32_t)> store);
+  // The same, held within `range` before it is stored.
+  PropertyRow& Integer(std::string_view english, int32_t value, ValueRange range,
                        std::function<void(int32_t)> store);
   PropertyRow& ColourRow(std::string_view english, Colour value, std::function<void(Colour)> store);
   PropertyRow& Percent(std::string_view english, int32_t value,

@@ -146,8 +146,10 @@ void AddDottedLine(cairo_t* cr, Point from, Point to, int width, const Rect& vis
   const int64_t major_delta = x_major ? dx : dy;
   const int64_t minor_delta = x_major ? dy : dx;
   const int step = major_delta < 0 ? -1 : 1;
-  const int64_t low = (x_major ? visible.left : visible.top) - int64_t{width};
-  const int64_t high = (x_major ? visible.right : visible.bottom) + int64_t{width};
+  // A dot is one pixel long: along the major axis only the visible stretch
+  // is walked, however wide the line.
+  const int64_t low = (x_major ? visible.left : visible.top) - 1;
+  const int64_t high = (x_major ? visible.right : visible.bottom) + 1;
   const int64_t minor_low = (x_major ? visible.top : visible.left) - int64_t{width};
   const int64_t minor_high = (x_major ? visible.bottom : visible.right) + int64_t{width};
   int64_t first = step > 0 ? low - major_from : major_from - high;

@@ -8,6 +8,8 @@
 #include <cctype>
 #include <new>
 
+#include "platform/text_file.h"
+
 namespace rivo {
 namespace {
 
@@ -50,6 +52,7 @@ std::optional<PictureFormat> PictureFormatOfName(std::string_view name) {
 }
 
 std::optional<Size> PictureFileSize(const std::string& path) {
+  if (!CheckFileToRead(path)) return std::nullopt;
   int width = 0;
   int height = 0;
   GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);
@@ -96,6 +99,9 @@ std::optional<Picture> Picture::Load(const std::string& path, std::string* error
     if (error) *error = std::move(why);
     return std::nullopt;
   };
+  if (const FileResult readable = CheckFileToRead(path); !readable) {
+    return fail(readable.Describe());
+  }
   int width = 0;
   int height = 0;
   GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);

@@ -16,7 +16,8 @@ enum class PictureFormat { kPng, kJpeg, kBmp, kGif };
 std::optional<PictureFormat> PictureFormatOfName(std::string_view name);
 
 // The width and height a PNG, JPEG, BMP or GIF file announces, read from its
-// header without decoding it; nothing for any other file.
+// header without decoding it; nothing for any other file and for one that
+// ReadFileBytes would refuse (a pipe, a device, a file beyond 64 MB).
 std::optional<Size> PictureFileSize(const std::string& path);
 
 // A decoded picture: 32-bit pixels, native-endian 0xAARRGGBB, premultiplied,
@@ -42,7 +43,7 @@ class Picture {
   // Pixels with an alpha between 1 and 254 are premultiplied as colour *
   // alpha / 256; fully transparent pixels become 0. Returns nothing, and
   // fills `error` when given, for a missing, unreadable, truncated, oversized
-  // or non-picture file.
+  // or non-picture file, and for one that ReadFileBytes would refuse.
   static std::optional<Picture> Load(const std::string& path, std::string* error = nullptr);
 
   // An opaque black picture, or a fully transparent one.

@@ -7,28 +7,59 @@
 #include <atomic>
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 
 namespace rivo {
+namespace {
 
-FileContent<std::string> ReadFileBytes(const std::string& path) {
-  if (IsDirectory(path)) return FileError{path, 0, "is a folder, not a file"};
-  int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-  if (fd < 0) return FileError{path, 0, SystemReason()};
+std::string TooLarge() {
+  return "is larger than " + std::to_string(kMostFileBytes >> 20) + " MB";
+}
+
+// Why a file of this kind and size is not read, or nothing.
+std::optional<std::string> Refusal(const struct stat& st) {
+  if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
+  if (!S_ISREG(st.st_mode)) return "is not a regular file";
+  if (st.st_size > kMostFileBytes) return TooLarge();
+  return std::nullopt;
+}
+
+FileContent<std::string> ReadOpenFile(int fd, const std::string& path) {
   struct stat st {};
+  if (::fstat(fd, &st) != 0) return FileError{path, 0, SystemReason()};
+  if (auto refused = Refusal(st)) return FileError{path, 0, *refused};
   std::string bytes;
-  if (::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) bytes.reserve(static_cast<size_t>(st.st_size));
+  bytes.reserve(static_cast<size_t>(st.st_size));
   char buffer[65536];
+  // A file may grow while it is read, or call itself empty as the files of
+  // /proc do: the limit holds for what is read as well.
   while (true) {
-    ssize_t n = ::read(fd, buffer, sizeof(buffer));
-    if (n == 0) break;
+    const ssize_t n = ::read(fd, buffer, sizeof(buffer));
+    if (n == 0) return bytes;
     if (n < 0) {
       if (errno == EINTR) continue;
-      FileError error{path, 0, SystemReason()};
-      ::close(fd);
-      return error;
+      return FileError{path, 0, SystemReason()};
     }
     bytes.append(buffer, static_cast<size_t>(n));
+    if (static_cast<int64_t>(bytes.size()) > kMostFileBytes) return FileError{path, 0, TooLarge()};
   }
+}
+
+}  // namespace
+
+FileResult CheckFileToRead(const std::string& path) {
+  struct stat st {};
+  if (::stat(path.c_str(), &st) != 0) return FileError{path, 0, SystemReason()};
+  if (auto refused = Refusal(st)) return FileError{path, 0, *refused};
+  return {};
+}
+
+FileContent<std::string> ReadFileBytes(const std::string& path) {
+  // Without blocking: opening a pipe would otherwise wait for a writer
+  // before the file could be refused.
+  const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return FileError{path, 0, SystemReason()};
+  FileContent<std::string> bytes = ReadOpenFile(fd, path);
   ::close(fd);
   return bytes;
 }

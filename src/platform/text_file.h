@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -8,9 +9,16 @@
 
 namespace rivo {
 
+// The most bytes the program reads of one file. The largest real files (a
+// design with its pictures, which a panel takes up to 24 MB) stay far below
+// it, so a file beyond it is a mistake, and it is refused before it can fill
+// the memory.
+inline constexpr int64_t kMostFileBytes = int64_t{64} << 20;
+
 // Text files of the workspace are bytes of the workstation code page. A line
 // ends at LF; a CR right before the LF is dropped. A last line without LF
-// still counts. A folder or a file that cannot be read gives its reason.
+// still counts. A file that cannot be read gives its reason, as
+// ReadFileBytes does.
 FileContent<std::vector<std::string>> ReadTextLines(const std::string& path);
 
 // The lines of a text as ReadTextLines finds them in a file.
@@ -20,8 +28,16 @@ std::vector<std::string> SplitTextLines(std::string_view bytes);
 // program writes.
 std::string JoinTextLines(const std::vector<std::string>& lines);
 
-// The bytes of a file; a folder gives its reason.
+// The whole of a regular file of at most kMostFileBytes. Anything else is
+// refused with its reason, without waiting: a folder, a device or a pipe
+// ("is not a regular file": /dev/zero would never end, a pipe would wait for
+// a writer), a larger file ("is larger than 64 MB").
 FileContent<std::string> ReadFileBytes(const std::string& path);
+
+// What ReadFileBytes would refuse `path` for, for readers that hand the path
+// to a library (pictures): done when it is a regular file of at most
+// kMostFileBytes, else its reason.
+FileResult CheckFileToRead(const std::string& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`, so a failure half-way never leaves a damaged file.

@@ -66,9 +66,9 @@ void ReadBkRectBody(LineSource& source, BkRect& fill) {
     } else if (key == "EgClr") {
       fill.edge_colour = ReadColour(value);
     } else if (key == "Trans") {
-      fill.transparency = ReadInt(value);
+      fill.transparency = ReadInt(value, kPercent);
     } else if (key == "EgWidth") {
-      fill.edge_width = ReadInt(value);
+      fill.edge_width = ReadInt(value, kLength);
     } else if (key == "Pos") {
       fill.rect = ReadPosition(value);
     } else if (key == "Layer") {
@@ -155,7 +155,7 @@ void ReadTextBody(LineSource& source, TextItem& text) {
     } else if (key == "Text") {
       text.text = std::string(value);
     } else if (key == "TextH") {
-      text.text_height = ReadInt(value);
+      text.text_height = ReadInt(value, kLength);
     } else if (key == "Font") {
       text.font = std::string(value);
     } else if (key == "Layer") {

@@ -62,6 +62,10 @@ int32_t ReadInt(std::string_view value) {
   return ParseLeadingInt(value);
 }
 
+int32_t ReadInt(std::string_view value, ValueRange range) {
+  return range.Hold(ParseLeadingInt(value));
+}
+
 bool ReadFlag(std::string_view value) {
   return ParseLeadingInt(value) != 0;
 }
@@ -89,12 +93,17 @@ Colour ReadColour(std::string_view value) {
   return ParseColour(value);
 }
 
+Rect PositionRect(int32_t x, int32_t y, int32_t width, int32_t height) {
+  x = kCoordinate.Hold(x);
+  y = kCoordinate.Hold(y);
+  return Rect{x, y, x + kCoordinate.Hold(width), y + kCoordinate.Hold(height)};
+}
+
 Rect ReadPosition(std::string_view value) {
-  int32_t x = ReadInt(CutAt(value, ','));
-  int32_t y = ReadInt(CutAt(value, ','));
-  int32_t width = ReadInt(CutAt(value, 'x'));
-  int32_t height = ReadInt(value);
-  return Rect{x, y, AddClamped(x, width), AddClamped(y, height)};
+  const int32_t x = ReadInt(CutAt(value, ','));
+  const int32_t y = ReadInt(CutAt(value, ','));
+  const int32_t width = ReadInt(CutAt(value, 'x'));
+  return PositionRect(x, y, width, ReadInt(value));
 }
 
 std::pair<int32_t, int32_t> ReadSize(std::string_view value) {

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/value_limits.h"
 #include "platform/file_result.h"
 #include "platform/geometry.h"
 
@@ -65,6 +66,9 @@ std::string_view CutAt(std::string_view& text, char separator);
 
 // Value forms.
 int32_t ReadInt(std::string_view value);
+// An integer held within `range`, the range of its value in the property
+// panel.
+int32_t ReadInt(std::string_view value, ValueRange range);
 bool ReadFlag(std::string_view value);
 // The largest magnitude of a real in a file: larger ones are held there, so
 // later arithmetic stays finite.
@@ -78,8 +82,11 @@ float StoredReal(double value);
 // A real as it is written: "%.2f".
 std::string RealText(float value);
 Colour ReadColour(std::string_view value);
-// "x,y,wxh" into left, top, right = x + width, bottom = y + height.
+// "x,y,wxh" into left, top, right = x + width, bottom = y + height, each
+// number held within kCoordinate first.
 Rect ReadPosition(std::string_view value);
+// The rectangle of a position's four numbers, as ReadPosition makes it.
+Rect PositionRect(int32_t x, int32_t y, int32_t width, int32_t height);
 // "WxH".
 std::pair<int32_t, int32_t> ReadSize(std::string_view value);
 Ipv4 ReadAddress(std::string_view value);

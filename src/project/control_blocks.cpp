@@ -59,9 +59,9 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
       } else if (key == "Max") {
         control.maximum = ReadReal(value);
       } else if (key == "StartAngle") {
-        control.start_angle = ReadInt(value);
+        control.start_angle = ReadInt(value, kKnobAngle);
       } else if (key == "TotalAngle") {
-        control.total_angle = ReadInt(value);
+        control.total_angle = ReadInt(value, kKnobAngle);
       } else if (key == "Text_en") {
         control.caption_enabled = ReadFlag(value);
       } else if (key == "IP") {
@@ -75,7 +75,7 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
       } else if (slider && key == "Steps") {
         as_slider->steps = ReadInt(value);
       } else if (slider && key == "Channel") {
-        as_slider->channel = ReadInt(value);
+        as_slider->channel = ReadInt(value, kAudioChannel);
       }
     }
   }

@@ -79,17 +79,17 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
       } else if (key == "Mode") {
         matrix.mode = ReadInt(value);
       } else if (key == "TextH") {
-        matrix.text_height = ReadInt(value);
+        matrix.text_height = ReadInt(value, kLength);
       } else if (key == "TextClr") {
         matrix.text_colour = ReadColour(value);
       } else if (key == "EgClr") {
         matrix.edge_colour = ReadColour(value);
       } else if (key == "SpaceX") {
-        matrix.spacing_x = ReadInt(value);
+        matrix.spacing_x = ReadInt(value, kLength);
       } else if (key == "SpaceY") {
-        matrix.spacing_y = ReadInt(value);
+        matrix.spacing_y = ReadInt(value, kLength);
       } else if (key == "EgWidth") {
-        matrix.edge_width = ReadInt(value);
+        matrix.edge_width = ReadInt(value, kLength);
       } else if (key == "FullLine") {
         matrix.full_line = ReadFlag(value);
       } else if (key == "ToolBarEn") {

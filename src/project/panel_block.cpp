@@ -65,8 +65,7 @@ void ReadAudioAreaBody(LineSource& source, DockDef& dock, bool new_uuids, ReadRe
     const int32_t x = ReadInt(CutAt(value, ','));
     const int32_t y = ReadInt(CutAt(value, ','));
     const int32_t width = ReadInt(CutAt(value, 'x'));
-    const int32_t height = ReadInt(CutAt(value, ','));
-    position.rect = Rect{x, y, AddClamped(x, width), AddClamped(y, height)};
+    position.rect = PositionRect(x, y, width, ReadInt(CutAt(value, ',')));
     position.value = new_uuids ? 0 : static_cast<int32_t>(ReadAddress(value).value());
     AddDockPosition(dock, position, report);
   }
@@ -157,7 +156,9 @@ void ReadToolBarBody(LineSource& source, ItemReader& reader, ToolBarSpec& tool_b
       } else if (key == "SelClr") {
         tool_bar.selection = ReadColour(value);
       } else if (key == "Size") {
-        std::tie(tool_bar.button_size, tool_bar.spacing) = ReadSize(value);
+        const auto [button_size, spacing] = ReadSize(value);
+        tool_bar.button_size = kToolButtonSize.Hold(button_size);
+        tool_bar.spacing = kLength.Hold(spacing);
       } else if (key == "Fix") {
         tool_bar.fixed = ReadFlag(value);
       }
@@ -249,14 +250,16 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
   // are laid out.
   const int32_t rows = std::clamp(panel.rows, 1, PanelItem::kMaxRows);
   const int32_t columns = std::clamp(panel.columns, 1, PanelItem::kMaxColumns);
-  if (rows != panel.rows || columns != panel.columns || panel.wall_width <= 0 ||
-      panel.wall_height <= 0) {
+  const int32_t wall_width = kWallSide.Hold(panel.wall_width);
+  const int32_t wall_height = kWallSide.Hold(panel.wall_height);
+  if (rows != panel.rows || columns != panel.columns || wall_width != panel.wall_width ||
+      wall_height != panel.wall_height) {
     reader.report.Drop("panel grid or wall sizes out of range (clamped)");
   }
   panel.rows = rows;
   panel.columns = columns;
-  panel.wall_width = std::max(panel.wall_width, 1);
-  panel.wall_height = std::max(panel.wall_height, 1);
+  panel.wall_width = wall_width;
+  panel.wall_height = wall_height;
   ApplyOffsets(reader, panel.layer, panel.group);
   PlaceOnPage(reader, ItemKind::kPanel, slot);
 }

@@ -15,7 +15,9 @@ void ReadLabelBody(LineSource& source, LabelSpec& label) {
     } else if (auto kv = SplitKeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "Size") {
-        std::tie(label.cell_width, label.cell_height) = ReadSize(value);
+        const auto [width, height] = ReadSize(value);
+        label.cell_width = kLength.Hold(width);
+        label.cell_height = kLength.Hold(height);
       } else if (key == "TextClr") {
         label.text_colour = ReadColour(value);
       } else if (key == "SelTextClr") {
@@ -42,15 +44,15 @@ void ReadPreviewBody(LineSource& source, ItemReader& reader, PreviewItem& item) 
     if (key == "Mode") {
       item.mode = ReadInt(value);
     } else if (key == "WinNum") {
-      item.windows_per_page = ReadInt(value);
+      item.windows_per_page = ReadInt(value, kWindowsPerPage);
     } else if (key == "WinOffset") {
-      item.window_spacing = ReadInt(value);
+      item.window_spacing = ReadInt(value, kLength);
     } else if (key == "TextH") {
-      item.text_height = ReadInt(value);
+      item.text_height = ReadInt(value, kLength);
     } else if (key == "TextOffset") {
-      item.text_offset = ReadInt(value);
+      item.text_offset = ReadInt(value, kOffset);
     } else if (key == "TextOffsetX") {
-      item.text_offset_x = ReadInt(value);
+      item.text_offset_x = ReadInt(value, kOffset);
     } else if (key == "TextClr") {
       item.text_colour = ReadColour(value);
     } else if (key == "DragEn") {
@@ -60,16 +62,16 @@ void ReadPreviewBody(LineSource& source, ItemReader& reader, PreviewItem& item) 
     } else if (key == "Padding") {
       std::vector<int32_t> numbers = ReadIndexList(value);
       for (size_t i = 0; i < numbers.size() && i < item.padding.size(); ++i) {
-        item.padding[i] = numbers[i];
+        item.padding[i] = kLength.Hold(numbers[i]);
       }
     } else if (key == "ScenePanel") {
       item.scene_panel = ReadInt(value);
     } else if (key == "SceneMatrix") {
       item.scene_matrix = ReadInt(value);
     } else if (key == "ScrollW") {
-      item.scroll_width = ReadInt(value);
+      item.scroll_width = ReadInt(value, kLength);
     } else if (key == "ScrollTrans") {
-      item.scroll_transparency = ReadInt(value);
+      item.scroll_transparency = ReadInt(value, kPercent);
     } else if (key == "ScrollClr") {
       item.scroll_colour = ReadColour(value);
     } else if (key == "Layer") {
@@ -153,13 +155,13 @@ void ReadListBody(LineSource& source, ItemReader& reader, ListItem& item) {
     if (!kv) continue;
     auto [key, value] = *kv;
     if (key == "TextH") {
-      item.text_height = ReadInt(value);
+      item.text_height = ReadInt(value, kLength);
     } else if (key == "Align") {
       item.align = ReadInt(value);
     } else if (key == "ItemH") {
-      item.item_height = ReadInt(value);
+      item.item_height = ReadInt(value, kLength);
     } else if (key == "ItemOffset") {
-      item.item_offset = ReadInt(value);
+      item.item_offset = ReadInt(value, kLength);
     } else if (key == "CheckBoxEn") {
       item.check_box_enabled = ReadFlag(value);
     } else if (key == "ButtonEn") {
@@ -175,17 +177,17 @@ void ReadListBody(LineSource& source, ItemReader& reader, ListItem& item) {
     } else if (key == "SelTextClr") {
       item.selected_text_colour = ReadColour(value);
     } else if (key == "Trans") {
-      item.transparency = ReadInt(value);
+      item.transparency = ReadInt(value, kPercent);
     } else if (key == "SelTrans") {
-      item.selection_transparency = ReadInt(value);
+      item.selection_transparency = ReadInt(value, kPercent);
     } else if (key == "EgWidth") {
-      item.edge_width = ReadInt(value);
+      item.edge_width = ReadInt(value, kLength);
     } else if (key == "EgClr") {
       item.edge_colour = ReadColour(value);
     } else if (key == "ScrollW") {
-      item.scroll_width = ReadInt(value);
+      item.scroll_width = ReadInt(value, kLength);
     } else if (key == "ScrollTrans") {
-      item.scroll_transparency = ReadInt(value);
+      item.scroll_transparency = ReadInt(value, kPercent);
     } else if (key == "ScrollClr") {
       item.scroll_colour = ReadColour(value);
     } else if (key == "Layer") {

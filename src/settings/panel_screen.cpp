@@ -4,6 +4,7 @@
 
 #include "model/field_rules.h"
 #include "model/node_links.h"
+#include "model/value_limits.h"
 #include "model/wall_grid.h"
 #include "net/discovery.h"
 #include "net/download_flow.h"
@@ -321,7 +322,7 @@ void PanelScreen::ClickGridRow(PanelItem& panel, int row) {
                          EditKind::kNumber);
   if (!text) return;
   EditWallCell(context_.model, static_cast<size_t>(SelectedSlot()), cell_row_, cell_column_, edit,
-               ClampedNumber(*text, 0, 1 << 20));
+               ClampedNumber(*text, 0, kDesignReach));
   Changed("Position/Size");
 }
 
@@ -352,7 +353,7 @@ void PanelScreen::ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in
     const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
     const int field = row - kFirstEdgeRow;
     if (const auto text = Edit(ValueArea(row), std::to_string(values[field]), EditKind::kNumber)) {
-      const int32_t value = ClampedNumber(*text, 0, 1 << 20);
+      const int32_t value = ClampedNumber(*text, 0, kDesignReach);
       const int32_t width = rect.Width();
       const int32_t height = rect.Height();
       switch (field) {

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "model/translation.h"
+#include "model/value_limits.h"
 #include "platform/code_page.h"
 #include "ui/colour_picker.h"
 #include "ui/command_table.h"
@@ -62,7 +63,10 @@ std::unique_ptr<EditPiece> CEditDlg::MakePiece() const {
 }
 
 void CEditDlg::Place(Size client) {
-  field_.max_characters = number_mode ? 5 : one_character_mode ? 1 : password_mode ? 100 : 1000;
+  field_.max_characters = number_mode          ? kNumberDigits
+                          : one_character_mode ? 1
+                          : password_mode      ? 100
+                                               : 1000;
   field_.digits_only = number_mode;
   field_.masked = password_mode;
   field_.SetText(texts_.code_page.ToUtf8(text));

@@ -10,6 +10,7 @@
 
 #include "editing_replay_fixture.h"
 #include "model/groups.h"
+#include "model/value_limits.h"
 #include "platform/picture.h"
 #include "support/model_builder.h"
 
@@ -133,8 +134,9 @@ TEST_F(EditingReplay, AGroupReachingFarOutsideMovesWithoutLosingAMembersSize) {
   const Rect& b = model.rects[static_cast<size_t>(far)].rect;
   EXPECT_EQ(a.left, 0);
   EXPECT_EQ(a.right, 200);
-  EXPECT_EQ(b.left, 2147482900);
-  EXPECT_EQ(b.right, 2147483000) << "as wide as it was";
+  // Read back, the far member stands as far as designs reach.
+  EXPECT_EQ(b.left, kDesignReach - 100);
+  EXPECT_EQ(b.Width(), 100) << "as wide as it was";
   EXPECT_EQ(b.top, a.top) << "moved together";
 }
 

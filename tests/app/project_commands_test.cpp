@@ -1,6 +1,7 @@
 #include "app/project_commands.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <chrono>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "app/save_then_exit.h"
 #include "app/start_up.h"
 #include "node_simulator/node_simulator.h"
+#include "platform/text_file.h"
 #include "support/temp_dir.h"
 
 namespace rivo {
@@ -109,6 +111,50 @@ TEST(ProjectCommands, AFileWithNothingOfADesignIsRefusedByEveryCommand) {
       EXPECT_FALSE(home.Exists("out.txt") || home.Exists("out.png"));
     }
   }
+}
+
+// A pipe, a device or a file beyond 64 MB, wherever a command reads a
+// file, is refused at once with a line naming it; one in the program
+// folder counts as missing.
+TEST(ProjectCommands, NoCommandWaitsForAPipeOrReadsWithoutEnd) {
+  testing::TempDir home;
+  const std::string pipe = home.File("pipe.txt");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string large = home.Write("large.txt", "");
+  std::filesystem::resize_file(large, kMostFileBytes + 1);
+  const std::string project = home.Write("design.txt", kProject);
+  struct Case {
+    std::string file;
+    std::string reason;
+  };
+  const Case cases[] = {{pipe, "is not a regular file"},
+                        {"/dev/zero", "is not a regular file"},
+                        {large, "is larger than 64 MB"}};
+  for (const Case& c : cases) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"check", c.file},
+        {"resave", c.file, home.File("out.txt")},
+        {"render", c.file, "--page", "0", "--out", home.File("out.png")},
+        {"inputs", "import", project, c.file},
+        {"users", "import", project, c.file},
+        {"replay", c.file},
+    };
+    for (std::vector<std::string> arguments : commands) {
+      SCOPED_TRACE(arguments[0] + " " + c.file);
+      arguments.insert(arguments.end(), {"--home", home.path()});
+      std::ostringstream out, err;
+      EXPECT_EQ(RunCommandLine(arguments, out, err), 1);
+      EXPECT_NE(err.str().find(" " + c.file + ": " + c.reason + "\n"), std::string::npos)
+          << err.str();
+    }
+  }
+  for (const char* file : {"set.txt", "local.txt", "language_ch.txt", "scan.txt"}) {
+    ASSERT_EQ(::mkfifo(home.File(file).c_str(), 0600), 0) << file;
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(
+      RunCommandLine({"shot", "--home", home.path(), "--out", home.File("shot.png")}, out, err), 0)
+      << err.str();
 }
 
 TEST(ProjectCommands, AGarbageFileIsNeverPublished) {

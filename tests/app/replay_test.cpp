@@ -86,6 +86,9 @@ TEST(ReplayScript, LinesBecomeTheEventsOfTheRealWindow) {
       {"tick\ntick 40", {"ticks 1", "ticks 40"}},
       {"shot  shots/a b.png \nsave design.txt", {"shot shots/a b.png", "save design.txt"}},
       {"\n   \n# click 1 1\n  #move 1 1\n\tmove 1 1", {"move 1 1"}},
+      // The mark an editor may put before a UTF-8 file's first line.
+      {"\xEF\xBB\xBFmove 1 1", {"move 1 1"}},
+      {"\xEF\xBB\xBF# a comment\nmove 2 2", {"move 2 2"}},
   };
   for (const Case& c : cases) {
     Lines lines;
@@ -283,6 +286,12 @@ TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
       {"type", "usage: type TEXT"},
       {"shot", "usage: shot FILE"},
       {"save   ", "usage: save FILE"},
+      {"\xEF\xBB\xBFmove 1 1", "unknown event '\xEF\xBB\xBFmove'"},  // only before line 1
+      // A message quotes 40 bytes of a long token, never half a character.
+      {"move " + std::string(100000, '7') + " 1",
+       "'" + std::string(40, '7') + "...' is no whole number from -100000 to 100000"},
+      {"key " + std::string(39, 'x') + "\xC3\xA9" + std::string(100000, 'x'),
+       "unknown key '" + std::string(39, 'x') + "...'"},
   };
   const std::string early = dir.File("early.txt");
   for (const Case& c : cases) {
@@ -298,7 +307,8 @@ TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
   }
   std::ostringstream out, err;
   EXPECT_EQ(RunCommandLine({"replay", dir.File("missing.txt")}, out, err), 1);
-  EXPECT_EQ(err.str(), "rivo-designer: cannot read script " + dir.File("missing.txt") + "\n");
+  EXPECT_EQ(err.str(), "rivo-designer: cannot read script " + dir.File("missing.txt") +
+                           ": No such file or directory\n");
   const std::string shot = dir.Write("shot.txt", "shot " + dir.File("none/a.png") + "\n");
   EXPECT_EQ(RunCommandLine({"replay", shot, "--home", dir.File("home")}, out, err), 1);
   EXPECT_NE(err.str().find("shot.txt line 1: cannot write " + dir.File("none/a.png")),

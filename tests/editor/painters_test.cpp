@@ -1,7 +1,11 @@
 // The item painters and the canvas: probes of the pixels that show each
-// rule, and one reference picture of a page with every kind of item.
+// rule, one reference picture of a page with every kind of item, and items
+// holding the ends of 32 bits.
 
 #include <gtest/gtest.h>
+
+#include <array>
+#include <climits>
 
 #include "editor/item_painters.h"
 #include "editor/page_painter.h"
@@ -152,6 +156,113 @@ TEST_F(Painters, APageWithEveryKindMatchesItsReference) {
   PaintCanvas(context, model, editor);
   EXPECT_TRUE(
       testing::MatchesReference(frame, Rect{0, 0, 960, 540}, RIVO_REFERENCE_DIR "/every_kind.png"));
+}
+
+// Every number the painters read set to `n`, in a rectangle over the whole
+// plane.
+constexpr Rect kEverywhere{INT32_MIN, INT32_MIN, INT32_MAX, INT32_MAX};
+
+void SetNumbers(BkRect& fill, int32_t n) {
+  fill.rect = kEverywhere;
+  fill.mode = n;
+  fill.edge_width = n;
+  fill.transparency = n;
+}
+
+void SetNumbers(TextItem& text, int32_t n) {
+  text.rect = kEverywhere;
+  text.text_height = n;
+}
+
+void SetNumbers(ControlItem& control, int32_t n) {
+  control.rect = kEverywhere;
+  control.minimum = -1e9f;
+  control.maximum = 1e-30f;
+  control.start_angle = n;
+  control.total_angle = n;
+  SetNumbers(control.fill, n);
+}
+
+void SetNumbers(ToolBarSpec& tool_bar, int32_t n) {
+  tool_bar.mode = n;
+  tool_bar.button_size = n;
+  tool_bar.spacing = n;
+}
+
+TEST_F(Painters, ItemsHoldingTheEndsOf32BitsPaintInAFewSteps) {
+  RunValues values;
+  values.sliders.fill(1e9f);
+  for (const int32_t n : {INT32_MAX, INT32_MIN}) {
+    ItemTemplates items = model.templates;
+    SetNumbers(items.rect.fill, n);
+    items.rect.rect = kEverywhere;
+    SetNumbers(items.text, n);
+    items.button.rect = kEverywhere;
+    items.button.text_enabled = true;
+    for (ButtonState& state : items.button.states) {
+      SetNumbers(state.fill, n);
+      SetNumbers(state.text, n);
+    }
+    PreviewItem& signal = items.signal;
+    signal.rect = kEverywhere;
+    for (int32_t* number :
+         {&signal.windows_per_page, &signal.window_spacing, &signal.text_height,
+          &signal.text_offset_x, &signal.text_offset, &signal.scroll_width,
+          &signal.scroll_transparency, &signal.label.cell_width, &signal.label.cell_height})
+      *number = n;
+    signal.padding.fill(n);
+    SetNumbers(signal.label.fill, n);
+    PanelItem& panel = items.panel;
+    panel.rect = kEverywhere;
+    panel.rows = n;
+    panel.columns = n;
+    SetNumbers(panel.tool_bar, n);
+    SetNumbers(panel.fill, n);
+    ListItem& list = items.list;
+    list.rect = kEverywhere;
+    for (int32_t* number : {&list.item_height, &list.text_height, &list.align, &list.edge_width,
+                            &list.item_offset, &list.scroll_width, &list.transparency,
+                            &list.selection_transparency, &list.scroll_transparency})
+      *number = n;
+    list.check_box_enabled = list.button_enabled = true;
+    SetNumbers(list.fill, n);
+    MatrixItem& matrix = items.matrix;
+    matrix.rect = kEverywhere;
+    for (int32_t* number : {&matrix.input_count, &matrix.output_count, &matrix.spacing_x,
+                            &matrix.spacing_y, &matrix.text_height, &matrix.edge_width})
+      *number = n;
+    SetNumbers(matrix.tool_bar, n);
+    SetNumbers(matrix.fill, n);
+    SetNumbers(items.slider, n);
+    const ToolBarPlace tool_bar{true, kEverywhere, true};
+
+    for (const double scale : {0.5, 4.0}) {
+      for (const RunValues* run : std::array<const RunValues*, 2>{nullptr, &values}) {
+        SCOPED_TRACE(::testing::Message() << n << " at " << scale << (run ? " running" : ""));
+        PaintContext context = Context();
+        context.canvas = Canvas{Rect{0, 0, 960, 540}, scale, scale, Rect{}};
+        context.run_values = run;
+        PaintRect(context, items.rect);
+        PaintText(context, items.text, Point{n, n});
+        PaintButton(context, items.button, 1);
+        for (const int32_t mode : {kControlHorizontal, kControlVertical, kControlKnob}) {
+          items.slider.mode = mode;
+          PaintSlider(context, items.slider, 1e9f);
+        }
+        for (const int32_t mode : {0, 1}) {
+          signal.mode = mode;
+          PaintSignal(context, signal);
+        }
+        PaintPanel(context, panel, tool_bar);
+        PaintPanelToolBar(context, panel, items.rect);
+        PaintList(context, list);
+        PaintMatrix(context, matrix, tool_bar, MatrixCells{&items.button, &values.RowsOf(0)});
+        PaintMatrixToolBar(context, matrix, items.rect);
+        for (int side = 1; side <= 4; ++side)
+          static_cast<void>(ToolBarChevronBox(kEverywhere, side));
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 
 #include "model/design_history.h"
 #include "model/groups.h"
+#include "model/value_limits.h"
 #include "platform/headless_host.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
@@ -254,6 +255,44 @@ TEST_F(PropertyPanelTest, PositionsAreRelativeToTheOwnerAndNeverInsideOut) {
   EXPECT_EQ(text.rect.Width(), 2) << "the smallest width an edit leaves";
   Edit("Y", "abc");
   EXPECT_EQ(text.rect.top, 300) << "no number reads as 0";
+}
+
+// A typed number is held within the range a number read from a file is.
+TEST_F(PropertyPanelTest, TypedNumbersAreHeldAsFilesAreRead) {
+  const auto signal = static_cast<size_t>(AddItem(model, 0, ItemKind::kSignal));
+  const auto text = static_cast<size_t>(AddItem(model, 0, ItemKind::kText));
+  const auto matrix = static_cast<size_t>(AddItem(model, 0, ItemKind::kMatrix));
+  const std::string beyond = "99999999999";
+  struct Case {
+    ItemKind kind;
+    size_t slot;
+    const char* row;
+    std::string typed;
+    const int32_t& value;
+    int32_t held;
+  };
+  // Numbers are typed in at most five digits, texts in any. An offset stays
+  // within the design's extent and a position keeps the item in the design.
+  const int32_t width = model.ui.design_width;
+  const int32_t text_width = model.texts[text].rect.Width();
+  const Case cases[] = {
+      {ItemKind::kSignal, signal, "Window per Page", "99", model.signals[signal].windows_per_page,
+       16},
+      {ItemKind::kSignal, signal, "Space Width", beyond, model.signals[signal].window_spacing,
+       kLargestTypedNumber},
+      {ItemKind::kSignal, signal, "Text Offset", "-" + beyond, model.signals[signal].text_offset_x,
+       -width},
+      {ItemKind::kText, text, "X", beyond, model.texts[text].rect.left, width - text_width},
+      {ItemKind::kSignal, signal, "Padding-Left", beyond, model.signals[signal].padding[0],
+       kLargestTypedNumber},
+      {ItemKind::kMatrix, matrix, "Button Size", "1", model.matrices[matrix].tool_bar.button_size,
+       20},
+  };
+  for (const Case& c : cases) {
+    Select(c.kind, static_cast<int32_t>(c.slot));
+    Edit(c.row, c.typed);
+    EXPECT_EQ(c.value, c.held) << c.row;
+  }
 }
 
 TEST_F(PropertyPanelTest, AGroupsBoundsCarryItsMembers) {

@@ -1,9 +1,12 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "platform/file_names.h"
 #include "platform/instance_lock.h"
+#include "platform/picture.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 
@@ -20,9 +23,45 @@ TEST(TextFile, SplitsAtLineFeedsAndDropsCarriageReturns) {
   ASSERT_FALSE(missing);
   EXPECT_EQ(DescribeFileError(missing.error()),
             dir.File("missing.txt") + ": No such file or directory");
-  const auto folder = ReadTextLines(dir.path());
-  ASSERT_FALSE(folder);
-  EXPECT_EQ(DescribeFileError(folder.error()), dir.path() + ": is a folder, not a file");
+}
+
+// Every reader takes a regular file of at most 64 MB and refuses anything
+// else at once: a pipe would wait for a writer, a device never ends.
+TEST(TextFile, OnlyRegularFilesOfAtMost64MbAreRead) {
+  testing::TempDir dir;
+  const std::string pipe = dir.File("pipe.txt");
+  ASSERT_EQ(::mkfifo(pipe.c_str(), 0600), 0);
+  const std::string large = dir.Write("large.txt", "");
+  std::filesystem::resize_file(large, kMostFileBytes + 1);
+  struct Case {
+    std::string path;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {dir.path(), "is a folder, not a file"},
+      {pipe, "is not a regular file"},
+      {"/dev/zero", "is not a regular file"},
+      {large, "is larger than 64 MB"},
+  };
+  for (const Case& c : cases) {
+    const std::string expected = c.path + ": " + c.reason;
+    const auto bytes = ReadFileBytes(c.path);
+    ASSERT_FALSE(bytes) << c.path;
+    EXPECT_EQ(DescribeFileError(bytes.error()), expected);
+    const auto lines = ReadTextLines(c.path);
+    ASSERT_FALSE(lines) << c.path;
+    EXPECT_EQ(DescribeFileError(lines.error()), expected);
+    EXPECT_EQ(CheckFileToRead(c.path).Describe(), expected);
+    std::string error;
+    EXPECT_FALSE(Picture::Load(c.path, &error));
+    EXPECT_EQ(error, expected);
+    EXPECT_FALSE(PictureFileSize(c.path));
+  }
+  std::filesystem::resize_file(large, kMostFileBytes);
+  EXPECT_TRUE(CheckFileToRead(large));
+  const auto whole = ReadFileBytes(large);
+  ASSERT_TRUE(whole);
+  EXPECT_EQ(whole->size(), static_cast<size_t>(kMostFileBytes));
 }
 
 TEST(TextFile, AtomicWriteReplacesAndLeavesNoTemporaryFile) {

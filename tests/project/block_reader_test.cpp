@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
 #include "model/draw_list.h"
 #include "model/item_fields.h"
+#include "model/value_limits.h"
 #include "project/block_text.h"
 #include "project/page_files.h"
 #include "project_fixture.h"
@@ -107,6 +109,60 @@ TEST_F(BlockReader, FilesBeyondTheTablesAreReadInStep) {
       << "the ninth dock block filled the audio area's first position";
   EXPECT_EQ(dropped.at("matrix lines beyond the matrix"), 6);
   EXPECT_EQ(dropped.at("signal groups that cannot exist"), 1);
+}
+
+// Numbers beyond what the property panel takes are held at its limits, the
+// same for every item: painting them then takes a few steps, far inside 32
+// bits. A number within them (the golden design's) is kept as it is.
+TEST_F(BlockReader, NumbersAreHeldWithinWhatThePropertyPanelTakes) {
+  const std::string big = "2147483647";
+  const std::string small = "-2147483648";
+  const std::string position = "Pos=" + small + "," + big + "," + big + "x" + small + "\n";
+  Load("UI{\nBkRect{\nLayer=0\nTrans=" + big + "\nEgWidth=" + small + "\n" + position +
+       "}\nText{\nLayer=1\nTextH=" + big +
+       "\nPos=0,0,10x10\n}\n"
+       "Slider{\nLayer=2\nStartAngle=" +
+       big + "\nTotalAngle=" + small + "\nChannel=" + big +
+       "\n}\nPreview{\nLayer=3\nWinNum=" + big + "\nWinOffset=" + small + "\nTextH=" + big +
+       "\nTextOffset=" + small + "\nTextOffsetX=" + big + "\nPadding=" + big + "," + small +
+       "\nScrollW=" + big + "\nScrollTrans=" + small + "\nLabel{\nSize=" + big + "x" + small +
+       "\n}\n}\nList{\nLayer=4\nItemH=" + big + "\nItemOffset=" + small + "\nSelTrans=" + big +
+       "\n}\nPanel{\nLayer=5\nSize=" + big + "x" + small + "\nToolBar{\nSize=" + small + "x" + big +
+       "\n}\nAudioArea{\nDockPos=" + small + "," + big + "," + big + "x" + big +
+       ",1.2.3.4\n}\n}\nMatrix{\nLayer=6\nSpaceX=" + big + "\nTextH=" + small + "\n}\n}\n");
+  const int32_t far = kDesignReach;
+  const int32_t most = kLargestTypedNumber;
+  const BkRect& fill = model.rects[0].fill;
+  EXPECT_EQ(fill.transparency, 100);
+  EXPECT_EQ(fill.edge_width, 0);
+  EXPECT_EQ(model.rects[0].rect, (Rect{-far, far, 0, 0})) << "x + width, y + height";
+  EXPECT_EQ(model.texts[0].text_height, most);
+  EXPECT_EQ(model.texts[0].rect.Height(), most) << "the box follows the held height";
+  EXPECT_EQ(model.sliders[0].start_angle, 359);
+  EXPECT_EQ(model.sliders[0].total_angle, 0);
+  EXPECT_EQ(model.sliders[0].channel, 7);
+  const PreviewItem& signal = model.signals[0];
+  EXPECT_EQ(signal.windows_per_page, 16);
+  EXPECT_EQ(signal.window_spacing, 0);
+  EXPECT_EQ(signal.text_height, most);
+  EXPECT_EQ(signal.text_offset, -far);
+  EXPECT_EQ(signal.text_offset_x, far);
+  EXPECT_EQ(signal.padding, (std::array<int32_t, 4>{most, 0, 0, 0}));
+  EXPECT_EQ(signal.scroll_width, most);
+  EXPECT_EQ(signal.scroll_transparency, 0);
+  EXPECT_EQ(signal.label.cell_width, most);
+  EXPECT_EQ(signal.label.cell_height, 0);
+  EXPECT_EQ(model.lists[0].item_height, most);
+  EXPECT_EQ(model.lists[0].item_offset, 0);
+  EXPECT_EQ(model.lists[0].selection_transparency, 100);
+  const PanelItem& panel = model.panels[0];
+  EXPECT_EQ(panel.wall_width, far);
+  EXPECT_EQ(panel.wall_height, 1);
+  EXPECT_EQ(panel.tool_bar.button_size, 20);
+  EXPECT_EQ(panel.tool_bar.spacing, most);
+  EXPECT_EQ(panel.docks[PanelItem::kAudioDock].positions[0].rect, (Rect{-far, far, 0, 2 * far}));
+  EXPECT_EQ(model.matrices[0].spacing_x, most);
+  EXPECT_EQ(model.matrices[0].text_height, 0);
 }
 
 TEST_F(BlockReader, FullPoolsDropTheItemWithItsSubItems) {
