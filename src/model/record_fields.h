@@ -153,6 +153,10 @@ auto Fields(R& r) {
                   r.osd_shown, r.osd, r.uuid, r.clone, r.fill);
 }
 
+// selected_row: the row shown chosen, which no file keeps; a test run leaves
+// the rows it chose there, which is no edit.
+template <>
+inline constexpr size_t kUnrecordedFields<ListItem> = 1;
 template <class R>
 requires RecordOf<R, ListItem>
 auto Fields(R& r) {
@@ -161,7 +165,7 @@ auto Fields(R& r) {
                   r.transparency, r.edge_colour, r.edge_width, r.item_offset, r.check_box_enabled,
                   r.scroll_bar_enabled, r.button_enabled, r.page_switch, r.scroll_width,
                   r.scroll_colour, r.scroll_transparency, r.signal_group, r.rows, r.columns,
-                  r.selected_row, r.page, r.layer, r.group, r.uuid, r.fill);
+                  r.page, r.layer, r.group, r.uuid, r.fill);
 }
 
 template <class R>

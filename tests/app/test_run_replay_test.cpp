@@ -359,6 +359,20 @@ TEST_F(TestRunReplay, AUsersListsOfferOnlyTheirPages) {
   EXPECT_EQ(chosen(0), 0);
 }
 
+TEST_F(TestRunReplay, TheRowARunChoseIsNoStepOfTheHistory) {
+  // A run chooses Gamma's row, then a rectangle is drawn: Ctrl+Z takes
+  // the rectangle back and leaves the row as the run left it.
+  const std::string design = Design(ListOfPages);
+  std::string script = ShowPage(1) + "click " + TitleButton(kButtonRunTest) + "\n";
+  script += "click " + At(UserRow(design, 1)) + "\nclick " + At(ListRow(1)) + "\nkey Esc\n";
+  script += "drag 175 70 " + At(kEditorCanvas.Map(Rect{900, 200, 960, 260})) + "\nkey ctrl+z\n";
+  script += "tick\nshot " + File("undone.png") + "\nsave " + File("undone.txt") + "\n";
+  ASSERT_EQ(Run(script, design), 0) << err.str();
+  EXPECT_EQ(Saved("undone.txt")->model->pages[1].draw.size(), 1u) << "only the list is left";
+  const Rect shown = kEditorCanvas.Map(ListRow(2));
+  EXPECT_GT(PixelsNear(File("undone.png"), shown, ListItem{}.selection_colour), kShown);
+}
+
 TEST_F(TestRunReplay, AUserWithoutAPageIsToldWhy) {
   const std::string design = Design(ListOfPages);
   ASSERT_EQ(Run(UserThenAdministrator(design, 2, "none.png", "admin.png"), design), 0) << err.str();
