@@ -78,8 +78,14 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   reader.Language("--language", shot.translation_file);
   reader.BindAddress("--bind");
   reader.Address("--node");
-  if (command.name == "shot" || command.name == "render") reader.PictureFile("--out");
+  const bool draws = command.name == "shot" || command.name == "render";
+  if (draws) reader.PictureFile("--out");
+  const std::string operand = parsed.positional.size() > 1 ? parsed.positional[1] : "";
   std::string error = reader.error();
+  // Through a link or a second name too: the picture would take the
+  // design's place.
+  if (error.empty() && draws && SameFile(command.name == "shot" ? shot.project : operand, shot.out))
+    error = "option '--out' names the design file itself";
   if (error.empty()) error = CodePageError();
   if (!error.empty()) {
     err << "rivo-designer: " << error << "\n";
@@ -87,7 +93,6 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   }
 
   const std::string& home = shot.home;
-  const std::string operand = parsed.positional.size() > 1 ? parsed.positional[1] : "";
   if (command.name.empty()) return RunDesigner(home, shot.translation_file, out, err);
   if (command.name == "shot") return RunShot(shot, out, err);
   if (command.name == "render")

@@ -45,10 +45,15 @@ int CMyRivoDesignerApp::RunWindow(std::ostream& err) {
   CMyRivoDesignerDlg window(workspace_, host_);
   window.StartNetwork();
   window.Run();
-  for (const std::string& failure : window.save_failures()) {
+  const ExitReport& report = window.exit_report();
+  for (const std::string& failure : report.failures) {
     err << "rivo-designer: cannot write " << failure << "\n";
   }
-  return window.save_failures().empty() ? 0 : 1;
+  if (!report.kept_as.empty()) {
+    err << "rivo-designer: the design that could not be saved is kept as " << report.kept_as
+        << "\n";
+  }
+  return report.failures.empty() ? 0 : 1;
 }
 
 }  // namespace rivo

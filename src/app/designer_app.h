@@ -22,7 +22,8 @@ class CMyRivoDesignerApp {
   // when it was cancelled.
   bool ChooseBindAddress();
   // The main window on the design prepared, until it closes; the start-up
-  // notes go to `err` first. Returns the exit status.
+  // notes go to `err` first, and last what the exit procedure could not
+  // write and where it kept the design instead. Returns the exit status.
   int RunWindow(std::ostream& err);
 
  private:

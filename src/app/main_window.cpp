@@ -91,9 +91,20 @@ void CMyRivoDesignerDlg::DesignReplaced() {
   ComputeLayout();
 }
 
-bool CMyRivoDesignerDlg::Ask(const std::string& english_message) {
-  COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
+void CMyRivoDesignerDlg::SetMessage(COKDlg& dialog, const std::string& english_message,
+                                    const std::string& detail) const {
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
+  // A detail of several reasons ("a; b") shows one reason per line.
+  for (size_t start = 0; start < detail.size();) {
+    const size_t end = std::min(detail.find("; ", start), detail.size());
+    dialog.message += "\n" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
+    start = end + 2;
+  }
+}
+
+bool CMyRivoDesignerDlg::Ask(const std::string& english_message, const std::string& detail) {
+  COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
+  SetMessage(dialog, english_message, detail);
   return RunModal(dialog) == kDialogOk;
 }
 
@@ -102,13 +113,7 @@ void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   dialog.mode = COKDlg::kOkOnly;
   dialog.text_colour = success ? COKDlg::kSuccessColour : COKDlg::kFailureColour;
-  dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
-  // A detail of several reasons ("a; b") shows one reason per line.
-  for (size_t start = 0; start < detail.size();) {
-    const size_t end = std::min(detail.find("; ", start), detail.size());
-    dialog.message += "\n" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
-    start = end + 2;
-  }
+  SetMessage(dialog, english_message, detail);
   last_report_ = dialog.message;
   RunModal(dialog);
 }
@@ -129,12 +134,21 @@ void CMyRivoDesignerDlg::FollowPointer() {
   OnMouseMove(host_.PointerPosition().value_or(Point{-1, -1}));
 }
 
-std::vector<std::string> CMyRivoDesignerDlg::SaveThenExit() {
-  closed_ = true;
+void CMyRivoDesignerDlg::SaveThenExit(ExitRequest request) {
+  const FileResult saved = rivo::SaveWorkingProject(workspace_);
+  UnsavedDesign unsaved = UnsavedDesign::kKeep;
+  if (!saved && request == ExitRequest::kByUser) {
+    // Nothing is lost while the window stays: the user may make room, save
+    // the design elsewhere or exit without it.
+    if (!Ask("Save failed! Exit without saving?", saved.Describe())) return;
+    unsaved = UnsavedDesign::kLetGo;
+  }
+  // Only once the window is sure to close: the user who stays keeps the
+  // screens lit.
   network_->LightenOff();
+  closed_ = true;
   network_->Stop();
-  save_failures_ = SaveThenExitFiles(workspace_);
-  return save_failures_;
+  exit_report_ = LeaveWorkspace(workspace_, saved, unsaved);
 }
 
 void CMyRivoDesignerDlg::PaintWindow() {

@@ -5,11 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "ui/repaint_tracker.h"
+#include "app/save_then_exit.h"
 #include "app/workspace.h"
 #include "platform/host.h"
 #include "platform/paint_caches.h"
 #include "platform/surface.h"
+#include "ui/repaint_tracker.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -19,6 +20,7 @@ class ModalDialog;
 class NetworkSession;
 class WindowTransferView;
 class DesignScreen;
+class COKDlg;
 
 // Timer 102 drives a download.
 inline constexpr int kDownloadTimer = 102;
@@ -34,6 +36,12 @@ enum TitleButton {
   kButtonBackOrClear,
   kButtonRunTest,
   kTitleButtonCount
+};
+
+// Who asks the program to end.
+enum class ExitRequest {
+  kByUser,    // "Save then Exit" or the window manager's close: the user can be asked
+  kBySystem,  // SIGTERM, SIGINT or the end of the session: nobody can
 };
 
 inline constexpr int kTabHeight = 28;
@@ -83,8 +91,10 @@ class CMyRivoDesignerDlg : private WindowActions {
   void Run();
 
   // Runs the exit procedure: the files are saved and the window closes.
-  // Returns the files that could not be written.
-  std::vector<std::string> SaveThenExit();
+  // When the design cannot be saved, a user is asked whether to exit
+  // without saving, and the window stays unless they say so; for the
+  // system it is kept beside the working project (LeaveWorkspace).
+  void SaveThenExit(ExitRequest request);
 
   int current_screen() const { return current_screen_; }
   const MainLayout& layout() const { return layout_; }
@@ -93,18 +103,18 @@ class CMyRivoDesignerDlg : private WindowActions {
   DesignScreen& design() { return *design_; }
   DesignHistory& history() { return *history_; }
   bool closed() const { return closed_; }
-  // The files the exit procedure could not write.
-  const std::vector<std::string>& save_failures() const { return save_failures_; }
+  // What the exit procedure could not write, and where it kept the design.
+  const ExitReport& exit_report() const { return exit_report_; }
   // The caption of a tab, translated; empty for the hidden design tab.
   std::string TabCaption(int screen) const;
   // The hover caption of tool button `k` on the current screen, translated.
   std::string ToolCaption(int k) const;
   // The caption of title button `b` on the current screen, translated.
   std::string TitleCaption(int b) const;
-  // Shows a question or a result; true only for an explicit OK. A result's
+  // Shows a question or a result; true only for an explicit OK. The
   // `detail` (translated: what a job found, why it failed) goes on the
   // lines below the message.
-  bool Ask(const std::string& english_message) override;
+  bool Ask(const std::string& english_message, const std::string& detail = {}) override;
   void Report(const std::string& english_message, bool success,
               const std::string& detail = {}) override;
   // The last result shown, as shown (UTF-8).
@@ -148,6 +158,10 @@ class CMyRivoDesignerDlg : private WindowActions {
   void OnMouseMove(Point at);
   void OnLeftDown(Point at);
   void OnKeyDown(const InputEvent& event);
+  // Puts `english_message`, translated, into the message dialog, and below
+  // it the reasons of `detail` one a line.
+  void SetMessage(COKDlg& dialog, const std::string& english_message,
+                  const std::string& detail) const;
   bool OnTitleButton(int button);
   void BackOrClear();
   // The design was replaced: its history starts anew and every screen
@@ -181,7 +195,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   std::array<bool, kTitleButtonCount> active_{};
   Point mouse_;
   bool closed_ = false;
-  std::vector<std::string> save_failures_;
+  ExitReport exit_report_;
   std::string last_report_;
   std::unique_ptr<WindowTransferView> transfer_view_;
   std::unique_ptr<NetworkSession> network_;

@@ -10,6 +10,7 @@
 #include "project/project_file.h"
 #include "ui/file_chooser.h"
 #include "ui/modal_dialog.h"
+#include "ui/save_path.h"
 
 namespace rivo {
 namespace {
@@ -55,10 +56,14 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       Current().OnKeyUp(event);
       break;
     case EventType::kClose:
-      SaveThenExit();
+      SaveThenExit(ExitRequest::kByUser);
+      break;
+    case EventType::kTerminate:
+      SaveThenExit(ExitRequest::kBySystem);
       break;
     case EventType::kPosted:
-      if (event.id == kPostedCloseRequest) SaveThenExit();
+      if (event.id == kPostedCloseRequest) SaveThenExit(ExitRequest::kByUser);
+      if (event.id == kPostedTerminateRequest) SaveThenExit(ExitRequest::kBySystem);
       if (event.id == kRepliesWaiting) history_->TakeNews([&]() { network_->DrainReplies(); });
       break;
     default:
@@ -110,7 +115,7 @@ void CMyRivoDesignerDlg::OnLeftDown(Point at) {
 bool CMyRivoDesignerDlg::OnTitleButton(int button) {
   switch (button) {
     case kButtonExit:
-      SaveThenExit();
+      SaveThenExit(ExitRequest::kByUser);
       return true;
     case kButtonHide:
       host_.Minimise();
@@ -159,20 +164,18 @@ void CMyRivoDesignerDlg::BackOrClear() {
 void CMyRivoDesignerDlg::SaveAs() {
   active_[kButtonSaveAs] = true;
   PaintWindow();
-  FileChooser chooser(DialogTexts{workspace_.translation, *workspace_.code_page},
-                      FileChooser::Purpose::kSave, workspace_.paths.data);
-  chooser.AddFilter(workspace_.Translate("Text File"), ".txt");
-  chooser.AddFilter(workspace_.Translate("All Types"), "");
-  if (RunDialog(chooser) == kDialogOk) {
-    std::string path = chooser.path();
-    if (!EndsWithEither(path, ".txt", ".TXT")) path += ".txt";
+  if (const std::optional<std::string> path = AskSavePath(*context_, "Text File", ".txt")) {
     const DesignModel& model = *workspace_.model;
-    if (FileResult saved = SaveDesign(path, model, workspace_.ProjectEnvironment()); !saved) {
+    // A project it replaces is kept as "NAME.bak", as the working project's
+    // previous one is.
+    if (FileResult saved =
+            SaveDesign(*path, model, workspace_.ProjectEnvironment(), KeepBackup::kYes);
+        !saved) {
       Report("Save failed!", false, saved.Describe());
     } else if (PackPictures(workspace_.paths.data, "pic.dat",
                             PictureNames(BuildPictureList(model, workspace_.paths.data)))) {
       // The pictures travel beside the saved project.
-      const std::string folder = path.substr(0, path.rfind('/') + 1);
+      const std::string folder = path->substr(0, path->rfind('/') + 1);
       auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));
       const FileResult copied =
           bundle ? WriteFileAtomically(folder + "pic.dat", *bundle) : FileResult(bundle.error());

@@ -101,7 +101,7 @@ void CMyRivoDesignerDlg::CancelDownload() {
 void CMyRivoDesignerDlg::AfterNetworkJob() {
   // The job kept the window alive without following the pointer.
   FollowPointer();
-  if (transfer_view_->TakeDeferred()) SaveThenExit();
+  transfer_view_->TakeDeferred();
 }
 
 }  // namespace rivo

@@ -18,6 +18,17 @@ bool KeepUnreadableProject(const std::string& path) {
   return false;
 }
 
+// Keeps the design beside the working project it could not replace, so the
+// work outlives the program. Where it went, or the failures it adds.
+void KeepUnsavedDesign(Workspace& workspace, ExitReport& report) {
+  const std::string path = workspace.ProjectPath() + ".unsaved";
+  if (FileResult kept = SaveDesign(path, *workspace.model, workspace.ProjectEnvironment()); !kept) {
+    report.failures.push_back(kept.Describe());
+  } else {
+    report.kept_as = path;
+  }
+}
+
 }  // namespace
 
 FileResult SaveWorkingProject(Workspace& workspace) {
@@ -36,17 +47,20 @@ FileResult SaveWorkingProject(Workspace& workspace) {
   return SaveDesign(path, *workspace.model, workspace.ProjectEnvironment(), KeepBackup::kYes);
 }
 
-std::vector<std::string> SaveThenExitFiles(Workspace& workspace) {
-  std::vector<std::string> failed;
-  if (FileResult saved = SaveWorkingProject(workspace); !saved) failed.push_back(saved.Describe());
+ExitReport LeaveWorkspace(Workspace& workspace, const FileResult& saved, UnsavedDesign unsaved) {
+  ExitReport report;
+  if (!saved && unsaved == UnsavedDesign::kKeep) {
+    report.failures.push_back(saved.Describe());
+    KeepUnsavedDesign(workspace, report);
+  }
   RemoveFile(workspace.paths.DataFile(kClipboardItemFile));
   for (int i = 0; i < kUndoFileCount; ++i) {
     RemoveFile(workspace.paths.DataFile("ctrl+Z_" + std::to_string(i) + ".pag"));
   }
   const std::string settings = workspace.paths.ProgramFile("set.txt");
   if (FileResult written = WriteSettingsFile(settings, workspace.settings); !written)
-    failed.push_back(written.Describe());
-  return failed;
+    report.failures.push_back(written.Describe());
+  return report;
 }
 
 }  // namespace rivo

@@ -11,15 +11,28 @@ namespace rivo {
 // The undo page files of the data folder.
 inline constexpr int kUndoFileCount = 64;
 
-// The file steps of leaving the program: the design is saved to the working
-// project (the previous one kept as ".bak", an unreadable one kept aside
-// first), the clipboard and undo files are deleted and "set.txt" is written.
-// Returns, for each file that could not be written, its path and why; empty
-// when all went well.
-std::vector<std::string> SaveThenExitFiles(Workspace& workspace);
+// What becomes of a design that could not be saved to the working project
+// on the way out.
+enum class UnsavedDesign {
+  kKeep,   // kept beside it as "local_config.txt.unsaved": nobody could be asked
+  kLetGo,  // the user chose to exit without saving
+};
 
-// Saves the design to the working project file (SaveDesign), keeping the previous one as "local_config.txt.bak". A
-// failure says why.
+// What the exit procedure has to tell: the files it could not write (path
+// and why), and where a design that could not be saved was kept instead.
+struct ExitReport {
+  std::vector<std::string> failures;
+  std::string kept_as;
+};
+
+// Saves the design to the working project file (SaveDesign), keeping the
+// previous one as "local_config.txt.bak" (an unreadable one kept aside
+// first). A failure says why, and leaves the file as it was.
 FileResult SaveWorkingProject(Workspace& workspace);
+
+// The file steps of leaving, once saving the working project came to
+// `saved`: a design that could not be saved is kept or let go as `unsaved`
+// says, the clipboard and undo files are deleted and "set.txt" is written.
+ExitReport LeaveWorkspace(Workspace& workspace, const FileResult& saved, UnsavedDesign unsaved);
 
 }  // namespace rivo

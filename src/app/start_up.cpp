@@ -62,6 +62,11 @@ void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
 
 void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time,
                            std::string_view translation_file) {
+  // What a save cut short by a kill or a power cut left behind.
+  for (const std::string* folder :
+       {&workspace.paths.program, &workspace.paths.data, &workspace.paths.pictures}) {
+    RemoveStaleTemporaryFiles(*folder);
+  }
   workspace.version_label = VersionLabelOf(program_time);
   ReadOrCreateSettingsFile(workspace.paths.ProgramFile("set.txt"), workspace.settings);
   LoadLogo(workspace);

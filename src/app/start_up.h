@@ -8,10 +8,12 @@
 
 namespace rivo {
 
-// Prepares a workspace the way the designer starts, in this order: version
-// label, "set.txt" (a default one is written when missing), logo,
-// "local.txt", translation file, data folder, tool icons, the design model
-// with its start-up templates, the working project, system icons.
+// Prepares a workspace the way the designer starts, in this order: the
+// temporary files of interrupted saves removed (RemoveStaleTemporaryFiles in
+// the program, data and picture folders), version label, "set.txt" (a
+// default one is written when missing), logo, "local.txt", translation file,
+// data folder, tool icons, the design model with its start-up templates, the
+// working project, system icons.
 // `program_time` is the program file's modification time.
 void PrepareWorkspace(Workspace& workspace, std::time_t program_time);
 

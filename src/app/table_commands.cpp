@@ -3,6 +3,7 @@
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "app/workspace.h"
+#include "platform/program_paths.h"
 
 namespace rivo {
 
@@ -16,6 +17,13 @@ int RunTableCommand(const TableCommand& command, std::ostream& out, std::ostream
   }
   if (!import && command.skip_bad) {
     err << "rivo-designer: option '--skip-bad' goes with " << what << " import only (try --help)\n";
+    return 2;
+  }
+  // Through a link or a second name too: an export would write the table
+  // over the project.
+  if (SameFile(command.project, command.csv)) {
+    err << "rivo-designer: " << what << " " << command.action << ": CSV '" << command.csv
+        << "' is the file PROJECT names (try --help)\n";
     return 2;
   }
   Workspace workspace(command.home);

@@ -3,6 +3,7 @@
 #include <thread>
 
 #include "app/main_window.h"
+#include "ui/modal_dialog.h"
 
 namespace rivo {
 namespace {
@@ -16,7 +17,7 @@ constexpr auto kPollSlice = std::chrono::milliseconds(10);
 void WindowTransferView::KeepAlive() {
   InputEvent event;
   while (host_.PollEvent(event)) {
-    if (event.type == EventType::kClose) close_requested_ = true;
+    if (const std::optional<int> end = EndRequestMessage(event)) posted_.push_back(*end);
     if (event.type == EventType::kPosted) posted_.push_back(event.id);
   }
   const auto now = Clock::now();
@@ -62,11 +63,10 @@ void WindowTransferView::Report(std::string_view english_message, bool success,
   window_.Report(std::string(english_message), success, std::string(detail));
 }
 
-bool WindowTransferView::TakeDeferred() {
+void WindowTransferView::TakeDeferred() {
   for (int id : posted_)
     host_.Post(id);
   posted_.clear();
-  return std::exchange(close_requested_, false);
 }
 
 }  // namespace rivo

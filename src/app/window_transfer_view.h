@@ -15,8 +15,8 @@ class CMyRivoDesignerDlg;
 // the progress panel, questions and results in the program's dialogs, and
 // pauses that keep the window painted and answering the window manager.
 // Clicks and keys during a job are dropped (the job owns the window);
-// a close request and the main window's messages are kept and handed back
-// when the job ends.
+// a close or terminate request and the main window's messages are kept and
+// handed back when the job ends.
 class WindowTransferView : public TransferView {
  public:
   WindowTransferView(CMyRivoDesignerDlg& window, Host& host) : window_(window), host_(host) {}
@@ -28,9 +28,9 @@ class WindowTransferView : public TransferView {
   void Busy(bool busy) override;
   void Report(std::string_view english_message, bool success, std::string_view detail) override;
 
-  // Hands back what arrived during the job: posts the kept messages again.
-  // True when the window was asked to close meanwhile.
-  bool TakeDeferred();
+  // Hands back what arrived during the job: posts the kept messages again,
+  // a close or terminate request as the message a dialog posts for it.
+  void TakeDeferred();
 
  private:
   void KeepAlive();
@@ -42,7 +42,6 @@ class WindowTransferView : public TransferView {
   bool showing_progress_ = false;
   std::chrono::steady_clock::time_point last_paint_{};
   std::vector<int> posted_;
-  bool close_requested_ = false;
 };
 
 }  // namespace rivo

@@ -270,7 +270,7 @@ bool DesignScreen::ShowsClock() const {
 }
 
 void DesignScreen::CopySelection() {
-  DesignModel& model = context_.model;
+  const DesignModel& model = context_.model;
   // A program folder whose design was never saved may not have its data
   // folder yet; the clipboard file makes it, as saving does. With nothing
   // selected nothing is copied, and the clipboard keeps what it held.

@@ -55,7 +55,7 @@ void DesignScreen::RunArrange(ArrangeCommand command) {
 }
 
 void DesignScreen::ExportSelection() {
-  DesignModel& model = context_.model;
+  const DesignModel& model = context_.model;
   const int32_t page = model.current_page;
   // The file holds the one thing selected, however it came to be selected
   // (after Cancel Group an item is flagged without being its kind's

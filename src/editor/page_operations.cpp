@@ -30,7 +30,7 @@ void CopyCurrentPage(ScreenContext& context, int32_t index) {
 void ExportCurrentPage(ScreenContext& context) {
   const std::optional<std::string> path = AskSavePath(context, "Page File", ".pag");
   if (!path) return;
-  DesignModel& model = context.model;
+  const DesignModel& model = context.model;
   const FileResult written = ExportPage(*path, model, context.Project(), model.current_page);
   if (!written) context.window.Report("Save failed!", false, written.Describe());
 }

@@ -137,6 +137,12 @@ void HeadlessHost::RequestClose() {
   Push(event);
 }
 
+void HeadlessHost::RequestTerminate() {
+  InputEvent event;
+  event.type = EventType::kTerminate;
+  Push(event);
+}
+
 void HeadlessHost::AdvanceTime(int ms) {
   std::lock_guard lock(mutex_);
   const int64_t until = now_ms_ + std::max(ms, 0);

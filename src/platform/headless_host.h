@@ -53,7 +53,8 @@ class HeadlessHost : public Host {
   void MoveTo(Point at);
   void PressKey(Key key, char character = 0, bool ctrl = false, bool shift = false);
   void Type(const std::string& utf8);
-  void RequestClose();
+  void RequestClose();      // as the window manager's close
+  void RequestTerminate();  // as SIGTERM
   // Moves the clock on by `ms`, queueing the ticks of every running timer
   // that fall due, in time order.
   void AdvanceTime(int ms);

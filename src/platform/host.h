@@ -20,10 +20,12 @@ enum class EventType {
   kRightUp,
   kKeyDown,
   kKeyUp,
-  kText,    // text typed, UTF-8 (after the key events)
-  kTimer,   // a tick of a timer started with StartTimer
-  kPosted,  // a message posted with Post, possibly from another thread
-  kClose,   // the window manager, log-out or SIGTERM asks the program to end
+  kText,       // text typed, UTF-8 (after the key events)
+  kTimer,      // a tick of a timer started with StartTimer
+  kPosted,     // a message posted with Post, possibly from another thread
+  kClose,      // the window manager's close: the user asks the program to end
+  kTerminate,  // SIGTERM, SIGINT or the end of the session: the program ends
+               // now, with nobody there to answer a question
 };
 
 enum class Key {

@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <optional>
+#include <utility>
 
 #include "platform/surface.h"
 
@@ -149,8 +151,9 @@ struct SdlHost::State {
   uint32_t last_generation = 0;
   bool presented = false;
   bool text_input = false;
-  // SDL_QUIT seen while the window was settling; NextEvent reports it first.
-  bool close_pending = false;
+  // A close or terminate request seen while the window was settling;
+  // NextEvent reports it first.
+  std::optional<EventType> end_pending;
   // Events a dialog handed back; they come before SDL's.
   std::deque<InputEvent> put_back;
 
@@ -183,6 +186,9 @@ std::unique_ptr<SdlHost> SdlHost::Open(const std::string& title, std::string* er
   // shared-memory image does that without starting OpenGL, which on machines
   // without a GPU (Xvfb, remote desktops) means loading a software JIT.
   SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // The window manager's close is the user's, who can be asked about it;
+  // SDL_QUIT is then left to the signals, where nobody can.
+  SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
   if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
     return fail("no display to open the window on");
   // Without X11 or Wayland this SDL falls back to its invisible offscreen
@@ -218,7 +224,11 @@ std::unique_ptr<SdlHost> SdlHost::Open(const std::string& title, std::string* er
   while (SDL_GetTicks64() - start < kSettleLimitMs) {
     SDL_Event sdl;
     if (SDL_WaitEventTimeout(&sdl, 20)) {
-      if (sdl.type == SDL_QUIT) state.close_pending = true;
+      // A terminate request outweighs a close.
+      InputEvent end;
+      const bool ends = state.Translate(sdl, end) &&
+                        (end.type == EventType::kClose || end.type == EventType::kTerminate);
+      if (ends && state.end_pending != EventType::kTerminate) state.end_pending = end.type;
       if (sdl.type == SDL_WINDOWEVENT && (sdl.window.event == SDL_WINDOWEVENT_SHOWN ||
                                           sdl.window.event == SDL_WINDOWEVENT_EXPOSED))
         shown = true;
@@ -258,7 +268,9 @@ bool SdlHost::State::Translate(const SDL_Event& sdl, InputEvent& event) {
   event = InputEvent{};
   switch (sdl.type) {
     case SDL_QUIT:
-      event.type = EventType::kClose;
+      // With the window's close reported on its own, only SDL's handlers of
+      // SIGTERM and SIGINT send this.
+      event.type = EventType::kTerminate;
       return true;
     case SDL_MOUSEMOTION:
       SetMouse(EventType::kMouseMove, sdl.motion.x, sdl.motion.y, event);
@@ -296,6 +308,10 @@ bool SdlHost::State::Translate(const SDL_Event& sdl, InputEvent& event) {
       event.text = sdl.text.text;
       return !event.text.empty();
     case SDL_WINDOWEVENT:
+      if (sdl.window.event == SDL_WINDOWEVENT_CLOSE) {
+        event.type = EventType::kClose;
+        return true;
+      }
       // The program repaints on its own timer; an uncovered window only
       // needs the last frame shown again.
       if (sdl.window.event == SDL_WINDOWEVENT_EXPOSED && presented) SDL_UpdateWindowSurface(window);
@@ -325,10 +341,9 @@ bool SdlHost::State::Translate(const SDL_Event& sdl, InputEvent& event) {
 }
 
 bool SdlHost::NextEvent(InputEvent& event) {
-  if (state_->close_pending) {
-    state_->close_pending = false;
+  if (state_->end_pending) {
     event = InputEvent{};
-    event.type = EventType::kClose;
+    event.type = *std::exchange(state_->end_pending, std::nullopt);
     return true;
   }
   if (TakePutBack(event)) return true;
@@ -351,7 +366,7 @@ bool SdlHost::TakePutBack(InputEvent& event) {
 }
 
 bool SdlHost::PollEvent(InputEvent& event) {
-  if (state_->close_pending) return NextEvent(event);
+  if (state_->end_pending) return NextEvent(event);
   if (TakePutBack(event)) return true;
   SDL_Event sdl;
   while (SDL_PollEvent(&sdl)) {

@@ -8,8 +8,9 @@
 namespace rivo {
 
 // The real window: maximised, painted wholly by the program, its events
-// turned into InputEvents. Closing it through the window manager, logging
-// out, SIGTERM or SIGINT arrive as EventType::kClose. Keys outside Key are
+// turned into InputEvents. Closing it through the window manager arrives as
+// EventType::kClose; SIGTERM or SIGINT (how a session ends the programs
+// still running at log-out) as EventType::kTerminate. Keys outside Key are
 // not reported. A timer's ticks do not pile up while the program is busy:
 // one waiting tick stands for all that fell due. SDL is process-wide, so
 // there is one SdlHost at a time.

@@ -1,16 +1,24 @@
 #include "platform/text_file.h"
 
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
+#include <filesystem>
 #include <optional>
 
 namespace rivo {
 namespace {
+
+constexpr std::string_view kTemporaryEnding = ".tmp";
+
+// The system's own bound on a chain of symbolic links (MAXSYMLINKS).
+constexpr int kMostLinks = 40;
 
 std::string TooLarge() {
   return "is larger than " + std::to_string(kMostFileBytes >> 20) + " MB";
@@ -43,6 +51,30 @@ FileContent<std::string> ReadOpenFile(int fd, const std::string& path) {
     bytes.append(buffer, static_cast<size_t>(n));
     if (static_cast<int64_t>(bytes.size()) > kMostFileBytes) return FileError{path, 0, TooLarge()};
   }
+}
+
+// The number of the process that named a temporary file (TemporarySibling:
+// ".NAME.PID_N.tmp"), or nothing for any other name.
+std::optional<pid_t> TemporaryFileOwner(std::string_view name) {
+  if (name.size() < 2 || name[0] != '.' || !name.ends_with(kTemporaryEnding)) return std::nullopt;
+  name.remove_suffix(kTemporaryEnding.size());
+  const std::string_view numbers = name.substr(name.rfind('.') + 1);
+  const size_t underscore = numbers.find('_');
+  if (underscore == std::string_view::npos) return std::nullopt;
+  const std::string_view serial = numbers.substr(underscore + 1);
+  if (serial.empty() || serial.find_first_not_of("0123456789") != std::string_view::npos) {
+    return std::nullopt;
+  }
+  pid_t pid = 0;
+  const char* end = numbers.data() + underscore;
+  const auto [stop, fault] = std::from_chars(numbers.data(), end, pid);
+  if (fault != std::errc() || stop != end || pid <= 0) return std::nullopt;
+  return pid;
+}
+
+// A process of another user that still runs answers "not permitted".
+bool ProcessRuns(pid_t pid) {
+  return ::kill(pid, 0) == 0 || errno == EPERM;
 }
 
 }  // namespace
@@ -97,18 +129,30 @@ std::string JoinTextLines(const std::vector<std::string>& lines) {
 
 std::string TemporarySibling(const std::string& path) {
   static std::atomic<unsigned> counter{0};
-  size_t slash = path.rfind('/');
-  size_t dot = path.rfind('.');
-  std::string extension;
-  if (dot != std::string::npos && (slash == std::string::npos || dot > slash)) {
-    extension = path.substr(dot);
+  const size_t name = path.rfind('/') + 1;  // 0 without a folder
+  return path.substr(0, name) + "." + path.substr(name) + "." + std::to_string(getpid()) + "_" +
+         std::to_string(counter++) + std::string(kTemporaryEnding);
+}
+
+FileContent<std::string> FollowLinks(const std::string& path) {
+  std::filesystem::path file(path);
+  for (int hops = 0; hops < kMostLinks; ++hops) {
+    std::error_code not_a_link;
+    const std::filesystem::path target = std::filesystem::read_symlink(file, not_a_link);
+    if (not_a_link) return file.string();
+    file = target.is_absolute() ? target : file.parent_path() / target;
   }
-  return path + ".tmp" + std::to_string(getpid()) + "_" + std::to_string(counter++) + extension;
+  return FileError{path, 0, std::generic_category().message(ELOOP)};
 }
 
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                const std::string* backup) {
-  std::string temp = TemporarySibling(path);
+  // Renaming over a link would put a file in its place and leave the file
+  // it leads to as it was.
+  const FileContent<std::string> target = FollowLinks(path);
+  if (!target) return target.error();
+  const std::string& file = *target;
+  const std::string temp = TemporarySibling(file);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return FileError{path, 0, SystemReason()};
   auto fail = [&](std::string reason) {
@@ -134,21 +178,31 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
     return fail(reason);
   }
   if (::close(fd) != 0) return fail(SystemReason());
-  if (backup && FileExists(path)) {
+  if (backup && FileExists(file)) {
     // A hard link keeps the old file under its backup name while the rename
-    // below swaps the new one in, so `path` never goes missing.
+    // below swaps the new one in, so the file never goes missing.
     ::unlink(backup->c_str());
-    if (::link(path.c_str(), backup->c_str()) != 0) {
+    if (::link(file.c_str(), backup->c_str()) != 0) {
       // File systems without hard links get a copy.
-      auto old_bytes = ReadFileBytes(path);
+      auto old_bytes = ReadFileBytes(file);
       if (!old_bytes) return fail("cannot keep the previous file: " + old_bytes.error().reason);
       if (FileResult copied = WriteFileAtomically(*backup, *old_bytes); !copied) {
         return fail("cannot keep the previous file as " + *backup + ": " + copied.error().reason);
       }
     }
   }
-  if (std::rename(temp.c_str(), path.c_str()) != 0) return fail(SystemReason());
+  if (std::rename(temp.c_str(), file.c_str()) != 0) return fail(SystemReason());
   return {};
+}
+
+void RemoveStaleTemporaryFiles(const std::string& folder) {
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    const std::optional<pid_t> owner = TemporaryFileOwner(entry.path().filename().string());
+    std::error_code kind_error;
+    if (!owner || !entry.is_regular_file(kind_error)) continue;
+    if (*owner == getpid() || !ProcessRuns(*owner)) RemoveFile(entry.path().string());
+  }
 }
 
 bool FileExists(const std::string& path) {

@@ -41,10 +41,15 @@ FileResult CheckFileToRead(const std::string& path);
 
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`, so a failure half-way never leaves a damaged file.
-// With `backup`, the file being replaced is kept under that name (an older
-// backup goes). A failure names `path` and the system's reason.
+// When `path` is a symbolic link, the file it leads to is written and the
+// link stays. With `backup`, the file being replaced is kept under that name
+// (an older backup goes). A failure names `path` and the system's reason.
 FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
                                const std::string* backup = nullptr);
+
+// The file that writing `path` replaces: `path` itself, or where its
+// symbolic links lead when it is one (the file there need not exist yet).
+FileContent<std::string> FollowLinks(const std::string& path);
 
 bool FileExists(const std::string& path);
 bool IsDirectory(const std::string& path);
@@ -56,7 +61,15 @@ bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
 
 // A name for a temporary file in the folder of `path`, unique within this
-// process, keeping `path`'s extension so encoders chosen by extension work.
+// process: ".NAME.PID_N.tmp". Hidden and of an ending no design file has, so
+// one left behind by a process that was killed never shows in the file
+// chooser or passes for a design.
 std::string TemporarySibling(const std::string& path);
+
+// Removes from `folder` the temporary files (TemporarySibling) of processes
+// that no longer run, and nothing else. Called at start-up, before this
+// process writes there: a name with its own number is from an earlier
+// process that had it.
+void RemoveStaleTemporaryFiles(const std::string& folder);
 
 }  // namespace rivo

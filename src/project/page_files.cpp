@@ -38,11 +38,20 @@ FileError NoSuchPage(const std::string& path, int32_t page) {
   return FileError{path, 0, "the design has no page " + std::to_string(page)};
 }
 
+// A copy of the design with `page` settled for writing (PreparePageForWriting),
+// so an export never changes the design the screens show and the undo
+// history compares with.
+DesignModel PreparedPage(const DesignModel& model, int32_t page) {
+  DesignModel prepared = model;
+  PreparePageForWriting(prepared, page);
+  return prepared;
+}
+
 // The page written as a page file holds it.
-std::string PageFileText(DesignModel& model, const ProjectEnv& env, int32_t page) {
-  PreparePageForWriting(model, page);
+std::string PageFileText(const DesignModel& model, const ProjectEnv& env, int32_t page) {
+  const DesignModel prepared = PreparedPage(model, page);
   BlockWriter out;
-  ItemWriter writer{model, env, out, page};
+  ItemWriter writer{prepared, env, out, page};
   WritePageBlock(writer);
   return out.text();
 }
@@ -79,7 +88,7 @@ FileResult ReadPageFile(const std::string& path, std::vector<std::string> lines,
 
 }  // namespace
 
-FileResult ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+FileResult ExportPage(const std::string& path, const DesignModel& model, const ProjectEnv& env,
                       int32_t page) {
   if (page < 0 || page >= model.page_count) return NoSuchPage(path, page);
   return WriteFileAtomically(path, PageFileText(model, env, page));
@@ -101,10 +110,10 @@ void CopyPageContents(DesignModel& model, const ProjectEnv& env, int32_t source,
                                  target, true, report));
 }
 
-FileResult ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+FileResult ExportItems(const std::string& path, const DesignModel& design, const ProjectEnv& env,
                        int32_t page, const Selection& selection) {
-  if (page < 0 || page >= model.page_count) return NoSuchPage(path, page);
-  PreparePageForWriting(model, page);
+  if (page < 0 || page >= design.page_count) return NoSuchPage(path, page);
+  const DesignModel model = PreparedPage(design, page);
   BlockWriter out;
   ItemWriter writer{model, env, out, page};
   const Page& p = model.pages[static_cast<size_t>(page)];
@@ -157,7 +166,7 @@ FileResult ExportItems(const std::string& path, DesignModel& model, const Projec
         IsWrittenByComposite(model, page, entry.kind, entry.slot)) {
       continue;
     }
-    const int32_t item_group = FieldsOf(std::as_const(model), entry.kind, entry.slot).group;
+    const int32_t item_group = FieldsOf(model, entry.kind, entry.slot).group;
     auto renumbered = number.find(item_group);
     const int32_t group_override = renumbered == number.end() ? -1 : renumbered->second;
     next_layer = WriteItem(writer, entry.kind, entry.slot, next_layer, group_override);

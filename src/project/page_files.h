@@ -10,11 +10,12 @@ namespace rivo {
 
 inline constexpr const char* kClipboardItemFile = "ctrl+V.itm";
 
-// The exports settle the page first (PreparePageForWriting) and write it as
-// it then is; a failure names the file and why.
+// The exports write the page as the project save would, settled
+// (PreparePageForWriting) on a copy: the design itself stays as it is. A
+// failure names the file and why.
 
 // Writes page `page` as a page file (one "Page" block).
-FileResult ExportPage(const std::string& path, DesignModel& model, const ProjectEnv& env,
+FileResult ExportPage(const std::string& path, const DesignModel& model, const ProjectEnv& env,
                       int32_t page);
 
 // Replaces the items of `target` (an existing page) by the first page of a
@@ -33,7 +34,7 @@ void CopyPageContents(DesignModel& model, const ProjectEnv& env, int32_t source,
 // its nested groups renumbered from 0 and its items with layers 0, 1, 2,
 // ..., or else the selected item of the kind last picked. Fails without
 // writing when nothing is selected.
-FileResult ExportItems(const std::string& path, DesignModel& model, const ProjectEnv& env,
+FileResult ExportItems(const std::string& path, const DesignModel& model, const ProjectEnv& env,
                        int32_t page, const Selection& selection);
 
 // Adds the items and groups of an item file on top of `page`, their layers

@@ -12,6 +12,12 @@ std::string DialogTexts::Tr(std::string_view english) const {
   return code_page.ToUtf8(translation.Translate(english));
 }
 
+std::optional<int> EndRequestMessage(const InputEvent& event) {
+  if (event.type == EventType::kClose) return kPostedCloseRequest;
+  if (event.type == EventType::kTerminate) return kPostedTerminateRequest;
+  return std::nullopt;
+}
+
 int ModalDialog::DoModal(Host& host, const Surface& background) {
   Place(host.ClientSize());
   Surface frame(background.width(), background.height(), background.scale());
@@ -35,8 +41,8 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
   std::vector<int> deferred;
   while (true) {
     if (!host.NextEvent(event)) break;
-    if (event.type == EventType::kClose) {
-      host.Post(kPostedCloseRequest);
+    if (const std::optional<int> end = EndRequestMessage(event)) {
+      host.Post(*end);
       break;
     }
     if (event.type == EventType::kTimer) {

@@ -13,9 +13,15 @@ namespace rivo {
 class CodePage;
 class TranslationTable;
 
-// Message id that a dialog posts when the window was asked to close while
-// it was open: the dialog answers Cancel and the main window then exits.
+// Message ids that a dialog posts when the window was asked to close
+// (kClose) or the program to end (kTerminate) while it was open: the dialog
+// answers Cancel and the main window then runs its exit procedure.
 inline constexpr int kPostedCloseRequest = 0x0BE4;
+inline constexpr int kPostedTerminateRequest = 0x0BE5;
+
+// The message that hands a close or terminate request on to the main
+// window, or nothing for any other event.
+std::optional<int> EndRequestMessage(const InputEvent& event);
 
 enum DialogResult { kDialogOk = 1, kDialogCancel = 2 };
 

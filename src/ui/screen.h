@@ -59,8 +59,9 @@ class NetworkActions {
 class WindowActions {
  public:
   virtual ~WindowActions() = default;
-  // A question; true only for an explicit OK.
-  virtual bool Ask(const std::string& english_message) = 0;
+  // A question; true only for an explicit OK. `detail` (translated) goes on
+  // the lines below, as a result's does.
+  virtual bool Ask(const std::string& english_message, const std::string& detail = {}) = 0;
   // A result message; `detail` (translated) goes on the lines below.
   virtual void Report(const std::string& english_message, bool success,
                       const std::string& detail = {}) = 0;

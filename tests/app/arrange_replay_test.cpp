@@ -161,6 +161,17 @@ TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
   const std::string item = home.Read("data/part.itm");
   EXPECT_NE(item.find("Pos=100,100,200x100"), std::string::npos) << item;
   EXPECT_EQ(item.find("Pos=400,300,"), std::string::npos) << "only the item clicked";
+
+  // Onto a file that exists it asks first; Cancel, then Esc in the chooser
+  // it brings back, leave the file as it was.
+  home.Write("data/part.itm", "old");
+  const QuestionButtons question = QuestionButtonsOf("The file exists. Replace it?\npart.itm");
+  ASSERT_EQ(Run("rclick " + Screen(150, 150) + "\n" + MenuItem(150, 150, 1) +
+                    "type part\nkey Enter\nclick " + At(question.cancel) + "\nkey Esc\n",
+                grouped),
+            0)
+      << err.str();
+  EXPECT_EQ(home.Read("data/part.itm"), "old");
 }
 
 }  // namespace

@@ -64,6 +64,10 @@ TEST(CommandLine, RefusesMalformedAndOutOfRangeValuesNamingTheOption) {
       dir.Write("design.txt", "UI{\nUISize=800x600\nPage{\nID=1\n}\nPage{\nID=2\n}\n}\n");
   const std::string home = dir.File("home");
   const std::string png = dir.File("out.png");
+  // A design under a picture's name, and a link to it: what it is drawn to
+  // would take its place.
+  const std::string pictured = dir.Write("pictured.png", dir.Read("design.txt"));
+  std::filesystem::create_symlink(pictured, dir.File("link.png"));
   struct Case {
     std::vector<std::string> arguments;
     std::string message;
@@ -97,6 +101,10 @@ TEST(CommandLine, RefusesMalformedAndOutOfRangeValuesNamingTheOption) {
       {{"render", design, "--page", "1", "--scale", "4.5", "--out", png}, "--scale must be"},
       {{"render", design, "--page", "1", "--scale", "nan", "--out", png}, "--scale must be"},
       {{"render", design, "--page", "1", "--out", dir.File("out.txt")}, "--out must be a .png"},
+      {{"render", pictured, "--page", "1", "--out", pictured},
+       "option '--out' names the design file itself"},
+      {{"shot", "--project", pictured, "--out", dir.File("link.png")},
+       "option '--out' names the design file itself"},
       {{"discover", "--bind", "1.2.3"},
        "--bind must be an IPv4 address such as 127.0.0.1, not '1.2.3'"},
       {{"discover", "--bind", "127.0.0.256"}, "--bind must be an IPv4 address"},
@@ -123,6 +131,7 @@ TEST(CommandLine, RefusesMalformedAndOutOfRangeValuesNamingTheOption) {
     EXPECT_EQ(std::count(line.begin(), line.end(), '\n'), 1) << line;
   }
   EXPECT_FALSE(dir.Exists("home")) << "a refused command makes no program folder";
+  EXPECT_EQ(dir.Read("pictured.png"), dir.Read("design.txt"));
   EXPECT_FALSE(dir.Exists("out.png"));
 }
 

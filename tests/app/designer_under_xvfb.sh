@@ -4,6 +4,7 @@
 # 127.0.0.1), and drives it with xdotool: the bind address dialog, a tab,
 # "Save then Exit"; then once more, ended by SIGTERM; then a third time with
 # a simulated control panel on 127.0.0.41, publishing to it with "Upload".
+# In between, a SIGTERM whose save fails keeps the design beside the project.
 # Checks the files on disk and the window's pixels (read from Xvfb's frame
 # buffer file).
 #
@@ -61,8 +62,9 @@ choose_loopback() {
   wait_until 20 main_window || fail "the main window did not open on UI Design"
 }
 
+# wait_exit [STATUS]: the designer ends by itself, with STATUS (default 0).
 wait_exit() {
-  local rc=0
+  local rc=0 expected=${1:-0}
   for _ in $(seq 200); do
     kill -0 "$designer_pid" 2>/dev/null || break
     sleep 0.05
@@ -70,7 +72,7 @@ wait_exit() {
   kill -0 "$designer_pid" 2>/dev/null && fail "the designer did not end"
   wait "$designer_pid" || rc=$?
   designer_pid=
-  [ "$rc" -eq 0 ] || fail "the designer exited with $rc"
+  [ "$rc" -eq "$expected" ] || fail "the designer exited with $rc: $(cat "$work/err")"
 }
 
 # First run: choose the address, switch to "KVM Setting", save then exit.
@@ -93,6 +95,22 @@ choose_loopback
 kill -TERM "$designer_pid"
 wait_exit
 [ -s "$work/home/data/local_config.txt" ] || fail "SIGTERM lost the working project"
+
+# Again, with the save failing (a folder takes the backup's name, which
+# fails the save as a full disk does): SIGTERM cannot ask, so the design is
+# kept beside the project, stderr says where, and the project stays as it
+# was.
+project="$work/home/data/local_config.txt"
+cp "$project" "$work/before.txt"
+mkdir -p "$project.bak/in the way"
+start_designer
+choose_loopback
+kill -TERM "$designer_pid"
+wait_exit 1
+cmp -s "$project" "$work/before.txt" || fail "the failed save changed the project"
+grep -q '^Encrypt=1' "$project.unsaved" || fail "the unsaved design was not kept"
+grep -qF "is kept as $project.unsaved" "$work/err" || fail "stderr does not say where: $(cat "$work/err")"
+rm -r "$project.bak" "$project.unsaved"
 
 # Third run: a control panel answers the start-up scan; "Upload" asks
 # before it overwrites anything, publishes and reports in a dialog with a

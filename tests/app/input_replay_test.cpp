@@ -168,5 +168,20 @@ TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
   EXPECT_NE(exported.find("\r\n10.0.0.2,0,Renamed,"), std::string::npos) << exported;
 }
 
+// "Export CSV" onto a file that exists asks first: Cancel brings the chooser
+// back and leaves the file as it was, OK replaces it.
+TEST_F(InputReplay, ExportCsvReplacesAFileOnlyWhenTheUserSaysSo) {
+  scratch.Write("out.csv", "old");
+  const QuestionButtons question = QuestionButtonsOf("The file exists. Replace it?\nout.csv");
+  const std::string choose = Tab(kScreenInput) + Tool(9) + Type(File("out"));
+  ASSERT_EQ(Run(choose + Click(question.cancel) + Type(File("other")), Inputs()), 0) << err.str();
+  EXPECT_EQ(scratch.Read("out.csv"), "old");
+  EXPECT_NE(scratch.Read("other.csv").find("\r\n10.0.0.2,0,In2,"), std::string::npos)
+      << "written under the name chosen next";
+  ASSERT_EQ(Run(choose + Click(question.ok), Inputs()), 0) << err.str();
+  EXPECT_EQ(scratch.Read("out.csv"), scratch.Read("other.csv"));
+  EXPECT_FALSE(scratch.Exists("out.csv.bak")) << "only a project keeps what it replaced";
+}
+
 }  // namespace
 }  // namespace rivo

@@ -7,22 +7,25 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
 #include <sstream>
 
 #include "app/designer_app.h"
-#include "ui/login_dialog.h"
-#include "ui/ok_dialog.h"
 #include "app/start_up.h"
 #include "editor/design_screen.h"
 #include "model/groups.h"
-#include "settings/input_screen.h"
-#include "support/model_builder.h"
 #include "platform/headless_host.h"
 #include "platform/scaled_host.h"
+#include "project/project_file.h"
+#include "replay_fixture.h"
+#include "settings/input_screen.h"
 #include "support/fonts.h"
 #include "support/image_compare.h"
+#include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
+#include "ui/login_dialog.h"
+#include "ui/ok_dialog.h"
 
 namespace rivo {
 namespace {
@@ -154,9 +157,80 @@ TEST_F(MainWindow, ClosingTheWindowSavesEverything) {
   host.RequestClose();
   window.Run();
   EXPECT_TRUE(window.closed());
-  EXPECT_TRUE(window.save_failures().empty());
+  EXPECT_TRUE(window.exit_report().failures.empty());
   EXPECT_NE(home.Read("data/local_config.txt").find("SysEn=5"), std::string::npos);
   EXPECT_TRUE(home.Exists("set.txt"));
+}
+
+// A folder where the working project should be fails its save as a full
+// disk does, whoever runs the tests. The user is asked whether to exit
+// without saving, and the window stays unless they say so; for SIGTERM
+// nobody can be asked, so the design is kept beside the project and stderr
+// says where.
+TEST_F(MainWindow, AnExitThatCannotSaveLosesNothing) {
+  const std::string project = home.File("data/local_config.txt");
+  const Rect ok =
+      QuestionButtonsOf("Save failed! Exit without saving?\n" + project + ": Is a directory").ok;
+  struct Case {
+    std::string what;
+    std::function<void(HeadlessHost&)> events;
+    bool nowhere_to_keep;  // the ".unsaved" name is taken by a folder too
+    bool closed;
+    std::string err;
+  };
+  const std::string failed = "rivo-designer: cannot write " + project + ": Is a directory\n";
+  const std::string kept =
+      "rivo-designer: the design that could not be saved is kept as " + project + ".unsaved\n";
+  const Case cases[] = {
+      {"close, then stay",
+       [](HeadlessHost& h) {
+         h.RequestClose();
+         h.PressKey(Key::kEscape);
+       },
+       false, false, ""},
+      {"close, then exit without saving",
+       [&ok](HeadlessHost& h) {
+         h.RequestClose();
+         h.Click(Centre(ok));
+       },
+       false, true, ""},
+      {"terminate", [](HeadlessHost& h) { h.RequestTerminate(); }, false, true, failed + kept},
+      {"close, then terminate while asked",
+       [](HeadlessHost& h) {
+         h.RequestClose();
+         h.RequestTerminate();
+       },
+       false, true, failed + kept},
+      {"terminate, nowhere to keep it", [](HeadlessHost& h) { h.RequestTerminate(); }, true, true,
+       failed + "rivo-designer: cannot write " + project + ".unsaved: Is a directory\n"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove_all(home.File("data"));
+    auto workspace = Prepare();
+    workspace->offline = true;
+    workspace->model->ui.system_buttons = 5;
+    std::filesystem::create_directories(project + "/in the way");
+    if (c.nowhere_to_keep) std::filesystem::create_directories(project + ".unsaved/in the way");
+    std::filesystem::remove(home.File("set.txt"));
+    HeadlessHost events(Size{1920, 1080});
+    c.events(events);
+    std::ostringstream err;
+    const int status = CMyRivoDesignerApp(*workspace, events).RunWindow(err);
+    EXPECT_EQ(err.str(), c.err);
+    EXPECT_EQ(status, c.err.empty() ? 0 : 1);
+    EXPECT_EQ(home.Exists("set.txt"), c.closed) << "the rest of the exit procedure";
+    EXPECT_TRUE(std::filesystem::is_directory(project)) << "nothing replaced";
+    if (c.err.find("kept as") == std::string::npos) {
+      EXPECT_FALSE(std::filesystem::is_regular_file(project + ".unsaved"));
+      continue;
+    }
+    Workspace again(home.File("again/"));
+    ReadReport report;
+    ASSERT_TRUE(
+        LoadProject(project + ".unsaved", *again.model, again.ProjectEnvironment(), report));
+    EXPECT_EQ(again.model->ui.system_buttons, 5);
+  }
 }
 
 TEST_F(MainWindow, QuestionsNeedAnExplicitOk) {

@@ -5,9 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "editor/page_list_parts.h"
 #include "editor/page_operations_bar.h"
 #include "model/item_fields.h"
@@ -201,6 +203,45 @@ TEST_F(PageListReplay, NewPagesScrollTheListAndExportWritesAPageFile) {
       << "page 5, the current page, is backed";
   const Rect first = layout.Thumbnail(0);
   EXPECT_NE(frame->PixelAt(first.left - 5, first.top + 5) & 0xFFFFFFu, 0x60C0FFu);
+}
+
+// Saving onto a file that exists asks first. Cancel brings the chooser back
+// for another name and leaves the file as it was; OK replaces it, and a
+// project replaced by "Save as..." is kept as "NAME.bak".
+TEST_F(PageListReplay, AFileIsReplacedOnlyWhenTheUserSaysSo) {
+  struct Case {
+    std::string what;
+    std::string open;  // the lines that open the chooser
+    std::string name;  // in the data folder
+    bool backup;
+  };
+  const Case cases[] = {
+      {"Save as", "click " + TitleButton(kButtonSaveAs) + "\n", "copy.txt", true},
+      {"page Export", OpenPageList() + Thumbnail(1) + Operation(PageOperation::kExport), "page.pag",
+       false},
+  };
+  const std::string project = Design(FourPages);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string file = "data/" + c.name;
+    const std::string other = "data/other" + c.name.substr(c.name.find('.'));
+    home.Write(file, "old");
+    const QuestionButtons question = QuestionButtonsOf("The file exists. Replace it?\n" + c.name);
+    const std::string choose = c.open + "type " + c.name + "\nkey Enter\n";
+    ASSERT_EQ(Run(choose + "click " + At(question.cancel) + "\ntype other\nkey Enter\n", project),
+              0)
+        << err.str();
+    EXPECT_EQ(home.Read(file), "old");
+    EXPECT_TRUE(home.Exists(other)) << "saved under the name chosen next";
+    EXPECT_FALSE(home.Exists(file + ".bak"));
+
+    ASSERT_EQ(Run(choose + "click " + At(question.ok) + "\n", project), 0) << err.str();
+    EXPECT_EQ(home.Read(file), home.Read(other)) << "replaced";
+    EXPECT_EQ(home.Exists(file + ".bak"), c.backup);
+    if (c.backup) {
+      EXPECT_EQ(home.Read(file + ".bak"), "old");
+    }
+  }
 }
 
 TEST_F(PageListReplay, TheSplitterWidensTheListButNeverBelow150Pixels) {

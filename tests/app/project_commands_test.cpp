@@ -230,13 +230,39 @@ TEST(ProjectCommands, ResaveWritesWhatThePanelsGet) {
   EXPECT_NE(err.str().find("picture gone.png"), std::string::npos);
 }
 
+// A project reached through a symbolic link is written where the link
+// leads; the link stays a link.
+TEST(ProjectCommands, ASavedLinkStaysAndTheFileItLeadsToIsWritten) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.File("store"));
+  dir.Write("store/project.txt", kProject);
+  std::filesystem::create_symlink("store/project.txt", dir.File("project.txt"));
+  std::filesystem::create_symlink("store/copy.txt", dir.File("copy.txt"));
+  const std::string csv = dir.Write("inputs.csv", "10.0.0.9,0,added,,,,\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunCommandLine({"inputs", "import", dir.File("project.txt"), csv, "--home", dir.File("home")},
+                     out, err),
+      0)
+      << err.str();
+  ASSERT_EQ(RunCommandLine({"resave", dir.File("project.txt"), dir.File("copy.txt"), "--home",
+                            dir.File("home")},
+                           out, err),
+            0)
+      << err.str();
+  for (const char* link : {"project.txt", "copy.txt"})
+    EXPECT_TRUE(std::filesystem::is_symlink(dir.File(link))) << link;
+  EXPECT_NE(dir.Read("store/project.txt").find("10.0.0.9-0,added,"), std::string::npos);
+  EXPECT_EQ(dir.Read("store/copy.txt"), dir.Read("store/project.txt"));
+}
+
 TEST(WorkingProject, AnUnreadableOneIsKeptAsideBeforeSaving) {
   testing::TempDir home;
   std::filesystem::create_directories(home.File("data/local_config.txt"));  // not a file
   Workspace workspace(home.path());
   PrepareWorkspace(workspace, 0);
   EXPECT_TRUE(workspace.project_unreadable);
-  ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
+  ASSERT_TRUE(SaveWorkingProject(workspace));
   EXPECT_TRUE(std::filesystem::is_directory(home.File("data/local_config.txt.unreadable")));
   EXPECT_TRUE(std::filesystem::is_regular_file(home.File("data/local_config.txt")));
 }
@@ -250,7 +276,7 @@ TEST(WorkingProject, OneWithNothingOfADesignIsKeptAsideToo) {
   PrepareWorkspace(workspace, 0);
   EXPECT_TRUE(workspace.project_unreadable);
   ASSERT_EQ(workspace.model->users.size(), 1u) << "the empty design, with the administrator";
-  ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
+  ASSERT_TRUE(SaveWorkingProject(workspace));
   EXPECT_EQ(home.Read("data/local_config.txt.unreadable"), garbage);
 }
 
@@ -263,7 +289,7 @@ TEST(WorkingProject, TheDesignSurvivesARestart) {
     PrepareWorkspace(workspace, 0);
     EXPECT_EQ(workspace.model->users.size(), 2u);
     workspace.model->ui.system_buttons = 3;
-    ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
+    ASSERT_TRUE(SaveWorkingProject(workspace));
   }
   EXPECT_EQ(home.Read("data/local_config.txt.bak"), kProject);
   Workspace again(home.path());

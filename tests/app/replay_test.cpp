@@ -259,6 +259,26 @@ TEST_F(Replay, WritesNothingButWhatTheScriptsOwnEventsSave) {
   EXPECT_TRUE(home.Exists("data/local_config.txt")) << err.str();
 }
 
+// "Save then Exit" that cannot save (a folder stands where the working
+// project goes, which fails as a full disk does) keeps the window and asks;
+// Cancel goes on with the design, OK exits without saving it.
+TEST_F(Replay, SaveThenExitThatCannotSaveAsksBeforeExiting) {
+  const std::string project = home.File("data/local_config.txt");
+  std::filesystem::create_directories(project + "/in the way");
+  const Rect ok = Question("Save failed! Exit without saving?\n" + project + ": Is a directory").ok;
+  const std::string exit = "click " + TitleButton(kButtonExit) + "\n";
+  ASSERT_EQ(Run(exit + "shot " + File("asked.png") + "\nkey Esc\nsave " + File("kept.txt") + "\n" +
+                exit + "click " + At(ok) + "\nsave " + File("late.txt")),
+            0)
+      << err.str();
+  EXPECT_TRUE(ShowsQuestion(File("asked.png"), ok));
+  EXPECT_EQ(PagesOf(File("kept.txt")), PagesOf(RIVO_GOLDEN_DESIGN)) << "the window went on";
+  EXPECT_FALSE(scratch.Exists("late.txt")) << "the window closed";
+  EXPECT_TRUE(home.Exists("set.txt")) << "the rest of the exit procedure ran";
+  EXPECT_TRUE(std::filesystem::is_directory(project));
+  EXPECT_FALSE(home.Exists("data/local_config.txt.unsaved")) << "the user let it go";
+}
+
 TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
   testing::TempDir dir;
   struct Case {

@@ -62,9 +62,19 @@ TEST(StartUp, PreparesFoldersTranslationLogoAndIcons) {
   testing::WriteSolidPicture(dir.File("logo.jpg"), 300, 100, PictureFormat::kJpeg);
   dir.Write("local.txt", "127.0.0.1\r\nzh.txt\r\n");
   dir.Write("zh.txt", "Signal Group=信号组\r\nArial=黑体\r\n");
+  // What saves cut short by a kill left behind, and a file of the user's.
+  std::filesystem::create_directory(dir.File("data"));
+  const char* stale[] = {"data/.local_config.txt.99999999_0.tmp", ".set.txt.99999999_3.tmp",
+                         "pic/.user_add.png.99999999_1.tmp"};
+  for (const char* name : stale)
+    dir.Write(name, "Encrypt=1\r\n");
+  dir.Write("data/.notes.tmp", "mine");
 
   Workspace workspace(dir.path());
   PrepareWorkspace(workspace, 0);
+  for (const char* name : stale)
+    EXPECT_FALSE(dir.Exists(name)) << name;
+  EXPECT_TRUE(dir.Exists("data/.notes.tmp"));
   EXPECT_TRUE(std::filesystem::is_directory(dir.File("data")));
   EXPECT_TRUE(dir.Exists("set.txt"));
   EXPECT_EQ(workspace.translation.size(), 2u);

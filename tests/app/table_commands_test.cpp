@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 
 #include "app/command_line.h"
@@ -71,6 +72,8 @@ TEST(TableCommands, ExportThenImportAndTheRowsARuleRefuses) {
       << after;
 
   // Users, and what no table command takes.
+  const std::string link = dir.File("link.csv");
+  std::filesystem::create_symlink(project, link);
   run = Command({"users", "import", project, dir.Write("users.csv", "op,9,0,1,,,,,0\n")}, dir);
   ASSERT_EQ(run.status, 0) << run.err;
   EXPECT_NE(dir.Read("project.txt").find("Name=op\r\nPassword=\r\nLevel=9\r\n"), std::string::npos)
@@ -84,12 +87,19 @@ TEST(TableCommands, ExportThenImportAndTheRowsARuleRefuses) {
       {{"users", "export", project, rows, "--skip-bad"},
        "option '--skip-bad' goes with users import only"},
       {{"users", "export", project}, "users needs export or import, a project file and a CSV file"},
+      // The table written over the project, or the project read as a table.
+      {{"inputs", "export", project, project},
+       "inputs export: CSV '" + project + "' is the file PROJECT names"},
+      {{"users", "import", project, link},
+       "users import: CSV '" + link + "' is the file PROJECT names"},
   };
+  const std::string before = dir.Read("project.txt");
   for (const Usage& usage : usages) {
     run = Command(usage.arguments, dir);
     EXPECT_EQ(run.status, 2);
     EXPECT_EQ(run.err, "rivo-designer: " + usage.error + " (try --help)\n");
   }
+  EXPECT_EQ(dir.Read("project.txt"), before);
 }
 
 TEST(TableCommands, NothingAFileSuppliesBreaksTheProjectAndTheSameFileTwiceChangesNothing) {

@@ -110,7 +110,8 @@ TEST(SaveThenExit, RemovesTemporaryFilesAndWritesTheSettings) {
   Workspace workspace(dir.path());
   workspace.settings.selection = Rgb(1, 2, 3);
   workspace.settings.page_list_width = 420;
-  ASSERT_TRUE(SaveThenExitFiles(workspace).empty());
+  ASSERT_TRUE(LeaveWorkspace(workspace, SaveWorkingProject(workspace), UnsavedDesign::kKeep)
+                  .failures.empty());
   EXPECT_TRUE(dir.Exists("data/local_config.txt"));
   EXPECT_FALSE(dir.Exists("data/ctrl+V.itm"));
   EXPECT_FALSE(dir.Exists("data/ctrl+Z_0.pag"));

@@ -34,7 +34,7 @@ using testing::ItemOf;
 class DialogWindow : public WindowActions {
  public:
   explicit DialogWindow(Host& host) : host_(host), background_(1920, 1080) {}
-  bool Ask(const std::string& /*message*/) override { return true; }
+  bool Ask(const std::string& /*message*/, const std::string& /*detail*/) override { return true; }
   void Report(const std::string& message, bool /*success*/, const std::string& /*detail*/) override {
     reports.push_back(message);
   }

@@ -1,4 +1,5 @@
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -7,6 +8,7 @@
 #include "platform/file_names.h"
 #include "platform/instance_lock.h"
 #include "platform/picture.h"
+#include "platform/program_paths.h"
 #include "platform/text_file.h"
 #include "support/temp_dir.h"
 
@@ -76,6 +78,74 @@ TEST(TextFile, AtomicWriteReplacesAndLeavesNoTemporaryFile) {
   for (auto& e : std::filesystem::directory_iterator(dir.path()))
     entries += e.exists();
   EXPECT_EQ(entries, 1);
+}
+
+// A temporary file is hidden and ends in ".tmp", so one that a kill left
+// behind never passes for a design; start-up removes the ones of processes
+// that are gone, and nothing else.
+TEST(TextFile, TemporaryFilesAreHiddenAndOnlyStaleOnesAreRemoved) {
+  testing::TempDir dir;
+  const std::string temp = TemporarySibling(dir.File("local_config.txt"));
+  const std::string prefix = dir.File(".local_config.txt.");
+  EXPECT_EQ(temp.rfind(prefix, 0), 0u) << temp;
+  EXPECT_TRUE(EndsWith(temp, ".tmp")) << temp;
+  EXPECT_NE(TemporarySibling(dir.File("local_config.txt")), temp) << "unique";
+
+  struct Case {
+    std::string name;
+    bool removed;
+  };
+  const std::string own = std::to_string(::getpid());
+  const Case cases[] = {
+      {temp.substr(dir.path().size()), true},      // this process's number: an earlier one's
+      {".local_config.txt.99999999_0.tmp", true},  // no process has this number
+      {".a b.txt.99999999_12.tmp", true},
+      {".pic.png.1_0.tmp", false},  // process 1 runs
+      {"local_config.txt.99999999_0.tmp", false},
+      {".notes.tmp", false},
+      {".x.99999999_.tmp", false},
+      {".x.99999999_1a.tmp", false},
+      {".x.-5_1.tmp", false},
+      {".x.99999999_0.tmp.bak", false},
+      {"design.txt", false},
+  };
+  for (const Case& c : cases)
+    dir.Write(c.name, "x");
+  std::filesystem::create_directory(dir.File("." + own + "_0.tmp"));
+  RemoveStaleTemporaryFiles(dir.path());
+  for (const Case& c : cases)
+    EXPECT_EQ(dir.Exists(c.name), !c.removed) << c.name;
+  EXPECT_TRUE(dir.Exists("." + own + "_0.tmp")) << "a folder is never taken";
+}
+
+// Writing through a symbolic link writes the file it leads to and keeps the
+// link, as every editor does.
+TEST(TextFile, AtomicWriteFollowsSymbolicLinks) {
+  testing::TempDir dir;
+  std::filesystem::create_directory(dir.File("real"));
+  dir.Write("real/design.txt", "old");
+  std::filesystem::create_symlink("real/design.txt", dir.File("relative.txt"));
+  std::filesystem::create_symlink(dir.File("relative.txt"), dir.File("chain.txt"));
+  std::filesystem::create_symlink("real/new.txt", dir.File("dangling.txt"));
+  std::filesystem::create_symlink("loop.txt", dir.File("loop.txt"));
+  const std::string backup = dir.File("chain.txt.bak");
+  ASSERT_TRUE(WriteFileAtomically(dir.File("chain.txt"), "new", &backup));
+  EXPECT_EQ(dir.Read("real/design.txt"), "new");
+  EXPECT_EQ(dir.Read("chain.txt.bak"), "old");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("chain.txt")));
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("relative.txt")));
+  ASSERT_TRUE(WriteFileAtomically(dir.File("dangling.txt"), "made"));
+  EXPECT_EQ(dir.Read("real/new.txt"), "made");
+  EXPECT_TRUE(std::filesystem::is_symlink(dir.File("dangling.txt")));
+  EXPECT_EQ(WriteFileAtomically(dir.File("loop.txt"), "x").Describe(),
+            dir.File("loop.txt") + ": Too many levels of symbolic links");
+
+  EXPECT_TRUE(SameFile(dir.File("chain.txt"), dir.File("real/design.txt")));
+  EXPECT_TRUE(SameFile(dir.File("real/../relative.txt"), dir.File("relative.txt")));
+  std::filesystem::create_hard_link(dir.File("real/new.txt"), dir.File("second name.txt"));
+  EXPECT_TRUE(SameFile(dir.File("second name.txt"), dir.File("dangling.txt")));
+  EXPECT_FALSE(SameFile(dir.File("chain.txt"), dir.File("dangling.txt")));
+  EXPECT_FALSE(SameFile(dir.File("missing.txt"), dir.File("missing.txt"))) << "nothing to lose";
 }
 
 TEST(FileNames, OnlyPlainNamesPass) {

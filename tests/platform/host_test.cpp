@@ -104,6 +104,7 @@ TEST(HeadlessHost, HelpersQueueTheEventsOfTheRealWindow) {
        {"keydown A ctrl shift", "keyup A ctrl shift"}},
       {"text in one event", [](HeadlessHost& h) { h.Type("a\xC3\xA9z"); }, {"text a\xC3\xA9z"}},
       {"close", [](HeadlessHost& h) { h.RequestClose(); }, {"close"}},
+      {"terminate", [](HeadlessHost& h) { h.RequestTerminate(); }, {"terminate"}},
   };
   for (const Case& c : cases) {
     HeadlessHost host({100, 100});

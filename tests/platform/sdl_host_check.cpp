@@ -6,7 +6,8 @@
 // The frame shown is kBackground with a kMarker square at kMarkerLeft,
 // kMarkerTop, so a screenshot can tell both colour and placement. Text input
 // is on, a timer (101) ticks once and a worker thread posts 3043; then input
-// events are printed until kClose ("close", exit 0) or kTimeLimitMs (exit 1).
+// events are printed until kClose ("close") or kTerminate ("terminate", as
+// SIGTERM arrives), exit 0, or kTimeLimitMs (exit 1).
 
 #include <chrono>
 #include <cstdio>
@@ -78,7 +79,7 @@ int Run(const std::string& title) {
       Report(pointer ? "pointer " + std::to_string(pointer->x) + " " + std::to_string(pointer->y)
                      : "pointer outside");
     }
-    if (event.type == EventType::kClose) return 0;
+    if (event.type == EventType::kClose || event.type == EventType::kTerminate) return 0;
   }
   Report("time limit");
   return 1;

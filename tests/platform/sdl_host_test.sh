@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Drives the real SDL window under a private Xvfb: sdl_host_check opens it and
 # prints every event it receives; xdotool moves, clicks and types into it; a
-# SIGTERM must arrive as a close. The presented frame is read back from
+# SIGTERM must arrive as a terminate request, which nobody is asked about. The presented frame is read back from
 # Xvfb's own frame buffer file, so no screenshot tool is needed.
 #
 #   sdl_host_test.sh PATH/TO/sdl_host_check
@@ -92,7 +92,7 @@ leftdown 300 250
 leftup 300 250
 doubleclick 300 250
 leftup 300 250
-close"
+terminate"
 actual=$(grep -v -e '^move ' -e '^timer 101$' -e '^posted 3043$' "$work/out" || true)
 [ "$actual" = "$expected" ] ||
   fail "unexpected events; expected:

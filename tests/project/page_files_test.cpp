@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/design_history.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
 #include "project_fixture.h"
@@ -113,6 +114,36 @@ TEST_F(PageFiles, ACopiedPageIsWhatItsPageFileWouldBring) {
   EXPECT_EQ(copy.groups, through_file.groups);
   EXPECT_EQ(model.texts[static_cast<size_t>(copy.draw[0].slot)].text, "copy me");
   EXPECT_EQ(model.pages[1].draw.size(), 3u) << "the source stays";
+}
+
+// An export writes the page settled as a save would (layers as draw
+// positions, a button's commands closed up), and the design the screens
+// show keeps what it has: nothing for the undo history to find.
+TEST_F(PageFiles, ExportsSettleACopyAndLeaveTheDesignAsItIs) {
+  const int32_t text = testing::AddItem(model, 1, ItemKind::kText);
+  const int32_t button = testing::AddItem(model, 1, ItemKind::kButton);
+  model.texts[static_cast<size_t>(text)].layer = 5;
+  ButtonState& state = model.buttons[static_cast<size_t>(button)].states[0];
+  state.commands.Slot(0).data = "first";
+  state.commands.Slot(2).data = "third";  // slot 1 is free
+  state.command_count = 3;
+  DesignHistory history(model);
+  ASSERT_TRUE(ExportPage(data.File("p.pag"), model, env, 1));
+  ASSERT_TRUE(
+      ExportItems(data.File("b.itm"), model, env, 1, testing::ItemOf(ItemKind::kButton, button)));
+  EXPECT_FALSE(history.Commit("Export")) << "the design is as it was";
+  EXPECT_EQ(history.undo_count(), 0u);
+  EXPECT_EQ(state.command_count, 3);
+  EXPECT_TRUE(state.commands[1].IsFree());
+
+  ReadReport report;
+  ASSERT_TRUE(ImportPage(data.File("p.pag"), model, env, 2, false, report));
+  const ButtonState& read =
+      model.buttons[static_cast<size_t>(model.pages[2].draw[1].slot)].states[0];
+  EXPECT_EQ(read.command_count, 2) << "the file has them closed up";
+  EXPECT_EQ(read.commands[1].data, "third");
+  EXPECT_EQ(model.texts[static_cast<size_t>(model.pages[2].draw[0].slot)].layer, 0);
+  EXPECT_NE(data.Read("b.itm").find("third"), std::string::npos);
 }
 
 }  // namespace

@@ -90,6 +90,8 @@ std::string DescribeEvent(const InputEvent& e) {
       return "posted " + std::to_string(e.id);
     case EventType::kClose:
       return "close";
+    case EventType::kTerminate:
+      return "terminate";
   }
   return "?";
 }

@@ -6,12 +6,13 @@
 #include <filesystem>
 #include <functional>
 
+#include "dialog_fixture.h"
+#include "platform/text_file.h"
+#include "support/temp_dir.h"
 #include "ui/edit_dialog.h"
 #include "ui/file_chooser.h"
 #include "ui/ok_dialog.h"
 #include "ui/right_menu_dialog.h"
-#include "dialog_fixture.h"
-#include "support/temp_dir.h"
 
 namespace rivo {
 namespace {
@@ -36,11 +37,15 @@ TEST_F(Dialogs, ConfirmationAnswersOnlyFromItsButtons) {
   host.PressKey(Key::kEscape);
   EXPECT_EQ(question.DoModal(host, background), kDialogCancel);
   EXPECT_EQ(question.DoModal(host, background), kDialogCancel) << "no answer at all is Cancel";
-  host.RequestClose();
-  EXPECT_EQ(question.DoModal(host, background), kDialogCancel);
-  InputEvent posted;
-  ASSERT_TRUE(host.NextEvent(posted));
-  EXPECT_EQ(posted.id, kPostedCloseRequest);
+  // Closing the window or ending the program answers Cancel and hands the
+  // request on to the main window, telling the two apart.
+  for (const bool terminate : {false, true}) {
+    terminate ? host.RequestTerminate() : host.RequestClose();
+    EXPECT_EQ(question.DoModal(host, background), kDialogCancel);
+    InputEvent posted;
+    ASSERT_TRUE(host.NextEvent(posted));
+    EXPECT_EQ(posted.id, terminate ? kPostedTerminateRequest : kPostedCloseRequest);
+  }
 }
 
 // Where the message's ink lies in a frame: orange on the dialog's blue.
@@ -367,6 +372,23 @@ TEST_F(Dialogs, FileChooserWalksFoldersAndFiltersNames) {
   ASSERT_EQ(chooser.DoModal(host, background), kDialogOk);
   EXPECT_EQ(chooser.path(), dir.File("sub/design.txt"));
   EXPECT_EQ(chooser.entries().size(), 2u) << "the .pag file is filtered out";
+}
+
+// What a save cut short by a kill leaves is offered by no filter.
+TEST_F(Dialogs, FileChooserNeverOffersATemporaryFile) {
+  testing::TempDir dir;
+  dir.Write("design.txt", "x");
+  const std::string temp = TemporarySibling(dir.File("local_config.txt"));
+  dir.Write(temp.substr(dir.path().size()), "Encrypt=1\r\nUI{\r\n}\r\n");
+  FileChooser chooser(Texts(), FileChooser::Purpose::kOpen, dir.path());
+  chooser.AddFilter("Text File", ".txt");
+  chooser.AddFilter("All Types", "");
+  Measure(chooser);
+  EXPECT_EQ(chooser.entries(), (std::vector<std::string>{"../", "design.txt"}));
+  host.Push(Up(Centre(chooser.FilterBox())));
+  host.PressKey(Key::kEscape);
+  chooser.DoModal(host, background);
+  EXPECT_EQ(chooser.entries(), (std::vector<std::string>{"../", "design.txt"})) << "All Types";
 }
 
 }  // namespace
