@@ -10,19 +10,19 @@
 #include <sstream>
 
 #include "app/designer_app.h"
-#include "ui/login_dialog.h"
-#include "ui/ok_dialog.h"
 #include "app/start_up.h"
 #include "editor/design_screen.h"
 #include "model/groups.h"
-#include "settings/input_screen.h"
-#include "support/model_builder.h"
 #include "platform/headless_host.h"
 #include "platform/scaled_host.h"
+#include "settings/input_screen.h"
 #include "support/fonts.h"
 #include "support/image_compare.h"
+#include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
+#include "ui/login_dialog.h"
+#include "ui/ok_dialog.h"
 
 namespace rivo {
 namespace {
@@ -430,6 +430,35 @@ TEST_F(MainWindow, OpenRefusesAFileThatDoesNotLoadAndSaysWhy) {
     EXPECT_EQ(window.last_report(), report);
     EXPECT_EQ(model.page_count, 3) << "the design is left as it was";
   }
+}
+
+// A hand-written file opens, and the window says what of it was ignored.
+TEST_F(MainWindow, OpenSaysHowManyLinesWereIgnored) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  const std::string design = home.Write(
+      "hand.txt", "UI{\nPage{\nID=1\nButton{\nMode=1\n}\nText{\nLayer=0\nColour=1\n}\n}\n}\n");
+  const std::string items = home.Write("hand.itm", "Button{\nLayer=0\nPageSwich=2\n}\n");
+  const std::string sound = home.Write("sound.itm", "Button{\nLayer=0\n}\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {sound, ""},  // nothing to say
+      {design,
+       "Opened, with lines ignored\n2 lines were ignored\nline 4: the Button is left out: it has "
+       "no Layer\nline 9: unknown key \"Colour\" in Text"},
+      {items,
+       "Opened, with lines ignored\n1 line was ignored\nline 3: unknown key \"PageSwich\" "
+       "in Button"},
+  };
+  for (const auto& [file, report] : cases) {
+    SCOPED_TRACE(file);
+    host.Type(file);
+    host.PressKey(Key::kEnter);
+    host.PressKey(Key::kEnter);  // "Use new UUID import?" for the item files
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
+    EXPECT_EQ(window.last_report(), report);
+  }
+  EXPECT_EQ(workspace->model->page_count, 2) << "the design was opened";
 }
 
 TEST_F(MainWindow, SaveAsAddsTheTextEndingOnlyWhenItIsMissing) {
