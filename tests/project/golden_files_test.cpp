@@ -66,6 +66,7 @@ TEST_F(GoldenFiles, ProjectFileIsWrittenAsExpectedAndReadBackUnchanged) {
   LoadProjectLines(*ReadTextLines(std::string(RIVO_GOLDEN_DIR) + "/design.txt"), loaded, env,
                    report);
   EXPECT_EQ(report.Total(), 0);
+  EXPECT_TRUE(report.notes.empty()) << "no line of what the designer writes is ignored";
   EXPECT_EQ(ProjectText(loaded, env), text) << "as read, before anything is settled again";
   PrepareDesignForSave(loaded, env);
   EXPECT_EQ(ProjectText(loaded, env), text);
