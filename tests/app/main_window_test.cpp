@@ -42,6 +42,17 @@ class MainWindow : public ::testing::Test {
     return workspace;
   }
 
+  // Opens `file` with the title bar's Open, answering "Use new UUID
+  // import?" with OK for a page or item file; what the window reported.
+  const std::string& OpenFile(CMyRivoDesignerDlg& window, const std::string& file) {
+    host.Type(file);
+    host.PressKey(Key::kEnter);
+    host.PressKey(Key::kEnter);
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
+    return window.last_report();
+  }
+
   testing::TempDir home;
   HeadlessHost host;
 };
@@ -422,12 +433,7 @@ TEST_F(MainWindow, OpenRefusesAFileThatDoesNotLoadAndSaysWhy) {
       {page, "Import failed!\n" + page + ": line 2: holds a NUL byte: the file is damaged"},
   };
   for (const auto& [file, report] : cases) {
-    host.Type(file);
-    host.PressKey(Key::kEnter);
-    host.PressKey(Key::kEnter);  // "Use new UUID import?" for the page file
-    window.HandleEvent(
-        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
-    EXPECT_EQ(window.last_report(), report);
+    EXPECT_EQ(OpenFile(window, file), report);
     EXPECT_EQ(model.page_count, 3) << "the design is left as it was";
   }
 }
@@ -450,13 +456,7 @@ TEST_F(MainWindow, OpenSaysHowManyLinesWereIgnored) {
        "in Button"},
   };
   for (const auto& [file, report] : cases) {
-    SCOPED_TRACE(file);
-    host.Type(file);
-    host.PressKey(Key::kEnter);
-    host.PressKey(Key::kEnter);  // "Use new UUID import?" for the item files
-    window.HandleEvent(
-        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
-    EXPECT_EQ(window.last_report(), report);
+    EXPECT_EQ(OpenFile(window, file), report) << file;
   }
   EXPECT_EQ(workspace->model->page_count, 2) << "the design was opened";
 }
