@@ -30,7 +30,7 @@ bool EndsWithEither(const std::string& path, const char* lower, const char* uppe
 std::string IgnoredLinesDetail(const ReadReport& report, const TranslationTable& tr) {
   const std::string count = std::to_string(report.notes.size());
   std::string detail = report.notes.size() == 1 ? tr.Format("%d line was ignored", {count})
-                                                 : tr.Format("%d lines were ignored", {count});
+                                                : tr.Format("%d lines were ignored", {count});
   std::vector<std::string> lines;
   for (const LineNote& note : report.notes)
     lines.push_back(tr.Format("line %d: %s", {std::to_string(note.line), note.text}));
@@ -238,8 +238,7 @@ void CMyRivoDesignerDlg::OpenFile() {
     return;
   }
   if (!report.notes.empty()) {
-    Report("Opened, with lines ignored", true,
-           IgnoredLinesDetail(report, workspace_.translation));
+    Report("Opened, with lines ignored", true, IgnoredLinesDetail(report, workspace_.translation));
   }
 }
 

@@ -99,8 +99,9 @@ int RunCheck(const std::string& home, const std::string& file, CheckMode mode, s
   for (const LineNote& note : NotesByLine(report))
     out << "  line " << note.line << ": " << code_page.ToUtf8(note.text) << "\n";
   if (mode == CheckMode::kStrict && (report.Total() > 0 || !report.notes.empty())) {
-    err << "rivo-designer: " << file << ": not read as it stands (--strict): "
-        << report.notes.size() << " ignored, " << report.Total() << " left out\n";
+    err << "rivo-designer: " << file
+        << ": not read as it stands (--strict): " << report.notes.size() << " ignored, "
+        << report.Total() << " left out\n";
     return 1;
   }
   return 0;

@@ -62,8 +62,8 @@ FileResult CheckFileToWrite(const std::string& path) {
   struct stat st {};
   if (::stat(folder.c_str(), &st) != 0) {
     const bool missing = errno == ENOENT;
-    return FileError{path, 0,
-                     "the folder " + folder + (missing ? " does not exist" : ": " + SystemReason())};
+    return FileError{
+        path, 0, "the folder " + folder + (missing ? " does not exist" : ": " + SystemReason())};
   }
   if (!S_ISDIR(st.st_mode)) return FileError{path, 0, folder + " is not a folder"};
   if (::access(folder.c_str(), W_OK) != 0) {

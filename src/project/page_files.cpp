@@ -49,9 +49,8 @@ std::string PageFileText(DesignModel& model, const ProjectEnv& env, int32_t page
 
 // Replaces the items of `target` by the first page of the lines of a page
 // file.
-FileResult ReadPageFile(const std::string& path, std::vector<std::string> lines,
-                        DesignModel& model, const ProjectEnv& env, int32_t target, bool new_uuids,
-                        ReadReport& report) {
+FileResult ReadPageFile(const std::string& path, std::vector<std::string> lines, DesignModel& model,
+                        const ProjectEnv& env, int32_t target, bool new_uuids, ReadReport& report) {
   LineSource source(std::move(lines), &report.notes);
   std::string_view line;
   while (source.Next(line) && !IsBlockStart(line, "Page")) {

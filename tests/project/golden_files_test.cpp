@@ -11,8 +11,8 @@
 #include "platform/text_file.h"
 #include "project/kvm_seat_file.h"
 #include "project/page_files.h"
-#include "support/model_builder.h"
 #include "project/project_file.h"
+#include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
