@@ -260,7 +260,8 @@ const std::vector<CommandRule>& Commands() {
        "render needs one project file",
        {"--page", "--scale", "--out"},
        {"--page", "--out"},
-       "Paints one page of a design as the panel shows it, at --scale times the design size, "
+       "Paints one page of a design as the panel shows it when it starts, as \"Run Test\" "
+       "first shows it (every slider at its maximum), at --scale times the design size, "
        "in a picture of at most 16384 x 16384 pixels. Writes nothing but the picture."},
       {"replay",
        {"SCRIPT"},
