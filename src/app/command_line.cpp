@@ -97,7 +97,10 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   if (command.name == "shot") return RunShot(shot, out, err);
   if (command.name == "render")
     return RunRender(home, operand, shot.page, scale, shot.out, out, err);
-  if (command.name == "check") return RunCheck(home, operand, out, err);
+  if (command.name == "check") {
+    return RunCheck(home, operand, parsed.Has("--strict") ? CheckMode::kStrict : CheckMode::kReport,
+                    out, err);
+  }
   if (command.name == "replay") {
     const std::optional<Ipv4> bind =
         parsed.Has("--bind") ? ParseIpv4(parsed.Value("--bind")) : std::nullopt;
@@ -131,7 +134,8 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
                                std::span<const OptionRule> rules) {
   ParsedArguments parsed;
   for (size_t i = 0; i < arguments.size(); ++i) {
-    const std::string& argument = arguments[i];
+    // "-h" is the short form every command line tool takes for --help.
+    const std::string argument = arguments[i] == "-h" ? "--help" : arguments[i];
     if (argument.size() < 2 || argument.compare(0, 2, "--") != 0) {
       if (argument.size() > 1 && argument[0] == '-') {
         parsed.error = "unknown option '" + argument + "'";
@@ -171,6 +175,11 @@ ParsedArguments ParseArguments(const std::vector<std::string>& arguments,
 int RunCommandLine(const std::vector<std::string>& arguments, std::ostream& out, std::ostream& err,
                    const BuildInfo& build) {
   ParsedArguments parsed = ParseArguments(arguments, Options());
+  // "help" and "help COMMAND" ask for what --help prints.
+  if (!parsed.positional.empty() && parsed.positional.front() == "help") {
+    parsed.positional.erase(parsed.positional.begin());
+    parsed.options["--help"] = "";
+  }
   const std::string name = parsed.positional.empty() ? "" : parsed.positional.front();
   const CommandRule* command = FindCommand(name);
   if (parsed.error.empty() && !command) parsed.error = "unknown command '" + name + "'";

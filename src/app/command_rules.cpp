@@ -14,7 +14,8 @@ constexpr OptionRule kOptions[] = {
     {"--language", "LANG",
      "english or chinese, the language of the interface; the designer remembers it in local.txt "
      "once the bind address is chosen, shot and replay use it for their run only (default: what "
-     "local.txt names, Chinese when there is no local.txt)"},
+     "local.txt names; until it names one, the locale's: Chinese when LC_ALL, LC_MESSAGES or "
+     "LANG, the first that is set, starts with zh, else English)"},
     {"--project", "FILE",
      "the design to paint (shot) or to start with (replay) instead of the working project"},
     {"--screen", "N",
@@ -40,15 +41,55 @@ constexpr OptionRule kOptions[] = {
      "answer every question of the publication with OK; without it each is read from the "
      "terminal (y for OK; no answer counts as Cancel)"},
     {"--node", "ADDR", "download from the node at ADDR, not the first control panel that answers"},
+    {"--strict", "",
+     "fail (status 1) when anything of the file was ignored or left out: an unknown key or "
+     "block, an item without a layer, a block the file leaves open, records beyond the tables"},
     {"--skip-bad", "",
      "import the rows that keep the rules and leave out the others (each named on stderr); "
      "without it one refused row leaves the project as it was"},
     {"--version", "",
      "print the release, the commit the program was built from and the version label, and exit"},
-    {"--help", "", "print this help, or with a command that command's help, and exit"},
+    {"--help", "",
+     "print this help, or with a command that command's help, and exit; -h, help and help "
+     "COMMAND do the same"},
 };
 
 constexpr std::string_view kEveryCommandOptions[] = {"--home", "--help"};
+// What an option means to one command, where the whole help's sentence
+// speaks of several: a command's own help says only what concerns it.
+struct OwnMeaning {
+  std::string_view command;
+  std::string_view option;
+  std::string_view meaning;
+};
+
+constexpr OwnMeaning kOwnMeanings[] = {
+    {"shot", "--project", "the design to paint instead of the working project"},
+    {"shot", "--size", "the size of the window to paint, 200x200 to 8192x8192 (default 1920x1080)"},
+    {"shot", "--language",
+     "english or chinese, the language of the window painted, for this run only (default: as "
+     "the designer would start)"},
+    {"shot", "--out",
+     "the picture to write, PNG, JPEG or BMP, chosen by the name's ending (.png, .jpg or "
+     ".jpeg, .bmp)"},
+    {"render", "--out",
+     "the picture to write, PNG, JPEG or BMP, chosen by the name's ending (.png, .jpg or "
+     ".jpeg, .bmp)"},
+    {"replay", "--project", "the design to start with instead of the working project"},
+    {"replay", "--size", "the size of the window to run, 200x200 to 8192x8192 (default 1920x1080)"},
+    {"replay", "--language",
+     "english or chinese, the language of the window, for this run only (default: as the "
+     "designer would start)"},
+    {"download", "--out", "the file to write the design to; its pictures go beside it"},
+};
+
+// The meaning of `option` in the help of `command`.
+std::string_view MeaningFor(std::string_view command, const OptionRule& option) {
+  for (const OwnMeaning& own : kOwnMeanings) {
+    if (own.command == command && own.option == option.name) return own.meaning;
+  }
+  return option.meaning;
+}
 
 constexpr std::string_view kIntroduction =
     "Designs the touch-panel interfaces of an audio/video-over-IP installation, finds the "
@@ -143,10 +184,11 @@ void WriteSynopsis(std::ostream& out, std::string_view lead, const CommandRule& 
   WriteWrapped(out, start, Synopsis(command), start.size());
 }
 
-void WriteOption(std::ostream& out, const OptionRule& option, std::string_view default_home) {
+void WriteOption(std::ostream& out, const OptionRule& option, std::string_view meaning_text,
+                 std::string_view default_home) {
   std::string lead = "  " + std::string(option.name);
   if (!option.value.empty()) lead += " " + std::string(option.value);
-  std::string meaning(option.meaning);
+  std::string meaning(meaning_text);
   if (option.name == "--home") meaning += " (default: " + std::string(default_home) + ")";
   WriteWrapped(out, lead, meaning, kTextColumn);
 }
@@ -191,12 +233,13 @@ const std::vector<CommandRule>& Commands() {
       {"check",
        {"FILE"},
        "check needs one project file",
-       {},
+       {"--strict"},
        {},
        "Loads a project file and prints its pages, the items of each kind, inputs, "
        "multi-inputs, signal groups, users, KVM seats, every picture the design names (looked "
-       "up in the data folder of the program folder) and what had to be left out. Leaves the "
-       "workspace untouched."},
+       "up in the data folder of the program folder), what had to be left out and every line "
+       "that was ignored, by its number: keys and blocks the designer does not know, items "
+       "left out and why, blocks the file leaves open. Leaves the workspace untouched."},
       {"resave",
        {"IN", "OUT"},
        "resave needs an input and an output file",
@@ -217,7 +260,8 @@ const std::vector<CommandRule>& Commands() {
        "render needs one project file",
        {"--page", "--scale", "--out"},
        {"--page", "--out"},
-       "Paints one page of a design as the panel shows it, at --scale times the design size, "
+       "Paints one page of a design as the panel shows it when it starts, as \"Run Test\" "
+       "first shows it (every slider at its maximum), at --scale times the design size, "
        "in a picture of at most 16384 x 16384 pixels. Writes nothing but the picture."},
       {"replay",
        {"SCRIPT"},
@@ -311,7 +355,7 @@ void PrintHelp(std::ostream& out, std::string_view default_home) {
   }
   out << "\nOptions:\n";
   for (const OptionRule& option : kOptions)
-    WriteOption(out, option, default_home);
+    WriteOption(out, option, option.meaning, default_home);
   WriteExitStatus(out);
   WriteParagraph(out, "Network", kNetwork);
   out << "\nEnvironment:\n";
@@ -324,10 +368,13 @@ void PrintCommandHelp(const CommandRule& command, std::ostream& out,
   out << "\n";
   WriteWrapped(out, "", command.summary, 0);
   out << "\nOptions:\n";
-  for (std::string_view name : command.options)
-    WriteOption(out, *FindOption(name), default_home);
+  for (std::string_view name : command.options) {
+    const OptionRule& option = *FindOption(name);
+    WriteOption(out, option, MeaningFor(command.name, option), default_home);
+  }
   for (std::string_view name : kEveryCommandOptions) {
-    WriteOption(out, *FindOption(name), default_home);
+    const OptionRule& option = *FindOption(name);
+    WriteOption(out, option, option.meaning, default_home);
   }
   WriteExitStatus(out);
   if (TakesBind(command)) WriteParagraph(out, "Network", kNetwork);

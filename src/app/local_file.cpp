@@ -1,5 +1,7 @@
 #include "app/local_file.h"
 
+#include <cstdlib>
+
 #include "platform/file_names.h"
 #include "platform/text_file.h"
 
@@ -17,6 +19,22 @@ LocalFile ReadLocalFile(const std::string& path) {
     local.translation_file.clear();
   }
   return local;
+}
+
+std::string TranslationFileOfLocale(std::string_view lc_all, std::string_view lc_messages,
+                                    std::string_view lang) {
+  std::string_view locale = lang;
+  if (!lc_messages.empty()) locale = lc_messages;
+  if (!lc_all.empty()) locale = lc_all;
+  return locale.starts_with("zh") ? kDefaultTranslationFile : kEnglishTranslationFile;
+}
+
+std::string TranslationFileOfLocale() {
+  auto variable = [](const char* name) {
+    const char* value = std::getenv(name);
+    return std::string_view(value ? value : "");
+  };
+  return TranslationFileOfLocale(variable("LC_ALL"), variable("LC_MESSAGES"), variable("LANG"));
 }
 
 FileResult WriteLocalFile(const std::string& path, const std::string& bind_address,

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/file_result.h"
 
@@ -15,14 +16,24 @@ inline constexpr const char* kEnglishTranslationFile = "language_en.txt";
 struct LocalFile {
   bool found = false;
   std::string bind_address;  // line 1 as written
-  // Line 2: "language_ch.txt" when the file is missing, empty when it has
-  // no second line. A name that is not a plain file name of the program
-  // folder is refused (empty) and `refused_name` keeps it for the message.
-  std::string translation_file = kDefaultTranslationFile;
+  // Line 2; empty when the file is missing or has no second line, so that
+  // it names no language yet. A name that is not a plain file name of the
+  // program folder is refused (empty) and `refused_name` keeps it for the
+  // message.
+  std::string translation_file;
   std::string refused_name;
 };
 
 LocalFile ReadLocalFile(const std::string& path);
+
+// The translation file of the locale, for a program folder whose
+// "local.txt" names none yet: the first of LC_ALL, LC_MESSAGES and LANG
+// that is set and not empty decides, as it does for every program; a value
+// starting with "zh" asks for Chinese, any other (or none) for English.
+std::string TranslationFileOfLocale(std::string_view lc_all, std::string_view lc_messages,
+                                    std::string_view lang);
+// The same, from this process's environment.
+std::string TranslationFileOfLocale();
 
 FileResult WriteLocalFile(const std::string& path, const std::string& bind_address,
                           const std::string& translation_file);

@@ -1,8 +1,11 @@
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "app/main_window.h"
 #include "app/network_session.h"
 #include "app/save_then_exit.h"
+#include "model/short_list.h"
 #include "platform/text_file.h"
 #include "project/derived_sections.h"
 #include "project/page_files.h"
@@ -21,6 +24,18 @@ bool EndsWithEither(const std::string& path, const char* lower, const char* uppe
     return path.size() >= s.size() && path.compare(path.size() - s.size(), s.size(), s) == 0;
   };
   return ends(lower) || ends(upper);
+}
+
+// What the result of an Open says of the lines of the file that were
+// ignored: how many, and the first of them with their numbers.
+std::string IgnoredLinesDetail(const ReadReport& report, const TranslationTable& tr) {
+  const std::string count = std::to_string(report.notes.size());
+  std::string detail = report.notes.size() == 1 ? tr.Format("%d line was ignored", {count})
+                                                : tr.Format("%d lines were ignored", {count});
+  std::vector<std::string> lines;
+  for (const LineNote& note : report.notes)
+    lines.push_back(tr.Format("line %d: %s", {std::to_string(note.line), note.text}));
+  return detail + "; " + ShortList(lines, "; ", tr);
 }
 
 }  // namespace
@@ -217,8 +232,16 @@ void CMyRivoDesignerDlg::OpenFile() {
         EndsWithEither(path, ".pag", ".PAG")
             ? ImportPage(path, model, env, model.current_page, new_uuids, report)
             : ImportItems(path, model, env, model.current_page, new_uuids, report);
-    if (!imported) Report("Import failed!", false, imported.Describe());
     history_->Commit("Import");
+    if (!imported) {
+      Report("Import failed!", false, imported.Describe());
+      return;
+    }
+  } else {
+    return;
+  }
+  if (!report.notes.empty()) {
+    Report("Opened, with lines ignored", true, IgnoredLinesDetail(report, workspace_.translation));
   }
 }
 

@@ -8,6 +8,7 @@
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "editor/page_painter.h"
+#include "editor/run_start.h"
 #include "model/fill_picture.h"
 #include "platform/headless_host.h"
 #include "platform/painter.h"
@@ -41,6 +42,10 @@ bool CheckPage(const DesignModel& model, int page, const std::string& design, st
 
 // Saves a painted frame in the format its name asks for.
 bool SaveFrame(const Surface& frame, const std::string& path, std::ostream& err) {
+  if (FileResult writable = CheckFileToWrite(path); !writable) {
+    err << "rivo-designer: cannot write " << writable.Describe() << "\n";
+    return false;
+  }
   const PictureFormat format = PictureFormatOfName(path).value_or(PictureFormat::kPng);
   const bool saved =
       format == PictureFormat::kPng ? frame.SavePng(path) : frame.ToPicture().Save(path, format);
@@ -120,9 +125,12 @@ int RunRender(const std::string& home, const std::string& file, int page, double
                        workspace.translation,
                        workspace.settings,
                        icons};
-  // The panel's look: the design as a test run shows it, without the
+  // The panel's look: the design as a test run first shows it (sliders at
+  // their maximum with their knobs there, closed tool bars), without the
   // editor's marks.
-  const RunValues values;
+  RunValues values;
+  KnobRadii radii{};
+  StartControls(model, values, radii);
   context.run_values = &values;
   PaintCanvas(context, model, EditorView{});
   if (!SaveFrame(*frame, out_path, err)) return 1;

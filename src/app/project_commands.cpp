@@ -1,6 +1,7 @@
 #include "app/project_commands.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "app/start_up.h"
 #include "platform/file_names.h"
@@ -29,6 +30,21 @@ const char* PictureState(const std::string& folder, const std::string& name, boo
   return FileExists(folder + name) ? "unreadable" : "missing";
 }
 
+// "3 (the global page and 2 more)": the global page counts as a page.
+std::string PagesText(int32_t pages) {
+  const std::string count = std::to_string(pages);
+  if (pages <= 1) return count + " (the global page)";
+  return count + " (the global page and " + std::to_string(pages - 1) + " more)";
+}
+
+// The report's notes in the order of their lines.
+std::vector<LineNote> NotesByLine(const ReadReport& report) {
+  std::vector<LineNote> notes = report.notes;
+  std::stable_sort(notes.begin(), notes.end(),
+                   [](const LineNote& a, const LineNote& b) { return a.line < b.line; });
+  return notes;
+}
+
 }  // namespace
 
 bool LoadForCommand(Workspace& workspace, const std::string& file, ReadReport& report,
@@ -50,7 +66,7 @@ bool LoadDesignFile(Workspace& workspace, const std::string& file, ReadReport& r
   return static_cast<bool>(load);
 }
 
-int RunCheck(const std::string& home, const std::string& file, std::ostream& out,
+int RunCheck(const std::string& home, const std::string& file, CheckMode mode, std::ostream& out,
              std::ostream& err) {
   Workspace workspace(home);
   ReadReport report;
@@ -58,7 +74,7 @@ int RunCheck(const std::string& home, const std::string& file, std::ostream& out
   const DesignModel& model = *workspace.model;
   const CodePage& code_page = *workspace.code_page;
   out << code_page.ToUtf8(file) << "\n";
-  out << "Pages: " << model.page_count << "\n";
+  out << "Pages: " << PagesText(model.page_count) << "\n";
   out << "Items:";
   const char* separator = " ";
   for (ItemKind kind : kItemKinds) {
@@ -79,6 +95,15 @@ int RunCheck(const std::string& home, const std::string& file, std::ostream& out
   out << "Left out: " << report.Total() << "\n";
   for (const auto& [what, count] : report.dropped)
     out << "  " << what << ": " << count << "\n";
+  out << "Ignored: " << report.notes.size() << "\n";
+  for (const LineNote& note : NotesByLine(report))
+    out << "  line " << note.line << ": " << code_page.ToUtf8(note.text) << "\n";
+  if (mode == CheckMode::kStrict && (report.Total() > 0 || !report.notes.empty())) {
+    err << "rivo-designer: " << file
+        << ": not read as it stands (--strict): " << report.notes.size() << " ignored, "
+        << report.Total() << " left out\n";
+    return 1;
+  }
   return 0;
 }
 
@@ -93,6 +118,10 @@ bool SaveDesignFile(Workspace& workspace, const std::string& in, const std::stri
   }
   for (const auto& [what, count] : report.dropped) {
     err << "rivo-designer: " << in << ": left out " << what << ": " << count << "\n";
+  }
+  for (const LineNote& note : NotesByLine(report)) {
+    err << "rivo-designer: " << in << ": line " << note.line << ": "
+        << workspace.code_page->ToUtf8(note.text) << "\n";
   }
   DesignModel& model = *workspace.model;
   const std::vector<std::string> listed = PictureNames(model.picture_list);

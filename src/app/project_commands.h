@@ -26,9 +26,13 @@ bool LoadForCommand(Workspace& workspace, const std::string& file, ReadReport& r
 bool SaveDesignFile(Workspace& workspace, const std::string& in, const std::string& out_path,
                     const ReadReport& report, std::ostream& err);
 
+// Whether `check` fails a file that was not read as it stands.
+enum class CheckMode { kReport, kStrict };
+
 // `check FILE`: loads a project file and prints what it holds, the pictures
-// it names and whether they exist, and what had to be left out.
-int RunCheck(const std::string& home, const std::string& file, std::ostream& out,
+// it names and whether they exist, what had to be left out and the lines
+// that were ignored. With kStrict anything left out or ignored fails it.
+int RunCheck(const std::string& home, const std::string& file, CheckMode mode, std::ostream& out,
              std::ostream& err);
 
 // `resave IN OUT`: loads IN and saves it as OUT with the program's own writer.

@@ -93,20 +93,20 @@ void ReplayFeed::Tick(HeadlessHost& host) {
 }
 
 void ReplayFeed::Write(const ReplayStep& step, const HeadlessHost& host) {
-  bool written = false;
-  if (step.kind == ReplayStep::Kind::kShot) {
-    written = host.last_frame() && host.last_frame()->SavePng(step.file);
-  } else {
+  FileResult written = CheckFileToWrite(step.file);
+  const bool shot = step.kind == ReplayStep::Kind::kShot;
+  if (written && shot && !(host.last_frame() && host.last_frame()->SavePng(step.file))) {
+    written = FileError{step.file, 0, "the picture could not be written"};
+  } else if (written && !shot) {
     // As resave writes it.
-    written = static_cast<bool>(
-        SaveDesign(step.file, *workspace_.model, workspace_.ProjectEnvironment()));
+    written = SaveDesign(step.file, *workspace_.model, workspace_.ProjectEnvironment());
   }
   if (written) {
     out_ << "Wrote " << step.file << "\n";
     return;
   }
-  err_ << "rivo-designer: " << name_ << " line " << step.line << ": cannot write " << step.file
-       << "\n";
+  err_ << "rivo-designer: " << name_ << " line " << step.line << ": cannot write "
+       << written.Describe() << "\n";
   failed_ = true;
 }
 

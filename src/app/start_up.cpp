@@ -5,6 +5,7 @@
 #include "app/program_folders.h"
 #include "app/settings_file.h"
 #include "model/start_up_templates.h"
+#include "model/value_text.h"
 #include "platform/picture.h"
 #include "platform/program_paths.h"
 #include "platform/text_file.h"
@@ -30,6 +31,11 @@ void LoadTranslation(Workspace& workspace, std::string_view translation_file) {
                                 "\" is not a file of the program folder; texts stay English");
     }
     workspace.translation_file = local.translation_file;
+    // Until the first bind address is chosen, which remembers a language,
+    // the designer speaks the user's.
+    if (local.translation_file.empty() && local.refused_name.empty()) {
+      workspace.translation_file = TranslationFileOfLocale();
+    }
   } else {
     workspace.translation_file = std::string(translation_file);
   }
@@ -135,6 +141,11 @@ void LoadWorkingProject(Workspace& workspace, PictureFiles files) {
   if (report.Total() > 0) {
     workspace.notes.push_back(path + ": " + std::to_string(report.Total()) +
                               " record(s) beyond the design's tables were left out");
+  }
+  if (!report.notes.empty()) {
+    workspace.notes.push_back(path + ": " +
+                              Counted(static_cast<int64_t>(report.notes.size()), "line", "lines") +
+                              " ignored (rivo-designer check lists them)");
   }
 }
 

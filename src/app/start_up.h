@@ -19,7 +19,7 @@ void PrepareWorkspace(Workspace& workspace, std::time_t program_time);
 
 // The first half, up to the tool icons (before the bind address is chosen).
 // `translation_file` is the one --language chose; empty: the one
-// "local.txt" names.
+// "local.txt" names, or the locale's (LoadTranslation).
 void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time,
                            std::string_view translation_file = {});
 // The second half: the design model, the working project, the system icons.
@@ -46,7 +46,8 @@ void LoadWorkingProject(Workspace& workspace, PictureFiles files = PictureFiles:
 void LoadLogo(Workspace& workspace);
 
 // Reads the translation file into the table: `translation_file`, or when
-// that is empty the one "local.txt" names.
+// that is empty the one "local.txt" names, or when it names none yet the
+// one of the locale (TranslationFileOfLocale).
 void LoadTranslation(Workspace& workspace, std::string_view translation_file = {});
 
 }  // namespace rivo

@@ -3,6 +3,7 @@
 #include "app/project_commands.h"
 #include "app/start_up.h"
 #include "app/workspace.h"
+#include "model/value_text.h"
 #include "platform/program_paths.h"
 
 namespace rivo {
@@ -42,9 +43,10 @@ int RunTableCommand(const TableCommand& command, std::ostream& out, std::ostream
       err << "rivo-designer: cannot write " << written.Describe() << "\n";
       return 1;
     }
-    const size_t rows =
-        command.table == InstallationTable::kInputs ? model.inputs.size() : model.users.size();
-    out << "Wrote " << rows << " " << what << " to " << command.csv << "\n";
+    const bool inputs = command.table == InstallationTable::kInputs;
+    const size_t rows = inputs ? model.inputs.size() : model.users.size();
+    out << "Wrote " << Counted(static_cast<int64_t>(rows), inputs ? "input" : "user", what)
+        << " to " << command.csv << "\n";
     return 0;
   }
   const BadRows bad_rows = command.skip_bad ? BadRows::kSkip : BadRows::kRefuseAll;

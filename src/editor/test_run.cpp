@@ -6,6 +6,7 @@
 
 #include "editor/item_painters.h"
 #include "editor/page_painter.h"
+#include "editor/run_start.h"
 #include "editor/test_run_controls.h"
 #include "editor/test_run_parts.h"
 #include "model/draw_list.h"
@@ -51,46 +52,7 @@ TestRun::TestRun(const DesignModel& design, RunValues& values, const Rect& windo
 
 void TestRun::Start(const DesignModel& design) {
   directions_.fill(1);
-  for (RunValues::MatrixRows& rows : values_.matrix_rows)
-    rows.fill(-1);
-  for (int32_t page = 0; page < run_.page_count; ++page) {
-    ForEachOwnedItem(run_, page, [&](ItemKind kind, int32_t slot) {
-      const auto s = static_cast<size_t>(slot);
-      switch (kind) {
-        case ItemKind::kSlider: {
-          // Every slider starts at its maximum, its knob placed for it.
-          const SliderItem& slider = run_.sliders[s];
-          values_.sliders[s] = slider.maximum;
-          const int32_t knob = SubItemOf(run_, page, slider.group, ItemKind::kButton);
-          if (knob < 0) break;
-          Rect& rect = run_.buttons[static_cast<size_t>(knob)].rect;
-          radii_[s] = KnobRadius(slider, rect);
-          rect = PlacedKnob(slider, rect, slider.maximum, radii_[s]);
-          break;
-        }
-        case ItemKind::kGetBack: {
-          const ListenItem& get_back = run_.get_backs[s];
-          values_.get_backs[s] = (get_back.minimum + get_back.maximum) / 2;
-          break;
-        }
-        case ItemKind::kPanel:
-        case ItemKind::kMatrix: {
-          // Movable tool bars start closed; a matrix draws its cells itself.
-          const int32_t group = FieldsOf(std::as_const(run_), kind, slot).group;
-          if (const auto tool_bar = MovableToolBarOf(run_, page, group)) {
-            SetHidden(run_, page, tool_bar->position, true);
-          }
-          if (kind == ItemKind::kMatrix) {
-            const int32_t button = SubItemOf(run_, page, group, ItemKind::kButton);
-            SetHidden(run_, page, DrawIndexOf(run_, page, ItemKind::kButton, button), true);
-          }
-          break;
-        }
-        default:
-          break;
-      }
-    });
-  }
+  StartControls(run_, values_, radii_);
   for (int32_t page = 1; page < run_.page_count; ++page) {
     if (audience_.SeesPage(run_, page)) seen_pages_.push_back(page);
   }
@@ -183,9 +145,9 @@ bool TestRun::Tick() {
 }
 
 void TestRun::Paint(Painter& painter, const PaintContext& style, const EditorView& view) const {
-  PaintContext context{painter,      canvas_,           style.code_page,
-                       style.translation, style.settings, style.system_icons,
-                       &values_,     style.clock_time};
+  PaintContext context{painter,           canvas_,         style.code_page,
+                       style.translation, style.settings,  style.system_icons,
+                       &values_,          style.clock_time};
   PaintCanvas(context, run_, view);
   PaintLockedPanels(context);
   PaintCaption(context);
@@ -243,8 +205,7 @@ void TestRun::SwitchTo(int32_t page) {
 }
 
 void TestRun::SwitchBy(int step) {
-  for (int32_t page = run_.current_page + step; page >= 1 && page < run_.page_count;
-       page += step) {
+  for (int32_t page = run_.current_page + step; page >= 1 && page < run_.page_count; page += step) {
     if (audience_.SeesPage(run_, page)) {
       run_.current_page = page;
       return;

@@ -7,6 +7,7 @@
 
 #include "editor/editor_view.h"
 #include "editor/paint_context.h"
+#include "editor/run_start.h"
 #include "editor/test_run_user.h"
 #include "ui/screen.h"
 
@@ -55,7 +56,6 @@ class TestRun {
   void KeepListRows(DesignModel& design) const;
 
  private:
-  static constexpr size_t kSliders = static_cast<size_t>(PoolCapacity(ItemKind::kSlider));
   static constexpr size_t kGetBacks = static_cast<size_t>(PoolCapacity(ItemKind::kGetBack));
 
   void Start(const DesignModel& design);
@@ -93,7 +93,7 @@ class TestRun {
   int32_t dragged_ = -1;
   int32_t dragged_page_ = 0;
   // Each knob's radius, measured at the start.
-  std::array<float, kSliders> radii_{};
+  KnobRadii radii_{};
   // Which way each get back moves (+1 up, -1 down); still while held.
   std::array<int8_t, kGetBacks> directions_{};
   bool held_ = false;
@@ -101,7 +101,6 @@ class TestRun {
 
 // Starts a run of the design for the user chosen first (the administrator
 // when the design has no other user); null when the choice was cancelled.
-std::unique_ptr<TestRun> StartTestRun(ScreenContext& context, EditorView& view,
-                                      const Rect& window);
+std::unique_ptr<TestRun> StartTestRun(ScreenContext& context, EditorView& view, const Rect& window);
 
 }  // namespace rivo

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <limits>
+#include <string>
 
 namespace rivo {
 
@@ -114,6 +115,10 @@ std::optional<Ipv4> ParseIpv4(std::string_view text) {
   }
   if (!text.empty()) return std::nullopt;
   return Ipv4::FromOctets(octets[0], octets[1], octets[2], octets[3]);
+}
+
+std::string Counted(int64_t count, std::string_view one, std::string_view many) {
+  return std::to_string(count) + " " + std::string(count == 1 ? one : many);
 }
 
 }  // namespace rivo

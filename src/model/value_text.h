@@ -33,4 +33,7 @@ Ipv4 ParseAddressText(std::string_view text);
 // Strict dotted-quad address ("192.168.1.20"), or nothing.
 std::optional<Ipv4> ParseIpv4(std::string_view text);
 
+// A count with its noun, "1 user" or "2 users".
+std::string Counted(int64_t count, std::string_view one, std::string_view many);
+
 }  // namespace rivo

@@ -1,9 +1,12 @@
 #include "platform/sdl_host.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
+#include <cstdio>
 #include <deque>
 #include <map>
 #include <optional>
@@ -26,6 +29,32 @@ constexpr int kPumpIntervalMs = 200;
 // after it was shown: a window manager maximises it a little after mapping.
 constexpr Uint64 kSettleQuietMs = 200;
 constexpr Uint64 kSettleLimitMs = 2000;
+
+// Keeps standard error off the terminal for its life. The libraries SDL
+// tries while it starts speak there in their own words ("XDG_RUNTIME_DIR is
+// invalid or not set" from the Wayland client on a machine without a
+// display); the program says what went wrong in its own.
+class QuietStandardError {
+ public:
+  QuietStandardError() {
+    std::fflush(stderr);
+    saved_ = ::fcntl(STDERR_FILENO, F_DUPFD_CLOEXEC, 3);
+    const int null = ::open("/dev/null", O_WRONLY | O_CLOEXEC);
+    if (saved_ >= 0 && null >= 0) ::dup2(null, STDERR_FILENO);
+    if (null >= 0) ::close(null);
+  }
+  ~QuietStandardError() {
+    std::fflush(stderr);
+    if (saved_ < 0) return;
+    ::dup2(saved_, STDERR_FILENO);
+    ::close(saved_);
+  }
+  QuietStandardError(const QuietStandardError&) = delete;
+  QuietStandardError& operator=(const QuietStandardError&) = delete;
+
+ private:
+  int saved_ = -1;
+};
 
 static_assert(sizeof(uintptr_t) >= 8, "timer ticks pack the id and generation into a pointer");
 
@@ -189,8 +218,12 @@ std::unique_ptr<SdlHost> SdlHost::Open(const std::string& title, std::string* er
   // The window manager's close is the user's, who can be asked about it;
   // SDL_QUIT is then left to the signals, where nobody can.
   SDL_SetHint(SDL_HINT_QUIT_ON_LAST_WINDOW_CLOSE, "0");
-  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) != 0)
-    return fail("no display to open the window on");
+  bool started = false;
+  {
+    const QuietStandardError quiet;
+    started = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_TIMER) == 0;
+  }
+  if (!started) return fail("no display to open the window on");
   // Without X11 or Wayland this SDL falls back to its invisible offscreen
   // driver, and the program would run with nobody able to see or close it.
   // That driver only counts when asked for by name.

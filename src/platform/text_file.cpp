@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -83,6 +84,24 @@ FileResult CheckFileToRead(const std::string& path) {
   struct stat st {};
   if (::stat(path.c_str(), &st) != 0) return FileError{path, 0, SystemReason()};
   if (auto refused = Refusal(st)) return FileError{path, 0, *refused};
+  return {};
+}
+
+FileResult CheckFileToWrite(const std::string& path) {
+  const size_t slash = path.find_last_of('/');
+  const std::string folder =
+      slash == std::string::npos ? "." : path.substr(0, std::max<size_t>(slash, 1));
+  struct stat st {};
+  if (::stat(folder.c_str(), &st) != 0) {
+    const bool missing = errno == ENOENT;
+    return FileError{
+        path, 0, "the folder " + folder + (missing ? " does not exist" : ": " + SystemReason())};
+  }
+  if (!S_ISDIR(st.st_mode)) return FileError{path, 0, folder + " is not a folder"};
+  if (::access(folder.c_str(), W_OK) != 0) {
+    return FileError{path, 0, "the folder " + folder + " cannot be written: " + SystemReason()};
+  }
+  if (IsDirectory(path)) return FileError{path, 0, "is a folder, not a file"};
   return {};
 }
 

@@ -39,6 +39,11 @@ FileContent<std::string> ReadFileBytes(const std::string& path);
 // kMostFileBytes, else its reason.
 FileResult CheckFileToRead(const std::string& path);
 
+// Why `path` cannot be written, for writers that hand the path to a library
+// (pictures), naming the folder when it is to blame: it does not exist, is
+// no folder or may not be written; or `path` is a folder. Done otherwise.
+FileResult CheckFileToWrite(const std::string& path);
+
 // Writes `bytes` to a temporary file beside `path`, flushes it to disk and
 // renames it over `path`, so a failure half-way never leaves a damaged file.
 // When `path` is a symbolic link, the file it leads to is written and the

@@ -19,9 +19,10 @@ void ApplyOffsets(const ItemReader& reader, int32_t& layer, int32_t& group) {
 }
 
 int SkipBlock(LineSource& source) {
+  BlockLines block(source);
   int rows = 0;
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line))
+  while (block.Next(line))
     ++rows;
   return rows;
 }
@@ -37,9 +38,16 @@ int32_t TakeSlot(ItemReader& reader, ItemKind kind) {
   return slot;
 }
 
-void PlaceOnPage(ItemReader& reader, ItemKind kind, int32_t slot) {
+void PlaceOnPage(ItemReader& reader, ItemKind kind, int32_t slot, size_t opening_line) {
   ItemFields fields = FieldsOf(reader.model, kind, slot);
   if (!fields) return;
+  // The page's paint order has no place for an item without a layer: the
+  // draw lists leave it out when they are built.
+  if (*fields.layer < 0) {
+    reader.report.notes.push_back(
+        {opening_line, "the " + std::string(KindName(kind)) + " is left out: " +
+                           (*fields.layer == -1 ? "it has no Layer" : "its Layer is below 0")});
+  }
   reader.model.pages[static_cast<size_t>(reader.page)].owned.Set(kind, slot, true);
   if (fields.page) *fields.page = reader.page;
   *fields.uuid = reader.uuids.Assign(kind, slot, *fields.uuid, reader.new_uuids, reader.report);
@@ -53,8 +61,9 @@ Rect Offset(const Rect& rect, int32_t dx, int32_t dy) {
 // ---- BkRect ----
 
 void ReadBkRectBody(LineSource& source, BkRect& fill) {
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "Mode") {
       fill.mode = ReadInt(value);
     } else if (key == "Pic") {
@@ -77,6 +86,8 @@ void ReadBkRectBody(LineSource& source, BkRect& fill) {
       fill.group = ReadInt(value);
     } else if (key == "UUID") {
       fill.uuid = ReadInt(value);
+    } else {
+      block.PassOver();
     }
   }
   if (fill.mode != kFillPicture) fill.picture.clear();
@@ -101,8 +112,9 @@ void WriteBkRect(BlockWriter& out, const BkRect& fill, const Rect& position, con
 // ---- Cmd ----
 
 void ReadCmdBody(LineSource& source, CmdSpec& command) {
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "IP") {
       command.address = ReadAddress(value);
     } else if (key == "Port") {
@@ -119,6 +131,8 @@ void ReadCmdBody(LineSource& source, CmdSpec& command) {
       command.key = std::string(value);
     } else if (key == "Data") {
       command.data = std::string(value);
+    } else {
+      block.PassOver();
     }
   }
 }
@@ -142,8 +156,9 @@ namespace {
 
 void ReadTextBody(LineSource& source, TextItem& text) {
   text.text_height = 0;
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "Align") {
       text.align = ReadInt(value);
     } else if (key == "Angle") {
@@ -164,6 +179,8 @@ void ReadTextBody(LineSource& source, TextItem& text) {
       text.group = ReadInt(value);
     } else if (key == "UUID") {
       text.uuid = ReadInt(value);
+    } else {
+      block.PassOver();
     }
   }
   ApplyTextHeightRule(text);
@@ -177,12 +194,15 @@ void ReadTextBlock(std::string_view opening, LineSource& source, TextItem& text)
     return;
   }
   // A clock: "Time{", its "Text{" block and a "Type=" line.
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "Text")) {
       ReadTextBody(source, text);
     } else if (line.substr(0, 5) == "Type=") {
       text.clock_type = ReadInt(line.substr(5));
+    } else {
+      block.PassOver();
     }
   }
 }
@@ -214,8 +234,9 @@ void WriteTextBlock(BlockWriter& out, const TextItem& text, const Rect& position
 namespace {
 
 void ReadButtonStateBody(LineSource& source, ItemReader& reader, ButtonState& state) {
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadBkRectBody(source, state.fill);
     } else if (IsBlockStart(line, "Text")) {
@@ -232,6 +253,9 @@ void ReadButtonStateBody(LineSource& source, ItemReader& reader, ButtonState& st
       if (room) ++state.command_count;
     } else if (line.substr(0, 5) == "Loop=") {
       state.loop = ReadFlag(line.substr(5));
+    } else if (line.substr(0, 3) != "ID=") {
+      // The ID line numbers the state, which its place in the button does.
+      block.PassOver();
     }
   }
 }
@@ -242,8 +266,9 @@ void ReadButtonBody(LineSource& source, ItemReader& reader, ButtonItem& button) 
   button.linked_layers.reset();
   button.linked_layer_count = 0;
   int states_read = 0;
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "ButtonState")) {
       ButtonState scratch;
       if (states_read >= 2) reader.report.Drop("button states beyond two");
@@ -252,7 +277,7 @@ void ReadButtonBody(LineSource& source, ItemReader& reader, ButtonItem& button) 
       ReadButtonStateBody(source, reader, state);
       continue;
     }
-    auto kv = SplitKeyLine(line);
+    auto kv = block.KeyLine(line);
     if (!kv) continue;
     auto [key, value] = *kv;
     if (key == "Mode") {
@@ -285,6 +310,8 @@ void ReadButtonBody(LineSource& source, ItemReader& reader, ButtonItem& button) 
         button.linked_layers.set(static_cast<size_t>(layer));
         ++button.linked_layer_count;
       }
+    } else {
+      block.PassOver();
     }
   }
   button.rect = button.states[0].fill.rect;
@@ -331,6 +358,7 @@ void WriteButtonBlock(ItemWriter& writer, const ButtonItem& button, const Rect& 
 
 int32_t ReadSubText(std::string_view opening, LineSource& source, ItemReader& reader,
                     int32_t origin_x, int32_t origin_y, bool discard) {
+  const size_t opening_line = source.position();
   const int32_t slot = discard ? -1 : TakeSlot(reader, ItemKind::kText);
   TextItem scratch = reader.model.templates.text;
   TextItem& text = slot >= 0 ? reader.model.texts[static_cast<size_t>(slot)] : scratch;
@@ -339,12 +367,13 @@ int32_t ReadSubText(std::string_view opening, LineSource& source, ItemReader& re
   text.rect = Offset(text.rect, origin_x, origin_y);
   text.free_standing = false;
   ApplyOffsets(reader, text.layer, text.group);
-  PlaceOnPage(reader, ItemKind::kText, slot);
+  PlaceOnPage(reader, ItemKind::kText, slot, opening_line);
   return slot;
 }
 
 int32_t ReadSubButton(LineSource& source, ItemReader& reader, int32_t origin_x, int32_t origin_y,
                       bool discard) {
+  const size_t opening_line = source.position();
   const int32_t slot = discard ? -1 : TakeSlot(reader, ItemKind::kButton);
   ButtonItem scratch = reader.model.templates.button;
   ButtonItem& button = slot >= 0 ? reader.model.buttons[static_cast<size_t>(slot)] : scratch;
@@ -354,12 +383,13 @@ int32_t ReadSubButton(LineSource& source, ItemReader& reader, int32_t origin_x, 
   for (ButtonState& state : button.states)
     state.fill.rect = button.rect;
   ApplyOffsets(reader, button.layer, button.group);
-  PlaceOnPage(reader, ItemKind::kButton, slot);
+  PlaceOnPage(reader, ItemKind::kButton, slot, opening_line);
   return slot;
 }
 
 int32_t ReadSubRect(LineSource& source, ItemReader& reader, int32_t origin_x, int32_t origin_y,
                     bool discard) {
+  const size_t opening_line = source.position();
   const int32_t slot = discard ? -1 : TakeSlot(reader, ItemKind::kRectangle);
   RectItem scratch = reader.model.templates.rect;
   RectItem& rect = slot >= 0 ? reader.model.rects[static_cast<size_t>(slot)] : scratch;
@@ -368,7 +398,7 @@ int32_t ReadSubRect(LineSource& source, ItemReader& reader, int32_t origin_x, in
   rect.fill.rect = Offset(rect.fill.rect, origin_x, origin_y);
   rect.rect = rect.fill.rect;
   ApplyOffsets(reader, rect.fill.layer, rect.fill.group);
-  PlaceOnPage(reader, ItemKind::kRectangle, slot);
+  PlaceOnPage(reader, ItemKind::kRectangle, slot, opening_line);
   return slot;
 }
 

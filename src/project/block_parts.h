@@ -37,7 +37,8 @@ int SkipBlock(LineSource& source);
 int32_t TakeSlot(ItemReader& reader, ItemKind kind);
 
 // Puts a read item on the reader's page: ownership, page field and UUID.
-void PlaceOnPage(ItemReader& reader, ItemKind kind, int32_t slot);
+// An item without a layer is noted against its block's opening line.
+void PlaceOnPage(ItemReader& reader, ItemKind kind, int32_t slot, size_t opening_line);
 
 // The fill record.
 void ReadBkRectBody(LineSource& source, BkRect& fill);

@@ -10,7 +10,8 @@
 
 namespace rivo {
 
-LineSource::LineSource(std::vector<std::string> lines) : lines_(std::move(lines)) {
+LineSource::LineSource(std::vector<std::string> lines, std::vector<LineNote>* notes)
+    : lines_(std::move(lines)), notes_(notes) {
   for (std::string& line : lines_) {
     if (line.find('\t') != std::string::npos) {
       line.erase(std::remove(line.begin(), line.end(), '\t'), line.end());
@@ -22,6 +23,73 @@ bool LineSource::Next(std::string_view& line) {
   if (next_ >= lines_.size()) return false;
   line = lines_[next_++];
   return true;
+}
+
+namespace {
+
+// The longest part of a line a note quotes.
+constexpr size_t kMostQuoted = 40;
+
+std::string Quoted(std::string_view text) {
+  if (text.size() <= kMostQuoted) return "\"" + std::string(text) + "\"";
+  return "\"" + std::string(text.substr(0, kMostQuoted)) + "...\"";
+}
+
+// What becomes of a line that `block` does not know.
+std::string PassedOverText(std::string_view line, std::string_view block) {
+  const std::string where = block.empty() ? " at the top level" : " in " + std::string(block);
+  if (auto kv = SplitKeyLine(line)) return "unknown key " + Quoted(kv->first) + where;
+  if (block.empty() && IsBlockEnd(line)) return "\"}\" closes no block";
+  if (line.back() != '{') return "no \"Key=value\" line" + where;
+  const std::string unknown = "unknown block " + Quoted(line) + where;
+  if (block.empty()) return unknown + ": its lines are read as top-level lines";
+  const std::string owner = "the " + std::string(block);
+  return unknown + ": its lines are read as " + owner + "'s, and its \"}\" closes " + owner;
+}
+
+}  // namespace
+
+void LineSource::Note(size_t line, std::string text) {
+  if (notes_) notes_->push_back(LineNote{line, std::move(text)});
+}
+
+void LineSource::PassOver(std::string_view block) {
+  // A blank line carries nothing to miss.
+  if (next_ == 0 || lines_[next_ - 1].empty()) return;
+  Note(next_, PassedOverText(lines_[next_ - 1], block));
+}
+
+BlockLines::BlockLines(LineSource& source) : source_(source), opening_line_(source.position()) {
+  if (opening_line_ > 0) {
+    const std::string& opening = source.lines()[opening_line_ - 1];
+    name_ = opening.ends_with('{') ? opening.substr(0, opening.size() - 1) : opening;
+  }
+}
+
+bool BlockLines::Next(std::string_view& line) {
+  if (!source_.Next(line)) {
+    source_.Note(opening_line_, name_ + "{ is not closed: the file ends inside it");
+    return false;
+  }
+  return !IsBlockEnd(line);
+}
+
+bool BlockLines::NextKey(std::string_view& key, std::string_view& value) {
+  std::string_view line;
+  while (Next(line)) {
+    if (auto kv = KeyLine(line)) {
+      std::tie(key, value) = *kv;
+      return true;
+    }
+  }
+  return false;
+}
+
+std::optional<std::pair<std::string_view, std::string_view>> BlockLines::KeyLine(
+    std::string_view line) {
+  auto kv = SplitKeyLine(line);
+  if (!kv) PassOver();
+  return kv;
 }
 
 FileResult CheckNoNulBytes(const std::string& path, const std::vector<std::string>& lines) {
@@ -37,17 +105,6 @@ std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::s
   size_t equals = line.find('=');
   if (equals == std::string_view::npos || equals == 0) return std::nullopt;
   return std::pair{line.substr(0, equals), line.substr(equals + 1)};
-}
-
-bool NextKeyLine(LineSource& source, std::string_view& key, std::string_view& value) {
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    if (auto kv = SplitKeyLine(line)) {
-      std::tie(key, value) = *kv;
-      return true;
-    }
-  }
-  return false;
 }
 
 std::string_view CutAt(std::string_view& text, char separator) {

@@ -18,20 +18,63 @@ namespace rivo {
 // closing the innermost one and "Key=value" lines in between. Readers take
 // every line with its tabs removed; writers end every line with CR LF.
 
+// A line of a file that its reader passed over, or could not take as it
+// stands, and why: `check` lists them, so that a misspelt key or a block
+// the file leaves open does not go unseen.
+struct LineNote {
+  size_t line = 0;  // from 1
+  std::string text;
+};
+
 // The lines of a file, handed out one by one with their tabs removed.
 class LineSource {
  public:
-  explicit LineSource(std::vector<std::string> lines);
+  // `notes`, when given, receives what the readers pass over.
+  explicit LineSource(std::vector<std::string> lines, std::vector<LineNote>* notes = nullptr);
 
   // The next line, or false at the end of the file.
   bool Next(std::string_view& line);
+  // The number of the line handed out last, from 1.
   size_t position() const { return next_; }
   const std::vector<std::string>& lines() const { return lines_; }
   void Rewind() { next_ = 0; }
 
+  void Note(size_t line, std::string text);
+  // Notes the line handed out last as one that `block` (empty: the top
+  // level of the file) does not know, saying how it was taken.
+  void PassOver(std::string_view block);
+
  private:
   std::vector<std::string> lines_;
   size_t next_ = 0;
+  std::vector<LineNote>* notes_ = nullptr;
+};
+
+// The lines of one block, from the line after its opening line (the line
+// the source handed out last) to its closing line. The end of the file
+// inside the block is noted: the file left the block open.
+class BlockLines {
+ public:
+  explicit BlockLines(LineSource& source);
+
+  // The next line of the block; false at its closing line or the file's end.
+  bool Next(std::string_view& line);
+  // The next "Key=value" line of the block, the lines between passed over.
+  bool NextKey(std::string_view& key, std::string_view& value);
+  // `line` of the block split as a key line; nothing, and the line passed
+  // over, when it is none.
+  std::optional<std::pair<std::string_view, std::string_view>> KeyLine(std::string_view line);
+  // Notes the line handed out last as one this block does not know: an
+  // unknown key, or a block it does not hold, whose lines are then taken as
+  // this block's and whose "}" closes this block.
+  void PassOver() { source_.PassOver(name_); }
+  // The number of the block's opening line.
+  size_t opening_line() const { return opening_line_; }
+
+ private:
+  LineSource& source_;
+  std::string name_;
+  size_t opening_line_ = 0;
 };
 
 // Fails, naming the first line of `path` that holds a NUL byte: no text a
@@ -54,10 +97,6 @@ inline bool IsBlockStart(std::string_view line, std::string_view name) {
 // Splits "Key=value" at the first "="; nothing for a line without "=" or
 // with an empty key.
 std::optional<std::pair<std::string_view, std::string_view>> SplitKeyLine(std::string_view line);
-
-// Reads on to the next "Key=value" line of the block and splits it; lines
-// without a key are passed over. False at the block's end or the file's.
-bool NextKeyLine(LineSource& source, std::string_view& key, std::string_view& value);
 
 // Cuts `text` at the first `separator`: returns the part before it and keeps
 // the rest in `text`; without the separator returns "" and keeps all of

@@ -28,8 +28,9 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
   ControlItem& control = slider ? static_cast<ControlItem&>(*as_slider) : *as_listen;
   const bool discard = slot < 0;
 
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadBkRectBody(source, control.fill);
       ApplyOffsets(reader, control.fill.layer, control.fill.group);
@@ -48,7 +49,7 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
       ReadSubButton(source, reader, control.rect.left, control.rect.top, discard);
     } else if (IsBlockStart(line, "Text") || IsBlockStart(line, "Time")) {
       ReadSubText(line, source, reader, control.rect.left, control.rect.top, discard);
-    } else if (auto kv = SplitKeyLine(line)) {
+    } else if (auto kv = block.KeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "Mode") {
         control.mode = ReadInt(value);
@@ -76,13 +77,15 @@ void ReadControlBody(ItemKind kind, LineSource& source, ItemReader& reader, int3
         as_slider->steps = ReadInt(value);
       } else if (slider && key == "Channel") {
         as_slider->channel = ReadInt(value, kAudioChannel);
+      } else {
+        block.PassOver();
       }
     }
   }
   if (discard) return;
   KeepRangeOpen(control, reader.report);
   ApplyOffsets(reader, control.layer, control.group);
-  PlaceOnPage(reader, kind, slot);
+  PlaceOnPage(reader, kind, slot, block.opening_line());
   if (slider) {
     as_slider->command.tag = slot;
   } else {

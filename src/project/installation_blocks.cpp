@@ -272,8 +272,9 @@ InputRef ReadInputRef(std::string_view text) {
 }
 
 void ReadInputsBody(LineSource& source, DesignModel& model, ReadReport& report) {
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     InputNode scratch;
     InputNode& input =
         *NextRecord(model.inputs, model.templates.input, report, "inputs beyond 1024", scratch);
@@ -305,8 +306,9 @@ void ReadInputsBody(LineSource& source, DesignModel& model, ReadReport& report) 
 }
 
 void ReadMultiInputsBody(LineSource& source, DesignModel& model, ReadReport& report) {
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     MultiInput scratch;
     MultiInput& grid = *NextRecord(model.multi_inputs, model.templates.multi_input, report,
                                    "multi-inputs beyond 512", scratch);
@@ -344,8 +346,9 @@ void ReadSignalGroupBody(LineSource& source, DesignModel& model, ReadReport& rep
   SignalGroup scratch;
   SignalGroup& group = *NextRecord(model.signal_groups, model.templates.signal_group, report,
                                    "signal groups beyond 256", scratch);
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "Name") {
       group.name = std::string(value);
     } else if (key == "SignalID") {
@@ -362,6 +365,8 @@ void ReadSignalGroupBody(LineSource& source, DesignModel& model, ReadReport& rep
           report.Drop("multi-inputs that cannot exist");
         }
       }
+    } else {
+      block.PassOver();
     }
   }
 }
@@ -386,8 +391,9 @@ void ReadUserBody(LineSource& source, DesignModel& model, bool encrypted, ReadRe
   UserDef scratch;
   UserDef& user =
       *NextRecord(model.users, model.templates.user, report, "users beyond 256", scratch);
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "Name") {
       user.name = std::string(value);
     } else if (key == "Password") {
@@ -412,6 +418,8 @@ void ReadUserBody(LineSource& source, DesignModel& model, bool encrypted, ReadRe
           if (model.panels[p].uuid == uuid) user.panel_rights[p] = rights | kPanelRightsFromFile;
         }
       }
+    } else {
+      block.PassOver();
     }
   }
 }
@@ -424,8 +432,9 @@ void ReadKvmBody(LineSource& source, DesignModel& model, ReadReport& report) {
   blank.columns = 0;
   KvmDef scratch;
   KvmDef& kvm = *NextRecord(model.kvms, blank, report, "KVM seats beyond 1024", scratch);
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "Name") {
       kvm.name = std::string(value);
     } else if (key == "Scale") {
@@ -451,6 +460,8 @@ void ReadKvmBody(LineSource& source, DesignModel& model, ReadReport& report) {
       kvm.picture = std::string(value);
     } else if (key == "UserList") {
       SetFlags(kvm.users, value, ',', report, "KVM users that cannot exist");
+    } else {
+      block.PassOver();
     }
   }
 }

@@ -43,14 +43,16 @@ namespace {
 // A rectangle in one of its three forms: a fill alone, or wrapped as a
 // search box or a picture box.
 void ReadRectangle(std::string_view opening, LineSource& source, ItemReader& reader) {
+  const size_t opening_line = source.position();
   const int32_t slot = TakeSlot(reader, ItemKind::kRectangle);
   RectItem scratch = reader.model.templates.rect;
   RectItem& rect = slot >= 0 ? reader.model.rects[static_cast<size_t>(slot)] : scratch;
   if (IsBlockStart(opening, "BkRect")) {
     ReadBkRectBody(source, rect.fill);
   } else {
+    BlockLines block(source);
     std::string_view line;
-    while (source.Next(line) && !IsBlockEnd(line)) {
+    while (block.Next(line)) {
       if (IsBlockStart(line, "BkRect")) {
         ReadBkRectBody(source, rect.fill);
       } else if (line.substr(0, 9) == "LinkUUID=") {
@@ -59,44 +61,49 @@ void ReadRectangle(std::string_view opening, LineSource& source, ItemReader& rea
         rect.picture_box_address = ReadAddress(line.substr(3));
       } else if (line.substr(0, 5) == "Port=") {
         rect.picture_box_port = ReadInt(line.substr(5));
+      } else {
+        block.PassOver();
       }
     }
   }
   if (slot < 0) return;
   rect.rect = rect.fill.rect;
   ApplyOffsets(reader, rect.fill.layer, rect.fill.group);
-  PlaceOnPage(reader, ItemKind::kRectangle, slot);
+  PlaceOnPage(reader, ItemKind::kRectangle, slot, opening_line);
 }
 
 void ReadText(std::string_view opening, LineSource& source, ItemReader& reader) {
+  const size_t opening_line = source.position();
   const int32_t slot = TakeSlot(reader, ItemKind::kText);
   TextItem scratch = reader.model.templates.text;
   TextItem& text = slot >= 0 ? reader.model.texts[static_cast<size_t>(slot)] : scratch;
   ReadTextBlock(opening, source, text);
   if (slot < 0) return;
   ApplyOffsets(reader, text.layer, text.group);
-  PlaceOnPage(reader, ItemKind::kText, slot);
+  PlaceOnPage(reader, ItemKind::kText, slot, opening_line);
 }
 
 void ReadButton(LineSource& source, ItemReader& reader) {
+  const size_t opening_line = source.position();
   const int32_t slot = TakeSlot(reader, ItemKind::kButton);
   ButtonItem scratch = reader.model.templates.button;
   ButtonItem& button = slot >= 0 ? reader.model.buttons[static_cast<size_t>(slot)] : scratch;
   ReadButtonBody(source, reader, button);
   if (slot < 0) return;
   ApplyOffsets(reader, button.layer, button.group);
-  PlaceOnPage(reader, ItemKind::kButton, slot);
+  PlaceOnPage(reader, ItemKind::kButton, slot, opening_line);
 }
 
 template <class Item, class ReadBody>
 void ReadSimpleItem(ItemKind kind, std::vector<Item>& pool, const Item& item_template,
                     LineSource& source, ItemReader& reader, ReadBody read_body) {
+  const size_t opening_line = source.position();
   const int32_t slot = TakeSlot(reader, kind);
   Item scratch = item_template;
   Item& item = slot >= 0 ? pool[static_cast<size_t>(slot)] : scratch;
   read_body(source, reader, item);
   if (slot < 0) return;
-  PlaceOnPage(reader, kind, slot);
+  PlaceOnPage(reader, kind, slot, opening_line);
 }
 
 void WriteRectangle(ItemWriter& writer, const RectItem& rect, const Identity& id) {

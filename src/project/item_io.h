@@ -4,8 +4,9 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "model/design_model.h"
 #include "model/node_table.h"
@@ -29,9 +30,13 @@ struct ProjectEnv {
 };
 
 // What a reader had to leave out of a file to stay within the tables, by
-// kind of record, so that `check` can say so.
+// kind of record, and what it passed over, by line, so that `check` can say
+// so.
 struct ReadReport {
   std::map<std::string, int> dropped;
+  // Lines of keys and blocks the readers do not know, items left out of
+  // their page and blocks the file left open.
+  std::vector<LineNote> notes;
   // Every picture the design names, and whether it loaded.
   std::map<std::string, bool> pictures;
   // Entries of the file's "Language" block. The design keeps none of them:

@@ -33,8 +33,9 @@ template <size_t N>
 void ReadMatrixLines(LineSource& source, std::array<MatrixLine, N>& lines, bool skip,
                      ReadReport& report) {
   size_t count = 0;
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (skip) continue;
     if (count >= N) {
       report.Drop("matrix lines beyond the matrix");
@@ -58,8 +59,9 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
   MatrixItem scratch = model.templates.matrix;
   MatrixItem& matrix = slot >= 0 ? model.matrices[static_cast<size_t>(slot)] : scratch;
   const bool discard = slot < 0;
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadBkRectBody(source, matrix.fill);
       ApplyOffsets(reader, matrix.fill.layer, matrix.fill.group);
@@ -72,7 +74,7 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
       ReadMatrixLines(source, matrix.inputs, reader.new_uuids, reader.report);
     } else if (IsBlockStart(line, "XList")) {
       ReadMatrixLines(source, matrix.outputs, reader.new_uuids, reader.report);
-    } else if (auto kv = SplitKeyLine(line)) {
+    } else if (auto kv = block.KeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "Scale") {
         std::tie(matrix.input_count, matrix.output_count) = ReadSize(value);
@@ -102,6 +104,8 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
         matrix.group = ReadInt(value);
       } else if (key == "UUID") {
         matrix.uuid = ReadInt(value);
+      } else {
+        block.PassOver();
       }
     }
   }
@@ -115,7 +119,7 @@ void ReadMatrixBody(LineSource& source, ItemReader& reader, int32_t slot) {
   matrix.input_count = inputs;
   matrix.output_count = outputs;
   ApplyOffsets(reader, matrix.layer, matrix.group);
-  PlaceOnPage(reader, ItemKind::kMatrix, slot);
+  PlaceOnPage(reader, ItemKind::kMatrix, slot, block.opening_line());
 }
 
 int32_t WriteMatrixBlock(ItemWriter& writer, int32_t slot, int32_t layer_override,

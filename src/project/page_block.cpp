@@ -101,8 +101,9 @@ int32_t ReadPageBody(LineSource& source, ItemReader& reader, int32_t page) {
     return page;
   };
   bool no_room = false;
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (page == -1 && !no_room && line.substr(0, 3) == "ID=") {
       const int32_t id = ReadInt(line.substr(3));
       if (id >= 1 && id < kMaxPages) {
@@ -120,12 +121,16 @@ int32_t ReadPageBody(LineSource& source, ItemReader& reader, int32_t page) {
     reader.page = page;
     reader.discard = no_room;
     if (ReadItemBlock(line, source, reader) || no_room) continue;
-    auto kv = SplitKeyLine(line);
+    auto kv = block.KeyLine(line);
     if (!kv) continue;
     if (kv->first == "Name") {
       model.pages[static_cast<size_t>(page)].name = std::string(kv->second);
     } else if (kv->first == "ItemGroup") {
       ReadItemGroupValue(kv->second, model.pages[static_cast<size_t>(page)], -1, reader.report);
+    } else if (kv->first != "ID") {
+      // An ID after the first line, or of a page read into a given place,
+      // changes nothing.
+      block.PassOver();
     }
   }
   reader.discard = false;

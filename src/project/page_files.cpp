@@ -58,10 +58,9 @@ std::string PageFileText(const DesignModel& model, const ProjectEnv& env, int32_
 
 // Replaces the items of `target` by the first page of the lines of a page
 // file.
-FileResult ReadPageFile(const std::string& path, std::vector<std::string> lines,
-                        DesignModel& model, const ProjectEnv& env, int32_t target, bool new_uuids,
-                        ReadReport& report) {
-  LineSource source(std::move(lines));
+FileResult ReadPageFile(const std::string& path, std::vector<std::string> lines, DesignModel& model,
+                        const ProjectEnv& env, int32_t target, bool new_uuids, ReadReport& report) {
+  LineSource source(std::move(lines), &report.notes);
   std::string_view line;
   while (source.Next(line) && !IsBlockStart(line, "Page")) {
   }
@@ -184,14 +183,18 @@ FileResult ImportItems(const std::string& path, DesignModel& model, const Projec
   RefreshLayers(model, page);
   const auto draw_count = static_cast<int32_t>(p.draw.size());
   const auto group_count = static_cast<int32_t>(p.groups.size());
-  LineSource source(std::move(*lines));
+  LineSource source(std::move(*lines), &report.notes);
   UuidRegistry uuids(model);
   ItemReader reader{model, env, report, uuids, page, draw_count, group_count, new_uuids};
   std::string_view line;
   while (source.Next(line)) {
     if (ReadItemBlock(line, source, reader)) continue;
     auto kv = SplitKeyLine(line);
-    if (kv && kv->first == "ItemGroup") ReadItemGroupValue(kv->second, p, group_count, report);
+    if (kv && kv->first == "ItemGroup") {
+      ReadItemGroupValue(kv->second, p, group_count, report);
+    } else {
+      source.PassOver("");
+    }
   }
   SettlePage(model, env, page, report);
   return {};

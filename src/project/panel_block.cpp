@@ -38,8 +38,9 @@ void AddDockPosition(DockDef& dock, DockPosition position, ReadReport& report) {
 }
 
 void ReadDockBody(LineSource& source, DockDef& dock, ReadReport& report) {
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "Name") {
       dock.name = std::string(value);
     } else if (key == "DockPos") {
@@ -51,16 +52,20 @@ void ReadDockBody(LineSource& source, DockDef& dock, ReadReport& report) {
       }
       position.rect = ReadPosition(value);
       AddDockPosition(dock, position, report);
+    } else {
+      block.PassOver();
     }
   }
 }
 
 void ReadAudioAreaBody(LineSource& source, DockDef& dock, bool new_uuids, ReadReport& report) {
-  std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
-    auto kv = SplitKeyLine(line);
-    if (!kv || kv->first != "DockPos") continue;
-    std::string_view value = kv->second;
+  BlockLines block(source);
+  std::string_view key, value;
+  while (block.NextKey(key, value)) {
+    if (key != "DockPos") {
+      block.PassOver();
+      continue;
+    }
     DockPosition position;
     const int32_t x = ReadInt(CutAt(value, ','));
     const int32_t y = ReadInt(CutAt(value, ','));
@@ -71,9 +76,20 @@ void ReadAudioAreaBody(LineSource& source, DockDef& dock, bool new_uuids, ReadRe
   }
 }
 
+// Sets the feature flag `key` names; false when it names none.
+bool ReadFeatureFlag(std::string_view key, std::string_view value, PanelItem& panel) {
+  for (int f = 0; f < kPanelFeatureCount; ++f) {
+    if (key != kFeatureKeys[f]) continue;
+    panel.features[static_cast<size_t>(f)] = ReadFlag(value);
+    return true;
+  }
+  return false;
+}
+
 void ReadOsdBody(LineSource& source, OsdSpec& osd) {
+  BlockLines block(source);
   std::string_view key, value;
-  while (NextKeyLine(source, key, value)) {
+  while (block.NextKey(key, value)) {
     if (key == "TextH") {
       osd.text_height = ReadInt(value);
     } else if (key == "Clr") {
@@ -96,6 +112,8 @@ void ReadOsdBody(LineSource& source, OsdSpec& osd) {
       osd.text = std::string(value);
     } else if (key == "Pos") {
       osd.rect = ReadPosition(value);
+    } else {
+      block.PassOver();
     }
   }
 }
@@ -145,11 +163,12 @@ int32_t PanelStream(const PanelItem& panel, const NodeTable& nodes) {
 
 void ReadToolBarBody(LineSource& source, ItemReader& reader, ToolBarSpec& tool_bar,
                      const Rect& owner, bool discard) {
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadSubRect(source, reader, owner.left, owner.top, discard);
-    } else if (auto kv = SplitKeyLine(line)) {
+    } else if (auto kv = block.KeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "Mode") {
         tool_bar.mode = ReadInt(value);
@@ -161,6 +180,8 @@ void ReadToolBarBody(LineSource& source, ItemReader& reader, ToolBarSpec& tool_b
         tool_bar.spacing = kLength.Hold(spacing);
       } else if (key == "Fix") {
         tool_bar.fixed = ReadFlag(value);
+      } else {
+        block.PassOver();
       }
     }
   }
@@ -185,8 +206,9 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
   PanelItem& panel = slot >= 0 ? model.panels[static_cast<size_t>(slot)] : scratch;
   const bool discard = slot < 0;
   size_t docks_read = 0;
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadBkRectBody(source, panel.fill);
       ApplyOffsets(reader, panel.fill.layer, panel.fill.group);
@@ -214,7 +236,7 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
       ReadToolBarBody(source, reader, panel.tool_bar, panel.rect, discard);
     } else if (IsBlockStart(line, "Text") || IsBlockStart(line, "Time")) {
       ReadSubText(line, source, reader, panel.rect.left, panel.rect.top, discard);
-    } else if (auto kv = SplitKeyLine(line)) {
+    } else if (auto kv = block.KeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "Mode") {
         panel.mode = ReadInt(value);
@@ -238,10 +260,9 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
         if (PanelCell* cell = CellOf(panel, value, reader.report)) {
           cell->address = reader.new_uuids ? Ipv4() : ReadAddress(value);
         }
-      } else {
-        for (int f = 0; f < kPanelFeatureCount; ++f) {
-          if (key == kFeatureKeys[f]) panel.features[static_cast<size_t>(f)] = ReadFlag(value);
-        }
+      } else if (!ReadFeatureFlag(key, value, panel) && key != "Stream") {
+        // The stream is worked out from the wall's nodes whenever it is written.
+        block.PassOver();
       }
     }
   }
@@ -261,7 +282,7 @@ void ReadPanelBody(LineSource& source, ItemReader& reader, int32_t slot) {
   panel.wall_width = wall_width;
   panel.wall_height = wall_height;
   ApplyOffsets(reader, panel.layer, panel.group);
-  PlaceOnPage(reader, ItemKind::kPanel, slot);
+  PlaceOnPage(reader, ItemKind::kPanel, slot, block.opening_line());
 }
 
 int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override,

@@ -24,20 +24,24 @@ constexpr std::array<std::string_view, 11> kSections = {
     "KVM",           "User",    "PanelLink",    "PicFiles",    "Language"};
 
 void ReadLoginBody(LineSource& source, LoginDlgSettings& login) {
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadBkRectBody(source, login.fill);
     } else if (line.substr(0, 6) == "BkPic=") {
       login.background_picture = std::string(line.substr(6));
+    } else {
+      block.PassOver();
     }
   }
 }
 
 void ReadUiBody(LineSource& source, ItemReader& reader) {
   DesignModel& model = reader.model;
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     reader.page = 0;
     if (IsBlockStart(line, "LoginDlg")) {
       ReadLoginBody(source, model.login);
@@ -46,7 +50,7 @@ void ReadUiBody(LineSource& source, ItemReader& reader) {
       if (page >= 0) model.page_count = std::max(model.page_count, page + 1);
     } else if (ReadItemBlock(line, source, reader)) {
       continue;
-    } else if (auto kv = SplitKeyLine(line)) {
+    } else if (auto kv = block.KeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "UISize") {
         std::tie(model.ui.design_width, model.ui.design_height) = ReadSize(value);
@@ -61,6 +65,9 @@ void ReadUiBody(LineSource& source, ItemReader& reader) {
         model.ui.system_buttons = ReadInt(value);
       } else if (key == "ItemGroup") {
         ReadItemGroupValue(value, model.pages[0], -1, reader.report);
+      } else if (key != "SmoothSwitch") {
+        // SmoothSwitch is worked out from the page switches for the panels.
+        block.PassOver();
       }
     }
   }
@@ -95,6 +102,10 @@ void ReadSections(LineSource& source, ItemReader& reader) {
                IsBlockStart(line, "PanelLink")) {
       // Written for the panels; the design reads the relays in a second pass.
       SkipBlock(source);
+    } else if (line.substr(0, 8) != "Encrypt=") {
+      // Only "Encrypt=1" says something; any other value leaves the
+      // passwords clear, as no such line does.
+      source.PassOver("");
     }
   }
 }
@@ -211,7 +222,7 @@ void LoadSource(LineSource& source, DesignModel& model, const ProjectEnv& env, R
 
 void LoadProjectLines(std::vector<std::string> lines, DesignModel& model, const ProjectEnv& env,
                       ReadReport& report) {
-  LineSource source(std::move(lines));
+  LineSource source(std::move(lines), &report.notes);
   LoadSource(source, model, env, report);
 }
 
@@ -219,7 +230,7 @@ ProjectLoad LoadProject(const std::string& path, DesignModel& model, const Proje
                         ReadReport& report) {
   auto lines = ReadTextLines(path);
   if (!lines) return ProjectLoad{ProjectLoad::kUnreadable, lines.error()};
-  LineSource source(std::move(*lines));
+  LineSource source(std::move(*lines), &report.notes);
   if (!HoldsProjectSection(source)) {
     return ProjectLoad{ProjectLoad::kNotProject, FileError{path, 0, "not a project file"}};
   }

@@ -8,11 +8,12 @@ namespace rivo {
 namespace {
 
 void ReadLabelBody(LineSource& source, LabelSpec& label) {
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadBkRectBody(source, label.fill);
-    } else if (auto kv = SplitKeyLine(line)) {
+    } else if (auto kv = block.KeyLine(line)) {
       auto [key, value] = *kv;
       if (key == "Size") {
         const auto [width, height] = ReadSize(value);
@@ -22,6 +23,8 @@ void ReadLabelBody(LineSource& source, LabelSpec& label) {
         label.text_colour = ReadColour(value);
       } else if (key == "SelTextClr") {
         label.selected_text_colour = ReadColour(value);
+      } else {
+        block.PassOver();
       }
     }
   }
@@ -32,13 +35,14 @@ void ReadLabelBody(LineSource& source, LabelSpec& label) {
 void ReadPreviewBody(LineSource& source, ItemReader& reader, PreviewItem& item) {
   item.signal_groups.reset();
   item.padding = {};
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "Label")) {
       ReadLabelBody(source, item.label);
       continue;
     }
-    auto kv = SplitKeyLine(line);
+    auto kv = block.KeyLine(line);
     if (!kv) continue;
     auto [key, value] = *kv;
     if (key == "Mode") {
@@ -88,6 +92,10 @@ void ReadPreviewBody(LineSource& source, ItemReader& reader, PreviewItem& item) 
           reader.report.Drop("signal groups that cannot exist");
         }
       }
+    } else if (key != "Pos") {
+      // The position is written for the panels; the item's own is its
+      // label's fill.
+      block.PassOver();
     }
   }
   if (item.windows_per_page <= 0) {
@@ -144,14 +152,15 @@ void WritePreviewBlock(ItemWriter& writer, const PreviewItem& item, const Identi
 }
 
 void ReadListBody(LineSource& source, ItemReader& reader, ListItem& item) {
+  BlockLines block(source);
   std::string_view line;
-  while (source.Next(line) && !IsBlockEnd(line)) {
+  while (block.Next(line)) {
     if (IsBlockStart(line, "BkRect")) {
       ReadBkRectBody(source, item.fill);
       ApplyOffsets(reader, item.fill.layer, item.fill.group);
       continue;
     }
-    auto kv = SplitKeyLine(line);
+    auto kv = block.KeyLine(line);
     if (!kv) continue;
     auto [key, value] = *kv;
     if (key == "TextH") {
@@ -200,6 +209,8 @@ void ReadListBody(LineSource& source, ItemReader& reader, ListItem& item) {
       item.page_switch = ReadFlag(value);
     } else if (key == "GroupList") {
       item.signal_group = ReadInt(value);
+    } else {
+      block.PassOver();
     }
   }
   item.rect = item.fill.rect;

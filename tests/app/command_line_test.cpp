@@ -174,6 +174,98 @@ TEST(CommandLine, HelpListsEveryOptionTheExitCodesAndTheNetworkRule) {
   EXPECT_EQ(err.str(), "");
 }
 
+TEST(CommandLine, HelpAnswersEveryWayOfAskingForIt) {
+  std::ostringstream full, full_err;
+  ASSERT_EQ(RunCommandLine({"--help"}, full, full_err), 0);
+  std::ostringstream check, check_err;
+  ASSERT_EQ(RunCommandLine({"check", "--help"}, check, check_err), 0);
+  struct Case {
+    std::vector<std::string> arguments;
+    const std::ostringstream& same_as;
+  };
+  const Case cases[] = {
+      {{"-h"}, full},           {{"help"}, full},
+      {{"check", "-h"}, check}, {{"help", "check"}, check},
+      {{"-h", "check"}, check},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(::testing::PrintToString(c.arguments));
+    std::ostringstream out, err;
+    EXPECT_EQ(RunCommandLine(c.arguments, out, err), 0);
+    EXPECT_EQ(out.str(), c.same_as.str());
+    EXPECT_EQ(err.str(), "");
+  }
+  std::ostringstream out, err;
+  EXPECT_EQ(RunCommandLine({"help", "frobnicate"}, out, err), 2);
+  EXPECT_EQ(err.str(), "rivo-designer: unknown command 'frobnicate' (try --help)\n");
+}
+
+// A command's own help speaks of that command alone.
+TEST(CommandLine, ACommandsHelpSpeaksOfNoOtherCommand) {
+  for (const CommandRule& command : Commands()) {
+    if (command.name.empty()) continue;
+    SCOPED_TRACE(command.name);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCommandLine({std::string(command.name), "--help"}, out, err), 0);
+    // The options, after the command's summary.
+    const std::string options = out.str().substr(out.str().find("\nOptions:\n"));
+    for (const CommandRule& other : Commands()) {
+      if (other.name.empty() || other.name == command.name) continue;
+      for (const std::string mention :
+           {"(" + std::string(other.name) + ")", " " + std::string(other.name) + " and ",
+            "for " + std::string(other.name)}) {
+        EXPECT_EQ(options.find(mention), std::string::npos) << mention << "\n" << options;
+      }
+    }
+  }
+}
+
+TEST(CommandLine, CountsReadAsEnglish) {
+  testing::TempDir dir;
+  const std::string design = dir.Write("d.txt", "UI{\nPage{\nID=1\n}\n}\nUser{\nName=admin\n}\n");
+  std::ostringstream out, err;
+  ASSERT_EQ(
+      RunCommandLine({"users", "export", design, dir.File("u.csv"), "--home", dir.File("home")},
+                     out, err),
+      0)
+      << err.str();
+  EXPECT_EQ(out.str(), "Wrote 1 user to " + dir.File("u.csv") + "\n");
+  out.str("");
+  ASSERT_EQ(RunCommandLine({"check", design, "--home", dir.File("home")}, out, err), 0);
+  EXPECT_NE(out.str().find("\nPages: 2 (the global page and 1 more)\n"), std::string::npos)
+      << out.str();
+}
+
+// A picture that cannot be written says why, whichever command paints it.
+TEST(CommandLine, APictureThatCannotBeWrittenSaysWhy) {
+  testing::TempDir dir;
+  const std::string design = dir.Write("d.txt", "UI{\nPage{\nID=1\n}\n}\n");
+  dir.Write("file", "");
+  std::filesystem::create_directory(dir.File("folder.png"));
+  struct Case {
+    std::string out;
+    std::string reason;
+  };
+  const Case cases[] = {
+      {"/nonexistent/x.png", "/nonexistent/x.png: the folder /nonexistent does not exist"},
+      {dir.File("file") + "/x.png",
+       dir.File("file/x.png") + ": " + dir.File("file") + " is not a folder"},
+      {dir.File("folder.png"), dir.File("folder.png") + ": is a folder, not a file"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.out);
+    for (const std::vector<std::string>& arguments :
+         {std::vector<std::string>{"render", design, "--page", "1", "--out", c.out},
+          std::vector<std::string>{"shot", "--out", c.out}}) {
+      std::vector<std::string> line = arguments;
+      line.insert(line.end(), {"--home", dir.File("home")});
+      std::ostringstream out, err;
+      EXPECT_EQ(RunCommandLine(line, out, err), 1);
+      EXPECT_EQ(err.str(), "rivo-designer: cannot write " + c.reason + "\n");
+    }
+  }
+}
+
 struct ProcessResult {
   int status;
   std::string output;
@@ -182,8 +274,8 @@ struct ProcessResult {
 ProcessResult RunProgram(const std::string& arguments) {
   // Without a display a second instance only prints its message; with one it
   // would wait for a click on its message box.
-  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY " + std::string(RIVO_DESIGNER_PATH) +
-                        " " + arguments + " 2>&1";
+  std::string command = "env -u DISPLAY -u WAYLAND_DISPLAY -u XDG_RUNTIME_DIR " +
+                        std::string(RIVO_DESIGNER_PATH) + " " + arguments + " 2>&1";
   ProcessResult result{-1, ""};
   FILE* pipe = ::popen(command.c_str(), "r");
   if (!pipe) return result;
@@ -200,6 +292,9 @@ TEST(Program, WithoutADisplaySaysSoAndTouchesNothing) {
   ProcessResult run = RunProgram("--home " + dir.path());
   EXPECT_EQ(run.status, 1) << run.output;
   EXPECT_NE(run.output.find("cannot open the window"), std::string::npos) << run.output;
+  // The program's own words alone, no library's.
+  EXPECT_EQ(run.output.rfind("rivo-designer: ", 0), 0u) << run.output;
+  EXPECT_EQ(run.output.find("XDG_RUNTIME_DIR"), std::string::npos) << run.output;
   EXPECT_FALSE(dir.Exists("set.txt"));
 
   ProcessResult version = RunProgram("--version");

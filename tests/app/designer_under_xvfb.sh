@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Starts the designer as a new user would, in a real window on a private
+# Starts the designer as a new user of a Chinese locale would (it then
+# remembers Chinese for later runs), in a real window on a private
 # Xvfb inside a private network namespace (so the only local address is
 # 127.0.0.1), and drives it with xdotool: the bind address dialog, a tab,
 # "Save then Exit"; then once more, ended by SIGTERM; then a third time with
@@ -41,7 +42,7 @@ start_xvfb
 pixel_is() { [ "$(pixel_at $((X + $1)) $((Y + $2)))" = "$3" ]; }
 
 start_designer() {
-  "$program" --home "$work/home" >"$work/out" 2>"$work/err" &
+  LC_ALL=zh_CN.UTF-8 "$program" --home "$work/home" >"$work/out" 2>"$work/err" &
   designer_pid=$!
   window=$(timeout 20 xdotool search --sync --name '^Rivo Designer$' | head -n 1) || true
   [ -n "$window" ] || fail "the designer's window did not open"

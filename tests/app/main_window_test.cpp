@@ -45,6 +45,17 @@ class MainWindow : public ::testing::Test {
     return workspace;
   }
 
+  // Opens `file` with the title bar's Open, answering "Use new UUID
+  // import?" with OK for a page or item file; what the window reported.
+  const std::string& OpenFile(CMyRivoDesignerDlg& window, const std::string& file) {
+    host.Type(file);
+    host.PressKey(Key::kEnter);
+    host.PressKey(Key::kEnter);
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
+    return window.last_report();
+  }
+
   testing::TempDir home;
   HeadlessHost host;
 };
@@ -496,14 +507,32 @@ TEST_F(MainWindow, OpenRefusesAFileThatDoesNotLoadAndSaysWhy) {
       {page, "Import failed!\n" + page + ": line 2: holds a NUL byte: the file is damaged"},
   };
   for (const auto& [file, report] : cases) {
-    host.Type(file);
-    host.PressKey(Key::kEnter);
-    host.PressKey(Key::kEnter);  // "Use new UUID import?" for the page file
-    window.HandleEvent(
-        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
-    EXPECT_EQ(window.last_report(), report);
+    EXPECT_EQ(OpenFile(window, file), report);
     EXPECT_EQ(model.page_count, 3) << "the design is left as it was";
   }
+}
+
+// A hand-written file opens, and the window says what of it was ignored.
+TEST_F(MainWindow, OpenSaysHowManyLinesWereIgnored) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  const std::string design = home.Write(
+      "hand.txt", "UI{\nPage{\nID=1\nButton{\nMode=1\n}\nText{\nLayer=0\nColour=1\n}\n}\n}\n");
+  const std::string items = home.Write("hand.itm", "Button{\nLayer=0\nPageSwich=2\n}\n");
+  const std::string sound = home.Write("sound.itm", "Button{\nLayer=0\n}\n");
+  const std::pair<std::string, std::string> cases[] = {
+      {sound, ""},  // nothing to say
+      {design,
+       "Opened, with lines ignored\n2 lines were ignored\nline 4: the Button is left out: it has "
+       "no Layer\nline 9: unknown key \"Colour\" in Text"},
+      {items,
+       "Opened, with lines ignored\n1 line was ignored\nline 3: unknown key \"PageSwich\" "
+       "in Button"},
+  };
+  for (const auto& [file, report] : cases) {
+    EXPECT_EQ(OpenFile(window, file), report) << file;
+  }
+  EXPECT_EQ(workspace->model->page_count, 2) << "the design was opened";
 }
 
 TEST_F(MainWindow, SaveAsAddsTheTextEndingOnlyWhenItIsMissing) {

@@ -30,11 +30,12 @@ TEST(ProjectCommands, CheckSummarisesADesign) {
   home.Write("data/here.png", "not really a picture");
   const std::string file = home.Write("design.txt", kProject);
   std::ostringstream out, err;
-  ASSERT_EQ(RunCheck(home.path(), file, out, err), 0) << err.str();
+  ASSERT_EQ(RunCheck(home.path(), file, CheckMode::kReport, out, err), 0) << err.str();
   const std::string text = out.str();
   for (const char* line :
-       {"Pages: 2\n", "Items: Rectangle 2, Text 1, Button 1, Slider 0", "Inputs: 1\n", "Users: 2\n",
-        "KVM seats: 1\n", "  gone.png: missing\n", "  here.png: unreadable\n", "Left out: 1\n",
+       {"Pages: 2 (the global page and 1 more)\n", "Items: Rectangle 2, Text 1, Button 1, Slider 0",
+        "Inputs: 1\n", "Users: 2\n", "KVM seats: 1\n", "  gone.png: missing\n",
+        "  here.png: unreadable\n", "Left out: 1\n",
         "  linked layers outside the draw list: 1\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }
@@ -64,7 +65,7 @@ TEST(ProjectCommands, UnreadableInputFailsWithOneLineThatSaysWhy) {
     EXPECT_FALSE(home.Exists("out.txt"));
   }
   std::ostringstream out, err;
-  EXPECT_EQ(RunCheck(home.path(), damaged, out, err), 1);
+  EXPECT_EQ(RunCheck(home.path(), damaged, CheckMode::kReport, out, err), 1);
   EXPECT_NE(err.str().find("line 3: holds a NUL byte"), std::string::npos) << err.str();
 }
 
@@ -183,10 +184,84 @@ TEST(ProjectCommands, CheckCountsItemsBeyondAFullDrawList) {
     design += "Text{\nLayer=" + std::to_string(layer) + "\n}\n";
   const std::string file = home.Write("full.txt", design + "}\n");
   std::ostringstream out, err;
-  ASSERT_EQ(RunCheck(home.path(), file, out, err), 0) << err.str();
+  ASSERT_EQ(RunCheck(home.path(), file, CheckMode::kReport, out, err), 0) << err.str();
   EXPECT_NE(out.str().find("Items: Rectangle 0, Text 1025,"), std::string::npos) << out.str();
   EXPECT_NE(out.str().find("  items beyond a page's 1025 draw entries: 5\n"), std::string::npos)
       << out.str();
+}
+
+// Hand-written designs with one fault each, and the lines check names for
+// it; --strict fails every one of them and passes the sound design.
+TEST(ProjectCommands, CheckNamesEveryLineItIgnoredAndStrictFailsOnThem) {
+  const std::string head = "UI{\nPage{\nID=1\n";  // lines 1 to 3
+  struct Case {
+    const char* what;
+    std::string design;
+    std::vector<std::string> ignored;  // as check lists them
+  };
+  const Case cases[] = {
+      {"sound", head + "Button{\nLayer=0\nPageSwitch=1\n}\n}\n}\n", {}},
+      {"a button without a layer",
+       head + "Button{\nMode=1\n}\n}\n}\n",
+       {"  line 4: the Button is left out: it has no Layer"}},
+      {"a layer below 0",
+       head + "Text{\nLayer=-4\n}\n}\n}\n",
+       {"  line 4: the Text is left out: its Layer is below 0"}},
+      {"a misspelt key",
+       head + "Button{\nLayer=0\nPageSwich=2\n}\n}\n}\n",
+       {"  line 6: unknown key \"PageSwich\" in Button"}},
+      {"a misspelt block: its parts become the page's",
+       head + "Sldr{\nMode=0\nBkRect{\nLayer=0\n}\n}\n}\n}\n",
+       {"  line 4: unknown block \"Sldr{\" in Page: its lines are read as the Page's, and its "
+        "\"}\" closes the Page",
+        "  line 5: unknown key \"Mode\" in Page", "  line 11: \"}\" closes no block"}},
+      {"an unknown block in a slider",
+       head + "Slider{\nBkRect{\nLayer=0\n}\nKnob{\nLayer=1\n}\nLayer=2\n}\n}\n",
+       {"  line 8: unknown block \"Knob{\" in Slider: its lines are read as the Slider's, and "
+        "its \"}\" closes the Slider",
+        "  line 11: unknown key \"Layer\" in Page"}},
+      {"a line that is no key line",
+       head + "Button{\nLayer=0\nPush me\n}\n}\n}\n",
+       {"  line 6: no \"Key=value\" line in Button"}},
+      {"an unknown section",
+       "Sections{\n}\n" + head + "}\n}\n",
+       {"  line 1: unknown block \"Sections{\" at the top level: its lines are read as "
+        "top-level lines",
+        "  line 2: \"}\" closes no block"}},
+      {"blocks left open",
+       head + "Button{\nLayer=0\n",
+       {"  line 1: UI{ is not closed: the file ends inside it",
+        "  line 2: Page{ is not closed: the file ends inside it",
+        "  line 4: Button{ is not closed: the file ends inside it"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    testing::TempDir home;
+    const std::string file = home.Write("design.txt", c.design);
+    std::ostringstream out, err;
+    ASSERT_EQ(RunCheck(home.path(), file, CheckMode::kReport, out, err), 0) << err.str();
+    const std::string text = out.str();
+    std::string listed = "Ignored: " + std::to_string(c.ignored.size()) + "\n";
+    for (const std::string& line : c.ignored)
+      listed += line + "\n";
+    EXPECT_NE(text.find(listed), std::string::npos) << text;
+
+    std::ostringstream strict_out, strict_err;
+    EXPECT_EQ(RunCheck(home.path(), file, CheckMode::kStrict, strict_out, strict_err),
+              c.ignored.empty() ? 0 : 1);
+    EXPECT_EQ(strict_out.str(), text) << "--strict reports the same";
+    EXPECT_EQ(strict_err.str().empty(), c.ignored.empty()) << strict_err.str();
+  }
+}
+
+// What the designer writes, it reads back without a line to ignore.
+TEST(ProjectCommands, CheckIgnoresNothingOfAFileTheDesignerWrote) {
+  testing::TempDir home;
+  const std::string golden = RIVO_GOLDEN_DESIGN;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCheck(home.path(), golden, CheckMode::kStrict, out, err), 0)
+      << out.str() << err.str();
+  EXPECT_NE(out.str().find("Ignored: 0\n"), std::string::npos) << out.str();
 }
 
 TEST(ProjectCommands, ResaveInAnotherHomeSaysWhatItLeavesOut) {

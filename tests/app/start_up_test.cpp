@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "app/designer_app.h"
 #include "app/icons.h"
@@ -107,6 +110,78 @@ TEST(StartUp, LogoPrefersPngAndNeedsAPicture) {
   dir.Write("logo.png", "broken");
   LoadLogo(workspace);
   EXPECT_EQ(workspace.logo->width(), 40);
+}
+
+TEST(StartUp, TheLocaleChoosesTheLanguageByTheFirstVariableSet) {
+  struct Case {
+    const char* lc_all;
+    const char* lc_messages;
+    const char* lang;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"", "", "", kEnglishTranslationFile},
+      {"", "", "zh_CN.UTF-8", kDefaultTranslationFile},
+      {"", "", "de_DE.UTF-8", kEnglishTranslationFile},
+      {"", "zh_TW.UTF-8", "en_US.UTF-8", kDefaultTranslationFile},
+      {"", "C", "zh_CN.UTF-8", kEnglishTranslationFile},
+      {"zh_HK", "en_GB", "en_GB", kDefaultTranslationFile},
+      {"C.UTF-8", "zh_CN", "zh_CN", kEnglishTranslationFile},
+      {"ZH_CN", "", "", kEnglishTranslationFile},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.lc_all) + "|" + c.lc_messages + "|" + c.lang);
+    EXPECT_EQ(TranslationFileOfLocale(c.lc_all, c.lc_messages, c.lang), c.file);
+  }
+}
+
+// Sets LC_ALL for the life of the object, and then puts it back.
+class LocaleForTest {
+ public:
+  explicit LocaleForTest(const char* value) {
+    if (const char* old = std::getenv("LC_ALL")) old_ = old;
+    ::setenv("LC_ALL", value, 1);
+  }
+  ~LocaleForTest() {
+    if (old_) {
+      ::setenv("LC_ALL", old_->c_str(), 1);
+    } else {
+      ::unsetenv("LC_ALL");
+    }
+  }
+
+ private:
+  std::optional<std::string> old_;
+};
+
+TEST(StartUp, UntilLocalTxtNamesALanguageTheLocaleDoes) {
+  testing::TempDir dir;
+  dir.Write("language_ch.txt", "UI Design=Design UI\r\n");
+  struct Case {
+    const char* what;
+    const char* local;  // nullptr: no local.txt
+    const char* locale;
+    const char* file;
+  };
+  const Case cases[] = {
+      {"first start, Chinese locale", nullptr, "zh_CN.UTF-8", kDefaultTranslationFile},
+      {"first start, other locale", nullptr, "fr_FR.UTF-8", kEnglishTranslationFile},
+      {"no second line", "127.0.0.1\r\n", "zh_SG", kDefaultTranslationFile},
+      {"a language remembered", "127.0.0.1\r\nlanguage_en.txt\r\n", "zh_CN.UTF-8",
+       kEnglishTranslationFile},
+      {"a refused name stays English", "127.0.0.1\r\n../x.txt\r\n", "zh_CN.UTF-8", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    std::filesystem::remove(dir.File("local.txt"));
+    if (c.local) dir.Write("local.txt", c.local);
+    const LocaleForTest locale(c.locale);
+    Workspace workspace(dir.path());
+    LoadTranslation(workspace);
+    EXPECT_EQ(workspace.translation_file, c.file);
+    const bool chinese = workspace.translation_file == kDefaultTranslationFile;
+    EXPECT_EQ(workspace.Translate("UI Design"), chinese ? "Design UI" : "UI Design");
+  }
 }
 
 TEST(StartUp, ARefusedTranslationNameLeavesTextsEnglish) {

@@ -51,10 +51,11 @@ TEST(TableCommands, ExportThenImportAndTheRowsARuleRefuses) {
   const std::string project = dir.Write("project.txt", kProject);
   Outcome run = Command({"inputs", "export", project, dir.File("inputs.csv")}, dir);
   ASSERT_EQ(run.status, 0) << run.err;
-  EXPECT_EQ(run.out, "Wrote 1 inputs to " + dir.File("inputs.csv") + "\n");
-  EXPECT_EQ(dir.Read("inputs.csv"),
-            "address,channel,name,main stream,sub stream,snapshot address,hot key\r\n"
-            "10.0.0.1,0,cam,udp://224.168.0.1:30004,udp://224.168.0.1:30005,224.169.0.1:30007,\r\n");
+  EXPECT_EQ(run.out, "Wrote 1 input to " + dir.File("inputs.csv") + "\n");
+  EXPECT_EQ(
+      dir.Read("inputs.csv"),
+      "address,channel,name,main stream,sub stream,snapshot address,hot key\r\n"
+      "10.0.0.1,0,cam,udp://224.168.0.1:30004,udp://224.168.0.1:30005,224.169.0.1:30007,\r\n");
 
   // A bad row: nothing is saved, the row is named.
   const std::string rows = dir.Write(

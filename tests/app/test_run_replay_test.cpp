@@ -8,7 +8,9 @@
 
 #include <filesystem>
 #include <map>
+#include <sstream>
 
+#include "app/command_line.h"
 #include "app/main_window.h"
 #include "editor/canvas.h"
 #include "editor/item_painters.h"
@@ -177,17 +179,17 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
   const auto folder_before = ProgramFolder();
 
   std::string script = start + "click " + TitleButton(kButtonRunTest) + "\nkey Enter\n";
-  script += "click 150 150\nclick 350 150\n";           // A, then B of the same link
+  script += "click 150 150\nclick 350 150\n";            // A, then B of the same link
   script += "click " + TitleButton(kButtonExit) + "\n";  // the run covers the title bar
   script += "drag 1000 400 1000 700\n";                  // the slider's knob
   script += "tick\nshot " + File("closed.png") + "\n";
-  script += "click 1450 533\n";                          // the panel's chevron
+  script += "click 1450 533\n";  // the panel's chevron
   script += "tick\nshot " + File("page1.png") + "\n";
-  script += "click 750 150\ntick\nshot " + File("next.png") + "\n";  // D: the next page
-  script += "click 150 150\n";                           // E: back to page 1
+  script += "click 750 150\ntick\nshot " + File("next.png") + "\n";      // D: the next page
+  script += "click 150 150\n";                                           // E: back to page 1
   script += "click 550 150\ntick\nshot " + File("switched.png") + "\n";  // C: page 2
-  script += "click 150 150\n";                           // E: back to page 1
-  script += "click 200 600\n";                           // the list's row of page 3
+  script += "click 150 150\n";                                           // E: back to page 1
+  script += "click 200 600\n";                                           // the list's row of page 3
   script += "key F5\ntick 3\nkey Esc\nsave " + File("after.txt") + "\n";
   ASSERT_EQ(Run(script, design, Ipv4::FromOctets(127, 0, 0, 1)), 0) << err.str();
 
@@ -219,7 +221,7 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
 TEST_F(TestRunReplay, AUserChosenFirstSeesOnlyTheirPages) {
   const std::string design = Design(RunnableDesign);
   std::string script = "click " + TitleButton(kButtonRunTest) + "\n";
-  script += "click " + At(UserRow(design, 1)) + "\n";    // "op"
+  script += "click " + At(UserRow(design, 1)) + "\n";  // "op"
   script += "click 550 150\ntick\nshot " + File("op.png") + "\nkey Esc\n";
   script += "click " + TitleButton(kButtonRunTest) + "\nkey Enter\n";  // the administrator
   script += "click 550 150\ntick\nshot " + File("admin.png") + "\n";
@@ -411,6 +413,51 @@ TEST_F(TestRunReplay, UpAndDownMoveTheHighlightOfTheUserChooser) {
   EXPECT_GT(PixelsNear(File("chooser.png"), dialog, Rgb(96, 192, 255)), 100)
       << "the highlight is in view";
   EXPECT_TRUE(ShowsPageTwo("run.png")) << "u50 was chosen";
+}
+
+// A horizontal slider whose knob the design keeps at its left end: a run
+// starts every slider at its maximum, so the test run, and render, which
+// paints the panel's look, both show the knob at the right end.
+TEST_F(TestRunReplay, TheKnobStartsAtTheMaximumInTheRunAndInRender) {
+  constexpr Colour kKnob = Rgb(250, 0, 250);
+  const std::string design = Design([&](DesignModel& model) {
+    RunnableDesign(model);
+    Page& page = model.pages[1];
+    page.groups.resize(page.groups.size() + 1);
+    const auto group = static_cast<int32_t>(page.groups.size() - 1);
+    // The slider and its knob, members of the group.
+    auto add = [&](ItemKind kind) {
+      const int32_t slot = AddItem(model, 1, kind, group);
+      page.groups.back().members.set(page.draw.size() - 1);
+      return static_cast<size_t>(slot);
+    };
+    SliderItem& slider = model.sliders[add(ItemKind::kSlider)];
+    slider.mode = kControlHorizontal;
+    slider.rect = slider.fill.rect = Rect{400, 900, 1400, 940};
+    ButtonItem& knob = model.buttons[add(ItemKind::kButton)];
+    knob.rect = Rect{380, 900, 420, 940};
+    for (ButtonState& state : knob.states) {
+      state.fill.rect = knob.rect;
+      state.fill.colour = kKnob;
+    }
+    knob.text_enabled = false;
+  });
+  const std::string run =
+      "click " + TitleButton(kButtonRunTest) + "\nkey Enter\ntick\nshot " + File("run.png") + "\n";
+  ASSERT_EQ(Run(run, design), 0) << err.str();
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCommandLine({"render", design, "--page", "1", "--out", File("render.png"), "--home",
+                            home.path()},
+                           out, err),
+            0)
+      << err.str();
+  for (const char* shot : {"run.png", "render.png"}) {
+    SCOPED_TRACE(shot);
+    EXPECT_GT(PixelsNear(File(shot), Rect{1380, 900, 1420, 940}, kKnob), 1000)
+        << "the knob at the right end";
+    EXPECT_EQ(PixelsNear(File(shot), Rect{380, 900, 420, 940}, kKnob), 0)
+        << "nothing of it at the left";
+  }
 }
 
 }  // namespace

@@ -81,7 +81,7 @@ TEST(LocalFile, SecondLineNamesTheTranslationFile) {
     bool refused;
   };
   const Case cases[] = {
-      {"missing file", nullptr, "language_ch.txt", false},
+      {"missing file", nullptr, "", false},
       {"single line", "127.0.0.1\r\n", "", false},
       {"two lines", "127.0.0.1\r\nlanguage_en.txt\r\n", "language_en.txt", false},
       {"a path is refused", "127.0.0.1\r\n../secret.txt\r\n", "", true},

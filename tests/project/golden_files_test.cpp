@@ -11,8 +11,8 @@
 #include "platform/text_file.h"
 #include "project/kvm_seat_file.h"
 #include "project/page_files.h"
-#include "support/model_builder.h"
 #include "project/project_file.h"
+#include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -66,6 +66,7 @@ TEST_F(GoldenFiles, ProjectFileIsWrittenAsExpectedAndReadBackUnchanged) {
   LoadProjectLines(*ReadTextLines(std::string(RIVO_GOLDEN_DIR) + "/design.txt"), loaded, env,
                    report);
   EXPECT_EQ(report.Total(), 0);
+  EXPECT_TRUE(report.notes.empty()) << "no line of what the designer writes is ignored";
   EXPECT_EQ(ProjectText(loaded, env), text) << "as read, before anything is settled again";
   PrepareDesignForSave(loaded, env);
   EXPECT_EQ(ProjectText(loaded, env), text);

@@ -27,6 +27,7 @@ TEST_F(PageFiles, APastedItemGoesOnTopWithAFreshUuid) {
 
   ReadReport report;
   ASSERT_TRUE(ImportItems(clip, model, env, 2, true, report));
+  EXPECT_TRUE(report.notes.empty()) << "no line the designer wrote is ignored";
   const Page& page = model.pages[2];
   ASSERT_EQ(page.draw.size(), 6u);
   const DrawEntry pasted = page.draw[5];
@@ -57,6 +58,7 @@ TEST_F(PageFiles, APastedNestedGroupKeepsItsNesting) {
 
   ReadReport report;
   ASSERT_TRUE(ImportItems(clip, model, env, 2, true, report));
+  EXPECT_TRUE(report.notes.empty()) << "no line the designer wrote is ignored";
   const Page& page = model.pages[2];
   ASSERT_EQ(page.groups.size(), 5u);
   EXPECT_TRUE(page.groups[4].nested[3]);
@@ -77,6 +79,7 @@ TEST_F(PageFiles, AnImportedPageKeepsItsIndexAndTakesTheFilesName) {
 
   ReadReport report;
   ASSERT_TRUE(ImportPage(data.File("p.pag"), model, env, 2, true, report));
+  EXPECT_TRUE(report.notes.empty()) << "no line the designer wrote is ignored";
   EXPECT_EQ(model.page_count, 3);
   EXPECT_EQ(model.pages[2].name, "Source");
   EXPECT_EQ(model.lists[static_cast<size_t>(old)].uuid, -1) << "the page's own items went";
@@ -98,6 +101,7 @@ TEST_F(PageFiles, ACopiedPageIsWhatItsPageFileWouldBring) {
   ASSERT_TRUE(ExportPage(data.File("p.pag"), model, env, 1));
   ReadReport report;
   ASSERT_TRUE(ImportPage(data.File("p.pag"), model, env, 2, true, report));
+  EXPECT_TRUE(report.notes.empty()) << "no line the designer wrote is ignored";
   const Page through_file = model.pages[2];
 
   CopyPageContents(model, env, 1, 2);

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # scripts/test on a tiny stand-in project: the terminal gets a line and
 # CTest's summary per build tree while everything else goes to the tree's
-# test.log; a failing test or a broken build prints its part of the log and
-# ends the command with a non-zero status before the next tree, as does a
-# tree without tests. It also shares a build tree made by a plain
+# test.log; a step that takes long says how far it has come every so often;
+# a failing test or a broken build prints its part of the log and ends the
+# command with a non-zero status before the next tree, as does a tree
+# without tests. It also shares a build tree made by a plain
 # `cmake -S . -B build` (Makefiles).
 #
 #   test_command_test.sh SOURCE_DIR
@@ -25,6 +26,11 @@ add_custom_target(chatter ALL COMMAND ${CMAKE_COMMAND} -E echo "building the sta
 if(DEFINED ENV{STAND_IN_BREAK_BUILD})
   add_custom_target(broken ALL COMMAND ${CMAKE_COMMAND} -E echo "broken.cpp:1:1: error: stand-in fault"
                             COMMAND false)
+endif()
+if(DEFINED ENV{STAND_IN_SLOW})
+  add_custom_target(slow ALL COMMAND sleep 3 DEPENDS chatter)
+  add_test(NAME slow COMMAND sleep 3)
+  set_tests_properties(slow PROPERTIES TIMEOUT 10)
 endif()
 if(DEFINED ENV{STAND_IN_NO_TESTS})
   return()
@@ -54,6 +60,18 @@ for dir in build build-asan build-fuzz; do
 done
 grep -q 'CMAKE_GENERATOR:INTERNAL=Unix Makefiles' "$work/build/CMakeCache.txt" ||
   fail "the hand-made tree lost its generator"
+
+# Slow steps say how far they have come, on the terminal only; every line
+# names its tree, what it does and the count so far.
+STAND_IN_SLOW=1 RIVO_PROGRESS_SECONDS=1 "$work/scripts/test" >"$work/out" 2>&1 ||
+  fail "a slow suite exited $?"
+grep -qE '^   build-asan: building, \[[0-9]+/[0-9]+\] after [0-9]+ s$' "$work/out" ||
+  fail "no progress line with the step count while building"
+grep -qE '^   build-asan: testing, [0-9]+ tests run after [0-9]+ s$' "$work/out" ||
+  fail "no progress line with the tests run so far while testing"
+[ "$(grep -cF '100% tests passed, 0 tests failed out of 3' "$work/out")" = 3 ] ||
+  fail "the slow suite lost its summary lines"
+! grep -q ' after [0-9]* s$' "$work/build-asan/test.log" || fail "progress lines reached the log"
 
 STAND_IN_FAIL_TEST=1 "$work/scripts/test" >"$work/out" 2>&1 && fail "a failing test exited 0"
 has 'expected 1, got 2' || fail "the failing test's output is not shown"
