@@ -74,7 +74,7 @@ void MatrixLineRows(RowBuilder& b, MatrixLine& line, bool input) {
          [l](const std::string& typed) { l->address = ParseTypedAddress(typed); });
   const std::string prefix = input ? "$Y_CD" : "$X_CD";
   for (size_t t = 0; t < line.texts.size(); ++t) {
-    const std::string label = t == 0 ? "Name" : prefix + std::to_string(t);
+    const std::string label = t == 0 ? "Line Name" : prefix + std::to_string(t);
     PropertyRow& row =
         b.Text(label, line.texts[t], [l, t](const std::string& typed) { l->texts[t] = typed; });
     row.shown = b.env.context.code_page.ToUtf8(ShownLineValue(line.texts[t]));

@@ -18,7 +18,7 @@ void ToolBarRows(RowBuilder& b, int32_t group, bool& enabled, ToolBarSpec& spec,
   const int32_t page = b.env.page();
   bool* on = &enabled;
   b.Heading("Toolbar");
-  b.Check("Toolbar Hide", "Hide", !enabled,
+  b.Check("Toolbar Hide", "Hidden", !enabled,
           [m, page, group, on] { SetToolBarShown(*m, page, group, *on, !*on); });
   if (!enabled) return;
   docking();

@@ -135,7 +135,7 @@ void InputScreen::PaintRows(SettingsPainter& paint) const {
   if (const InputNode* input = SingleInput()) {
     paint.Heading(PanelRow(0), context_.Tr("Input Node") + "  " + input->address.ToText());
     paint.ValueRow(PanelRow(1), context_.Tr("IP"), input->address.ToText());
-    paint.ValueRow(PanelRow(2), context_.Tr("Name"), ShortName(Utf8(input->name)));
+    paint.ValueRow(PanelRow(2), context_.Tr("Input Name"), ShortName(Utf8(input->name)));
     const Rect hotkey = PanelRow(3);
     paint.Text(hotkey, 10, context_.Tr("Switch Hot Key"));
     paint.CheckBox(CheckBoxAt(hotkey, 162), input->hotkey.starts_with("ctrl+"));
