@@ -4,8 +4,10 @@
 #include <thread>
 
 #include "app/network_session.h"
+#include "app/program_folders.h"
 #include "app/project_commands.h"
 #include "app/start_up.h"
+#include "app/workspace_seed.h"
 #include "model/value_text.h"
 #include "platform/file_names.h"
 #include "platform/text_file.h"
@@ -75,14 +77,17 @@ int PrepareNetworkWorkspace(Workspace& workspace, const NetworkCommand& command,
     err << "rivo-designer: --bind must be an IPv4 address, not '" << command.bind << "'\n";
     return 2;
   }
-  PrepareWorkspaceForCommands(workspace);
-  workspace.bind_address = *bind;
   // Transfers stage their files (the design, the pictures, the seat files)
   // in the data folder.
   if (!MakeDirectories(workspace.paths.data)) {
     err << "rivo-designer: cannot create the data folder " << workspace.paths.data << "\n";
     return 1;
   }
+  // A new program folder gets what the window gives it: the translation the
+  // published design and the seat pictures speak, the panel's icons.
+  SeedWorkspace(workspace.paths.program, LocateProgramFolders().shipped);
+  PrepareWorkspaceForCommands(workspace);
+  workspace.bind_address = *bind;
   return 0;
 }
 

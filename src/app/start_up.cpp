@@ -82,16 +82,12 @@ void PrepareDesign(Workspace& workspace) {
 }
 
 void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translation_file) {
+  workspace.fallback_folder = LocateProgramFolders().shipped;
   if (auto lines = ReadTextLines(workspace.paths.ProgramFile("set.txt"))) {
     ApplySettingsLines(*lines, workspace.settings);
   }
   LoadTranslation(workspace, translation_file);
   SetUpDesignModel(workspace);
-}
-
-void PrepareWorkspaceReadOnly(Workspace& workspace, std::string_view translation_file) {
-  workspace.fallback_folder = LocateProgramFolders().shipped;
-  PrepareWorkspaceForCommands(workspace, translation_file);
 }
 
 void LoadIconsReadOnly(Workspace& workspace) {

@@ -42,9 +42,9 @@ struct Workspace {
   // Where picture names resolve: the picture folder while the tool icons
   // load, the data folder from then on.
   std::string base_path;
-  // Where the commands that write nothing (shot, render) read the icons and
-  // the translation file the program folder lacks: the files the program
-  // ships with. Empty for the designer, which copies them in instead.
+  // Where the commands read the icons and the translation file the program
+  // folder lacks: the files the program ships with. Empty for the designer,
+  // which copies them in instead.
   std::string fallback_folder;
   std::unique_ptr<CodePage> code_page;
   UiSettings settings;

@@ -38,7 +38,7 @@ std::string SizeName(Size size) {
 struct SizedWindow {
   SizedWindow(const std::string& project, Size size) : host(size) {
     workspace = std::make_unique<Workspace>(home.path());
-    PrepareWorkspaceReadOnly(*workspace);
+    PrepareWorkspaceForCommands(*workspace);
     ReadReport report;
     EXPECT_TRUE(LoadProject(project, *workspace->model, workspace->ProjectEnvironment(), report));
     window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
