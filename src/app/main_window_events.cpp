@@ -167,10 +167,12 @@ void CMyRivoDesignerDlg::SaveAs() {
     std::string path = chooser.path();
     if (!EndsWithEither(path, ".txt", ".TXT")) path += ".txt";
     const DesignModel& model = *workspace_.model;
+    const std::string& data = workspace_.paths.data;
+    const CodePage& code_page = *workspace_.code_page;
     if (FileResult saved = SaveDesign(path, model, workspace_.ProjectEnvironment()); !saved) {
       Report("Save failed!", false, saved.Describe());
-    } else if (PackPictures(workspace_.paths.data, "pic.dat",
-                            PictureNames(BuildPictureList(model, workspace_.paths.data)))) {
+    } else if (PackPictures(data, "pic.dat",
+                            PictureNames(BuildPictureList(model, data, code_page)), code_page)) {
       // The pictures travel beside the saved project.
       const std::string folder = path.substr(0, path.rfind('/') + 1);
       auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));

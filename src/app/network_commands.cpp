@@ -9,7 +9,7 @@
 #include "app/start_up.h"
 #include "app/workspace_seed.h"
 #include "model/value_text.h"
-#include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/text_file.h"
 #include "project/picture_container.h"
 #include "project/project_file.h"
@@ -185,12 +185,15 @@ int RunDownload(const NetworkCommand& command, const std::string& node, const st
   const std::vector<std::string> pictures = PictureNames(workspace.model->picture_list);
   const std::string folder = FolderOf(out_file);
   int status = 0;
+  const CodePage& code_page = *workspace.code_page;
   for (const std::string& picture : pictures) {
-    if (folder == data || !IsPlainFileName(picture)) continue;
+    const std::optional<std::string> source = NamedFilePath(data, picture, code_page);
+    if (folder == data || !source) continue;
     // A picture the download did not bring is not there to copy.
-    auto bytes = ReadFileBytes(data + picture);
+    auto bytes = ReadFileBytes(*source);
     if (!bytes) continue;
-    if (FileResult copied = WriteFileAtomically(folder + picture, *bytes); !copied) {
+    const std::string to = *NewNamedFilePath(folder, picture, code_page);
+    if (FileResult copied = WriteFileAtomically(to, *bytes); !copied) {
       err << "rivo-designer: cannot write " << copied.Describe() << "\n";
       status = 1;
     }

@@ -102,7 +102,7 @@ void LoadIconsReadOnly(Workspace& workspace) {
     if (icon.mode == kFillPicture) continue;
     icon.mode = kFillPicture;
     icon.picture = std::string(kSystemIconNames[i]);
-    LoadFillPicture(icon, shipped + "data/");
+    LoadFillPicture(icon, shipped + "data/", *workspace.code_page);
   }
 }
 

@@ -161,7 +161,8 @@ bool DownloadFlow::Tick() {
       if (worker_.status() == kListExhausted) {
         // A container that does not open brings no pictures; the design
         // still loads, and the message counts what arrived.
-        if (UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_))
+        if (UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_,
+                           context_.project.code_page))
           pictures_received_ = pictures_.size();
         countdown_ = 0;
         phase_ = Phase::kFinishing;

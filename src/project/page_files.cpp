@@ -19,7 +19,7 @@ void SettlePage(DesignModel& model, const ProjectEnv& env, int32_t page, ReadRep
     if (DrawIndexOf(model, page, kind, slot) >= 0) return;
     for (BkRect* fill : FillsOf(model, kind, slot)) {
       if (fill && fill->mode == kFillPicture) {
-        TakeInFillPicture(*fill, env.data_folder, env.picture_files);
+        TakeInFillPicture(*fill, env.data_folder, env.code_page, env.picture_files);
       }
     }
   });

@@ -106,7 +106,7 @@ struct ScreenContext {
   // The interface face: the translated "Arial".
   std::string Face() const { return Tr("Arial"); }
   // What the project file code needs.
-  ProjectEnv Project() const { return ProjectEnv{translation, settings, nodes, data_folder}; }
+  ProjectEnv Project() const { return ProjectEnv{translation, settings, nodes, code_page, data_folder}; }
 };
 
 // The part of the window every screen shares, laid out by the main window:
