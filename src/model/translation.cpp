@@ -34,16 +34,19 @@ std::string TranslationTable::Translate(std::string_view text) const {
 
 std::string TranslationTable::Format(std::string_view format,
                                      std::initializer_list<std::string> values) const {
-  const std::string translated = Translate(format);
+  return FillMarks(Translate(format), std::span(values.begin(), values.size()));
+}
+
+std::string FillMarks(std::string_view text, std::span<const std::string> values) {
   std::string result;
   auto value = values.begin();
-  for (size_t i = 0; i < translated.size(); ++i) {
-    if (translated[i] == '%' && i + 1 < translated.size() &&
-        (translated[i + 1] == 'd' || translated[i + 1] == 's') && value != values.end()) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] == '%' && i + 1 < text.size() && (text[i + 1] == 'd' || text[i + 1] == 's') &&
+        value != values.end()) {
       result += *value++;
       ++i;
     } else {
-      result += translated[i];
+      result += text[i];
     }
   }
   return result;

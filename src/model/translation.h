@@ -1,6 +1,7 @@
 #pragma once
 
 #include <initializer_list>
+#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -46,5 +47,9 @@ class TranslationTable {
   std::vector<std::pair<std::string, std::string>> entries_;
   std::unordered_map<std::string_view, size_t> first_of_key_;
 };
+
+// Puts `values` in place of the "%d" and "%s" marks of `text` in order, as
+// text; marks without a value stay as they are.
+std::string FillMarks(std::string_view text, std::span<const std::string> values);
 
 }  // namespace rivo
