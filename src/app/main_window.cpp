@@ -80,7 +80,7 @@ void CMyRivoDesignerDlg::Relayout() {
 
 bool CMyRivoDesignerDlg::SaveWorkingProject() {
   const FileResult saved = rivo::SaveWorkingProject(workspace_);
-  if (!saved) Report("Save failed!", false, saved.Describe());
+  if (!saved) Report("Save failed!", false, workspace_.Shown(saved.error()));
   return static_cast<bool>(saved);
 }
 

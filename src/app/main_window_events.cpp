@@ -170,7 +170,7 @@ void CMyRivoDesignerDlg::SaveAs() {
     const std::string& data = workspace_.paths.data;
     const CodePage& code_page = *workspace_.code_page;
     if (FileResult saved = SaveDesign(path, model, workspace_.ProjectEnvironment()); !saved) {
-      Report("Save failed!", false, saved.Describe());
+      Report("Save failed!", false, workspace_.Shown(saved.error()));
     } else if (PackPictures(data, "pic.dat",
                             PictureNames(BuildPictureList(model, data, code_page)), code_page)) {
       // The pictures travel beside the saved project.
@@ -178,7 +178,7 @@ void CMyRivoDesignerDlg::SaveAs() {
       auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));
       const FileResult copied =
           bundle ? WriteFileAtomically(folder + "pic.dat", *bundle) : FileResult(bundle.error());
-      if (!copied) Report("Save failed!", false, copied.Describe());
+      if (!copied) Report("Save failed!", false, workspace_.Shown(copied.error()));
     }
   }
   active_[kButtonSaveAs] = false;
@@ -203,9 +203,9 @@ void CMyRivoDesignerDlg::OpenFile() {
     // A file that does not load leaves the design as it is.
     if (const ProjectLoad load = LoadProject(path, model, env, report); !load) {
       if (load.outcome == ProjectLoad::kNotProject) {
-        Report("Not a project file!", false, load.Describe());
+        Report("Not a project file!", false, workspace_.Shown(load.error));
       } else {
-        Report("Open failed!", false, load.Describe());
+        Report("Open failed!", false, workspace_.Shown(load.error));
       }
       return;
     }
@@ -216,7 +216,7 @@ void CMyRivoDesignerDlg::OpenFile() {
         EndsWithEither(path, ".pag", ".PAG")
             ? ImportPage(path, model, env, model.current_page, new_uuids, report)
             : ImportItems(path, model, env, model.current_page, new_uuids, report);
-    if (!imported) Report("Import failed!", false, imported.Describe());
+    if (!imported) Report("Import failed!", false, workspace_.Shown(imported.error()));
     history_->Commit("Import");
   }
 }

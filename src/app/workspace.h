@@ -72,6 +72,10 @@ struct Workspace {
   bool project_unreadable = false;
 
   std::string Translate(std::string_view text) const { return translation.Translate(text); }
+  // A file error as a result message's detail: translated, in the code page.
+  std::string Shown(const FileError& error) const {
+    return ShownFileError(error, translation, *code_page);
+  }
   std::string ProjectPath() const;
   // What the project file code needs of this workspace.
   ProjectEnv ProjectEnvironment() const;

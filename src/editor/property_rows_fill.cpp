@@ -58,7 +58,7 @@ std::optional<std::string> ChoosePictureFile(const PropertyEnv& env) {
   }
   FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context.data_folder, context.code_page);
   if (!taken) {
-    context.window.Report("Open failed!", false, DescribeFileError(taken.error()));
+    context.window.Report("Open failed!", false, context.Shown(taken.error()));
     return std::nullopt;
   }
   return *taken;

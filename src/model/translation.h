@@ -1,12 +1,15 @@
 #pragma once
 
 #include <initializer_list>
-#include <span>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#include "platform/code_page.h"
+#include "platform/file_result.h"
+#include "platform/wording.h"
 
 namespace rivo {
 
@@ -48,8 +51,17 @@ class TranslationTable {
   std::unordered_map<std::string_view, size_t> first_of_key_;
 };
 
-// Puts `values` in place of the "%d" and "%s" marks of `text` in order, as
-// text; marks without a value stay as they are.
-std::string FillMarks(std::string_view text, std::span<const std::string> values);
+// A wording as the window shows it, in the code page: its format and the
+// texts of the program among its values translated, its literal values
+// (UTF-8) converted.
+std::string Shown(const Wording& wording, const TranslationTable& translation,
+                  const CodePage& code_page);
+
+// A file error as the window shows it, in the code page: "PATH: line N:
+// reason", the path (a UTF-8 file name) converted once, the reason
+// translated (a reason the system gave stays as it is unless the table
+// knows it).
+std::string ShownFileError(const FileError& error, const TranslationTable& translation,
+                           const CodePage& code_page);
 
 }  // namespace rivo

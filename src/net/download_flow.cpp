@@ -180,7 +180,9 @@ bool DownloadFlow::Tick() {
   if (load) return true;
   // What arrived is no design: the one on screen stays, and the user is
   // told why.
-  if (AskAgain(context_.project.translation.Format("cannot read %s", {load.Describe()})))
+  if (AskAgain(context_.project.translation.Format(
+          "cannot read %s",
+          {ShownFileError(load.error, context_.project.translation, context_.project.code_page)})))
     StartFrom(node_);
   return false;
 }

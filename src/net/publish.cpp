@@ -81,6 +81,13 @@ UploadResult Failed(const PublishContext& context, std::string_view format, std:
   return UploadResult::Failed(context.project.translation.Format(format, {std::move(value)}));
 }
 
+// "cannot write PATH: reason", translated.
+UploadResult CannotWrite(const PublishContext& context, const FileError& error) {
+  const ProjectEnv& project = context.project;
+  return Failed(context, "cannot write %s",
+                ShownFileError(error, project.translation, project.code_page));
+}
+
 UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
   DesignModel& model = context.model;
   const std::string& data = context.project.data_folder;
@@ -89,7 +96,7 @@ UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
     if (model.kvms[k].skipped) continue;
     const auto seat = static_cast<int32_t>(k);
     if (FileResult written = WriteKvmSeatFile(model, context.project, seat); !written)
-      return Failed(context, "cannot write %s", written.Describe());
+      return CannotWrite(context, written.error());
     configurations.push_back({data + KvmSeatFileName(seat), Ipv4(), seat});
   }
   context.view.Step("KVM configurations");
@@ -129,7 +136,7 @@ UploadResult TransferFiles(PublishContext& context, UploadContext& upload) {
         PackPictures(context.project.data_folder, kPictureContainer, pictures, context.project.code_page);
     if (!packed) {
       return packed.failed_picture.empty()
-                 ? Failed(context, "cannot write %s", packed.written.Describe())
+                 ? CannotWrite(context, packed.written.error())
                  : Failed(context, "picture %s is missing", packed.failed_picture);
     }
     if (!(result = UploadFile(upload, kPictureContainer))) return result;
@@ -151,7 +158,7 @@ PublishOutcome SendDesign(PublishContext& context) {
   if (FileResult saved =
           SaveProject(context.project.data_folder + kDesignFile, model, context.project);
       !saved) {
-    view.Report("Upload failed!", false, translation.Format("cannot write %s", {saved.Describe()}));
+    view.Report("Upload failed!", false, CannotWrite(context, saved.error()).failure);
     view.Busy(false);
     return PublishOutcome::kFailed;
   }

@@ -35,7 +35,8 @@ bool IsMember(const Page& page, int32_t group, size_t position) {
 }
 
 FileError NoSuchPage(const std::string& path, int32_t page) {
-  return FileError{path, 0, "the design has no page " + std::to_string(page)};
+  return FileError{path, 0,
+                   Wording("the design has no page %d", {Wording::Literal(std::to_string(page))})};
 }
 
 // The page written as a page file holds it.

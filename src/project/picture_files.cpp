@@ -22,10 +22,10 @@ Size NormalisedSize(Size size, bool gif) {
   return Size{round(size.width), round(size.height)};
 }
 
-std::string UnconvertibleReason(const std::string& character, const CodePage& code_page) {
+Wording UnconvertibleReason(const std::string& character, const CodePage& code_page) {
   if (character.size() == 1) return "the name is no UTF-8 text";
-  return "the name holds \"" + character + "\", for which the code page " + code_page.name() +
-         " has no place";
+  return Wording("the name holds \"%s\", for which the code page %s has no place",
+                 {Wording::Literal(character), Wording::Literal(code_page.name())});
 }
 
 }  // namespace

@@ -239,7 +239,7 @@ void KvmScreen::ChoosePicture(KvmDef& seat) {
   }
   const FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context_.data_folder, context_.code_page);
   if (!taken) {
-    context_.window.Report("Open failed!", false, DescribeFileError(taken.error()));
+    context_.window.Report("Open failed!", false, context_.Shown(taken.error()));
     return;
   }
   seat.image = LoadBackgroundPicture(context_.data_folder, *taken, context_.code_page);

@@ -72,7 +72,7 @@ TEST(PictureFiles, AFileThatCannotBeNormalisedSaysWhyAndStillLoads) {
     const FileResult result = NormalisePictureFile(dir.path(), c.name, code_page);
     ASSERT_FALSE(result);
     EXPECT_EQ(result.error().path, dir.File(c.name));
-    EXPECT_NE(result.error().reason.find(c.reason), std::string::npos) << result.Describe();
+    EXPECT_NE(English(result.error().reason).find(c.reason), std::string::npos) << result.Describe();
   }
   BkRect fill = PictureFill("huge.gif");
   ASSERT_TRUE(TakeInFillPicture(fill, dir.path(), code_page, PictureFiles::kNormalise));
@@ -89,7 +89,7 @@ TEST(PictureFiles, APictureTakenInNeverOverwritesAnotherOfItsName) {
 
   const std::string source = chosen.Write("seat.png", "the chosen one");
   auto name = CopyPictureIntoDataFolder(source, folder, code_page);
-  ASSERT_TRUE(name) << name.error().reason;
+  ASSERT_TRUE(name) << English(name.error().reason);
   EXPECT_EQ(*name, "seat_3.png");
   EXPECT_EQ(data.Read("seat.png"), "the data folder's own");
   EXPECT_EQ(data.Read("seat_3.png"), "the chosen one");
@@ -154,12 +154,12 @@ TEST(PictureFiles, AChosenPicturesNameCrossesIntoTheCodePage) {
   testing::TempDir data;
   const std::string folder = data.path();
   auto name = CopyPictureIntoDataFolder(chosen.Write("图片.png", "x"), folder, code_page);
-  ASSERT_TRUE(name) << name.error().reason;
+  ASSERT_TRUE(name) << English(name.error().reason);
   EXPECT_EQ(*name, code_page.FromUtf8("图片.png"));
   EXPECT_EQ(data.Read("图片.png"), "x");
   name = CopyPictureIntoDataFolder(chosen.Write("a𠮷b.png", "y"), folder, code_page);
   ASSERT_FALSE(name);
-  EXPECT_NE(name.error().reason.find("𠮷"), std::string::npos) << name.error().reason;
+  EXPECT_NE(English(name.error().reason).find("𠮷"), std::string::npos) << English(name.error().reason);
   EXPECT_FALSE(data.Exists("a𠮷b.png"));
 }
 
