@@ -130,7 +130,8 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
   // they are.
   Workspace workspace(options.home);
   PrepareWorkspaceForCommands(workspace, options.translation_file);
-  workspace.version_label = VersionLabelOf(FileModificationTime(ExecutablePath()).value_or(0));
+  workspace.version_label = VersionLabelOf(workspace.Translate("Ver."),
+                                           FileModificationTime(ExecutablePath()).value_or(0));
   LoadLogo(workspace);
   LoadIconsReadOnly(workspace);
   if (options.project.empty()) {

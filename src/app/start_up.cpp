@@ -62,10 +62,10 @@ void PrepareWorkspace(Workspace& workspace, std::time_t program_time) {
 
 void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time,
                            std::string_view translation_file) {
-  workspace.version_label = VersionLabelOf(program_time);
   ReadOrCreateSettingsFile(workspace.paths.ProgramFile("set.txt"), workspace.settings);
   LoadLogo(workspace);
   LoadTranslation(workspace, translation_file);
+  workspace.version_label = VersionLabelOf(workspace.Translate("Ver."), program_time);
   if (!MakeDirectory(workspace.paths.data)) {
     workspace.notes.push_back("cannot create the data folder " + workspace.paths.data);
   }

@@ -109,9 +109,10 @@ InputRow ReadInputRow(CsvRow& row, const CodePage& code_page) {
   }
   input.hotkey = row.Text(input_column::kHotkey, kHotkeyRule, code_page);
   if (input.hotkey && !input.hotkey->empty() && KeptHotkey(*input.hotkey) != *input.hotkey) {
-    row.Refuse(Wording("hot key %s is not KEY, ctrl+KEY or alt+KEY (a key is one character or F1 "
-                       "to F12)",
-                       {Quoted(row.Field(input_column::kHotkey))}));
+    row.Refuse(
+        Wording("hot key %s is not KEY, ctrl+KEY or alt+KEY (a key is one character or F1 "
+                "to F12)",
+                {Quoted(row.Field(input_column::kHotkey))}));
   }
   return input;
 }
@@ -248,7 +249,7 @@ void SetFlags(std::bitset<N>& flags, const std::vector<int64_t>& numbers) {
 void ApplyUser(DesignModel& model, const UserRow& row, CsvImport& result) {
   int32_t index = FindUser(model, row.name);
   if (index < 0) {
-    index = AddUser(model);
+    index = AddUser(model, row.name);
     ++result.added;
   } else {
     ++result.updated;
@@ -314,16 +315,16 @@ class TableImport {
     InputRow input = ReadInputRow(row, code_page_);
     const auto key = std::make_pair(input.ref.address.value(), input.ref.channel);
     if (auto [at, fresh] = input_lines_.emplace(key, row.line()); !fresh) {
-      row.Refuse(Wording("input %s also on line %d",
-                         {Wording::Literal(input.ref.address.ToText() + "-" +
-                                           std::to_string(input.ref.channel)),
-                          Wording::Literal(std::to_string(at->second))}));
+      row.Refuse(Wording(
+          "input %s also on line %d",
+          {Wording::Literal(input.ref.address.ToText() + "-" + std::to_string(input.ref.channel)),
+           Wording::Literal(std::to_string(at->second))}));
     }
     if (input.hotkey && !input.hotkey->empty()) {
       if (auto [at, fresh] = key_lines_.emplace(*input.hotkey, row.line()); !fresh) {
-        row.Refuse(Wording("hot key %s also on line %d",
-                           {Quoted(row.Field(input_column::kHotkey)),
-                            Wording::Literal(std::to_string(at->second))}));
+        row.Refuse(
+            Wording("hot key %s also on line %d", {Quoted(row.Field(input_column::kHotkey)),
+                                                   Wording::Literal(std::to_string(at->second))}));
       }
     }
     return input;
@@ -337,8 +338,9 @@ class TableImport {
     if (!row.refused() && user.name == kAdministratorName) return std::nullopt;
     ReadUserRights(row, model_, user);
     if (auto [at, fresh] = key_lines_.emplace(user.name, row.line()); !fresh) {
-      row.Refuse(Wording("user %s also on line %d", {Quoted(row.Field(user_column::kName)),
-                                                     Wording::Literal(std::to_string(at->second))}));
+      row.Refuse(Wording(
+          "user %s also on line %d",
+          {Quoted(row.Field(user_column::kName)), Wording::Literal(std::to_string(at->second))}));
     }
     return user;
   }
@@ -426,11 +428,12 @@ std::string DescribeRefusals(const std::vector<CsvRefusal>& refused,
   std::string text;
   for (size_t i = 0; i < refused.size() && i < shown; ++i) {
     if (!text.empty()) text += "; ";
-    text += words(Wording(
-        "line %d: %s", {Wording::Literal(std::to_string(refused[i].line)), refused[i].reason}));
+    text += words(Wording("line %d: %s",
+                          {Wording::Literal(std::to_string(refused[i].line)), refused[i].reason}));
   }
   if (refused.size() > shown) {
-    text += "; " + words(Wording("%d more", {Wording::Literal(std::to_string(refused.size() - shown))}));
+    text += "; " +
+            words(Wording("%d more", {Wording::Literal(std::to_string(refused.size() - shown))}));
   }
   return text;
 }

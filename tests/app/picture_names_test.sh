@@ -9,17 +9,9 @@
 #   picture_names_test.sh RIVO_DESIGNER RIVO_NODE_SIM
 set -u
 designer=$1 sim=$2
-work=$(mktemp -d)
+source "$(dirname "$0")/../support/scratch.sh"
 sim_pid=
-cleanup() {
-  [ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null && wait "$sim_pid" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
+trap '[ -n "$sim_pid" ] && kill "$sim_pid" 2>/dev/null; rm -rf "$work"' EXIT
 gbk() { printf '%s' "$1" | iconv -f UTF-8 -t GBK; }
 run() { timeout 60 "$designer" "$@" --home "$work/home"; }
 

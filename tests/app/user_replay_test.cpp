@@ -108,7 +108,7 @@ TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
     SCOPED_TRACE("stored password '" + c.stored + "'");
     const std::string project = Design([&c](DesignModel& model) {
       NormaliseAdministrator(model);
-      AddUser(model);
+      AddUser(model, "user");
       model.users[1].password = c.stored;
     });
     // The stored password confirmed, then another one typed and cancelled:

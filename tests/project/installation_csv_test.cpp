@@ -89,7 +89,7 @@ class InstallationCsv : public ::testing::Test, public testing::ProjectFixture {
     AddCamera(design, Address(29));
     design.inputs.back().hotkey = "alt+F2";
     for (const char* name : {"night, shift", "day"}) {
-      const auto u = static_cast<size_t>(AddUser(design));
+      const auto u = static_cast<size_t>(AddUser(design, "user"));
       design.users[u].name = name;
       design.users[u].level = 7;
       design.users[u].pages.set(2);
@@ -113,7 +113,7 @@ class InstallationCsv : public ::testing::Test, public testing::ProjectFixture {
     old.stream_pair = old.main_stream + "," + old.sub_stream;
     old.hotkey = "alt+1";
     design.inputs.push_back(old);
-    const auto carol = static_cast<size_t>(AddUser(design));
+    const auto carol = static_cast<size_t>(AddUser(design, "user"));
     design.users[carol].name = "carol";
     design.users[carol].level = 3;
     design.users[carol].pages.set(1);
@@ -359,7 +359,7 @@ void Vary(DesignModel& design, size_t count) {
     input.hotkey = i < hotkeys.size() ? hotkeys[i] : "";
     design.inputs.push_back(input);
 
-    const auto u = static_cast<size_t>(AddUser(design));
+    const auto u = static_cast<size_t>(AddUser(design, "user"));
     design.users[u].name = names[i % (names.size() - 1)] + ", " + std::to_string(i);
     design.users[u].level = static_cast<int32_t>(1 + i * 37 % 254);
     design.users[u].mark = i % 2 == 0;
