@@ -76,6 +76,12 @@ int UserScreen::FunctionWidth() const {
   return std::clamp(width / 5, kNarrowestFunction, kFunctionWidth);
 }
 
+Rect UserScreen::FunctionHeader() const {
+  const Rect header = columns_[kPanels].Header();
+  const int functions = FunctionWidth() * static_cast<int>(std::size(kFunctions));
+  return Rect{header.right - functions, header.top, header.right, header.bottom};
+}
+
 void UserScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {
   const SettingsRegions& r = regions_;
   const int quarter = (r.right_list.left - r.left_list.right - 20) / 4;
@@ -276,7 +282,10 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
   for (int c = 0; c < kColumnCount; ++c) {
     const ListPane& column = columns_[c];
     painter.FillRect(column.area, context_.settings.list);
-    paint.Header(column.Header(), context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
+    Rect header = column.Header();
+    painter.FillRect(header, settings_colours::kHeader);
+    if (c == kPanels) header.right = FunctionHeader().left;
+    paint.Text(header, 8, context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
     for (int row = 0; row < column.rows; ++row) {
       const int item = column.scroll + row;
       if (item >= ColumnCount(Column(c))) break;
@@ -293,8 +302,7 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
         const size_t slot = static_cast<size_t>(panels[static_cast<size_t>(item)]);
         const uint32_t rights = user ? user->panel_rights[slot] : 0;
         paint.CheckColumn(rect, kCheckColumn, rights != 0);
-        const int functions = FunctionWidth() * static_cast<int>(std::size(kFunctions));
-        paint.Text(Rect{rect.left, rect.top, rect.right - functions, rect.bottom}, kCheckColumn + 8,
+        paint.Text(Rect{rect.left, rect.top, FunctionHeader().left, rect.bottom}, kCheckColumn + 8,
                    Utf8(PanelName(model, model.panels[slot])));
         for (size_t f = 0; f < std::size(kFunctions); ++f) {
           const int centre =
@@ -306,7 +314,7 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
     paint.ListButtons(column);
   }
   // The functions' captions over their columns.
-  const Rect header = columns_[kPanels].Header();
+  const Rect header = FunctionHeader();
   for (size_t f = 0; f < std::size(kFunctions); ++f) {
     const int right = header.right - FunctionWidth() * static_cast<int>(f);
     paint.TextCentred(Rect{right - FunctionWidth(), header.top, right, header.bottom},
