@@ -160,8 +160,8 @@ void PublishTo64Nodes(benchmark::State& state) {
     DrainReplies(discovery.ring(), ReplyTables{nodes, *model, code_page});
     AckReceiver acks;
     QuietView view;
-    PublishContext context{*model, nodes, ProjectEnv{translation, settings, nodes, folder},
-                           code_page, "", kDesigner, acks, view};
+    PublishContext context{*model, nodes, ProjectEnv{translation, settings, nodes, code_page, folder},
+                           "", kDesigner, acks, view};
     state.ResumeTiming();
     Publish(context);
     state.PauseTiming();

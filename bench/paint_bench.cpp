@@ -50,7 +50,7 @@ struct Scene : bench::BenchWindow {
       fill.mode = kFillPicture;
       fill.picture = "bench" + std::to_string(n % 4) + ".png";
       fill.transparency = n % 2 ? 30 : 0;
-      LoadFillPicture(fill, folder_path);
+      LoadFillPicture(fill, folder_path, *workspace->code_page);
     }
     if (kind == ItemKind::kText) {
       TextItem& text = model.texts[static_cast<size_t>(slot)];

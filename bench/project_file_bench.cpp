@@ -21,8 +21,9 @@ struct Setting {
   TranslationTable translation;
   UiSettings settings;
   NodeTable nodes;
+  CodePage code_page{"CP936"};
   std::string folder = std::filesystem::temp_directory_path().string() + "/";
-  ProjectEnv env{translation, settings, nodes, folder, PictureFiles::kLeave};
+  ProjectEnv env{translation, settings, nodes, code_page, folder, PictureFiles::kLeave};
 };
 
 void Reset(DesignModel& model, const Setting& setting) {

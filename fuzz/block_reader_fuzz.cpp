@@ -50,8 +50,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static rivo::TranslationTable translation;
   static rivo::UiSettings settings;
   static rivo::NodeTable nodes;
+  static rivo::CodePage code_page("CP936");
   static auto* model = new rivo::DesignModel();
-  rivo::ProjectEnv env{translation, settings, nodes, DataFolder(), rivo::PictureFiles::kLeave};
+  rivo::ProjectEnv env{translation, settings, nodes, code_page, DataFolder(),
+                       rivo::PictureFiles::kLeave};
   rivo::ApplyStartUpTemplates(model->templates, settings, translation);
   rivo::ClearDesign(*model);
   rivo::ClearInstallation(*model);

@@ -79,7 +79,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   Check(static_cast<bool>(rivo::WriteFileAtomically(w.data + "pic.dat", bytes)),
         "cannot write the container");
-  Check(static_cast<bool>(rivo::UnpackPictures(w.data, "pic.dat", kNames)),
+  static const rivo::CodePage code_page("CP936");
+  Check(static_cast<bool>(rivo::UnpackPictures(w.data, "pic.dat", kNames, code_page)),
         "an existing container did not open");
 
   std::error_code error;

@@ -19,4 +19,10 @@ if [ -n "$dupes" ]; then
   echo "keys listed twice: $dupes"
   status=1
 fi
+# A Chinese text ends in the ellipsis "…", never in three dots.
+dots=$(cut -d= -f2- "$file" | grep -F -- '...')
+if [ -n "$dots" ]; then
+  echo "three dots instead of \"…\": $dots"
+  status=1
+fi
 exit $status

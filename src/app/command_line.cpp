@@ -58,7 +58,7 @@ std::string CodePageError() {
 void PrintVersion(const BuildInfo& build, std::ostream& out) {
   const auto time = FileModificationTime(ExecutablePath());
   out << "rivo-designer " << build.release << " (commit " << build.commit << ", "
-      << VersionLabelOf(time.value_or(0)) << ")\n";
+      << VersionLabelOf("Ver.", time.value_or(0)) << ")\n";
 }
 
 // Runs a command whose usage has been checked; 2 when a value is refused.

@@ -50,13 +50,13 @@ namespace {
 
 template <size_t N>
 int LoadIcons(std::array<BkRect, N>& icons, const std::array<std::string_view, N>& names,
-              const std::string& folder, PictureFiles files) {
+              const Workspace& workspace, PictureFiles files) {
   int loaded = 0;
   for (size_t i = 0; i < N; ++i) {
     icons[i] = BkRect();
     icons[i].mode = kFillPicture;
     icons[i].picture = std::string(names[i]);
-    if (TakeInFillPicture(icons[i], folder, files)) ++loaded;
+    if (TakeInFillPicture(icons[i], workspace.base_path, *workspace.code_page, files)) ++loaded;
   }
   return loaded;
 }
@@ -75,7 +75,7 @@ void FitToolIcon(BkRect& icon) {
 }  // namespace
 
 int LoadToolIcons(Workspace& workspace, PictureFiles files) {
-  int loaded = LoadIcons(workspace.tool_icons, kToolIconNames, workspace.base_path, files);
+  int loaded = LoadIcons(workspace.tool_icons, kToolIconNames, workspace, files);
   for (BkRect& icon : workspace.tool_icons) {
     if (icon.mode == kFillPicture) FitToolIcon(icon);
   }
@@ -83,7 +83,7 @@ int LoadToolIcons(Workspace& workspace, PictureFiles files) {
 }
 
 int LoadSystemIcons(Workspace& workspace, PictureFiles files) {
-  return LoadIcons(workspace.system_icons, kSystemIconNames, workspace.base_path, files);
+  return LoadIcons(workspace.system_icons, kSystemIconNames, workspace, files);
 }
 
 }  // namespace rivo

@@ -80,7 +80,7 @@ void CMyRivoDesignerDlg::Relayout() {
 
 bool CMyRivoDesignerDlg::SaveWorkingProject() {
   const FileResult saved = rivo::SaveWorkingProject(workspace_);
-  if (!saved) Report("Save failed!", false, saved.Describe());
+  if (!saved) Report("Save failed!", false, workspace_.Shown(saved.error()));
   return static_cast<bool>(saved);
 }
 
@@ -140,7 +140,7 @@ void CMyRivoDesignerDlg::SaveThenExit(ExitRequest request) {
   if (!saved && request == ExitRequest::kByUser) {
     // Nothing is lost while the window stays: the user may make room, save
     // the design elsewhere or exit without it.
-    if (!Ask("Save failed! Exit without saving?", saved.Describe())) return;
+    if (!Ask("Save failed! Exit without saving?", workspace_.Shown(saved.error()))) return;
     unsaved = UnsavedDesign::kLetGo;
   }
   // Only once the window is sure to close: the user who stays keeps the

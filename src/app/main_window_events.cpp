@@ -181,20 +181,22 @@ void CMyRivoDesignerDlg::SaveAs() {
   PaintWindow();
   if (const std::optional<std::string> path = AskSavePath(*context_, "Text File", ".txt")) {
     const DesignModel& model = *workspace_.model;
+    const std::string& data = workspace_.paths.data;
+    const CodePage& code_page = *workspace_.code_page;
     // A project it replaces is kept as "NAME.bak", as the working project's
     // previous one is.
     if (FileResult saved =
             SaveDesign(*path, model, workspace_.ProjectEnvironment(), KeepBackup::kYes);
         !saved) {
-      Report("Save failed!", false, saved.Describe());
-    } else if (PackPictures(workspace_.paths.data, "pic.dat",
-                            PictureNames(BuildPictureList(model, workspace_.paths.data)))) {
+      Report("Save failed!", false, workspace_.Shown(saved.error()));
+    } else if (PackPictures(data, "pic.dat",
+                            PictureNames(BuildPictureList(model, data, code_page)), code_page)) {
       // The pictures travel beside the saved project.
       const std::string folder = path->substr(0, path->rfind('/') + 1);
       auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));
       const FileResult copied =
           bundle ? WriteFileAtomically(folder + "pic.dat", *bundle) : FileResult(bundle.error());
-      if (!copied) Report("Save failed!", false, copied.Describe());
+      if (!copied) Report("Save failed!", false, workspace_.Shown(copied.error()));
     }
   }
   active_[kButtonSaveAs] = false;
@@ -219,9 +221,9 @@ void CMyRivoDesignerDlg::OpenFile() {
     // A file that does not load leaves the design as it is.
     if (const ProjectLoad load = LoadProject(path, model, env, report); !load) {
       if (load.outcome == ProjectLoad::kNotProject) {
-        Report("Not a project file!", false, load.Describe());
+        Report("Not a project file!", false, workspace_.Shown(load.error));
       } else {
-        Report("Open failed!", false, load.Describe());
+        Report("Open failed!", false, workspace_.Shown(load.error));
       }
       return;
     }
@@ -234,7 +236,7 @@ void CMyRivoDesignerDlg::OpenFile() {
             : ImportItems(path, model, env, model.current_page, new_uuids, report);
     history_->Commit("Import");
     if (!imported) {
-      Report("Import failed!", false, imported.Describe());
+      Report("Import failed!", false, workspace_.Shown(imported.error()));
       return;
     }
   } else {

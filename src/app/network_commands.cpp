@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "app/network_session.h"
+#include "app/program_folders.h"
 #include "app/project_commands.h"
 #include "app/start_up.h"
+#include "app/workspace_seed.h"
 #include "model/value_text.h"
-#include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/text_file.h"
 #include "project/picture_container.h"
 #include "project/project_file.h"
@@ -75,14 +77,17 @@ int PrepareNetworkWorkspace(Workspace& workspace, const NetworkCommand& command,
     err << "rivo-designer: --bind must be an IPv4 address, not '" << command.bind << "'\n";
     return 2;
   }
-  PrepareWorkspaceForCommands(workspace);
-  workspace.bind_address = *bind;
   // Transfers stage their files (the design, the pictures, the seat files)
   // in the data folder.
   if (!MakeDirectories(workspace.paths.data)) {
     err << "rivo-designer: cannot create the data folder " << workspace.paths.data << "\n";
     return 1;
   }
+  // A new program folder gets what the window gives it: the translation the
+  // published design and the seat pictures speak, the panel's icons.
+  SeedWorkspace(workspace.paths.program, LocateProgramFolders().shipped);
+  PrepareWorkspaceForCommands(workspace);
+  workspace.bind_address = *bind;
   return 0;
 }
 
@@ -180,12 +185,15 @@ int RunDownload(const NetworkCommand& command, const std::string& node, const st
   const std::vector<std::string> pictures = PictureNames(workspace.model->picture_list);
   const std::string folder = FolderOf(out_file);
   int status = 0;
+  const CodePage& code_page = *workspace.code_page;
   for (const std::string& picture : pictures) {
-    if (folder == data || !IsPlainFileName(picture)) continue;
+    const std::optional<std::string> source = NamedFilePath(data, picture, code_page);
+    if (folder == data || !source) continue;
     // A picture the download did not bring is not there to copy.
-    auto bytes = ReadFileBytes(data + picture);
+    auto bytes = ReadFileBytes(*source);
     if (!bytes) continue;
-    if (FileResult copied = WriteFileAtomically(folder + picture, *bytes); !copied) {
+    const std::string to = *NewNamedFilePath(folder, picture, code_page);
+    if (FileResult copied = WriteFileAtomically(to, *bytes); !copied) {
       err << "rivo-designer: cannot write " << copied.Describe() << "\n";
       status = 1;
     }

@@ -64,7 +64,6 @@ PublishOutcome NetworkSession::Publish() {
   PublishContext context{*workspace_.model,
                          *workspace_.nodes,
                          workspace_.ProjectEnvironment(),
-                         *workspace_.code_page,
                          std::string(),
                          workspace_.bind_address,
                          acks_,

@@ -80,7 +80,7 @@ std::optional<Surface> PictureSurface(int64_t width, int64_t height, const std::
 
 int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
   Workspace workspace(options.home);
-  PrepareWorkspaceReadOnly(workspace, options.translation_file);
+  PrepareWorkspaceForCommands(workspace, options.translation_file);
   LoadLogo(workspace);
   LoadIconsReadOnly(workspace);
   const std::string project = options.project.empty() ? workspace.ProjectPath() : options.project;
@@ -105,7 +105,7 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
 int RunRender(const std::string& home, const std::string& file, int page, double scale,
               const std::string& out_path, std::ostream& out, std::ostream& err) {
   Workspace workspace(home);
-  PrepareWorkspaceReadOnly(workspace);
+  PrepareWorkspaceForCommands(workspace);
   LoadIconsReadOnly(workspace);
   if (!LoadDesign(workspace, file, err)) return 1;
   DesignModel& model = *workspace.model;

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "app/start_up.h"
-#include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
 #include "project/derived_sections.h"
@@ -24,10 +24,12 @@ int CountItems(const DesignModel& model, ItemKind kind) {
   return count;
 }
 
-const char* PictureState(const std::string& folder, const std::string& name, bool loaded) {
+const char* PictureState(const Workspace& workspace, const std::string& name, bool loaded) {
   if (loaded) return "ok";
-  if (!IsPlainFileName(name)) return "refused (not a file of the data folder)";
-  return FileExists(folder + name) ? "unreadable" : "missing";
+  const std::optional<std::string> path =
+      NamedFilePath(workspace.paths.data, name, *workspace.code_page);
+  if (!path) return "refused (not a file of the data folder)";
+  return FileExists(*path) ? "unreadable" : "missing";
 }
 
 // "3 (the global page and 2 more)": the global page counts as a page.
@@ -90,7 +92,7 @@ int RunCheck(const std::string& home, const std::string& file, CheckMode mode, s
   out << "Pictures (in " << workspace.paths.data << "): " << report.pictures.size() << "\n";
   for (const auto& [name, loaded] : report.pictures) {
     out << "  " << code_page.ToUtf8(name) << ": "
-        << PictureState(workspace.paths.data, name, loaded) << "\n";
+        << PictureState(workspace, name, loaded) << "\n";
   }
   out << "Left out: " << report.Total() << "\n";
   for (const auto& [what, count] : report.dropped)
@@ -110,10 +112,11 @@ int RunCheck(const std::string& home, const std::string& file, CheckMode mode, s
 bool SaveDesignFile(Workspace& workspace, const std::string& in, const std::string& out_path,
                     const ReadReport& report, std::ostream& err) {
   const std::string& data = workspace.paths.data;
+  const CodePage& code_page = *workspace.code_page;
   for (const auto& [name, loaded] : report.pictures) {
     if (!loaded) {
-      err << "rivo-designer: picture " << name << " is not in the data folder " << data
-          << ": saved without it\n";
+      err << "rivo-designer: picture " << code_page.ToUtf8(name) << " is not in the data folder "
+          << data << ": saved without it\n";
     }
   }
   for (const auto& [what, count] : report.dropped) {
@@ -133,10 +136,12 @@ bool SaveDesignFile(Workspace& workspace, const std::string& in, const std::stri
   // The picture list and the translation are derived on every save, from
   // the data folder and the program folder of this run: say what another
   // folder than the design's own drops.
-  const std::vector<std::string> kept = PictureNames(BuildPictureList(model, data));
+  const std::vector<std::string> kept = PictureNames(BuildPictureList(model, data, code_page));
   std::string dropped;
   for (const std::string& name : listed) {
-    if (std::find(kept.begin(), kept.end(), name) == kept.end()) dropped += " " + name;
+    if (std::find(kept.begin(), kept.end(), name) == kept.end()) {
+      dropped += " " + code_page.ToUtf8(name);
+    }
   }
   if (!dropped.empty()) {
     err << "rivo-designer: " << out_path << ": the picture list leaves out pictures not found in "

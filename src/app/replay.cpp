@@ -129,8 +129,9 @@ int RunReplay(const ReplayOptions& options, std::ostream& out, std::ostream& err
   // lacks comes from the shipped files, and the design's pictures stay as
   // they are.
   Workspace workspace(options.home);
-  PrepareWorkspaceReadOnly(workspace, options.translation_file);
-  workspace.version_label = VersionLabelOf(FileModificationTime(ExecutablePath()).value_or(0));
+  PrepareWorkspaceForCommands(workspace, options.translation_file);
+  workspace.version_label = VersionLabelOf(workspace.Translate("Ver."),
+                                           FileModificationTime(ExecutablePath()).value_or(0));
   LoadLogo(workspace);
   LoadIconsReadOnly(workspace);
   if (options.project.empty()) {

@@ -73,10 +73,10 @@ void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time,
        {&workspace.paths.program, &workspace.paths.data, &workspace.paths.pictures}) {
     RemoveStaleTemporaryFiles(*folder);
   }
-  workspace.version_label = VersionLabelOf(program_time);
   ReadOrCreateSettingsFile(workspace.paths.ProgramFile("set.txt"), workspace.settings);
   LoadLogo(workspace);
   LoadTranslation(workspace, translation_file);
+  workspace.version_label = VersionLabelOf(workspace.Translate("Ver."), program_time);
   if (!MakeDirectory(workspace.paths.data)) {
     workspace.notes.push_back("cannot create the data folder " + workspace.paths.data);
   }
@@ -93,16 +93,12 @@ void PrepareDesign(Workspace& workspace) {
 }
 
 void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translation_file) {
+  workspace.fallback_folder = LocateProgramFolders().shipped;
   if (auto lines = ReadTextLines(workspace.paths.ProgramFile("set.txt"))) {
     ApplySettingsLines(*lines, workspace.settings);
   }
   LoadTranslation(workspace, translation_file);
   SetUpDesignModel(workspace);
-}
-
-void PrepareWorkspaceReadOnly(Workspace& workspace, std::string_view translation_file) {
-  workspace.fallback_folder = LocateProgramFolders().shipped;
-  PrepareWorkspaceForCommands(workspace, translation_file);
 }
 
 void LoadIconsReadOnly(Workspace& workspace) {
@@ -117,7 +113,7 @@ void LoadIconsReadOnly(Workspace& workspace) {
     if (icon.mode == kFillPicture) continue;
     icon.mode = kFillPicture;
     icon.picture = std::string(kSystemIconNames[i]);
-    LoadFillPicture(icon, shipped + "data/");
+    LoadFillPicture(icon, shipped + "data/", *workspace.code_page);
   }
 }
 

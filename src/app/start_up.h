@@ -25,15 +25,13 @@ void PrepareWorkspaceFiles(Workspace& workspace, std::time_t program_time,
 // The second half: the design model, the working project, the system icons.
 void PrepareDesign(Workspace& workspace);
 
-// What a command that works on design files needs, without touching the
-// workspace: settings and translation read, the design model set up with its
-// start-up templates. Nothing is written. `translation_file` as above.
+// What a command needs, without touching the workspace: settings and
+// translation read, the design model set up with its start-up templates.
+// What the program folder lacks (icons, the translation) is taken from the
+// files the program ships with, so a command speaks and publishes the
+// language the window would. Nothing is written. `translation_file` as
+// above.
 void PrepareWorkspaceForCommands(Workspace& workspace, std::string_view translation_file = {});
-
-// The same, for the commands that write nothing (shot, render, replay):
-// what the program folder lacks (icons, the translation) is taken from the
-// files the program ships with.
-void PrepareWorkspaceReadOnly(Workspace& workspace, std::string_view translation_file = {});
 // The tool and system icons of the workspace, or the shipped ones where the
 // workspace has none of its own. Nothing is written.
 void LoadIconsReadOnly(Workspace& workspace);

@@ -57,8 +57,8 @@ int RunTableCommand(const TableCommand& command, std::ostream& out, std::ostream
     return 1;
   }
   for (const CsvRefusal& refusal : read->refused) {
-    err << "rivo-designer: " << command.csv << ": line " << refusal.line << ": " << refusal.reason
-        << "\n";
+    err << "rivo-designer: " << command.csv << ": line " << refusal.line << ": "
+        << English(refusal.reason) << "\n";
   }
   if (!read->refused.empty() && !command.skip_bad) {
     err << "rivo-designer: " << command.project << " left as it was (--skip-bad takes the "

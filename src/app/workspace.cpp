@@ -32,7 +32,7 @@ std::string Workspace::ProjectPath() const {
 }
 
 ProjectEnv Workspace::ProjectEnvironment() const {
-  return ProjectEnv{translation, settings, *nodes, paths.data};
+  return ProjectEnv{translation, settings, *nodes, *code_page, paths.data};
 }
 
 }  // namespace rivo

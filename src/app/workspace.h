@@ -42,9 +42,9 @@ struct Workspace {
   // Where picture names resolve: the picture folder while the tool icons
   // load, the data folder from then on.
   std::string base_path;
-  // Where the commands that write nothing (shot, render) read the icons and
-  // the translation file the program folder lacks: the files the program
-  // ships with. Empty for the designer, which copies them in instead.
+  // Where the commands read the icons and the translation file the program
+  // folder lacks: the files the program ships with. Empty for the designer,
+  // which copies them in instead.
   std::string fallback_folder;
   std::unique_ptr<CodePage> code_page;
   UiSettings settings;
@@ -72,6 +72,10 @@ struct Workspace {
   bool project_unreadable = false;
 
   std::string Translate(std::string_view text) const { return translation.Translate(text); }
+  // A file error as a result message's detail: translated, in the code page.
+  std::string Shown(const FileError& error) const {
+    return ShownFileError(error, translation, *code_page);
+  }
   std::string ProjectPath() const;
   // What the project file code needs of this workspace.
   ProjectEnv ProjectEnvironment() const;

@@ -288,7 +288,7 @@ void DesignScreen::PasteClipboard() {
   view_.Changed("Paste");
   // Without a clipboard file there is nothing to paste.
   if (!pasted && FileExists(clipboard)) {
-    context_.window.Report("Import failed!", false, pasted.Describe());
+    context_.window.Report("Import failed!", false, context_.Shown(pasted.error()));
   }
 }
 

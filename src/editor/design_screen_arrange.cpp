@@ -73,7 +73,7 @@ void DesignScreen::ExportSelection() {
   const std::optional<std::string> path = AskSavePath(context_, "Item File", ".itm");
   if (!path) return;
   const FileResult written = ExportItems(*path, model, context_.Project(), page, exported);
-  if (!written) context_.window.Report("Save failed!", false, written.Describe());
+  if (!written) context_.window.Report("Save failed!", false, context_.Shown(written.error()));
 }
 
 }  // namespace rivo

@@ -6,6 +6,7 @@
 #include "editor/property_sections.h"
 #include "editor/property_values.h"
 #include "model/node_use.h"
+#include "model/panel_name.h"
 #include "model/signal_labels.h"
 
 namespace rivo {
@@ -40,19 +41,17 @@ void SignalGroupRows(RowBuilder& b, PreviewItem& signal, int first, int count) {
   const DesignModel* m = &model;
   const TranslationTable* tr = &context.translation;
   PreviewItem* s = &signal;
-  PropertyRow& header =
-      b.Halves("Signal Group", "Cancel All", "Select All", 0,
-               [m, s, tr](int half) { SetAllGroups(*m, *s, half == 1, *tr); });
+  PropertyRow& header = b.Halves("Signal Group", "Cancel All", "Select All", 0,
+                                 [m, s, tr](int half) { SetAllGroups(*m, *s, half == 1, *tr); });
   header.type = RowType::kAllOrNone;
   header.checked = all;
   header.label = CountedTitle(context, "Signal Group", groups);
   for (int g = first; g < first + count && g < static_cast<int>(groups); ++g) {
     const auto group = static_cast<size_t>(g);
-    PropertyRow& row =
-        b.Check("", "Signal Group", signal.signal_groups[group], [m, s, tr, group] {
-          s->signal_groups.flip(group);
-          RebuildSignalLabels(*s, *m, *tr);
-        });
+    PropertyRow& row = b.Check("", "Signal Group", signal.signal_groups[group], [m, s, tr, group] {
+      s->signal_groups.flip(group);
+      RebuildSignalLabels(*s, *m, *tr);
+    });
     row.type = RowType::kLeftCheck;
     row.label = context.code_page.ToUtf8(model.signal_groups[group].name);
   }
@@ -74,7 +73,7 @@ void MatrixLineRows(RowBuilder& b, MatrixLine& line, bool input) {
          [l](const std::string& typed) { l->address = ParseTypedAddress(typed); });
   const std::string prefix = input ? "$Y_CD" : "$X_CD";
   for (size_t t = 0; t < line.texts.size(); ++t) {
-    const std::string label = t == 0 ? "Name" : prefix + std::to_string(t);
+    const std::string label = t == 0 ? "Line Name" : prefix + std::to_string(t);
     PropertyRow& row =
         b.Text(label, line.texts[t], [l, t](const std::string& typed) { l->texts[t] = typed; });
     row.shown = b.env.context.code_page.ToUtf8(ShownLineValue(line.texts[t]));
@@ -137,9 +136,8 @@ PropertyRows LinkPanel::Rows(const PropertyEnv& env) const {
       EditorView* view = &env.view;
       const int tab = std::clamp(view->get_back_command, 0, ListenItem::kMaxCommands - 1);
       b.Heading("Basic Attribute");
-      b.Halves("Command", "Query", "Receive", tab, [view](int half) {
-        view->get_back_command = half;
-      });
+      b.Halves("Command", "Query", "Receive", tab,
+               [view](int half) { view->get_back_command = half; });
       CommandRow(b, model.get_backs[slot].commands[tab]);
       break;
     }
@@ -183,16 +181,14 @@ std::vector<ListLine> LinkPanel::Lines(Subject subject) const {
     ListLine& line = lines.emplace_back();
     if (!in_view(i)) continue;
     line.first = node.ip.ToText();
-    line.colour = !node.present              ? kAbsent
-                  : node.IsControlPanel()    ? kPresentControl
-                                             : kPresentNode;
+    line.colour = !node.present ? kAbsent : node.IsControlPanel() ? kPresentControl : kPresentNode;
     if (node.IsControlPanel()) {
       line.second = context_.Tr("Control");
       continue;
     }
     const NodeUse use = FindNodeUse(model, node.ip);
     if (use.bits & kUsedByPanelCell) {
-      line.second = cp.ToUtf8(model.panels[static_cast<size_t>(use.panel)].name);
+      line.second = cp.ToUtf8(PanelName(model, model.panels[static_cast<size_t>(use.panel)]));
     } else if (use.bits & kUsedByKvmScreen) {
       line.second = cp.ToUtf8(model.kvms[static_cast<size_t>(use.kvm)].name);
     } else if (use.bits & kUsedByMatrixLine) {
@@ -283,8 +279,8 @@ void LinkPanel::ChooseLine(Subject subject, int index) {
       LinkGetBackToNode(model, slot, node.ip, index);
       break;
     case Subject::kMatrixOutput: {
-      const MatrixLine& line =
-          model.matrices[static_cast<size_t>(slot)].outputs[static_cast<size_t>(view_.matrix_column)];
+      const MatrixLine& line = model.matrices[static_cast<size_t>(slot)]
+                                   .outputs[static_cast<size_t>(view_.matrix_column)];
       if (line.address == node.ip) return;
       GiveNodeToOutputLine(model, slot, view_.matrix_column, node.ip);
       node.assignment = kAssignedMatrixOutput;

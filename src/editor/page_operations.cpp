@@ -32,7 +32,7 @@ void ExportCurrentPage(ScreenContext& context) {
   if (!path) return;
   const DesignModel& model = context.model;
   const FileResult written = ExportPage(*path, model, context.Project(), model.current_page);
-  if (!written) context.window.Report("Save failed!", false, written.Describe());
+  if (!written) context.window.Report("Save failed!", false, context.Shown(written.error()));
 }
 
 }  // namespace

@@ -19,8 +19,8 @@ constexpr int32_t kMinimumDesignHeight = 600;
 constexpr Colour kFieldBar = theme::kDisabledText;
 constexpr Colour kButtonFrame = theme::kMenuIcon;
 
-void SetBackground(DesignModel& model, const std::string& folder, const std::string& name) {
-  model.login.background = LoadBackgroundPicture(folder, name);
+void SetBackground(DesignModel& model, const ScreenContext& context, const std::string& name) {
+  model.login.background = LoadBackgroundPicture(context.data_folder, name, context.code_page);
   // A picture that does not load leaves the blank background and no name.
   model.login.background_picture = model.login.background ? name : "";
 }
@@ -94,7 +94,7 @@ void ProjectSettingsRows(RowBuilder& b) {
   PropertyRow& picture =
       b.Opener("Backgroud Picture", model.login.background_picture, [m, env](const RowPress&) {
         if (auto name = ChoosePictureFile(*env)) {
-          SetBackground(*m, env->context.data_folder, *name);
+          SetBackground(*m, env->context, *name);
         }
       });
   picture.on_label = [m] {

@@ -27,7 +27,8 @@ void ChooseFillPicture(const PropertyEnv& env, BkRect& fill) {
   }
   fill.picture = *name;
   fill.mode = kFillPicture;
-  static_cast<void>(TakeInFillPicture(fill, env.context.data_folder, PictureFiles::kNormalise));
+  static_cast<void>(TakeInFillPicture(fill, env.context.data_folder, env.context.code_page,
+                                           PictureFiles::kNormalise));
 }
 
 void SetColourMode(BkRect& fill, int32_t mode) {
@@ -55,9 +56,9 @@ std::optional<std::string> ChoosePictureFile(const PropertyEnv& env) {
     context.window.Report("Open failed!", false, tr.Format("Not allowed here: %s", {"|"}));
     return std::nullopt;
   }
-  FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context.data_folder);
+  FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context.data_folder, context.code_page);
   if (!taken) {
-    context.window.Report("Open failed!", false, DescribeFileError(taken.error()));
+    context.window.Report("Open failed!", false, context.Shown(taken.error()));
     return std::nullopt;
   }
   return *taken;
@@ -78,7 +79,7 @@ void FillRows(RowBuilder& b, BkRect& fill) {
                      {"Picture", fill.mode == kFillPicture, [f, &env] {
                         if (!NamesPicture(f->picture)) return ChooseFillPicture(env, *f);
                         f->mode = kFillPicture;
-                        LoadFillPicture(*f, env.context.data_folder);
+                        LoadFillPicture(*f, env.context.data_folder, env.context.code_page);
                       }}});
   b.ColourRow("Fill Color", fill.colour, [f](Colour c) { f->colour = c; });
   b.ColourRow("Fill Color", fill.colour2, [f](Colour c) { f->colour2 = c; }).label += "2";

@@ -5,6 +5,7 @@
 #include "editor/property_rules.h"
 #include "editor/property_sections.h"
 #include "editor/write_back.h"
+#include "model/panel_name.h"
 #include "model/value_text.h"
 
 namespace rivo {
@@ -18,7 +19,7 @@ void ToolBarRows(RowBuilder& b, int32_t group, bool& enabled, ToolBarSpec& spec,
   const int32_t page = b.env.page();
   bool* on = &enabled;
   b.Heading("Toolbar");
-  b.Check("Toolbar Hide", "Hide", !enabled,
+  b.Check("Toolbar Hide", "Hidden", !enabled,
           [m, page, group, on] { SetToolBarShown(*m, page, group, *on, !*on); });
   if (!enabled) return;
   docking();
@@ -36,7 +37,8 @@ void MatrixBasicRows(RowBuilder& b, int32_t slot, MatrixItem& matrix) {
   const TranslationTable* tr = &b.env.context.translation;
   MatrixItem* x = &matrix;
   auto lines = [m, page, slot, tr](MatrixSide side) {
-    return [m, page, slot, tr, side](int32_t n) { SetMatrixLineCount(*m, page, slot, side, n, *tr); };
+    return
+        [m, page, slot, tr, side](int32_t n) { SetMatrixLineCount(*m, page, slot, side, n, *tr); };
   };
   b.Integer("Rows", matrix.input_count, lines(MatrixSide::kInputs));
   b.Integer("Columes", matrix.output_count, lines(MatrixSide::kOutputs));
@@ -69,7 +71,7 @@ void MatrixBasicRows(RowBuilder& b, int32_t slot, MatrixItem& matrix) {
 std::string CloneText(const DesignModel& model, int32_t uuid) {
   if (uuid == -1) return "";
   for (const PanelItem& panel : model.panels) {
-    if (panel.uuid == uuid) return panel.name + "(" + std::to_string(uuid) + ")";
+    if (panel.uuid == uuid) return PanelName(model, panel) + "(" + std::to_string(uuid) + ")";
   }
   return "(" + std::to_string(uuid) + ")";
 }
@@ -85,11 +87,11 @@ void PanelBasicRows(RowBuilder& b, int32_t slot, PanelItem& panel) {
   DesignModel* m = &b.env.model();
   const int32_t page = b.env.page();
   PanelItem* p = &panel;
-  PropertyRow& clone = b.Text("Clone Panel", CloneText(*m, panel.clone),
-                              [m, slot](const std::string& typed) {
-                                if (typed.empty() || ParseLeadingInt(typed) == -1) return;
-                                SetPanelClone(*m, slot, ParseLeadingInt(typed));
-                              });
+  PropertyRow& clone =
+      b.Text("Clone Panel", CloneText(*m, panel.clone), [m, slot](const std::string& typed) {
+        if (typed.empty() || ParseLeadingInt(typed) == -1) return;
+        SetPanelClone(*m, slot, ParseLeadingInt(typed));
+      });
   clone.background = kLinkedRow;
   clone.value = std::to_string(SlotOfUuid(*m, panel.clone));
   clone.picker = CEditDlg::Picker::kPanel;
@@ -109,9 +111,7 @@ void PanelBasicRows(RowBuilder& b, int32_t slot, PanelItem& panel) {
                                {"Bottom", side == 4, dock(4)}});
   });
   if (!tool_bar) return;
-  auto feature = [p](PanelFeature f) {
-    return [p, f] { p->features[f] = !p->features[f]; };
-  };
+  auto feature = [p](PanelFeature f) { return [p, f] { p->features[f] = !p->features[f]; }; };
   const auto& on = panel.features;
   b.Options("Button Menu", {{"Scene List", on[kFeatureScene], feature(kFeatureScene)},
                             {"Full Screen", on[kFeatureFull], feature(kFeatureFull)},

@@ -8,6 +8,7 @@
 #include "model/item_fields.h"
 #include "model/item_records.h"
 #include "model/new_items.h"
+#include "model/panel_name.h"
 
 namespace rivo {
 namespace {
@@ -106,7 +107,6 @@ int32_t DuplicateGroup(DesignModel& model, int32_t page, int32_t group,
       PanelItem& panel = model.panels[static_cast<size_t>(slot)];
       for (PanelCell& cell : panel.cells)
         cell.address = Ipv4();
-      panel.name += "(" + copy_word + ")";
     } else if (original.kind == ItemKind::kSlider) {
       model.sliders[static_cast<size_t>(slot)].command.tag = slot;
     }
@@ -125,6 +125,13 @@ int32_t DuplicateGroup(DesignModel& model, int32_t page, int32_t group,
     p.groups.push_back(made);
   }
   CarryLinks(model, p, copies, position_of);
+  // A copied panel is named like its original with the word in parentheses,
+  // on its title too, so that the name lasts in the design file.
+  for (const Copied& copy : copies) {
+    if (copy.entry.kind != ItemKind::kPanel) continue;
+    PanelItem& panel = model.panels[static_cast<size_t>(copy.entry.slot)];
+    RenamePanel(model, panel, PanelName(model, panel) + "(" + copy_word + ")");
+  }
   for (size_t old : originals) {
     const int32_t made = group_of[old];
     p.groups[static_cast<size_t>(made)].bounds = GroupBounds(model, page, made);

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/picture.h"
 
 namespace rivo {
@@ -21,12 +22,11 @@ bool HasPictureEnding(std::string_view name) {
 
 }  // namespace
 
-bool LoadFillPicture(BkRect& fill, const std::string& folder) {
+bool LoadFillPicture(BkRect& fill, const std::string& folder, const CodePage& code_page) {
   if (fill.mode != kFillPicture) return false;
   std::optional<Picture> picture;
-  if (HasPictureEnding(fill.picture) && IsPlainFileName(fill.picture)) {
-    picture = Picture::Load(folder + fill.picture);
-  }
+  const std::optional<std::string> path = NamedFilePath(folder, fill.picture, code_page);
+  if (HasPictureEnding(fill.picture) && path) picture = Picture::Load(*path);
   if (!picture) {
     fill.mode = kFillSolid;
     fill.picture.clear();

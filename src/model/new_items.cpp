@@ -56,11 +56,18 @@ Rect Hanging(int32_t x, int32_t top, int32_t w, int32_t h) {
   return Rect{x - w / 2, top, x - w / 2 + w, top + h};
 }
 
+// The font of a text from the Text tool: the project's while the tool holds
+// the design's own template; a copy put into the tool keeps its own.
+const std::string& TextToolFont(const ItemTemplates& tools, const DesignModel& model) {
+  return tools.text == model.templates.text ? model.ui.font : tools.text.font;
+}
+
 // A caption from the Text tool: not free-standing, its text as high as its
 // box so that the box stays as it is when the design is read back.
 void MakeCaption(TextItem& text, const ItemTemplates& tools, const std::string& content,
-                 const Rect& box) {
+                 const Rect& box, const DesignModel& model) {
   text = tools.text;
+  text.font = TextToolFont(tools, model);
   text.text = content;
   text.rect = box;
   text.text_height = box.Height();
@@ -75,7 +82,7 @@ class Companions {
 
   void Caption(int32_t slot, const std::string& content, const Rect& control) {
     MakeCaption(model_.texts[Index(slot)], tools_, content,
-                Hanging((control.left + control.right) / 2, control.bottom + 10, 40, 16));
+                Hanging((control.left + control.right) / 2, control.bottom + 10, 40, 16), model_);
     Add(ItemKind::kText, slot, true);
   }
 
@@ -103,7 +110,7 @@ class Companions {
   void Title(int32_t slot, const PanelItem& panel) {
     const Rect& r = panel.rect;
     MakeCaption(model_.texts[Index(slot)], tools_, panel.name,
-                Hanging((r.left + r.right) / 2, r.top - 40, 150, 35));
+                Hanging((r.left + r.right) / 2, r.top - 40, 150, 35), model_);
     Add(ItemKind::kText, slot, false);
   }
 
@@ -219,6 +226,7 @@ bool PlaceNewItem(DesignModel& model, int32_t page, ItemKind kind, Point centre,
     case ItemKind::kText:
       // A Text copied from a caption into the tool stands on its own.
       model.texts[s].free_standing = true;
+      model.texts[s].font = TextToolFont(tools, model);
       break;
     case ItemKind::kSlider:
       model.sliders[s].command.tag = slot;

@@ -26,7 +26,9 @@ int32_t DrawRoomBefore(ItemKind kind);
 // value caption and a knob, a "Get Back" a hidden value caption, a Panel a
 // tool bar and a title named `panel_name`, a Matrix a tool bar and its
 // button; an item with companions is grouped with them in a new group. The
-// new item, or its group, becomes the selection. The tool template of the
+// new item, or its group, becomes the selection. A text made while the Text
+// tool holds the design's own template (a new Text, a caption, a title) is
+// in the project's font. The tool template of the
 // kind goes back to the design's template, except the Text's. Returns false,
 // with nothing changed, when a pool has no free slot, the draw list no room
 // or, for an item with companions, the page already has every group.

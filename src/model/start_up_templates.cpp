@@ -46,6 +46,7 @@ void AdjustPanel(PanelItem& panel, const UiSettings& settings, const Translation
   panel.cells[PanelItem::CellIndex(0, 1)].rect = Rect{1920, 0, 3840, 1080};
   panel.cells[PanelItem::CellIndex(1, 0)].rect = Rect{0, 1080, 1920, 2160};
   panel.cells[PanelItem::CellIndex(1, 1)].rect = Rect{1920, 1080, 3840, 2160};
+  panel.name = tr.Translate("Panel");
   panel.tool_bar.selection = settings.selection;
   SetFill(panel.fill, kFillVerticalGradient, 2, 20);
   for (size_t d = 0; d < panel.docks.size(); ++d) {
@@ -84,6 +85,7 @@ void ApplyStartUpTemplates(ItemTemplates& t, const UiSettings& settings,
   t.rect.fill.transparency = 20;
 
   t.text.rect = Rect{0, 0, 50, 30};
+  t.text.text = tr.Translate("Text");
 
   AdjustButton(t.button, settings, tr);
 

@@ -34,19 +34,23 @@ std::string TranslationTable::Translate(std::string_view text) const {
 
 std::string TranslationTable::Format(std::string_view format,
                                      std::initializer_list<std::string> values) const {
-  const std::string translated = Translate(format);
-  std::string result;
-  auto value = values.begin();
-  for (size_t i = 0; i < translated.size(); ++i) {
-    if (translated[i] == '%' && i + 1 < translated.size() &&
-        (translated[i + 1] == 'd' || translated[i + 1] == 's') && value != values.end()) {
-      result += *value++;
-      ++i;
-    } else {
-      result += translated[i];
-    }
-  }
-  return result;
+  return FillMarks(Translate(format), std::span(values.begin(), values.size()));
+}
+
+std::string Shown(const Wording& wording, const TranslationTable& translation,
+                  const CodePage& code_page) {
+  if (wording.literal) return code_page.FromUtf8(wording.format);
+  std::vector<std::string> values;
+  for (const Wording& value : wording.values)
+    values.push_back(Shown(value, translation, code_page));
+  return FillMarks(translation.Translate(wording.format), values);
+}
+
+std::string ShownFileError(const FileError& error, const TranslationTable& translation,
+                           const CodePage& code_page) {
+  std::string text = code_page.FromUtf8(error.path) + ": ";
+  if (error.line > 0) text += translation.Format("line %d: ", {std::to_string(error.line)});
+  return text + Shown(error.reason, translation, code_page);
 }
 
 }  // namespace rivo

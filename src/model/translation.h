@@ -7,6 +7,10 @@
 #include <utility>
 #include <vector>
 
+#include "platform/code_page.h"
+#include "platform/file_result.h"
+#include "platform/wording.h"
+
 namespace rivo {
 
 // The translation table: pairs of English key and translated text, in file
@@ -46,5 +50,18 @@ class TranslationTable {
   std::vector<std::pair<std::string, std::string>> entries_;
   std::unordered_map<std::string_view, size_t> first_of_key_;
 };
+
+// A wording as the window shows it, in the code page: its format and the
+// texts of the program among its values translated, its literal values
+// (UTF-8) converted.
+std::string Shown(const Wording& wording, const TranslationTable& translation,
+                  const CodePage& code_page);
+
+// A file error as the window shows it, in the code page: "PATH: line N:
+// reason", the path (a UTF-8 file name) converted once, the reason
+// translated (a reason the system gave stays as it is unless the table
+// knows it).
+std::string ShownFileError(const FileError& error, const TranslationTable& translation,
+                           const CodePage& code_page);
 
 }  // namespace rivo

@@ -40,9 +40,9 @@ void NormaliseAdministrator(DesignModel& model) {
     kvm.users.set(0);
 }
 
-int32_t AddUser(DesignModel& model) {
+int32_t AddUser(DesignModel& model, const std::string& name) {
   UserDef user = model.templates.user;
-  user.name = "user";
+  user.name = name;
   user.password.clear();
   user.level = kLowestUserLevel;
   user.mark = false;

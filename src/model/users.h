@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "model/design_model.h"
@@ -23,9 +24,10 @@ void NormaliseAdministrator(DesignModel& model);
 inline constexpr int32_t kLowestUserLevel = 1;
 inline constexpr int32_t kHighestUserLevel = 254;
 
-// Appends a user named "user" with an empty password, level 1, no mark and
-// no rights; its index, or -1 when the table is full.
-int32_t AddUser(DesignModel& model);
+// Appends a user named `name` (the translated "user" for a new one) with an
+// empty password, level 1, no mark and no rights; its index, or -1 when the
+// table is full.
+int32_t AddUser(DesignModel& model, const std::string& name);
 
 // The first rule a new password breaks, as the message that says so
 // (English), checked in this order: at least 8 characters, a digit, a

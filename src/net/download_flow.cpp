@@ -161,7 +161,8 @@ bool DownloadFlow::Tick() {
       if (worker_.status() == kListExhausted) {
         // A container that does not open brings no pictures; the design
         // still loads, and the message counts what arrived.
-        if (UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_))
+        if (UnpackPictures(context_.project.data_folder, kPictureContainer, pictures_,
+                           context_.project.code_page))
           pictures_received_ = pictures_.size();
         countdown_ = 0;
         phase_ = Phase::kFinishing;
@@ -179,7 +180,9 @@ bool DownloadFlow::Tick() {
   if (load) return true;
   // What arrived is no design: the one on screen stays, and the user is
   // told why.
-  if (AskAgain(context_.project.translation.Format("cannot read %s", {load.Describe()})))
+  if (AskAgain(context_.project.translation.Format(
+          "cannot read %s",
+          {ShownFileError(load.error, context_.project.translation, context_.project.code_page)})))
     StartFrom(node_);
   return false;
 }

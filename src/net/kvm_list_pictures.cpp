@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/panel_name.h"
 #include "platform/painter.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
@@ -259,7 +260,7 @@ std::vector<NameCell> CollectNames(const KvmListSources& sources) {
       const PanelItem& panel = model.panels[slot];
       if (p.owned.Owns(ItemKind::kPanel, static_cast<int32_t>(slot)) && panel.uuid != -1 &&
           panel.clone == -1) {
-        cells.push_back(NameCell{utf8(panel.name), NameAlign::kCentred, {}});
+        cells.push_back(NameCell{utf8(PanelName(model, panel)), NameAlign::kCentred, {}});
       }
     }
   }
@@ -279,17 +280,21 @@ void DrawNameCell(Painter& painter, int cell, const NameCell& entry, const FontS
     int top;
     Colour colour;
   };
+  // A long name is cut at a character to the room its cell leaves beside
+  // the hot key, and ends in "…".
+  const int hotkey = entry.hotkey.empty() ? 0 : painter.MeasureText(entry.hotkey, font).width + 5;
+  const std::string name = painter.FitText(entry.name, font, kKvmCellWidth - 10 - hotkey);
   for (const Half half : {Half{y0, kText}, Half{y0 + kHalfCell, kHighlightedText}}) {
-    // A long name stays inside its own half rather than spilling into the
-    // neighbouring cell, which the seat would cut along with it.
+    // Nothing spills into the neighbouring cell, which the seat would cut
+    // along with it.
     PainterStateSaver saved(painter);
     painter.ClipTo(Rect{x0, half.top, x0 + kKvmCellWidth, half.top + kHalfCell});
     const int text_top = half.top + 3;
     if (entry.align == NameAlign::kCentred) {
-      painter.Text(entry.name, Point{x0 + kKvmCellWidth / 2, text_top}, TextAnchor::kCentreTop,
-                   font, half.colour);
+      painter.Text(name, Point{x0 + kKvmCellWidth / 2, text_top}, TextAnchor::kCentreTop, font,
+                   half.colour);
     } else {
-      painter.Text(entry.name, Point{x0 + 5, text_top}, TextAnchor::kLeftTop, font, half.colour);
+      painter.Text(name, Point{x0 + 5, text_top}, TextAnchor::kLeftTop, font, half.colour);
     }
     if (!entry.hotkey.empty()) {
       painter.Text(entry.hotkey, Point{x0 + kKvmCellWidth - 5, text_top}, TextAnchor::kRightTop,

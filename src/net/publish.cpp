@@ -13,7 +13,7 @@
 #include "net/publish_steps.h"
 #include "net/report_texts.h"
 #include "net/sender.h"
-#include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
 #include "project/derived_sections.h"
@@ -68,15 +68,24 @@ class KvmConfigFiles {
 
 // The first picture the design shows whose file is not in the data folder;
 // empty when every one is there.
-std::string MissingPicture(const DesignModel& model, const std::string& data_folder) {
+std::string MissingPicture(const DesignModel& model, const std::string& data_folder,
+                           const CodePage& code_page) {
   for (const std::string& name : DesignPictureNames(model)) {
-    if (!IsPlainFileName(name) || !FileExists(data_folder + name)) return name;
+    const std::optional<std::string> path = NamedFilePath(data_folder, name, code_page);
+    if (!path || !FileExists(*path)) return name;
   }
   return {};
 }
 
 UploadResult Failed(const PublishContext& context, std::string_view format, std::string value) {
   return UploadResult::Failed(context.project.translation.Format(format, {std::move(value)}));
+}
+
+// "cannot write PATH: reason", translated.
+UploadResult CannotWrite(const PublishContext& context, const FileError& error) {
+  const ProjectEnv& project = context.project;
+  return Failed(context, "cannot write %s",
+                ShownFileError(error, project.translation, project.code_page));
 }
 
 UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
@@ -87,7 +96,7 @@ UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
     if (model.kvms[k].skipped) continue;
     const auto seat = static_cast<int32_t>(k);
     if (FileResult written = WriteKvmSeatFile(model, context.project, seat); !written)
-      return Failed(context, "cannot write %s", written.Describe());
+      return CannotWrite(context, written.error());
     configurations.push_back({data + KvmSeatFileName(seat), Ipv4(), seat});
   }
   context.view.Step("KVM configurations");
@@ -95,7 +104,7 @@ UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
   if (!result) return result;
 
   context.view.Step("KVM list pictures");
-  const KvmListSources sources{model, context.project.translation, context.code_page,
+  const KvmListSources sources{model, context.project.translation, context.project.code_page,
                                context.interface_face};
   const int sheets = BuildKvmListPictures(data + kKvmListSheet, sources);
   if (sheets == 0) return Failed(context, "cannot write %s", kKvmListSheet);
@@ -106,7 +115,7 @@ UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
   }
 
   context.view.Step("KVM background pictures");
-  std::vector<UploadJob> backgrounds = KvmBackgroundJobs(model, data);
+  std::vector<UploadJob> backgrounds = KvmBackgroundJobs(model, data, context.project.code_page);
   if (backgrounds.empty()) return result;
   return UploadFileSet(upload, model, "kvm_bk.jpg", backgrounds, "KVM Picture", 5ms);
 }
@@ -124,10 +133,10 @@ UploadResult TransferFiles(PublishContext& context, UploadContext& upload) {
   if (!pictures.empty() && AnyUploadTarget(context.nodes)) {
     context.view.Step("Pictures");
     const PackResult packed =
-        PackPictures(context.project.data_folder, kPictureContainer, pictures);
+        PackPictures(context.project.data_folder, kPictureContainer, pictures, context.project.code_page);
     if (!packed) {
       return packed.failed_picture.empty()
-                 ? Failed(context, "cannot write %s", packed.written.Describe())
+                 ? CannotWrite(context, packed.written.error())
                  : Failed(context, "picture %s is missing", packed.failed_picture);
     }
     if (!(result = UploadFile(upload, kPictureContainer))) return result;
@@ -149,7 +158,7 @@ PublishOutcome SendDesign(PublishContext& context) {
   if (FileResult saved =
           SaveProject(context.project.data_folder + kDesignFile, model, context.project);
       !saved) {
-    view.Report("Upload failed!", false, translation.Format("cannot write %s", {saved.Describe()}));
+    view.Report("Upload failed!", false, CannotWrite(context, saved.error()).failure);
     view.Busy(false);
     return PublishOutcome::kFailed;
   }
@@ -205,12 +214,14 @@ PublishOutcome SendDesign(PublishContext& context) {
 
 }  // namespace
 
-std::vector<UploadJob> KvmBackgroundJobs(const DesignModel& model, const std::string& data_folder) {
+std::vector<UploadJob> KvmBackgroundJobs(const DesignModel& model, const std::string& data_folder,
+                                         const CodePage& code_page) {
   std::vector<UploadJob> jobs;
   for (size_t k = 0; k < model.kvms.size(); ++k) {
     const KvmDef& kvm = model.kvms[k];
-    if (kvm.skipped || kvm.picture.empty() || !IsPlainFileName(kvm.picture)) continue;
-    std::optional<Picture> picture = Picture::Load(data_folder + kvm.picture);
+    const std::optional<std::string> path = NamedFilePath(data_folder, kvm.picture, code_page);
+    if (kvm.skipped || !path) continue;
+    std::optional<Picture> picture = Picture::Load(*path);
     if (!picture || picture->empty()) continue;
     auto save = [&](const Picture& image, Ipv4 target) {
       const std::string path = data_folder + "kvm_bk_" + std::to_string(jobs.size()) + ".jpg";
@@ -261,7 +272,7 @@ PublishOutcome Publish(PublishContext& context) {
                 NobodyFoundText(translation, nodes, "no node of the design answered; %s"));
     return PublishOutcome::kFailed;
   }
-  if (const std::string missing = MissingPicture(model, context.project.data_folder);
+  if (const std::string missing = MissingPicture(model, context.project.data_folder, context.project.code_page);
       !missing.empty()) {
     view.Report("Upload failed!", false, translation.Format("picture %s is missing", {missing}));
     return PublishOutcome::kFailed;
@@ -282,7 +293,7 @@ PublishOutcome Publish(PublishContext& context) {
   // a copy prepared as every save prepares it.
   DesignModel prepared = PreparedForSave(model, context.project);
   PublishContext sending{
-      prepared,     nodes, context.project, context.code_page, context.interface_face, context.bind,
+      prepared,     nodes, context.project, context.interface_face, context.bind,
       context.acks, view};
   return SendDesign(sending);
 }

@@ -18,8 +18,7 @@ namespace rivo {
 struct PublishContext {
   DesignModel& model;
   NodeTable& nodes;
-  ProjectEnv project;  // translation, settings, nodes, data folder
-  const CodePage& code_page;
+  ProjectEnv project;  // translation, settings, nodes, code page, data folder
   std::string interface_face;  // UTF-8; the KVM list pictures' face
   Ipv4 bind;
   AckReceiver& acks;
@@ -40,6 +39,7 @@ PublishOutcome Publish(PublishContext& context);
 // The background picture jobs of every seat that is not skipped: one picture
 // per screen when the seat spreads its picture over its screens, else one
 // picture for all its screens. The pictures are written to the data folder.
-std::vector<UploadJob> KvmBackgroundJobs(const DesignModel& model, const std::string& data_folder);
+std::vector<UploadJob> KvmBackgroundJobs(const DesignModel& model, const std::string& data_folder,
+                                         const CodePage& code_page);
 
 }  // namespace rivo

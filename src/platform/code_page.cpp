@@ -33,6 +33,16 @@ size_t Utf8SequenceLength(std::string_view text) {
 
 }  // namespace
 
+std::vector<std::string_view> Utf8Characters(std::string_view utf8) {
+  std::vector<std::string_view> characters;
+  while (!utf8.empty()) {
+    const size_t length = Utf8SequenceLength(utf8);
+    characters.push_back(utf8.substr(0, length));
+    utf8.remove_prefix(length);
+  }
+  return characters;
+}
+
 CodePage::CodePage(std::string name) : name_(std::move(name)) {
   iconv_t to = iconv_open("UTF-8", name_.c_str());
   iconv_t from = iconv_open(name_.c_str(), "UTF-8");

@@ -4,6 +4,7 @@
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace rivo {
 
@@ -51,5 +52,9 @@ class CodePage {
   void* from_utf8_ = nullptr;
   mutable std::mutex mutex_;
 };
+
+// The characters of `utf8` one by one, each the view of its bytes; a byte
+// that starts no UTF-8 character comes alone.
+std::vector<std::string_view> Utf8Characters(std::string_view utf8);
 
 }  // namespace rivo

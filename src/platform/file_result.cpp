@@ -8,7 +8,7 @@ namespace rivo {
 std::string DescribeFileError(const FileError& error) {
   std::string text = error.path + ": ";
   if (error.line > 0) text += "line " + std::to_string(error.line) + ": ";
-  return text + error.reason;
+  return text + English(error.reason);
 }
 
 std::string SystemReason() {

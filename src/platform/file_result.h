@@ -5,18 +5,21 @@
 #include <utility>
 #include <variant>
 
+#include "platform/wording.h"
+
 namespace rivo {
 
-// Why a file could not be read or written: the file, the line to blame (0
-// when no one line is) and the reason in a few words ("Permission denied",
-// "not a project file").
+// Why a file could not be read or written: the file (UTF-8, as the file
+// system names it), the line to blame (0 when no one line is) and the reason
+// in a few words ("Permission denied", "not a project file").
 struct FileError {
   std::string path;
   int line = 0;
-  std::string reason;
+  Wording reason;
 };
 
-// "PATH: line 12: reason", or "PATH: reason" when no line is to blame.
+// "PATH: line 12: reason", or "PATH: reason" when no line is to blame, in
+// English (the window shows it translated: model/translation.h).
 std::string DescribeFileError(const FileError& error);
 
 // The reason the system gives for the last failed call (errno).

@@ -695,7 +695,7 @@ Size Painter::MeasureText(std::string_view text, const FontSpec& font) {
 }
 
 std::string Painter::FitText(std::string_view text, const FontSpec& font, int width) {
-  constexpr std::string_view kMore = "...";
+  constexpr std::string_view kMore = "\u2026";  // "…"
   // Most texts fit: their measure comes from the cache of layouts.
   constexpr size_t kMeasuredWhole = 256;
   TextKey key = TextKeyOf(text, font);

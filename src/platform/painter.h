@@ -122,7 +122,7 @@ class Painter {
   // line is drawn with Text. At least one line, even for an empty text.
   std::vector<std::string> WrapText(std::string_view text, const FontSpec& font, int width);
   // `text` as it fits `width` pixels on one line: whole when it fits, else
-  // cut at a character and followed by "..." (nothing at all when not even
+  // cut at a character and followed by "…" (nothing at all when not even
   // that fits). However long the text, only what can show is laid out.
   std::string FitText(std::string_view text, const FontSpec& font, int width);
 

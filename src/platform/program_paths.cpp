@@ -58,13 +58,13 @@ std::optional<std::time_t> FileModificationTime(const std::string& path) {
   return st.st_mtime;
 }
 
-std::string VersionLabelOf(std::time_t time) {
+std::string VersionLabelOf(std::string_view word, std::time_t time) {
   std::tm local{};
   localtime_r(&time, &local);
-  char text[32];
-  std::snprintf(text, sizeof(text), "Ver.%02d%02d%02d%02d", local.tm_mon + 1, local.tm_mday,
+  char text[48];
+  std::snprintf(text, sizeof(text), "%02d%02d%02d%02d", local.tm_mon + 1, local.tm_mday,
                 local.tm_hour, local.tm_min);
-  return text;
+  return std::string(word) + text;
 }
 
 }  // namespace rivo

@@ -3,6 +3,7 @@
 #include <ctime>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace rivo {
 
@@ -25,7 +26,8 @@ bool SameFile(const std::string& a, const std::string& b);
 // Last-modification time of a file, or nothing when it cannot be read.
 std::optional<std::time_t> FileModificationTime(const std::string& path);
 
-// "Ver.MMDDhhmm" of a time, in local time: the version label of the program.
-std::string VersionLabelOf(std::time_t time);
+// `word` followed by "MMDDhhmm" of a time, in local time: the version label
+// of the program ("Ver." and the time of the program file).
+std::string VersionLabelOf(std::string_view word, std::time_t time);
 
 }  // namespace rivo

@@ -21,12 +21,12 @@ constexpr std::string_view kTemporaryEnding = ".tmp";
 // The system's own bound on a chain of symbolic links (MAXSYMLINKS).
 constexpr int kMostLinks = 40;
 
-std::string TooLarge() {
-  return "is larger than " + std::to_string(kMostFileBytes >> 20) + " MB";
+Wording TooLarge() {
+  return Wording("is larger than %d MB", {Wording::Literal(std::to_string(kMostFileBytes >> 20))});
 }
 
 // Why a file of this kind and size is not read, or nothing.
-std::optional<std::string> Refusal(const struct stat& st) {
+std::optional<Wording> Refusal(const struct stat& st) {
   if (S_ISDIR(st.st_mode)) return "is a folder, not a file";
   if (!S_ISREG(st.st_mode)) return "is not a regular file";
   if (st.st_size > kMostFileBytes) return TooLarge();
@@ -174,7 +174,7 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
   const std::string temp = TemporarySibling(file);
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
   if (fd < 0) return FileError{path, 0, SystemReason()};
-  auto fail = [&](std::string reason) {
+  auto fail = [&](Wording reason) {
     ::unlink(temp.c_str());
     return FileError{path, 0, std::move(reason)};
   };
@@ -204,9 +204,10 @@ FileResult WriteFileAtomically(const std::string& path, std::string_view bytes,
     if (::link(file.c_str(), backup->c_str()) != 0) {
       // File systems without hard links get a copy.
       auto old_bytes = ReadFileBytes(file);
-      if (!old_bytes) return fail("cannot keep the previous file: " + old_bytes.error().reason);
+      if (!old_bytes) return fail(Wording("cannot keep the previous file: %s", {old_bytes.error().reason}));
       if (FileResult copied = WriteFileAtomically(*backup, *old_bytes); !copied) {
-        return fail("cannot keep the previous file as " + *backup + ": " + copied.error().reason);
+        return fail(Wording("cannot keep the previous file as %s: %s",
+                            {Wording::Literal(*backup), copied.error().reason}));
       }
     }
   }

@@ -28,14 +28,14 @@ std::optional<size_t> ColumnNamed(std::string_view field, const std::vector<CsvC
 
 // Why no text of the design can hold `c`; empty when it may. A tab may: the
 // writer drops it, as from every value.
-std::string ControlCharacter(char c) {
+Wording ControlCharacter(char c) {
   if (c == '\n' || c == '\r') return "a line break (the design file keeps a record to a line)";
   if (c == '\0') return "a NUL byte";
   const auto byte = static_cast<unsigned char>(c);
   if ((byte >= 0x20 && byte != 0x7F) || c == '\t') return {};
-  char name[48];
-  std::snprintf(name, sizeof(name), "the control character 0x%02X", byte);
-  return name;
+  char code[8];
+  std::snprintf(code, sizeof(code), "0x%02X", byte);
+  return Wording("the control character %s", {Wording::Literal(code)});
 }
 
 }  // namespace
@@ -55,40 +55,41 @@ bool IsHeader(const CsvRecord& record, const std::vector<CsvColumn>& columns) {
 }
 
 std::optional<CsvLayout> HeaderLayout(const CsvRecord& header,
-                                      const std::vector<CsvColumn>& columns, std::string& error) {
+                                      const std::vector<CsvColumn>& columns, Wording& error) {
   CsvLayout layout;
   layout.field_of.resize(columns.size());
   layout.fields = header.fields.size();
   for (size_t f = 0; f < header.fields.size(); ++f) {
     const std::optional<size_t> column = ColumnNamed(header.fields[f], columns);
     if (!column) {
-      error = "no column is called " + Quoted(header.fields[f]);
+      error = Wording("no column is called %s", {Quoted(header.fields[f])});
       return std::nullopt;
     }
     if (layout.field_of[*column]) {
-      error = "the column " + Quoted(columns[*column].name) + " comes twice";
+      error = Wording("the column %s comes twice", {Quoted(columns[*column].name)});
       return std::nullopt;
     }
     layout.field_of[*column] = f;
   }
   for (size_t c = 0; c < columns.size(); ++c) {
     if (columns[c].need == ColumnNeed::kRequired && !layout.field_of[c]) {
-      error = "the header lacks the column " + Quoted(columns[c].name);
+      error = Wording("the header lacks the column %s", {Quoted(columns[c].name)});
       return std::nullopt;
     }
   }
   return layout;
 }
 
-std::string RowProblem(const CsvRecord& record, const CsvLayout& layout) {
+Wording RowProblem(const CsvRecord& record, const CsvLayout& layout) {
   if (!record.error.empty()) return record.error;
   if (record.fields.size() == layout.fields) return {};
-  return "a row has " + std::to_string(layout.fields) + " fields, this one " +
-         std::to_string(record.fields.size());
+  return Wording("a row has %d fields, this one %d",
+                 {Wording::Literal(std::to_string(layout.fields)),
+                  Wording::Literal(std::to_string(record.fields.size()))});
 }
 
-std::string Quoted(std::string_view text) {
-  return "\"" + std::string(text) + "\"";
+Wording Quoted(std::string_view text) {
+  return Wording::Literal("\"" + std::string(text) + "\"");
 }
 
 std::optional<int64_t> WholeNumber(std::string_view text) {
@@ -102,8 +103,8 @@ CsvRow::CsvRow(const CsvRecord& record, const CsvLayout& layout,
                const std::vector<CsvColumn>& columns)
     : fields_(record.fields), layout_(layout), columns_(columns), line_(record.line) {}
 
-void CsvRow::Refuse(std::string reason) {
-  if (reason_.empty()) reason_ = std::move(reason);
+void CsvRow::Refuse(Wording reason) {
+  if (!refused()) reason_ = std::move(reason);
 }
 
 std::string_view CsvRow::Field(size_t column) const {
@@ -113,25 +114,26 @@ std::string_view CsvRow::Field(size_t column) const {
 std::optional<std::string> CsvRow::Text(size_t column, const TextRule& rule,
                                         const CodePage& code_page) {
   if (!Has(column)) return std::nullopt;
-  const std::string what = "a " + std::string(columns_[column].name);
+  const Wording column_name = Wording::Literal(std::string(columns_[column].name));
   const std::string_view field = Field(column);
   for (char c : field) {
-    if (const std::string control = ControlCharacter(c); !control.empty()) {
-      Refuse(what + " cannot hold " + control);
+    if (Wording control = ControlCharacter(c); !control.format.empty()) {
+      Refuse(Wording("a %s cannot hold %s", {column_name, std::move(control)}));
       break;
     }
   }
   const std::string cleaned = FieldText(field, "");
   if (const std::string found = RefusedCharacters(cleaned, rule.refused); !found.empty()) {
-    Refuse(what + " cannot hold " + Quoted(found) + " (" + std::string(rule.why) + ")");
+    Refuse(Wording("a %s cannot hold %s (%s)",
+                   {column_name, Quoted(found), std::string(rule.why)}));
   }
   const std::string unconvertible = code_page.FirstUnconvertible(cleaned);
   if (unconvertible.size() == 1) {
     // A byte alone: it starts no UTF-8 character.
-    Refuse(what + " is no UTF-8 text (save the file as \"CSV UTF-8\")");
+    Refuse(Wording("a %s is no UTF-8 text (save the file as \"CSV UTF-8\")", {column_name}));
   } else if (!unconvertible.empty()) {
-    Refuse(what + " cannot hold " + Quoted(unconvertible) + " (the code page " + code_page.name() +
-           " has no such character)");
+    Refuse(Wording("a %s cannot hold %s (the code page %s has no such character)",
+                   {column_name, Quoted(unconvertible), Wording::Literal(code_page.name())}));
   }
   return code_page.FromUtf8(cleaned);
 }
@@ -140,8 +142,9 @@ std::optional<int64_t> CsvRow::Number(size_t column, int64_t low, int64_t high) 
   if (!Has(column)) return std::nullopt;
   const auto value = WholeNumber(Field(column));
   if (!value || *value < low || *value > high) {
-    Refuse(std::string(columns_[column].name) + " must be " + std::to_string(low) + " to " +
-           std::to_string(high));
+    Refuse(Wording("%s must be %d to %d", {Wording::Literal(std::string(columns_[column].name)),
+                                           Wording::Literal(std::to_string(low)),
+                                           Wording::Literal(std::to_string(high))}));
     return low;
   }
   return *value;
@@ -154,7 +157,7 @@ std::optional<std::vector<int64_t>> CsvRow::Numbers(size_t column, int64_t low, 
   for (std::string_view part : SplitParts(Field(column), '|')) {
     const auto value = WholeNumber(part);
     if (!value || *value < low || *value >= high) {
-      Refuse(std::string("no ") + what + " " + std::string(part));
+      Refuse(Wording("no %s %s", {std::string(what), Wording::Literal(std::string(part))}));
     } else {
       numbers.push_back(*value);
     }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/code_page.h"
+#include "platform/wording.h"
 #include "project/csv_text.h"
 
 namespace rivo {
@@ -41,11 +42,11 @@ bool IsHeader(const CsvRecord& record, const std::vector<CsvColumn>& columns);
 // field that names no column or a column named before, or a header that
 // lacks a required column.
 std::optional<CsvLayout> HeaderLayout(const CsvRecord& header,
-                                      const std::vector<CsvColumn>& columns, std::string& error);
+                                      const std::vector<CsvColumn>& columns, Wording& error);
 
 // Why a record cannot be read as a row of `layout` (a quote left open, too
 // many or too few fields); empty when it can.
-std::string RowProblem(const CsvRecord& record, const CsvLayout& layout);
+Wording RowProblem(const CsvRecord& record, const CsvLayout& layout);
 
 // What a text field cannot hold besides what no text of the design holds,
 // and why.
@@ -54,8 +55,9 @@ struct TextRule {
   std::string_view why;
 };
 
-// `text` in double quotes, the way refusals name what they refuse.
-std::string Quoted(std::string_view text);
+// `text` in double quotes, the way refusals name what they refuse: a
+// literal value of their wording.
+Wording Quoted(std::string_view text);
 
 // A row being read: its fields by column and, once one is refused, why.
 // Every reading gives nothing for a column the file lacks.
@@ -64,10 +66,10 @@ class CsvRow {
   CsvRow(const CsvRecord& record, const CsvLayout& layout, const std::vector<CsvColumn>& columns);
 
   int line() const { return line_; }
-  bool refused() const { return !reason_.empty(); }
-  const std::string& reason() const { return reason_; }
+  bool refused() const { return !reason_.format.empty(); }
+  const Wording& reason() const { return reason_; }
   // Keeps the first reason.
-  void Refuse(std::string reason);
+  void Refuse(Wording reason);
 
   bool Has(size_t column) const { return layout_.field_of[column].has_value(); }
   // The field as the file has it; "" for a column the file lacks.
@@ -91,7 +93,7 @@ class CsvRow {
   const CsvLayout& layout_;
   const std::vector<CsvColumn>& columns_;
   int line_;
-  std::string reason_;
+  Wording reason_;
 };
 
 // A whole decimal number, nothing else.

@@ -5,6 +5,7 @@
 
 #include "model/item_fields.h"
 #include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/text_file.h"
 
 namespace rivo {
@@ -190,11 +191,13 @@ std::vector<std::string> DesignPictureNames(const DesignModel& model) {
   return names;
 }
 
-std::string BuildPictureList(const DesignModel& model, const std::string& data_folder) {
+std::string BuildPictureList(const DesignModel& model, const std::string& data_folder,
+                             const CodePage& code_page) {
   std::string list = "|";
   auto collect = [&](const std::string& name) {
-    if (!IsPlainFileName(name) || list.find("|" + name) != std::string::npos) return;
-    if (!FileExists(data_folder + name)) return;
+    if (list.find("|" + name) != std::string::npos) return;
+    const std::optional<std::string> path = NamedFilePath(data_folder, name, code_page);
+    if (!path || !FileExists(*path)) return;
     list += name;
     list += '|';
   };

@@ -27,7 +27,9 @@ void WritePanelLinkBlocks(BlockWriter& out, const DesignModel& model);
 std::vector<std::string> DesignPictureNames(const DesignModel& model);
 
 // The picture list: "|" and each existing picture file of the design
-// followed by "|", in page order, then the panel's tool-bar pictures.
-std::string BuildPictureList(const DesignModel& model, const std::string& data_folder);
+// followed by "|", in page order, then the panel's tool-bar pictures. The
+// names are the design's, in `code_page`.
+std::string BuildPictureList(const DesignModel& model, const std::string& data_folder,
+                             const CodePage& code_page);
 
 }  // namespace rivo

@@ -95,7 +95,7 @@ InputRow ReadInputRow(CsvRow& row, const CodePage& code_page) {
   InputRow input;
   const auto address = ParseIpv4(row.Field(input_column::kAddress));
   if (!address || address->IsZero())
-    row.Refuse("not an address: " + Quoted(row.Field(input_column::kAddress)));
+    row.Refuse(Wording("not an address: %s", {Quoted(row.Field(input_column::kAddress))}));
   input.ref = InputRef{
       address.value_or(Ipv4()),
       static_cast<int32_t>(row.Number(input_column::kChannel, 0, kMaxChannel).value_or(0))};
@@ -104,13 +104,15 @@ InputRow ReadInputRow(CsvRow& row, const CodePage& code_page) {
   input.sub_stream = row.Text(input_column::kSubStream, kStreamRule, code_page);
   input.snapshot = row.Text(input_column::kSnapshot, kStreamRule, code_page);
   if (input.snapshot && !input.snapshot->empty() && !IsSnapshotAddress(*input.snapshot)) {
-    row.Refuse("snapshot address " + Quoted(row.Field(input_column::kSnapshot)) +
-               " is not ADDRESS:PORT");
+    row.Refuse(Wording("snapshot address %s is not ADDRESS:PORT",
+                       {Quoted(row.Field(input_column::kSnapshot))}));
   }
   input.hotkey = row.Text(input_column::kHotkey, kHotkeyRule, code_page);
   if (input.hotkey && !input.hotkey->empty() && KeptHotkey(*input.hotkey) != *input.hotkey) {
-    row.Refuse("hot key " + Quoted(row.Field(input_column::kHotkey)) +
-               " is not KEY, ctrl+KEY or alt+KEY (a key is one character or F1 to F12)");
+    row.Refuse(
+        Wording("hot key %s is not KEY, ctrl+KEY or alt+KEY (a key is one character or F1 "
+                "to F12)",
+                {Quoted(row.Field(input_column::kHotkey))}));
   }
   return input;
 }
@@ -207,7 +209,7 @@ std::optional<std::vector<std::pair<size_t, uint32_t>>> ReadPanels(CsvRow& row,
       return p.uuid != -1 && p.uuid == uuid;
     });
     if (panel == model.panels.end() || rights < 0 || rights > 0xFFFF) {
-      row.Refuse("no panel " + Quoted(entry));
+      row.Refuse(Wording("no panel %s", {Quoted(entry)}));
       continue;
     }
     panels.emplace_back(static_cast<size_t>(panel - model.panels.begin()),
@@ -247,7 +249,7 @@ void SetFlags(std::bitset<N>& flags, const std::vector<int64_t>& numbers) {
 void ApplyUser(DesignModel& model, const UserRow& row, CsvImport& result) {
   int32_t index = FindUser(model, row.name);
   if (index < 0) {
-    index = AddUser(model);
+    index = AddUser(model, row.name);
     ++result.added;
   } else {
     ++result.updated;
@@ -313,13 +315,16 @@ class TableImport {
     InputRow input = ReadInputRow(row, code_page_);
     const auto key = std::make_pair(input.ref.address.value(), input.ref.channel);
     if (auto [at, fresh] = input_lines_.emplace(key, row.line()); !fresh) {
-      row.Refuse("input " + input.ref.address.ToText() + "-" + std::to_string(input.ref.channel) +
-                 " also on line " + std::to_string(at->second));
+      row.Refuse(Wording(
+          "input %s also on line %d",
+          {Wording::Literal(input.ref.address.ToText() + "-" + std::to_string(input.ref.channel)),
+           Wording::Literal(std::to_string(at->second))}));
     }
     if (input.hotkey && !input.hotkey->empty()) {
       if (auto [at, fresh] = key_lines_.emplace(*input.hotkey, row.line()); !fresh) {
-        row.Refuse("hot key " + Quoted(row.Field(input_column::kHotkey)) + " also on line " +
-                   std::to_string(at->second));
+        row.Refuse(
+            Wording("hot key %s also on line %d", {Quoted(row.Field(input_column::kHotkey)),
+                                                   Wording::Literal(std::to_string(at->second))}));
       }
     }
     return input;
@@ -333,8 +338,9 @@ class TableImport {
     if (!row.refused() && user.name == kAdministratorName) return std::nullopt;
     ReadUserRights(row, model_, user);
     if (auto [at, fresh] = key_lines_.emplace(user.name, row.line()); !fresh) {
-      row.Refuse("user " + Quoted(row.Field(user_column::kName)) + " also on line " +
-                 std::to_string(at->second));
+      row.Refuse(Wording(
+          "user %s also on line %d",
+          {Quoted(row.Field(user_column::kName)), Wording::Literal(std::to_string(at->second))}));
     }
     return user;
   }
@@ -380,7 +386,7 @@ CsvImport ImportTableCsv(InstallationTable table, DesignModel& model, std::strin
   TableImport import(table, model, code_page);
   for (const CsvRecord& record : records) {
     if (&record == &records.front() && record.error.empty() && IsHeader(record, columns)) {
-      std::string error;
+      Wording error;
       const std::optional<CsvLayout> header = HeaderLayout(record, columns, error);
       if (!header) {
         result.refused.push_back({record.line, error});
@@ -389,7 +395,7 @@ CsvImport ImportTableCsv(InstallationTable table, DesignModel& model, std::strin
       layout = *header;
       continue;
     }
-    if (std::string problem = RowProblem(record, layout); !problem.empty()) {
+    if (Wording problem = RowProblem(record, layout); !problem.format.empty()) {
       result.refused.push_back({record.line, std::move(problem)});
       continue;
     }
@@ -416,14 +422,18 @@ FileContent<CsvImport> ReadTableCsv(const std::string& path, InstallationTable t
   return ImportTableCsv(table, model, *text, code_page, bad_rows);
 }
 
-std::string DescribeRefusals(const std::vector<CsvRefusal>& refused, size_t shown) {
+std::string DescribeRefusals(const std::vector<CsvRefusal>& refused,
+                             const std::function<std::string(const Wording&)>& words,
+                             size_t shown) {
   std::string text;
   for (size_t i = 0; i < refused.size() && i < shown; ++i) {
     if (!text.empty()) text += "; ";
-    text += "line " + std::to_string(refused[i].line) + ": " + refused[i].reason;
+    text += words(Wording("line %d: %s",
+                          {Wording::Literal(std::to_string(refused[i].line)), refused[i].reason}));
   }
   if (refused.size() > shown) {
-    text += "; " + std::to_string(refused.size() - shown) + " more";
+    text += "; " +
+            words(Wording("%d more", {Wording::Literal(std::to_string(refused.size() - shown))}));
   }
   return text;
 }

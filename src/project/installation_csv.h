@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,7 +33,7 @@ enum class InstallationTable { kInputs, kUsers };
 // What importing a table did, or would have done.
 struct CsvRefusal {
   int line = 0;  // from 1, the header being line 1
-  std::string reason;
+  Wording reason;
 };
 struct CsvImport {
   std::vector<CsvRefusal> refused;
@@ -72,8 +73,11 @@ FileContent<CsvImport> ReadTableCsv(const std::string& path, InstallationTable t
                                     DesignModel& model, const CodePage& code_page,
                                     BadRows bad_rows);
 
-// "line 3: reason; line 7: reason" (English), the first `shown` of them and
-// how many more.
-std::string DescribeRefusals(const std::vector<CsvRefusal>& refused, size_t shown = 5);
+// "line 3: reason; line 7: reason", the first `shown` of them and how many
+// more, each worded by `words` (`English` for the command line, the
+// translation for the window).
+std::string DescribeRefusals(const std::vector<CsvRefusal>& refused,
+                             const std::function<std::string(const Wording&)>& words,
+                             size_t shown = 5);
 
 }  // namespace rivo

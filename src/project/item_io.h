@@ -12,17 +12,22 @@
 #include "model/node_table.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
+#include "platform/code_page.h"
 #include "project/block_text.h"
 #include "project/picture_files.h"
 
 namespace rivo {
 
 // What the file code needs besides the design: translated default names,
-// the interface settings, the discovered nodes and the data folder.
+// the interface settings, the discovered nodes, the code page and the data
+// folder.
 struct ProjectEnv {
   const TranslationTable& translation;
   const UiSettings& settings;
   NodeTable& nodes;
+  // Names in the design and files are bytes of the code page; the data
+  // folder's files have their UTF-8 names.
+  const CodePage& code_page;
   std::string data_folder;  // ends in "/"
   // Whether loading a design may rewrite its picture files into the shape
   // the panels expect (the designer does; inspecting commands do not).

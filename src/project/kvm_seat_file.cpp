@@ -81,7 +81,8 @@ std::string KvmSeatText(const DesignModel& model, const ProjectEnv& env, int32_t
 FileResult WriteKvmSeatFile(const DesignModel& model, const ProjectEnv& env, int32_t seat) {
   const std::string path = env.data_folder + KvmSeatFileName(seat);
   if (seat < 0 || static_cast<size_t>(seat) >= model.kvms.size()) {
-    return FileError{path, 0, "the design has no KVM seat " + std::to_string(seat)};
+    return FileError{path, 0,
+                     Wording("the design has no KVM seat %d", {Wording::Literal(std::to_string(seat))})};
   }
   return WriteFileAtomically(path, KvmSeatText(model, env, seat));
 }

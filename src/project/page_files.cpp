@@ -19,7 +19,7 @@ void SettlePage(DesignModel& model, const ProjectEnv& env, int32_t page, ReadRep
     if (DrawIndexOf(model, page, kind, slot) >= 0) return;
     for (BkRect* fill : FillsOf(model, kind, slot)) {
       if (fill && fill->mode == kFillPicture) {
-        TakeInFillPicture(*fill, env.data_folder, env.picture_files);
+        TakeInFillPicture(*fill, env.data_folder, env.code_page, env.picture_files);
       }
     }
   });
@@ -35,7 +35,8 @@ bool IsMember(const Page& page, int32_t group, size_t position) {
 }
 
 FileError NoSuchPage(const std::string& path, int32_t page) {
-  return FileError{path, 0, "the design has no page " + std::to_string(page)};
+  return FileError{path, 0,
+                   Wording("the design has no page %d", {Wording::Literal(std::to_string(page))})};
 }
 
 // A copy of the design with `page` settled for writing (PreparePageForWriting),

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/text_file.h"
 
 namespace rivo {
@@ -63,7 +64,7 @@ std::vector<std::string> PictureNames(std::string_view picture_list) {
 }
 
 PackResult PackPictures(const std::string& data_folder, const std::string& container_name,
-                        const std::vector<std::string>& names) {
+                        const std::vector<std::string>& names, const CodePage& code_page) {
   const std::string container_path = data_folder + container_name;
   if (!IsPlainFileName(container_name)) {
     return {FileError{container_path, 0, "not a file of the data folder"}, {}};
@@ -72,11 +73,13 @@ PackResult PackPictures(const std::string& data_folder, const std::string& conta
   if (names.empty()) result.written = FileError{container_path, 0, "no pictures to pack"};
   std::string container;
   for (const std::string& name : names) {
-    if (!IsPlainFileName(name)) {
-      result = {FileError{data_folder + name, 0, "not a file of the data folder"}, name};
+    const std::optional<std::string> path = NamedFilePath(data_folder, name, code_page);
+    if (!path) {
+      result = {FileError{data_folder + code_page.ToUtf8(name), 0, "not a file of the data folder"},
+                name};
       break;
     }
-    auto picture = ReadPicture(data_folder + name);
+    auto picture = ReadPicture(*path);
     if (!picture) {
       result = {picture.error(), name};
       break;
@@ -92,7 +95,7 @@ PackResult PackPictures(const std::string& data_folder, const std::string& conta
 }
 
 FileResult UnpackPictures(const std::string& data_folder, const std::string& container_name,
-                          const std::vector<std::string>& names) {
+                          const std::vector<std::string>& names, const CodePage& code_page) {
   const std::string container_path = data_folder + container_name;
   if (!IsPlainFileName(container_name)) {
     return FileError{container_path, 0, "not a file of the data folder"};
@@ -110,10 +113,10 @@ FileResult UnpackPictures(const std::string& data_folder, const std::string& con
     const std::string_view picture = rest.substr(0, count);
     rest.remove_prefix(count);
     if (next_name >= names.size()) continue;
-    const std::string& name = names[next_name++];
+    const std::optional<std::string> path = NewNamedFilePath(data_folder, names[next_name++], code_page);
     // A picture that cannot be written is lost, but the others still are
     // unpacked under their own names.
-    if (IsPlainFileName(name)) static_cast<void>(WriteFileAtomically(data_folder + name, picture));
+    if (path) static_cast<void>(WriteFileAtomically(*path, picture));
   }
   RemoveFile(data_folder + "kvm_bk.jpg");
   RemoveFile(data_folder + "kvm_list.jpg");

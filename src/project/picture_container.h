@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/code_page.h"
 #include "platform/file_result.h"
 
 namespace rivo {
@@ -11,7 +12,9 @@ namespace rivo {
 // The container the designer moves a design's pictures in ("pic.dat" in the
 // data folder): one record per picture, in picture-list order, each a 32-bit
 // little-endian byte count followed by the picture file's bytes. There is no
-// header and there are no names; the design's picture list names the records.
+// header and there are no names; the design's picture list names the records,
+// in the code page like every name of the design, while the files of the
+// data folder have their UTF-8 names (platform/named_files.h).
 
 // The picture names of a picture list as kept in memory and in the project
 // file ("|a.png|b.jpg|", or "|" alone): the non-empty texts between "|"s, in
@@ -37,7 +40,7 @@ struct [[nodiscard]] PackResult {
 // container is written through a temporary file, so a failure never leaves
 // half a container.
 PackResult PackPictures(const std::string& data_folder, const std::string& container_name,
-                        const std::vector<std::string>& names);
+                        const std::vector<std::string>& names, const CodePage& code_page);
 
 // Unpacks the container `container_name` of `data_folder` into files of that
 // folder, taking names from `names` in order. A record with the count 0 is an
@@ -50,6 +53,6 @@ PackResult PackPictures(const std::string& data_folder, const std::string& conta
 // Fails, saying why, only when the container does not open (or
 // `container_name` is not a plain file name).
 FileResult UnpackPictures(const std::string& data_folder, const std::string& container_name,
-                          const std::vector<std::string>& names);
+                          const std::vector<std::string>& names, const CodePage& code_page);
 
 }  // namespace rivo

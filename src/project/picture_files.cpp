@@ -5,6 +5,7 @@
 
 #include "model/fill_picture.h"
 #include "platform/file_names.h"
+#include "platform/named_files.h"
 #include "platform/picture.h"
 #include "platform/text_file.h"
 
@@ -21,11 +22,19 @@ Size NormalisedSize(Size size, bool gif) {
   return Size{round(size.width), round(size.height)};
 }
 
+Wording UnconvertibleReason(const std::string& character, const CodePage& code_page) {
+  if (character.size() == 1) return "the name is no UTF-8 text";
+  return Wording("the name holds \"%s\", for which the code page %s has no place",
+                 {Wording::Literal(character), Wording::Literal(code_page.name())});
+}
+
 }  // namespace
 
-FileResult NormalisePictureFile(const std::string& folder, const std::string& name) {
-  const std::string path = folder + name;
-  if (!IsPlainFileName(name)) return FileError{path, 0, "not a file of the folder"};
+FileResult NormalisePictureFile(const std::string& folder, const std::string& name,
+                                const CodePage& code_page) {
+  const std::optional<std::string> named = NamedFilePath(folder, name, code_page);
+  if (!named) return FileError{folder + code_page.ToUtf8(name), 0, "not a file of the folder"};
+  const std::string& path = *named;
   const std::optional<Size> size = PictureFileSize(path);
   if (!size) return FileError{path, 0, "not a PNG, JPEG, BMP or GIF picture"};
   const bool gif = EndsWith(name, ".gif") || EndsWith(name, ".GIF");
@@ -51,21 +60,29 @@ FileResult NormalisePictureFile(const std::string& folder, const std::string& na
   return {};
 }
 
-bool TakeInFillPicture(BkRect& fill, const std::string& folder, PictureFiles files) {
+bool TakeInFillPicture(BkRect& fill, const std::string& folder, const CodePage& code_page,
+                       PictureFiles files) {
   if (fill.mode == kFillPicture && files == PictureFiles::kNormalise) {
     // A picture that cannot be rewritten still shows; the panels then get
     // it as it is.
-    static_cast<void>(NormalisePictureFile(folder, fill.picture));
+    static_cast<void>(NormalisePictureFile(folder, fill.picture, code_page));
   }
-  return LoadFillPicture(fill, folder);
+  return LoadFillPicture(fill, folder, code_page);
 }
 
 FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
-                                                   const std::string& folder) {
+                                                   const std::string& folder,
+                                                   const CodePage& code_page) {
   const size_t slash = source.find_last_of('/');
-  const std::string name = slash == std::string::npos ? source : source.substr(slash + 1);
-  if (!IsPlainFileName(name)) return FileError{source, 0, "not a file"};
-  if (source == folder + name) return name;
+  const std::string file_name = slash == std::string::npos ? source : source.substr(slash + 1);
+  if (!IsPlainFileName(file_name)) return FileError{source, 0, "not a file"};
+  // The design keeps the name in the code page: a name it cannot hold would
+  // be kept with "?" in it and name no file at all.
+  if (const std::string refused = code_page.FirstUnconvertible(file_name); !refused.empty()) {
+    return FileError{source, 0, UnconvertibleReason(refused, code_page)};
+  }
+  const std::string name = code_page.FromUtf8(file_name);
+  if (NamedFilePath(folder, name, code_page) == source) return name;
   auto bytes = ReadFileBytes(source);
   if (!bytes) return bytes.error();
   const size_t dot = name.find_last_of('.');
@@ -74,22 +91,25 @@ FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
   for (int number = 1;; ++number) {
     const std::string candidate =
         number == 1 ? name : stem + "_" + std::to_string(number) + extension;
-    const std::string path = folder + candidate;
-    if (FileExists(path)) {
+    const std::string held_path = *NamedFilePath(folder, candidate, code_page);
+    if (FileExists(held_path)) {
       // The same picture taken in before is used again.
-      auto held = ReadFileBytes(path);
+      auto held = ReadFileBytes(held_path);
       if (held && *held == *bytes) return candidate;
       continue;
     }
+    const std::string path = *NewNamedFilePath(folder, candidate, code_page);
     if (FileResult written = WriteFileAtomically(path, *bytes); !written) return written.error();
     return candidate;
   }
 }
 
 std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
-                                                     const std::string& name) {
-  if (name.empty() || !IsPlainFileName(name)) return nullptr;
-  auto picture = Picture::Load(folder + name);
+                                                     const std::string& name,
+                                                     const CodePage& code_page) {
+  const std::optional<std::string> path = NamedFilePath(folder, name, code_page);
+  if (!path) return nullptr;
+  auto picture = Picture::Load(*path);
   return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
 }
 

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "model/fill.h"
+#include "platform/code_page.h"
 #include "platform/file_result.h"
 
 namespace rivo {
@@ -17,6 +18,9 @@ inline constexpr int kMaxPictureHeight = 2160;
 // is.
 enum class PictureFiles { kNormalise, kLeave };
 
+// The names below are the design's, in `code_page`; the files have their
+// UTF-8 names (platform/named_files.h).
+
 // Keeps the picture file `name` of `folder` (which ends in "/") in the shape
 // the panels expect: a picture larger than 4096 x 2160 is shrunk to fit, and
 // a side of 200 pixels or more that is not a multiple of 4 is cut down to one
@@ -25,26 +29,32 @@ enum class PictureFiles { kNormalise, kLeave };
 // damages it. Fails, naming the file and why, for a name that is not a plain
 // file name, a file that is no picture, or one that cannot be rewritten (a
 // GIF, a read-only folder).
-FileResult NormalisePictureFile(const std::string& folder, const std::string& name);
+FileResult NormalisePictureFile(const std::string& folder, const std::string& name,
+                                const CodePage& code_page);
 
 // Loads the picture of a fill that is being taken into the workspace (a
 // design loaded or imported by the designer, its icons), with
 // PictureFiles::kNormalise normalising its file first. A file that cannot
 // be rewritten is loaded as it is. Returns what LoadFillPicture returns.
-bool TakeInFillPicture(BkRect& fill, const std::string& folder, PictureFiles files);
+bool TakeInFillPicture(BkRect& fill, const std::string& folder, const CodePage& code_page,
+                       PictureFiles files);
 
 // Takes the picture file at `source` into the data folder `folder` (which
-// ends in "/") and returns the name it has there: its own name when the
+// ends in "/") and returns the design's name for it: its own name when the
 // folder's file of that name is the one chosen, holds the same bytes or does
 // not exist; else the first free name "name_2.png", "name_3.png", ... A
 // different file of the same name is never overwritten. Fails, naming the
-// file, when the source cannot be read or the copy cannot be written.
+// file, when the source cannot be read, the copy cannot be written, or its
+// name holds a character the code page has no place for (the design could
+// not name it).
 FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
-                                                   const std::string& folder);
+                                                   const std::string& folder,
+                                                   const CodePage& code_page);
 
 // A background picture of `folder`: none when the name is empty, leads
 // outside the folder or the picture does not load.
 std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
-                                                     const std::string& name);
+                                                     const std::string& name,
+                                                     const CodePage& code_page);
 
 }  // namespace rivo

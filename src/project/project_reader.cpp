@@ -143,11 +143,11 @@ void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report)
   auto load = [&](BkRect& fill) {
     if (fill.mode != kFillPicture) return;
     const std::string name = fill.picture;
-    const bool loaded = TakeInFillPicture(fill, folder, env.picture_files);
+    const bool loaded = TakeInFillPicture(fill, folder, env.code_page, env.picture_files);
     report.pictures.emplace(name, loaded);
   };
   auto load_background = [&](const std::string& name) {
-    auto picture = LoadBackgroundPicture(folder, name);
+    auto picture = LoadBackgroundPicture(folder, name, env.code_page);
     if (!name.empty()) report.pictures.emplace(name, picture != nullptr);
     return picture;
   };

@@ -48,7 +48,7 @@ void PrepareDesignForSave(DesignModel& model, const ProjectEnv& env) {
   }
   for (int32_t page = 0; page < model.page_count; ++page)
     PreparePageForWriting(model, page);
-  model.picture_list = BuildPictureList(model, env.data_folder);
+  model.picture_list = BuildPictureList(model, env.data_folder, env.code_page);
 }
 
 DesignModel PreparedForSave(const DesignModel& model, const ProjectEnv& env) {

@@ -236,7 +236,7 @@ void InputScreen::ClickInputRow(int row, int x) {
   } else if (row == kNameRow) {
     if (const auto text = Edit(ValueArea(row), input->name, EditKind::kText, refused::kInputName)) {
       input->name = *text;
-      Changed("Name");
+      Changed("Input Name");
     }
   } else if (row == kHotkeyRow) {
     const std::string key(HotkeyKey(input->hotkey));

@@ -34,7 +34,7 @@ void InputScreen::PaintContents(SettingsPainter& paint) const {
       painter.FillRect(rect, context_.settings.selection);
       paint.RemoveMark(rect);
     }
-    paint.Text(rect, 8, ShortName(Utf8(model.signal_groups[static_cast<size_t>(item)].name)));
+    paint.Text(rect, 8, Utf8(model.signal_groups[static_cast<size_t>(item)].name));
   }
   paint.ListButtons(left_);
   PaintInputs(paint);
@@ -64,14 +64,14 @@ void InputScreen::PaintInputs(SettingsPainter& paint) const {
       const InputNode& input = model.inputs[static_cast<size_t>(item)];
       paint.Text(rect, 30, input.address.ToText(),
                  input.present ? settings_colours::kAnswered : theme::kText);
-      paint.Text(rect, 160, ShortName(Utf8(input.name), 24, 21));
+      paint.Text(rect, 160, Utf8(input.name));
       if (colliding[static_cast<size_t>(item)]) {
         painter.FillRect(Rect{rect.right - 8, rect.top + 3, rect.right - 3, rect.bottom - 3},
                          settings_colours::kCollision);
       }
     } else {
       const MultiInput& grid = model.multi_inputs[static_cast<size_t>(item - InputCount())];
-      paint.Text(rect, 30, ShortName(Utf8(grid.name)));
+      paint.Text(rect, 30, Utf8(grid.name));
       paint.TextRight(rect, 10, std::to_string(grid.rows) + "x" + std::to_string(grid.columns));
     }
   }
@@ -113,7 +113,7 @@ void InputScreen::PaintPreview(SettingsPainter& paint) const {
                       index == multi_ && index >= 0 ? context_.settings.selection : theme::kAccent);
     if (index < 0) continue;
     const MultiInput& grid = model.multi_inputs[static_cast<size_t>(index)];
-    paint.Text(Rect{box.left, box.top + 2, box.right, box.top + 24}, 8, ShortName(Utf8(grid.name)));
+    paint.Text(Rect{box.left, box.top + 2, box.right, box.top + 24}, 8, Utf8(grid.name));
     const int rows = std::clamp(grid.rows, 1, MultiInput::kMaxRows);
     const int columns = std::clamp(grid.columns, 1, MultiInput::kMaxColumns);
     for (int row = 0; row < rows; ++row) {
@@ -122,8 +122,7 @@ void InputScreen::PaintPreview(SettingsPainter& paint) const {
         const bool chosen = index == multi_ && row == cell_row_ && column == cell_column_;
         if (chosen) painter.FillRect(rect, context_.settings.selection);
         painter.FrameRect(rect, settings_colours::kCellFrame);
-        paint.TextCentred(
-            rect, ShortName(CellText(model, grid.Cell(row, column), context_.code_page), 18, 15));
+        paint.TextCentred(rect, CellText(model, grid.Cell(row, column), context_.code_page));
         if (chosen) paint.RemoveMark(rect);
       }
     }
@@ -135,7 +134,7 @@ void InputScreen::PaintRows(SettingsPainter& paint) const {
   if (const InputNode* input = SingleInput()) {
     paint.Heading(PanelRow(0), context_.Tr("Input Node") + "  " + input->address.ToText());
     paint.ValueRow(PanelRow(1), context_.Tr("IP"), input->address.ToText());
-    paint.ValueRow(PanelRow(2), context_.Tr("Name"), ShortName(Utf8(input->name)));
+    paint.ValueRow(PanelRow(2), context_.Tr("Input Name"), Utf8(input->name));
     const Rect hotkey = PanelRow(3);
     paint.Text(hotkey, 10, context_.Tr("Switch Hot Key"));
     paint.CheckBox(CheckBoxAt(hotkey, 162), input->hotkey.starts_with("ctrl+"));
@@ -143,10 +142,8 @@ void InputScreen::PaintRows(SettingsPainter& paint) const {
     paint.CheckBox(CheckBoxAt(hotkey, 217), input->hotkey.starts_with("alt+"));
     paint.Text(hotkey, 239, "Alt");
     paint.Text(hotkey, 270, "+ " + Utf8(HotkeyKey(input->hotkey)));
-    paint.ValueRow(PanelRow(4), context_.Tr("Main-stream"),
-                   ShortName(Utf8(input->main_stream), 26, 23));
-    paint.ValueRow(PanelRow(5), context_.Tr("Sub-stream"),
-                   ShortName(Utf8(input->sub_stream), 26, 23));
+    paint.ValueRow(PanelRow(4), context_.Tr("Main-stream"), Utf8(input->main_stream));
+    paint.ValueRow(PanelRow(5), context_.Tr("Sub-stream"), Utf8(input->sub_stream));
   } else {
     paint.Text(PanelRow(0), 10, context_.Tr("No Input Selected"));
   }
@@ -156,7 +153,7 @@ void InputScreen::PaintRows(SettingsPainter& paint) const {
     return;
   }
   paint.Heading(PanelRow(6), context_.Tr("Basic Attribute"));
-  paint.ValueRow(PanelRow(7), context_.Tr("Group Name"), ShortName(Utf8(grid->name)));
+  paint.ValueRow(PanelRow(7), context_.Tr("Group Name"), Utf8(grid->name));
   paint.ValueRow(PanelRow(8), context_.Tr("Rows"), std::to_string(grid->rows));
   paint.ValueRow(PanelRow(9), context_.Tr("Columes"), std::to_string(grid->columns));
 }

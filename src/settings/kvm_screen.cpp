@@ -237,12 +237,12 @@ void KvmScreen::ChoosePicture(KvmDef& seat) {
                            context_.translation.Format("Not allowed here: %s", {refused}));
     return;
   }
-  const FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context_.data_folder);
+  const FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context_.data_folder, context_.code_page);
   if (!taken) {
-    context_.window.Report("Open failed!", false, DescribeFileError(taken.error()));
+    context_.window.Report("Open failed!", false, context_.Shown(taken.error()));
     return;
   }
-  seat.image = LoadBackgroundPicture(context_.data_folder, *taken);
+  seat.image = LoadBackgroundPicture(context_.data_folder, *taken, context_.code_page);
   seat.picture = seat.image ? *taken : std::string();
   Changed("Picture");
 }

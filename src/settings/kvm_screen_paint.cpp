@@ -14,7 +14,7 @@ void KvmScreen::PaintContents(SettingsPainter& paint) const {
     const KvmDef& seat = model.kvms[static_cast<size_t>(item)];
     const Rect rect = left_.Row(row);
     if (seats_.Contains(item)) painter.FillRect(rect, context_.settings.selection);
-    paint.Text(rect, 8, ShortName(Utf8(seat.name)));
+    paint.Text(rect, 8, Utf8(seat.name));
     paint.TextRight(rect, 10, std::to_string(seat.rows) + "x" + std::to_string(seat.columns));
   }
   paint.ListButtons(left_, ListGlyph::kNone, theme::kSecondary, ListGlyph::kRemove,
@@ -61,7 +61,7 @@ void KvmScreen::PaintRows(SettingsPainter& paint, const KvmDef& seat) const {
   painter.FillRect(Rect{colour_row.left + kValueOffset, colour_row.top + 4,
                         colour_row.left + kValueOffset + 60, colour_row.bottom - 4},
                    seat.background_colour);
-  paint.ValueRow(PanelRow(2), context_.Tr("Picture"), ShortName(Utf8(seat.picture)));
+  paint.ValueRow(PanelRow(2), context_.Tr("Picture"), Utf8(seat.picture));
   paint.CheckRow(PanelRow(3), context_.Tr("Picture Mode"), context_.Tr("Single Screen"),
                  seat.background_mode == 0);
   paint.CheckRow(PanelRow(4), "", context_.Tr("Full"), seat.background_mode == 1);

@@ -2,6 +2,7 @@
 
 #include "model/node_links.h"
 #include "model/node_use.h"
+#include "model/panel_name.h"
 
 namespace rivo {
 
@@ -27,14 +28,15 @@ void OutputList::Paint(SettingsPainter& painter, const ListPane& pane) const {
       use = context_.Tr("Control");
     } else if (const NodeUse found = FindNodeUse(model, node.ip); found.bits != 0) {
       if (found.bits & kUsedByPanelCell) {
-        use = context_.code_page.ToUtf8(model.panels[static_cast<size_t>(found.panel)].name);
+        use = context_.code_page.ToUtf8(
+            PanelName(model, model.panels[static_cast<size_t>(found.panel)]));
       } else if (found.bits & kUsedByKvmScreen) {
         use = context_.code_page.ToUtf8(model.kvms[static_cast<size_t>(found.kvm)].name);
       } else {
         use = context_.Tr("Matrix");
       }
     }
-    painter.Text(rect, 192, ShortName(use, 20, 17), colour);
+    painter.Text(rect, 192, use, colour);
   }
 }
 

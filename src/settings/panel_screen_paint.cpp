@@ -1,5 +1,6 @@
 #include <algorithm>
 
+#include "model/panel_name.h"
 #include "model/wall_grid.h"
 #include "settings/panel_screen.h"
 
@@ -32,15 +33,14 @@ void PanelScreen::PaintContents(SettingsPainter& paint) const {
 void PanelScreen::PaintPanelList(SettingsPainter& paint) const {
   const std::vector<int32_t> panels = PanelsOnPage();
   const int32_t selected = SelectedSlot();
-  paint.Header(left_.Header(),
-               context_.Tr("Panel") + "(" + std::to_string(panels.size()) + ")");
+  paint.Header(left_.Header(), context_.Tr("Panel") + "(" + std::to_string(panels.size()) + ")");
   for (int row = 0; row < left_.rows; ++row) {
     const size_t item = static_cast<size_t>(left_.scroll + row);
     if (item >= panels.size()) break;
     const PanelItem& panel = context_.model.panels[static_cast<size_t>(panels[item])];
     const Rect rect = left_.Row(row);
     if (panels[item] == selected) paint.painter().FillRect(rect, context_.settings.selection);
-    paint.Text(rect, 8, ShortName(Utf8(panel.name)));
+    paint.Text(rect, 8, Utf8(PanelName(context_.model, panel)));
     paint.Text(rect, 260, std::to_string(panel.uuid));
   }
   paint.ListButtons(left_);
@@ -49,8 +49,9 @@ void PanelScreen::PaintPanelList(SettingsPainter& paint) const {
 void PanelScreen::PaintWall(SettingsPainter& paint, const PanelItem& panel) const {
   Painter& painter = paint.painter();
   const Rect& area = regions_.work_area;
-  paint.TextCentred(Rect{area.left, area.top + 30, area.right, area.top + 60},
-                    Utf8(panel.name) + " (UUID = " + std::to_string(panel.uuid) + ")");
+  paint.TextCentred(
+      Rect{area.left, area.top + 30, area.right, area.top + 60},
+      Utf8(PanelName(context_.model, panel)) + " (UUID = " + std::to_string(panel.uuid) + ")");
   const DockDef* dock = EditedDock();
   if (dock) {
     painter.FillRect(MapToWall(Rect{0, 0, panel.wall_width, panel.wall_height}),
@@ -116,7 +117,7 @@ void PanelScreen::PaintRows(SettingsPainter& paint, const PanelItem& panel) cons
                    position ? Ipv4(static_cast<uint32_t>(position->value)).ToText() : "");
     paint.ValueRow(PanelRow(2), context_.Tr("Divide"), "");
   } else {
-    paint.ValueRow(PanelRow(1), context_.Tr("Reference Case Name"), ShortName(Utf8(dock->name)));
+    paint.ValueRow(PanelRow(1), context_.Tr("Reference Case Name"), Utf8(dock->name));
     paint.ValueRow(PanelRow(2), context_.Tr("Divide"), "");
   }
   if (!edges) {

@@ -8,23 +8,7 @@ namespace {
 constexpr Colour kMark = theme::kCheckMark;
 constexpr int kTextMargin = 4;
 
-bool IsContinuation(char c) {
-  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
-}
-
 }  // namespace
-
-std::string ShortName(std::string_view utf8, size_t longest, size_t kept) {
-  size_t characters = 0;
-  size_t cut = utf8.size();
-  for (size_t i = 0; i < utf8.size(); ++i) {
-    if (IsContinuation(utf8[i])) continue;
-    if (characters == kept) cut = i;
-    ++characters;
-  }
-  if (characters <= longest) return std::string(utf8);
-  return std::string(utf8.substr(0, cut)) + "...";
-}
 
 Rect CheckBoxAt(const Rect& row, int offset) {
   const int top = row.top + (row.Height() - 14) / 2;

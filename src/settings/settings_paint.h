@@ -29,10 +29,6 @@ inline constexpr int kListCheckColumn = 22;
 // Where a value starts in a row of the information panel.
 inline constexpr int kValueOffset = 160;
 
-// A name as a list shows it: 29 characters or more become the first 25 and
-// "...". UTF-8 in and out; characters, not bytes, are counted.
-std::string ShortName(std::string_view utf8, size_t longest = 28, size_t kept = 25);
-
 // The glyph of one of the two middle buttons under a list.
 enum class ListGlyph { kNone, kAdd, kRemove };
 

@@ -160,9 +160,12 @@ void SettingsScreen::ImportTable(InstallationTable table) {
   const FileContent<CsvImport> read =
       ReadTableCsv(chooser.path(), table, context_.model, context_.code_page, BadRows::kRefuseAll);
   if (!read) {
-    context_.window.Report("Import failed!", false, DescribeFileError(read.error()));
+    context_.window.Report("Import failed!", false, context_.Shown(read.error()));
   } else if (!read->refused.empty()) {
-    context_.window.Report("Import failed!", false, DescribeRefusals(read->refused));
+    context_.window.Report(
+        "Import failed!", false, DescribeRefusals(read->refused, [this](const Wording& wording) {
+          return Shown(wording, context_.translation, context_.code_page);
+        }));
   } else {
     KeepSelectionsValid();
     Changed("Import CSV");
@@ -178,7 +181,7 @@ void SettingsScreen::ExportTable(InstallationTable table) {
   if (!path) return;
   if (FileResult written = WriteTableCsv(*path, table, context_.model, context_.code_page);
       !written) {
-    context_.window.Report("Save failed!", false, written.Describe());
+    context_.window.Report("Save failed!", false, context_.Shown(written.error()));
   }
 }
 

@@ -5,10 +5,7 @@
 #include "net/multicast_plan.h"
 
 namespace rivo {
-namespace {
-
-
-}  // namespace
+namespace {}  // namespace
 
 void TransmitScreen::OnToolPress(int k) {
   if (k == 0) {
@@ -84,15 +81,15 @@ void TransmitScreen::PaintContents(SettingsPainter& paint) const {
   const NodeInfo* selected = SelectedNode();
 
   const std::vector<size_t> cameras = Cameras();
-  paint.Header(left_.Header(), context_.Tr("Manual Added Input List") + "(" +
-                                   std::to_string(cameras.size()) + ")");
+  paint.Header(left_.Header(),
+               context_.Tr("Manual Added Input List") + "(" + std::to_string(cameras.size()) + ")");
   for (int row = 0; row < left_.rows; ++row) {
     const size_t item = static_cast<size_t>(left_.scroll + row);
     if (item >= cameras.size()) break;
     const InputNode& camera = model.inputs[cameras[item]];
     const Rect rect = left_.Row(row);
     paint.CheckColumn(rect, kListCheckColumn, selected && camera.relay_address == selected->ip);
-    paint.Text(rect, 30, ShortName(camera.address.ToText(), 30, 27),
+    paint.Text(rect, 30, camera.address.ToText(),
                camera.present ? settings_colours::kAnswered : theme::kText);
   }
   painter.FrameRect(left_.area, theme::kAccent);

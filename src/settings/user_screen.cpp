@@ -2,6 +2,7 @@
 
 #include "model/field_rules.h"
 #include "model/installation_removal.h"
+#include "model/panel_name.h"
 #include "model/users.h"
 
 namespace rivo {
@@ -9,8 +10,11 @@ namespace {
 
 constexpr int kRemoveZone = 20;
 constexpr int kCheckColumn = 50;
-constexpr int kLoginColumn = 50;  // the seat list's rightmost pixels
-constexpr int kPushColumn = 120;  // to 50 pixels from the seat list's right edge
+// The seat list's check columns, wide enough for their captions in the
+// panel's font: the login column its rightmost pixels, the push column the
+// pixels left of it.
+constexpr int kLoginColumn = 70;
+constexpr int kPushColumn = 140;
 
 // Rows of the information panel.
 constexpr int kNameRow = 1;
@@ -40,7 +44,7 @@ void UserScreen::OnToolPress(int k) {
   if (k == 1) ImportTable(InstallationTable::kUsers);
   if (k == 2) ExportTable(InstallationTable::kUsers);
   if (k != 0) return;
-  const int32_t added = AddUser(context_.model);
+  const int32_t added = AddUser(context_.model, context_.translation.Translate("user"));
   if (added < 0) return;
   user_ = added;
   left_.Reveal(added);
@@ -70,6 +74,12 @@ int UserScreen::LeftListWidth(const Rect& window) const {
 int UserScreen::FunctionWidth() const {
   const int width = columns_[kPanels].area.Width() - kCheckColumn - 60;
   return std::clamp(width / 5, kNarrowestFunction, kFunctionWidth);
+}
+
+Rect UserScreen::FunctionHeader() const {
+  const Rect header = columns_[kPanels].Header();
+  const int functions = FunctionWidth() * static_cast<int>(std::size(kFunctions));
+  return Rect{header.right - functions, header.top, header.right, header.bottom};
 }
 
 void UserScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {
@@ -253,7 +263,7 @@ void UserScreen::PaintContents(SettingsPainter& paint) const {
       painter.FillRect(rect, context_.settings.selection);
       if (item != 0) paint.RemoveMark(rect);
     }
-    paint.Text(rect, 8, ShortName(Utf8(model.users[static_cast<size_t>(item)].name)));
+    paint.Text(rect, 8, Utf8(model.users[static_cast<size_t>(item)].name));
   }
   paint.ListButtons(left_);
   PaintColumns(paint);
@@ -272,27 +282,28 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
   for (int c = 0; c < kColumnCount; ++c) {
     const ListPane& column = columns_[c];
     painter.FillRect(column.area, context_.settings.list);
-    paint.Header(column.Header(), context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
+    Rect header = column.Header();
+    painter.FillRect(header, settings_colours::kHeader);
+    if (c == kPanels) header.right = FunctionHeader().left;
+    paint.Text(header, 8, context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
     for (int row = 0; row < column.rows; ++row) {
       const int item = column.scroll + row;
       if (item >= ColumnCount(Column(c))) break;
       const Rect rect = column.Row(row);
       if (c == kPages) {
         paint.CheckColumn(rect, kCheckColumn, user && user->pages[static_cast<size_t>(item + 1)]);
-        paint.Text(rect, kCheckColumn + 8,
-                   ShortName(Utf8(model.pages[static_cast<size_t>(item + 1)].name), 16, 13));
+        paint.Text(rect, kCheckColumn + 8, Utf8(model.pages[static_cast<size_t>(item + 1)].name));
       } else if (c == kGroups) {
         paint.CheckColumn(rect, kCheckColumn,
                           user && user->signal_groups[static_cast<size_t>(item)]);
         paint.Text(rect, kCheckColumn + 8,
-                   ShortName(Utf8(model.signal_groups[static_cast<size_t>(item)].name), 16, 13));
+                   Utf8(model.signal_groups[static_cast<size_t>(item)].name));
       } else {
         const size_t slot = static_cast<size_t>(panels[static_cast<size_t>(item)]);
         const uint32_t rights = user ? user->panel_rights[slot] : 0;
         paint.CheckColumn(rect, kCheckColumn, rights != 0);
-        const int functions = FunctionWidth() * static_cast<int>(std::size(kFunctions));
-        paint.Text(Rect{rect.left, rect.top, rect.right - functions, rect.bottom}, kCheckColumn + 8,
-                   ShortName(Utf8(model.panels[slot].name), 14, 11));
+        paint.Text(Rect{rect.left, rect.top, FunctionHeader().left, rect.bottom}, kCheckColumn + 8,
+                   Utf8(PanelName(model, model.panels[slot])));
         for (size_t f = 0; f < std::size(kFunctions); ++f) {
           const int centre =
               rect.Width() - FunctionWidth() * static_cast<int>(f) - FunctionWidth() / 2;
@@ -303,7 +314,7 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
     paint.ListButtons(column);
   }
   // The functions' captions over their columns.
-  const Rect header = columns_[kPanels].Header();
+  const Rect header = FunctionHeader();
   for (size_t f = 0; f < std::size(kFunctions); ++f) {
     const int right = header.right - FunctionWidth() * static_cast<int>(f);
     paint.TextCentred(Rect{right - FunctionWidth(), header.top, right, header.bottom},
@@ -312,14 +323,12 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
 }
 
 void UserScreen::PaintSeats(SettingsPainter& paint) const {
-  Painter& painter = paint.painter();
   const DesignModel& model = context_.model;
   const Rect header = right_.Header();
   paint.Header(header, context_.Tr("KVM") + "(" + std::to_string(model.kvms.size()) + ")");
-  const FontSpec small{context_.Face(), 12, 0, false};
   auto caption = [&](const char* english, int from_right, int width) {
-    painter.Text(context_.Tr(english), Point{header.right - from_right + width / 2, header.top + 5},
-                 TextAnchor::kCentreTop, small, theme::kText);
+    const int left = header.right - from_right;
+    paint.TextCentred(Rect{left, header.top, left + width, header.bottom}, context_.Tr(english));
   };
   caption("Push List", kPushColumn, kPushColumn - kLoginColumn);
   caption("Login List", kLoginColumn, kLoginColumn);
@@ -329,7 +338,8 @@ void UserScreen::PaintSeats(SettingsPainter& paint) const {
     if (item >= RightCount()) break;
     const KvmDef& seat = model.kvms[static_cast<size_t>(item)];
     const Rect rect = right_.Row(row);
-    paint.Text(rect, 8, ShortName(Utf8(seat.name), 24, 21));
+    paint.Text(Rect{rect.left, rect.top, rect.right - kPushColumn, rect.bottom}, 8,
+               Utf8(seat.name));
     paint.CheckBox(CheckBoxAt(rect, rect.Width() - (kPushColumn + kLoginColumn) / 2 - 7),
                    user && user->kvms[static_cast<size_t>(item)]);
     paint.CheckBox(CheckBoxAt(rect, rect.Width() - kLoginColumn / 2 - 7),
@@ -345,7 +355,7 @@ void UserScreen::PaintRows(SettingsPainter& paint) const {
     return;
   }
   paint.Heading(PanelRow(0), context_.Tr("User"));
-  paint.ValueRow(PanelRow(kNameRow), context_.Tr("User Name"), ShortName(Utf8(user->name)));
+  paint.ValueRow(PanelRow(kNameRow), context_.Tr("User Name"), Utf8(user->name));
   paint.ValueRow(PanelRow(kPasswordRow), context_.Tr("Password"),
                  std::string(user->password.size(), '*'));
   paint.ValueRow(PanelRow(kLevelRow), context_.Tr("User Level"), std::to_string(user->level));

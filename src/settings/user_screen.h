@@ -27,6 +27,9 @@ class UserScreen : public SettingsScreen {
   // The three columns of the work area: pages, signal groups, panels.
   enum Column { kPages, kGroups, kPanels, kColumnCount };
   const ListPane& column(Column c) const { return columns_[c]; }
+  // The part of the panel column's header over the function columns, which
+  // hold their captions; the column's own caption stays left of it.
+  Rect FunctionHeader() const;
 
  protected:
   std::string_view ToolEnglish(int k) const override {

@@ -1,7 +1,7 @@
 #include "ui/edit_dialog.h"
 
 #include <algorithm>
-#include <iterator>
+#include <array>
 
 #include "model/translation.h"
 #include "model/value_limits.h"
@@ -122,22 +122,45 @@ Rect CEditDlg::TableCheckBox(int row, bool hex) const {
 }
 
 std::string CEditDlg::Refused(const std::string& utf8) {
-  std::string found;
-  for (char c : refused_characters) {
-    if (utf8.find(c) != std::string::npos && found.find(c) == std::string::npos) found += c;
+  std::string separators;
+  std::string unconvertible;
+  for (std::string_view character : Utf8Characters(utf8)) {
+    const bool separator =
+        character.size() == 1 && refused_characters.find(character[0]) != std::string::npos;
+    if (!separator && texts_.code_page.FirstUnconvertible(character).empty()) continue;
+    std::string& found = separator ? separators : unconvertible;
+    if (found.find(character) == std::string::npos) found += character;
   }
-  refusal_ = found.empty() ? "" : texts_.code_page.ToUtf8(
-                                      texts_.translation.Format("Not allowed here: %s", {found}));
-  return found;
+  refusal_ = RefusalMessage(separators, unconvertible);
+  return separators + unconvertible;
 }
 
-// The separators are plain ASCII, which is never part of a longer UTF-8
-// character, so dropping their bytes leaves whole characters.
+std::string CEditDlg::RefusalMessage(const std::string& separators,
+                                     const std::string& unconvertible) const {
+  const CodePage& code_page = texts_.code_page;
+  std::string message;
+  if (!separators.empty()) {
+    message = code_page.ToUtf8(texts_.translation.Format("Not allowed here: %s", {separators}));
+  }
+  if (!unconvertible.empty()) {
+    // Translated first and filled in after: the code page has no place for
+    // the characters it names.
+    const std::string format =
+        code_page.ToUtf8(texts_.translation.Translate("The code page %s has no place for %s"));
+    const std::array<std::string, 2> values = {code_page.name(), unconvertible};
+    message += (message.empty() ? "" : "  ") + FillMarks(format, values);
+  }
+  return message;
+}
+
+// Characters are kept or dropped whole; a UTF-8 character never holds the
+// bytes of another, so finding it among the refused ones is exact.
 std::string CEditDlg::WithoutRefused(const std::string& utf8) {
   const std::string found = Refused(utf8);
   std::string kept;
-  std::copy_if(utf8.begin(), utf8.end(), std::back_inserter(kept),
-               [&](char c) { return found.find(c) == std::string::npos; });
+  for (std::string_view character : Utf8Characters(utf8)) {
+    if (found.find(character) == std::string::npos) kept += character;
+  }
   return kept;
 }
 

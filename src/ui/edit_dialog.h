@@ -40,8 +40,10 @@ class CEditDlg : public ModalDialog {
   Picker picker = Picker::kNone;
   // Characters the text may not hold: the separators of the field of a file
   // or command it is stored in, which would break that field. Typed or
-  // pasted text loses them and keeps the rest, with a short message naming
-  // them; OK is refused while the text still holds one (a file brought it).
+  // pasted text loses them, and every character the code page has no place
+  // for (the text is stored in the code page, where it would become "?"),
+  // and keeps the rest, with a short message naming them; OK is refused
+  // while the text still holds one (a file brought it).
   std::string refused_characters;
   PressElsewhere press_elsewhere = PressElsewhere::kCancels;
   // The panel the panel picker leaves out (the one being edited), or -1.
@@ -76,6 +78,9 @@ class CEditDlg : public ModalDialog {
   // The refused characters `utf8` holds, each once; the message says which
   // (and goes when there are none).
   std::string Refused(const std::string& utf8);
+  // What the message under the field says of refused separators and of
+  // characters the code page has no place for (UTF-8).
+  std::string RefusalMessage(const std::string& separators, const std::string& unconvertible) const;
   // Typed or pasted text without its refused characters.
   std::string WithoutRefused(const std::string& utf8);
   void PaintButtons(Painter& painter, const FontSpec& font) const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/panel_name.h"
 #include "platform/code_page.h"
 
 namespace rivo {
@@ -37,7 +38,8 @@ PickerList PanelList(const DesignModel& model, const DialogTexts& texts, int32_t
   for (size_t p = 0; p < model.panels.size(); ++p) {
     const PanelItem& panel = model.panels[p];
     if (panel.uuid == -1 || static_cast<int32_t>(p) == excluded) continue;
-    list.entries.push_back(PickerEntry{Number(panel.uuid), texts.code_page.ToUtf8(panel.name),
+    list.entries.push_back(PickerEntry{Number(panel.uuid),
+                                       texts.code_page.ToUtf8(PanelName(model, panel)),
                                        Number(static_cast<int64_t>(p))});
   }
   return list;
@@ -47,8 +49,8 @@ PickerList PanelMatrixList(const DesignModel& model, const DialogTexts& texts) {
   PickerList list{300, texts.Tr("Panel") + "/" + texts.Tr("Matrix"), {}};
   for (const PanelItem& panel : model.panels) {
     if (panel.uuid == -1) continue;
-    list.entries.push_back(
-        PickerEntry{Number(panel.uuid), texts.code_page.ToUtf8(panel.name), Number(panel.uuid)});
+    list.entries.push_back(PickerEntry{
+        Number(panel.uuid), texts.code_page.ToUtf8(PanelName(model, panel)), Number(panel.uuid)});
   }
   for (const MatrixItem& matrix : model.matrices) {
     if (matrix.uuid == -1) continue;

@@ -106,8 +106,14 @@ struct ScreenContext {
   }
   // The interface face: the translated "Arial".
   std::string Face() const { return Tr("Arial"); }
+  // A file error as a result message's detail: translated, in the code page.
+  std::string Shown(const FileError& error) const {
+    return ShownFileError(error, translation, code_page);
+  }
   // What the project file code needs.
-  ProjectEnv Project() const { return ProjectEnv{translation, settings, nodes, data_folder}; }
+  ProjectEnv Project() const {
+    return ProjectEnv{translation, settings, nodes, code_page, data_folder};
+  }
 };
 
 // The part of the window every screen shares, laid out by the main window:

@@ -18,6 +18,8 @@
 #include "editor/canvas.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
+#include "model/panel_name.h"
+#include "platform/code_page.h"
 #include "platform/headless_host.h"
 #include "platform/picture.h"
 #include "platform/surface.h"
@@ -197,16 +199,18 @@ TEST_F(EditingReplay, EveryEditIsUndoneAndRedoneStepByStep) {
   const std::string design = Design(TwoRectanglesAndAGroup);
   // Place a slider, move A, resize B by its corner, nudge, delete the group;
   // then take all five back, and bring them all again.
-  const std::string edits =
-      Tool(KindNumber(ItemKind::kSlider), {1300, 400}) + "click " + At(200, 150) + "\n" +
-      Drag({200, 150}, {260, 330}) + "click " + At(700, 150) + "\n" +
-      Drag({800, 200}, {900, 260}) + "key Right\n" + "click " + At(150, 515) + "\n" +
-      "key Delete\n" + "save " + Shot("edited.txt") + "\n";
+  const std::string edits = Tool(KindNumber(ItemKind::kSlider), {1300, 400}) + "click " +
+                            At(200, 150) + "\n" + Drag({200, 150}, {260, 330}) + "click " +
+                            At(700, 150) + "\n" + Drag({800, 200}, {900, 260}) + "key Right\n" +
+                            "click " + At(150, 515) + "\n" + "key Delete\n" + "save " +
+                            Shot("edited.txt") + "\n";
   std::string undo;
-  for (int i = 0; i < 4; ++i) undo += "key ctrl+z\n";
+  for (int i = 0; i < 4; ++i)
+    undo += "key ctrl+z\n";
   undo += "save " + Shot("four.txt") + "\nkey ctrl+z\n";
   std::string redo;
-  for (int i = 0; i < 5; ++i) redo += "key ctrl+y\n";
+  for (int i = 0; i < 5; ++i)
+    redo += "key ctrl+y\n";
   Run("save " + Shot("before.txt") + "\n" + edits + undo + "save " + Shot("undone.txt") + "\n" +
           redo,
       design);
@@ -348,6 +352,33 @@ TEST_F(EditingReplay, ADoubleClickOnAButtonTriesItOnTheDesign) {
   const size_t inside = static_cast<size_t>(canvas.Y(150) * 1920 + canvas.X(150));
   EXPECT_EQ(hidden->pixels()[inside] & 0xFFFFFF, 0u) << "nothing shows where A was";
   EXPECT_NE(frame->pixels()[inside] & 0xFFFFFF, 0u);
+}
+
+// In a Chinese program folder the names a new item, panel or user starts
+// with are the translated ones, a new Text is in the project's font, and a
+// panel's name comes back from the design file in a folder of any language.
+TEST_F(EditingReplay, DefaultNamesAreTranslatedAndANewTextTakesTheProjectFont) {
+  const CodePage code_page("CP936");
+  home.Write("local.txt", "127.0.0.1\r\nlanguage_zh.txt\r\n");
+  home.Write("language_zh.txt", code_page.FromUtf8("Arial=黑体\r\nText=文本\r\nPanel=面板\r\n"
+                                                   "user=用户\r\n"));
+  // A Text and a Panel from the tools, then a new user on the User screen.
+  DesignModel& model =
+      Run(Tool(KindNumber(ItemKind::kText), {300, 300}) +
+          Tool(KindNumber(ItemKind::kPanel), {1200, 600}) + "click 680 15\nclick 75 70\n");
+  EXPECT_EQ(model.ui.font, code_page.FromUtf8("黑体"));
+  const Page& page = model.pages[0];
+  ASSERT_EQ(page.draw.size(), 4u) << "the text, then the panel with its tool bar and title";
+  const TextItem& text = model.texts[static_cast<size_t>(page.draw[0].slot)];
+  EXPECT_EQ(text.text, code_page.FromUtf8("文本"));
+  EXPECT_EQ(text.font, model.ui.font);
+  const PanelItem& panel = model.panels[static_cast<size_t>(page.draw[1].slot)];
+  EXPECT_EQ(PanelName(model, panel), code_page.FromUtf8("面板"))
+      << "read back by a workspace in English";
+  const TextItem& title = model.texts[static_cast<size_t>(page.draw[3].slot)];
+  EXPECT_EQ(title.font, model.ui.font);
+  ASSERT_EQ(model.users.size(), 2u);
+  EXPECT_EQ(model.users[1].name, code_page.FromUtf8("用户"));
 }
 
 }  // namespace

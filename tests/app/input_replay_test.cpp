@@ -93,7 +93,7 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
 TEST_F(InputReplay, RemovalsTakeEveryReferenceAlong) {
   const std::string project = Inputs(5, [](DesignModel& model) {
     NormaliseAdministrator(model);
-    AddUser(model);
+    AddUser(model, "user");
     for (int g : {1, 3, 4})
       model.users[1].signal_groups.set(static_cast<size_t>(g));
     const int32_t signal = testing::AddItem(model, 0, ItemKind::kSignal);

@@ -22,7 +22,7 @@ class KvmReplay : public SettingsReplay {
   std::string SixSeats() {
     return Design([](DesignModel& model) {
       NormaliseAdministrator(model);
-      AddUser(model);
+      AddUser(model, "user");
       TranslationTable translation;
       for (int k = 0; k < 6; ++k) {
         AddKvmSeat(model, 1, 2, translation);

@@ -75,7 +75,8 @@ TEST_F(WindowNetwork, DownloadFetchesThePanelsDesignAndPicturesIntoTheWindow) {
   testing::WriteSolidPicture(pictures + "login.jpg", 16, 8, PictureFormat::kJpeg, 0x445566);
   testing::WriteSolidPicture(pictures + "backdrop.png", 8, 8, PictureFormat::kPng, 0x112233);
   testing::WriteSolidPicture(pictures + "pressed.png", 4, 4, PictureFormat::kPng, 0x778899);
-  ASSERT_TRUE(PackPictures(pictures, "pic.dat", {"login.jpg", "backdrop.png", "pressed.png"}));
+  ASSERT_TRUE(PackPictures(pictures, "pic.dat", {"login.jpg", "backdrop.png", "pressed.png"},
+                           CodePage("CP936")));
   const std::string design = *ReadFileBytes(RIVO_GOLDEN_DESIGN);
 
   sim::SimulatedNode panel;

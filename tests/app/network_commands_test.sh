@@ -2,7 +2,8 @@
 # The network commands against simulated nodes, run inside a private network
 # namespace (tests/support/in_netns.sh): discover with nobody and with nodes
 # answering, publish with a missing picture, refused and then accepted,
-# download with lost packets, download from a silent node.
+# publish from a fresh program folder in the shipped language, download with
+# lost packets, download from a silent node.
 #
 #   network_commands_test.sh RIVO_DESIGNER RIVO_NODE_SIM GOLDEN_DESIGN
 set -u
@@ -34,6 +35,8 @@ start_nodes() {
 run() { timeout 60 "$designer" "$@" --home "$work/home" --bind 127.0.0.1; }
 
 mkdir -p "$work/home/data" "$work/out"
+# This folder's texts stay English, so its lines can be checked as written.
+printf '127.0.0.1\nlanguage_en.txt\n' >"$work/home/local.txt"
 # The design's installation moved onto loopback, where its seat's two
 # screens are simulated.
 sed 's/192\.168\.1\./127.0.1./g' "$design" >"$work/design.txt"
@@ -75,6 +78,20 @@ cmp -s "$work/root/127.0.0.41/config_host.cfg" "$work/home/data/config.txt" ||
   fail "the panel did not receive the design file byte for byte"
 [ -s "$work/root/127.0.1.111/kvm.txt" ] || fail "the seat did not receive its configuration"
 [ ! -e "$work/home/data/kvm_config_0.txt" ] || fail "the clear-text seat file was left behind"
+
+# A fresh program folder under a Chinese locale publishes in the language
+# the window speaks there: the Language block carries the shipped
+# translation, and the seat pictures are painted in it.
+cp "$work/root/127.0.1.110/kvm_list.jpg" "$work/english_list.jpg" || fail "the seat got no list picture"
+mkdir -p "$work/fresh/data"
+cp "$work/home/data/"{login.jpg,backdrop.png,pressed.png} "$work/fresh/data/"
+LC_ALL=zh_CN.UTF-8 timeout 60 "$designer" publish "$design" --yes --home "$work/fresh" --bind 127.0.0.1 \
+  >"$work/fresh.out" 2>&1 || fail "publish from a fresh folder failed: $(cat "$work/fresh.out")"
+iconv -f GBK -t UTF-8 "$work/root/127.0.0.41/config_host.cfg" |
+  grep -q '^Type User and Password=请输入用户名和密码' ||
+  fail "the design published from a fresh folder carries no translation"
+cmp -s "$work/english_list.jpg" "$work/root/127.0.1.110/kvm_list.jpg" &&
+  fail "the seat pictures published from a fresh folder are the English ones"
 
 # The panel serves back what it received, losing a tenth of the packets.
 run download --node 127.0.0.41 --out "$work/out/design.txt" >"$work/download.out" 2>&1 ||

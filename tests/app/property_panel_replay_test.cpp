@@ -477,5 +477,31 @@ TEST_F(PropertyPanelReplay, APicturesNameTakenByAnotherFileGetsAFreeName) {
   EXPECT_TRUE(Picture::Load(home.File("data/logo_2.png")));
 }
 
+// A picture chosen under a Chinese file name enters the design in the code
+// page; one whose name the code page cannot hold is refused, and nothing is
+// taken in.
+TEST_F(PropertyPanelReplay, AChosenPicturesNameIsKeptInTheCodePage) {
+  const CodePage code_page("CP936");
+  testing::TempDir elsewhere;
+  struct Case {
+    const char* file;
+    bool taken;
+  };
+  for (const Case& c : {Case{"图片.png", true}, Case{"a𠮷b.png", false}}) {
+    SCOPED_TRACE(c.file);
+    testing::WriteSolidPicture(elsewhere.File(c.file), 40, 30, PictureFormat::kPng);
+    int32_t slot = -1;
+    const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
+    // Row 16 is "Picture Name".
+    const std::string choose = Row(16) + "type " + elsewhere.File(c.file) + "\nkey Enter\n";
+    RunAndLoad(kSettingTab + Click(500, 350) + choose, design);
+    const std::string saved_file = scratch.Read("end.txt");
+    EXPECT_EQ(saved_file.find("Pic=" + code_page.FromUtf8(c.file) + "\r\n") != std::string::npos,
+              c.taken);
+    EXPECT_EQ(saved_file.find("Mode=3\r\n") != std::string::npos, c.taken);
+    EXPECT_EQ(home.Exists(std::string("data/") + c.file), c.taken);
+  }
+}
+
 }  // namespace
 }  // namespace rivo

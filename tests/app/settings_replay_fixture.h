@@ -25,7 +25,7 @@ class SettingsReplay : public Replay {
   // are; `screen` is entered by its tab.
   SettingsScreen& Window(const std::string& project, int screen) {
     layout_workspace = std::make_unique<Workspace>(scratch.File("layout"));
-    PrepareWorkspaceReadOnly(*layout_workspace);
+    PrepareWorkspaceForCommands(*layout_workspace);
     ReadReport report;
     EXPECT_TRUE(LoadProject(project, *layout_workspace->model,
                             layout_workspace->ProjectEnvironment(), report));

@@ -198,26 +198,30 @@ TEST(StartUp, ALanguageChosenForARunIsRememberedOnceTheBindAddressIsChosen) {
   testing::PinFonts();
   testing::TempDir home;
   home.Write("local.txt", "127.0.0.1\r\nlanguage_ch.txt\r\n");
-  home.Write("language_ch.txt", "UI Design=Design UI\r\n");
+  home.Write("language_ch.txt", "UI Design=Design UI\r\nVer.=Build \r\n");
   struct Case {
     const char* what;
     const char* chosen;  // --language's file; empty: none given
     Key answer;          // to the bind address dialog
     const char* caption;
+    const char* version;  // how the dialog's version label begins
     const char* remembered;
   };
   const Case cases[] = {
-      {"english chosen", kEnglishTranslationFile, Key::kEnter, "UI Design", "language_en.txt"},
-      {"remembered", "", Key::kEnter, "UI Design", "language_en.txt"},
-      {"chinese chosen, then cancelled", kDefaultTranslationFile, Key::kEscape, "Design UI",
+      {"english chosen", kEnglishTranslationFile, Key::kEnter, "UI Design", "Ver.",
        "language_en.txt"},
-      {"chinese chosen", kDefaultTranslationFile, Key::kEnter, "Design UI", "language_ch.txt"},
+      {"remembered", "", Key::kEnter, "UI Design", "Ver.", "language_en.txt"},
+      {"chinese chosen, then cancelled", kDefaultTranslationFile, Key::kEscape, "Design UI",
+       "Build ", "language_en.txt"},
+      {"chinese chosen", kDefaultTranslationFile, Key::kEnter, "Design UI", "Build ",
+       "language_ch.txt"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     Workspace workspace(home.path());
     PrepareWorkspaceFiles(workspace, 0, c.chosen);
     EXPECT_EQ(workspace.Translate("UI Design"), c.caption);
+    EXPECT_EQ(workspace.version_label.rfind(c.version, 0), 0u) << workspace.version_label;
     workspace.local_addresses = {Ipv4::FromOctets(127, 0, 0, 1)};
     HeadlessHost host(Size{1280, 800});
     host.PressKey(c.answer);

@@ -8,6 +8,7 @@
 #include "model/users.h"
 #include "model/wall_grid.h"
 #include "settings_replay_fixture.h"
+#include "ui/theme.h"
 
 namespace rivo {
 namespace {
@@ -84,6 +85,19 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
   EXPECT_FALSE(model.kvms[0].users[2]);
 }
 
+// A character the code page has no place for is refused as it is typed,
+// with a message under the field, instead of being stored as "?".
+TEST_F(UserReplay, ACharacterTheCodePageCannotHoldIsRefusedAtTheBox) {
+  const std::string script = Tab(kScreenUser) + LeftRow(1) + Row(1) + Typing("a𠮷b") + "shot " +
+                             File("typing.png") + "\nkey Enter\n";
+  const DesignModel& model = RunAndLoad(script, Users());
+  EXPECT_EQ(model.users[1].name, "ab");
+  EXPECT_GT(PixelsNear(File("typing.png"), Rect{1525, 41 + 22 * 2, 1920, 41 + 22 * 4},
+                       theme::kFailureText),
+            20)
+      << "the message under the field";
+}
+
 TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
   struct Case {
     std::string stored;
@@ -94,7 +108,7 @@ TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
     SCOPED_TRACE("stored password '" + c.stored + "'");
     const std::string project = Design([&c](DesignModel& model) {
       NormaliseAdministrator(model);
-      AddUser(model);
+      AddUser(model, "user");
       model.users[1].password = c.stored;
     });
     // The stored password confirmed, then another one typed and cancelled:

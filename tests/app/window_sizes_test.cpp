@@ -15,7 +15,9 @@
 #include "editor/page_list_parts.h"
 #include "model/new_records.h"
 #include "platform/headless_host.h"
+#include "platform/painter.h"
 #include "platform/picture.h"
+#include "platform/surface.h"
 #include "replay_fixture.h"
 #include "settings/input_screen.h"
 #include "settings/settings_paint.h"
@@ -38,7 +40,7 @@ std::string SizeName(Size size) {
 struct SizedWindow {
   SizedWindow(const std::string& project, Size size) : host(size) {
     workspace = std::make_unique<Workspace>(home.path());
-    PrepareWorkspaceReadOnly(*workspace);
+    PrepareWorkspaceForCommands(*workspace);
     ReadReport report;
     EXPECT_TRUE(LoadProject(project, *workspace->model, workspace->ProjectEnvironment(), report));
     window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
@@ -131,6 +133,16 @@ TEST(WindowSizes, NoControlLiesUnderAnotherAndEveryToolIsReached) {
             const auto& users = dynamic_cast<const UserScreen&>(settings);
             for (int c = 0; c < UserScreen::kColumnCount; ++c)
               panes.push_back(&users.column(UserScreen::Column(c)));
+            // The panel column's caption, as wide as it gets in Chinese,
+            // shows whole left of the functions' captions.
+            const Rect header = users.column(UserScreen::kPanels).Header();
+            const Rect functions = users.FunctionHeader();
+            EXPECT_EQ(Intersection(functions, header), functions);
+            Surface scratch(4, 4);
+            Painter measure(scratch);
+            const FontSpec font{"黑体", 15, 0, false};
+            EXPECT_GE(functions.left - header.left - 8 - 4,
+                      measure.MeasureText("面板(99)", font).width);
           }
           for (size_t p = 0; p < panes.size(); ++p) {
             controls.push_back({"list " + std::to_string(p), panes[p]->area});

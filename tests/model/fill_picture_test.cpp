@@ -14,6 +14,8 @@ namespace {
 using testing::PictureFill;
 using testing::SizeOnDisk;
 
+const CodePage code_page("CP936");
+
 TEST(LoadFillPicture, LoadsPicturesAsTheyAreOnDisk) {
   testing::TempDir dir;
   testing::WriteSolidPicture(dir.File("big.jpg"), 5000, 3000, PictureFormat::kJpeg);
@@ -23,7 +25,7 @@ TEST(LoadFillPicture, LoadsPicturesAsTheyAreOnDisk) {
     const std::string before = dir.Read(name);
     const std::pair<int, int> size = SizeOnDisk(dir.File(name));
     BkRect fill = PictureFill(name);
-    ASSERT_TRUE(LoadFillPicture(fill, dir.path()));
+    ASSERT_TRUE(LoadFillPicture(fill, dir.path(), code_page));
     ASSERT_TRUE(fill.image);
     EXPECT_EQ((std::pair{fill.image->width(), fill.image->height()}), size);
     EXPECT_EQ(dir.Read(name), before) << "loading never rewrites a file";
@@ -41,14 +43,14 @@ TEST(LoadFillPicture, FailuresFallBackToASolidFill) {
                            "sub/../outside.png", "..\\outside.png", ""}) {
     SCOPED_TRACE(name);
     BkRect fill = PictureFill(name);
-    EXPECT_FALSE(LoadFillPicture(fill, dir.File("sub/")));
+    EXPECT_FALSE(LoadFillPicture(fill, dir.File("sub/"), code_page));
     EXPECT_EQ(fill.mode, kFillSolid);
     EXPECT_TRUE(fill.picture.empty());
     EXPECT_FALSE(fill.image);
   }
   BkRect gradient = PictureFill("outside.png");
   gradient.mode = kFillVerticalGradient;
-  EXPECT_FALSE(LoadFillPicture(gradient, dir.path()));
+  EXPECT_FALSE(LoadFillPicture(gradient, dir.path(), code_page));
   EXPECT_EQ(gradient.mode, kFillVerticalGradient) << "only picture fills are touched";
   EXPECT_EQ(gradient.picture, "outside.png");
 }

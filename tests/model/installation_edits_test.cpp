@@ -378,15 +378,15 @@ TEST(Users, PasswordRulesInTheirOrder) {
 TEST(Users, ANewUserHasNoRightsUntilTheTableIsFull) {
   DesignModel model;
   NormaliseAdministrator(model);
-  ASSERT_EQ(AddUser(model), 1);
+  ASSERT_EQ(AddUser(model, "user"), 1);
   const UserDef& user = model.users[1];
   EXPECT_EQ(user.name, "user");
   EXPECT_EQ(user.level, 1);
   EXPECT_TRUE(user.password.empty());
   EXPECT_TRUE(user.pages.none() && user.kvms.none() && user.signal_groups.none());
   while (!model.users.full())
-    AddUser(model);
-  EXPECT_EQ(AddUser(model), -1);
+    AddUser(model, "user");
+  EXPECT_EQ(AddUser(model, "user"), -1);
 }
 
 }  // namespace

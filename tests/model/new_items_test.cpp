@@ -10,6 +10,7 @@
 #include "model/duplicate.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
+#include "model/panel_name.h"
 #include "model/start_up_templates.h"
 #include "support/model_builder.h"
 
@@ -163,13 +164,17 @@ TEST(PlaceNewItem, NothingIsMadeBeyondAnyCapacity) {
 
 TEST(PlaceNewItem, ACopyInTheTextToolStaysTheModelOfTextsOtherToolsGoBack) {
   Design d;
+  d.model.ui.font = "Song";
   ASSERT_TRUE(d.Place(ItemKind::kSlider, {500, 500}));
+  EXPECT_EQ(d.model.texts[0].font, "Song") << "the design's template takes the project's font";
   d.model.texts[0].text = "-60,0dB";
+  d.model.texts[0].font = "Courier";
   TakeAsTemplate(d.tools, d.model, ItemKind::kText, 0);
   EXPECT_EQ(d.tools.text.rect, (Rect{0, 0, 40, 16})) << "moved to the origin";
   ASSERT_TRUE(d.Place(ItemKind::kText, {100, 100}));
   ASSERT_TRUE(d.Place(ItemKind::kText, {300, 100}));
   EXPECT_EQ(d.model.texts[2].text, "-60,0dB");
+  EXPECT_EQ(d.model.texts[2].font, "Courier") << "a copy keeps its own font";
   EXPECT_TRUE(d.model.texts[2].free_standing) << "a placed text stands on its own";
   EXPECT_EQ(d.model.texts[2].group, -1);
 
@@ -221,7 +226,9 @@ TEST_F(GroupCopy, TheCopyGoesOnTopWithNewGroupsAndItsLinksPointAtTheCopies) {
   EXPECT_EQ(model.texts[static_cast<size_t>(page.draw[10].slot)].group, 2);
 
   const PanelItem& panel_copy = model.panels[static_cast<size_t>(page.draw[6].slot)];
-  EXPECT_EQ(panel_copy.name, "Panel(Copy)");
+  EXPECT_EQ(PanelName(model, panel_copy), "Text(Copy)")
+      << "named after the lowest text of its group, the title the design file keeps";
+  EXPECT_EQ(PanelName(model, model.panels[static_cast<size_t>(panel)]), "Text");
   EXPECT_TRUE(panel_copy.cells[0].address.IsZero());
   EXPECT_EQ(panel_copy.uuid, SlotUuid(ItemKind::kPanel, page.draw[6].slot));
   EXPECT_EQ(model.rects[static_cast<size_t>(page.draw[8].slot)].link_uuid,

@@ -65,6 +65,37 @@ TEST(Translation, FirstExactKeyWinsAndNothingIsTrimmed) {
   EXPECT_EQ(table.size(), 7u);
 }
 
+// A file error in a result message: the path (a UTF-8 file name) in the code
+// page, converted once; the line, the program's own reason and a system
+// reason the table knows translated; what a wording quotes as it is.
+TEST(Translation, FileErrorsAreShownTranslatedAndConvertedOnce) {
+  const CodePage code_page("CP936");
+  std::vector<std::string> lines;
+  for (const char* line : {"line %d: =第 %d 行：", "not a project file=不是工程文件",
+                           "No such file or directory=文件或文件夹不存在",
+                           "hot key %s also on line %d=热键 %s 在第 %d 行也出现"}) {
+    lines.push_back(code_page.FromUtf8(line));
+  }
+  TranslationTable table;
+  table.Load(lines);
+  struct Case {
+    FileError error;
+    const char* shown;
+  };
+  const Wording twice("hot key %s also on line %d",
+                      {Wording::Literal("\"热键\""), Wording::Literal("2")});
+  const Case cases[] = {
+      {{"/设计/不存在的目录/a.txt", 0, "No such file or directory"},
+       "/设计/不存在的目录/a.txt: 文件或文件夹不存在"},
+      {{"/设计/a.txt", 12, "not a project file"}, "/设计/a.txt: 第 12 行：不是工程文件"},
+      {{"b.csv", 0, twice}, "b.csv: 热键 \"热键\" 在第 2 行也出现"},
+      {{"c.txt", 0, "Unknown error 512"}, "c.txt: Unknown error 512"}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(code_page.ToUtf8(ShownFileError(c.error, table, code_page)), c.shown);
+  }
+  EXPECT_EQ(DescribeFileError(cases[2].error), "b.csv: hot key \"热键\" also on line 2");
+}
+
 TEST(Translation, ALongerFileIsCutAtTheCapacity) {
   std::vector<std::string> lines;
   for (int i = 0; i < 3000; ++i)

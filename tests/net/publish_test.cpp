@@ -146,8 +146,8 @@ class Publishing : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(simulator->Start(&error)) << error;
     Discover();
-    PublishContext context{*model, nodes, ProjectEnv{translation, settings, nodes, data()},
-                           code_page, "", kDesigner, acks, view};
+    PublishContext context{*model, nodes, ProjectEnv{translation, settings, nodes, code_page, data()},
+                           "", kDesigner, acks, view};
     const PublishOutcome outcome = Publish(context);
     Settle();
     return outcome;
@@ -225,8 +225,8 @@ TEST_F(Publishing, TheCollisionQuestionNamesAFewPairsAndCountsTheRest) {
   panel.present = true;
   nodes.Insert(panel);
   view = testing::RecordingView(false);
-  PublishContext context{*model,    nodes, ProjectEnv{translation, settings, nodes, data()},
-                         code_page, "",    kDesigner,
+  PublishContext context{*model,    nodes, ProjectEnv{translation, settings, nodes, code_page, data()},
+                         "",    kDesigner,
                          acks,      view};
   ASSERT_EQ(Publish(context), PublishOutcome::kCancelled);
   ASSERT_EQ(view.questions.size(), 1u);
@@ -293,7 +293,7 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
             *ReadFileBytes(data() + "config.txt"));
   EXPECT_FALSE(simulator->StoredFile(kSeat[0], "config_host.cfg"));
   EXPECT_EQ(simulator->StoredFile(kSeat[0], "kvm.txt"),
-            KvmSeatText(*model, ProjectEnv{translation, settings, nodes, data()}, 0));
+            KvmSeatText(*model, ProjectEnv{translation, settings, nodes, code_page, data()}, 0));
   // Each screen of the seat gets its own half of the background.
   const std::optional<std::string> left = simulator->StoredFile(kSeat[0], "kvm_bk.jpg");
   const std::optional<std::string> right = simulator->StoredFile(kSeat[1], "kvm_bk.jpg");

@@ -682,6 +682,45 @@ TEST(PainterText, MeasureFollowsHeightLengthAndFace) {
   EXPECT_TRUE(InkBounds(surface).Empty());
 }
 
+// A text too long for its room is cut by its measured width, at a
+// character, and ends in "…"; Chinese characters, about twice as wide as
+// Latin ones, are cut sooner.
+TEST(PainterText, AFittedTextIsCutByWidthAtACharacterWithAnEllipsis) {
+  Surface surface(4, 4);
+  Painter painter(surface);
+  FontSpec font;
+  font.height = 15;
+  const std::string ellipsis = "\u2026";
+  struct Case {
+    const char* what;
+    std::string text;
+    int width;
+  };
+  const Case cases[] = {
+      {"latin", std::string(40, 'a'), 120},
+      {"chinese", "一号会议室高清摄像机画面信号源输入通道一号会议室", 120},
+      {"mixed", "Room 一号会议室 camera 高清摄像机", 100},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_GT(painter.MeasureText(c.text, font).width, c.width);
+    const std::string fitted = painter.FitText(c.text, font, c.width);
+    ASSERT_GT(fitted.size(), ellipsis.size());
+    EXPECT_EQ(fitted.substr(fitted.size() - ellipsis.size()), ellipsis);
+    const std::string kept = fitted.substr(0, fitted.size() - ellipsis.size());
+    EXPECT_EQ(c.text.rfind(kept, 0), 0u) << "a prefix of the text";
+    EXPECT_NE(static_cast<unsigned char>(c.text[kept.size()]) & 0xC0, 0x80)
+        << "cut between characters";
+    EXPECT_LE(painter.MeasureText(fitted, font).width, c.width);
+    // One character more (three bytes for a Chinese one) would not fit.
+    const size_t next = kept.size() + (c.text[kept.size()] & 0x80 ? 3 : 1);
+    EXPECT_GT(painter.MeasureText(c.text.substr(0, next) + ellipsis, font).width, c.width)
+        << "as much as fits";
+  }
+  EXPECT_EQ(painter.FitText("一号会议室", font, 200), "一号会议室")
+      << "a text that fits stays whole";
+}
+
 TEST(PainterText, WrappedLinesFitTheirWidthAndKeepEveryWord) {
   Surface surface(4, 4);
   Painter painter(surface);

@@ -51,7 +51,8 @@ class GoldenFiles : public ::testing::Test {
   TranslationTable translation;
   UiSettings settings;
   NodeTable nodes;
-  ProjectEnv env{translation, settings, nodes, data.path()};
+  CodePage code_page{"CP936"};
+  ProjectEnv env{translation, settings, nodes, code_page, data.path()};
   DesignModel model;
 };
 

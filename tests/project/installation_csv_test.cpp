@@ -89,7 +89,7 @@ class InstallationCsv : public ::testing::Test, public testing::ProjectFixture {
     AddCamera(design, Address(29));
     design.inputs.back().hotkey = "alt+F2";
     for (const char* name : {"night, shift", "day"}) {
-      const auto u = static_cast<size_t>(AddUser(design));
+      const auto u = static_cast<size_t>(AddUser(design, "user"));
       design.users[u].name = name;
       design.users[u].level = 7;
       design.users[u].pages.set(2);
@@ -113,7 +113,7 @@ class InstallationCsv : public ::testing::Test, public testing::ProjectFixture {
     old.stream_pair = old.main_stream + "," + old.sub_stream;
     old.hotkey = "alt+1";
     design.inputs.push_back(old);
-    const auto carol = static_cast<size_t>(AddUser(design));
+    const auto carol = static_cast<size_t>(AddUser(design, "user"));
     design.users[carol].name = "carol";
     design.users[carol].level = 3;
     design.users[carol].pages.set(1);
@@ -222,7 +222,7 @@ TEST_F(InstallationCsv, FilesAsSpreadsheetsWriteThemGiveTheseRows) {
     DesignModel design;
     Known(design);
     const CsvImport first = Import(c.table, design, c.text);
-    EXPECT_TRUE(first.refused.empty()) << DescribeRefusals(first.refused);
+    EXPECT_TRUE(first.refused.empty()) << DescribeRefusals(first.refused, English);
     EXPECT_EQ(Rows(c.table, design), c.rows);
     // Imported again, the file changes nothing.
     const DesignModel after = design;
@@ -292,9 +292,9 @@ TEST_F(InstallationCsv, ARowThatBreaksARuleIsRefusedWithItsLine) {
     Frame(design);
     const DesignModel before = design;
     const CsvImport result = Import(c.table, design, c.text);
-    ASSERT_EQ(result.refused.size(), 1u) << DescribeRefusals(result.refused);
+    ASSERT_EQ(result.refused.size(), 1u) << DescribeRefusals(result.refused, English);
     EXPECT_EQ(result.refused[0].line, c.line);
-    EXPECT_EQ(result.refused[0].reason, c.reason);
+    EXPECT_EQ(English(result.refused[0].reason), c.reason);
     EXPECT_TRUE(design == before) << "a refused row leaves the design as it was";
   }
 }
@@ -315,11 +315,11 @@ TEST_F(InstallationCsv, RecordsNamedTwiceAndMergesAndSkippingBadRows) {
                            "192.168.1.7,1,twice,,,,\n";
   const CsvImport refused = Import(kInputs, design, text);
   ASSERT_EQ(refused.refused.size(), 3u);
-  EXPECT_EQ(refused.refused[0].reason, "hot key \"alt+1\" also on line 2");
-  EXPECT_EQ(refused.refused[1].reason, "input 192.168.1.5-0 also on line 2")
+  EXPECT_EQ(English(refused.refused[0].reason), "hot key \"alt+1\" also on line 2");
+  EXPECT_EQ(English(refused.refused[1].reason), "input 192.168.1.5-0 also on line 2")
       << "the same address and channel, however written";
-  EXPECT_EQ(refused.refused[2].reason, "input 192.168.1.7-1 also on line 5");
-  EXPECT_EQ(DescribeRefusals(refused.refused, 1),
+  EXPECT_EQ(English(refused.refused[2].reason), "input 192.168.1.7-1 also on line 5");
+  EXPECT_EQ(DescribeRefusals(refused.refused, English, 1),
             "line 3: hot key \"alt+1\" also on line 2; 2 more");
   EXPECT_EQ(design.inputs.size(), 1u);
 
@@ -359,7 +359,7 @@ void Vary(DesignModel& design, size_t count) {
     input.hotkey = i < hotkeys.size() ? hotkeys[i] : "";
     design.inputs.push_back(input);
 
-    const auto u = static_cast<size_t>(AddUser(design));
+    const auto u = static_cast<size_t>(AddUser(design, "user"));
     design.users[u].name = names[i % (names.size() - 1)] + ", " + std::to_string(i);
     design.users[u].level = static_cast<int32_t>(1 + i * 37 % 254);
     design.users[u].mark = i % 2 == 0;
@@ -395,8 +395,8 @@ TEST_F(InstallationCsv, ExportThenImportGivesBackTheSameTables) {
     Frame(imported);
     const CsvImport in = Import(kInputs, imported, inputs);
     const CsvImport us = Import(kUsers, imported, users);
-    EXPECT_TRUE(in.refused.empty()) << DescribeRefusals(in.refused);
-    EXPECT_TRUE(us.refused.empty()) << DescribeRefusals(us.refused);
+    EXPECT_TRUE(in.refused.empty()) << DescribeRefusals(in.refused, English);
+    EXPECT_TRUE(us.refused.empty()) << DescribeRefusals(us.refused, English);
     EXPECT_EQ(in.added, static_cast<int>(count));
     EXPECT_EQ(us.added, static_cast<int>(count)) << "the administrator's row is passed over";
     EXPECT_TRUE(imported.inputs == design.inputs);

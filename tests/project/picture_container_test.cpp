@@ -14,6 +14,8 @@ namespace {
 
 using Names = std::vector<std::string>;
 
+const CodePage code_page("CP936");
+
 std::string Count(uint32_t n) {
   std::string bytes;
   for (int shift = 0; shift < 32; shift += 8)
@@ -60,10 +62,10 @@ TEST(PackPictures, WritesOneRecordPerPictureInListOrder) {
       4);
   dir.Write("b.jpg", b_bytes);
   dir.Write("a.png", "apng");
-  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", PictureNames("|b.jpg|a.png|")));
+  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", PictureNames("|b.jpg|a.png|"), code_page));
   EXPECT_EQ(dir.Read("pic.dat"), Record(b_bytes) + Record("apng"));
   // Repacking replaces the old container rather than appending to it.
-  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", {"a.png"}));
+  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", {"a.png"}, code_page));
   EXPECT_EQ(dir.Read("pic.dat"), Record("apng"));
 }
 
@@ -72,7 +74,7 @@ TEST(PackPictures, PacksAnEmptyPictureAsAnEmptyRecord) {
   dir.Write("a.png", "apng");
   dir.Write("empty.png", "");
   dir.Write("b.png", "bpng");
-  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", {"a.png", "empty.png", "b.png"}));
+  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", {"a.png", "empty.png", "b.png"}, code_page));
   EXPECT_EQ(dir.Read("pic.dat"), Record("apng") + Count(0) + Record("bpng"));
 }
 
@@ -101,7 +103,7 @@ TEST(PackPictures, FailsWithoutLeavingAContainer) {
   std::ofstream(data + "a.png") << "a";
   for (const Case& c : cases) {
     std::ofstream(data + "pic.dat") << "old container";
-    const PackResult result = PackPictures(data, "pic.dat", c.names);
+    const PackResult result = PackPictures(data, "pic.dat", c.names, code_page);
     EXPECT_FALSE(result) << c.what;
     EXPECT_EQ(result.failed_picture, c.failed_picture) << c.what;
     // The failure names the picture, or the container when there is none.
@@ -122,7 +124,7 @@ TEST(PackPictures, PacksLargePicturesWhole) {
     big.back() = 'E';
     dir.Write("big.png", big);
   }
-  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", {"big.png"}));
+  ASSERT_TRUE(PackPictures(dir.path(), "pic.dat", {"big.png"}, code_page));
   EXPECT_EQ(std::filesystem::file_size(dir.File("pic.dat")), 4u + kSize);
   std::string container = dir.Read("pic.dat");
   EXPECT_EQ(container.substr(0, 5), Count(kSize) + "S");
@@ -136,7 +138,7 @@ TEST(UnpackPictures, WritesRecordsUnderTheirNames) {
   dir.Write("pic.dat", Record("first") + Count(0) + Record("second") + Record("no name left"));
   dir.Write("kvm_bk.jpg", "cached");
   dir.Write("kvm_list.jpg", "cached");
-  ASSERT_TRUE(UnpackPictures(dir.path(), "pic.dat", {"a.png", "empty.png", "b.png"}));
+  ASSERT_TRUE(UnpackPictures(dir.path(), "pic.dat", {"a.png", "empty.png", "b.png"}, code_page));
   EXPECT_EQ(dir.Read("a.png"), "first");
   EXPECT_EQ(dir.Read("empty.png"), "");
   EXPECT_EQ(dir.Read("b.png"), "second");
@@ -159,7 +161,7 @@ TEST(UnpackPictures, StopsAtARecordLongerThanTheRest) {
   for (const Case& c : cases) {
     testing::TempDir dir;
     dir.Write("pic.dat", c.container);
-    EXPECT_TRUE(UnpackPictures(dir.path(), "pic.dat", {"a.png", "b.png"})) << c.what;
+    EXPECT_TRUE(UnpackPictures(dir.path(), "pic.dat", {"a.png", "b.png"}, code_page)) << c.what;
     Names expected = c.written;
     expected.push_back("pic.dat");
     EXPECT_EQ(Tree(dir.path()), expected) << c.what;
@@ -172,10 +174,10 @@ TEST(UnpackPictures, StopsAtARecordLongerThanTheRest) {
 TEST(UnpackPictures, FailsWhenTheContainerDoesNotOpen) {
   testing::TempDir dir;
   dir.Write("kvm_bk.jpg", "cached");
-  EXPECT_FALSE(UnpackPictures(dir.path(), "pic.dat", {"a.png"}));
+  EXPECT_FALSE(UnpackPictures(dir.path(), "pic.dat", {"a.png"}, code_page));
   std::filesystem::create_directory(dir.File("folder.dat"));
-  EXPECT_FALSE(UnpackPictures(dir.path(), "folder.dat", {"a.png"}));
-  EXPECT_FALSE(UnpackPictures(dir.path(), "../pic.dat", {"a.png"}));
+  EXPECT_FALSE(UnpackPictures(dir.path(), "folder.dat", {"a.png"}, code_page));
+  EXPECT_FALSE(UnpackPictures(dir.path(), "../pic.dat", {"a.png"}, code_page));
   EXPECT_TRUE(dir.Exists("kvm_bk.jpg"));
 }
 
@@ -191,7 +193,7 @@ TEST(UnpackPictures, HostileNamesNeverWriteOutsideTheFolder) {
     container += Record("picture " + std::to_string(i));
   std::ofstream(data + "pic.dat", std::ios::binary) << container;
 
-  ASSERT_TRUE(UnpackPictures(data, "pic.dat", names));
+  ASSERT_TRUE(UnpackPictures(data, "pic.dat", names, code_page));
   // Refused names still take their record: the safe ones get their own bytes.
   EXPECT_EQ(Tree(outer.path()), (Names{"data", "data/a..b.png", "data/last.png", "data/ok.png",
                                        "data/pic.dat", "data/sub"}));
@@ -213,10 +215,10 @@ TEST(PictureContainer, RoundTripsIntoAnotherFolder) {
     from.Write(name, bytes);
     list += name + "|";
   }
-  ASSERT_TRUE(PackPictures(from.path(), "pic.dat", PictureNames(list)));
+  ASSERT_TRUE(PackPictures(from.path(), "pic.dat", PictureNames(list), code_page));
   std::filesystem::copy_file(from.File("pic.dat"), to.File("pic.dat"));
   to.Write("kvm_list.jpg", "cached");
-  ASSERT_TRUE(UnpackPictures(to.path(), "pic.dat", PictureNames(list)));
+  ASSERT_TRUE(UnpackPictures(to.path(), "pic.dat", PictureNames(list), code_page));
   for (const auto& [name, bytes] : pictures)
     EXPECT_EQ(to.Read(name), bytes) << name;
   EXPECT_EQ(Tree(to.path()),

@@ -181,10 +181,10 @@ TEST_F(ProjectFile, SavedPicturesPackAndUnpackUnderTheirOwnNames) {
   }
   EXPECT_NE(Save().find("PicFiles{\r\n|a.png|b.jpg|\r\n}"), std::string::npos);
   const auto names = PictureNames(model.picture_list);
-  ASSERT_TRUE(PackPictures(data.path(), "pic.dat", names));
+  ASSERT_TRUE(PackPictures(data.path(), "pic.dat", names, code_page));
   testing::TempDir other;
   std::filesystem::copy_file(data.File("pic.dat"), other.File("pic.dat"));
-  ASSERT_TRUE(UnpackPictures(other.path(), "pic.dat", names));
+  ASSERT_TRUE(UnpackPictures(other.path(), "pic.dat", names, code_page));
   EXPECT_EQ(other.Read("a.png"), data.Read("a.png"));
   EXPECT_EQ(other.Read("b.jpg"), data.Read("b.jpg"));
 }

@@ -42,7 +42,8 @@ class ProjectFixture {
   TranslationTable translation;
   UiSettings settings;
   NodeTable nodes;
-  ProjectEnv env{translation, settings, nodes, data.path()};
+  CodePage code_page{"CP936"};
+  ProjectEnv env{translation, settings, nodes, code_page, data.path()};
   DesignModel model;
 };
 
