@@ -7,6 +7,7 @@
 #include "app/window_transfer_view.h"
 #include "editor/design_screen.h"
 #include "editor/side_page_list.h"
+#include "net/report_texts.h"
 #include "platform/painter.h"
 #include "platform/scaled_host.h"
 #include "settings/input_screen.h"
@@ -94,6 +95,7 @@ void CMyRivoDesignerDlg::DesignReplaced() {
 bool CMyRivoDesignerDlg::Ask(const std::string& english_message) {
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
+  last_question_ = dialog.message;
   return RunModal(dialog) == kDialogOk;
 }
 
@@ -104,11 +106,8 @@ void CMyRivoDesignerDlg::Report(const std::string& english_message, bool success
   dialog.text_colour = success ? COKDlg::kSuccessColour : COKDlg::kFailureColour;
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
   // A detail of several reasons ("a; b") shows one reason per line.
-  for (size_t start = 0; start < detail.size();) {
-    const size_t end = std::min(detail.find("; ", start), detail.size());
-    dialog.message += "\n" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
-    start = end + 2;
-  }
+  for (const std::string& line : DetailLines(detail))
+    dialog.message += "\n" + workspace_.code_page->ToUtf8(line);
   last_report_ = dialog.message;
   RunModal(dialog);
 }

@@ -8,6 +8,7 @@
 #include "platform/picture.h"
 #include "platform/program_paths.h"
 #include "platform/text_file.h"
+#include "project/picture_files.h"
 #include "project/project_file.h"
 
 namespace rivo {
@@ -130,6 +131,11 @@ void LoadWorkingProject(Workspace& workspace, PictureFiles files) {
   if (report.Total() > 0) {
     workspace.notes.push_back(path + ": " + std::to_string(report.Total()) +
                               " record(s) beyond the design's tables were left out");
+  }
+  if (!report.lost_pictures.empty()) {
+    workspace.notes.push_back(path + ": " +
+                              LostPicturesText(*workspace.model, report.lost_pictures,
+                                               env.data_folder, workspace.translation));
   }
 }
 

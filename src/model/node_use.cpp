@@ -76,4 +76,11 @@ NodeUse FindNodeUse(const DesignModel& model, Ipv4 node) {
   return use;
 }
 
+std::string NodeUseName(const DesignModel& model, const NodeUse& use,
+                        const TranslationTable& translation) {
+  if (use.bits & kUsedByPanelCell) return model.panels[static_cast<size_t>(use.panel)].name;
+  if (use.bits & kUsedByKvmScreen) return model.kvms[static_cast<size_t>(use.kvm)].name;
+  return use.bits & kUsedByMatrixLine ? translation.Translate("Matrix") : std::string();
+}
+
 }  // namespace rivo

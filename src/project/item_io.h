@@ -4,11 +4,13 @@
 #include <map>
 #include <set>
 #include <string>
-#include <utility>
 #include <unordered_set>
+#include <utility>
+#include <vector>
 
 #include "model/design_model.h"
 #include "model/node_table.h"
+#include "model/shown_pictures.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
 #include "project/block_text.h"
@@ -34,6 +36,9 @@ struct ReadReport {
   std::map<std::string, int> dropped;
   // Every picture the design names, and whether it loaded.
   std::map<std::string, bool> pictures;
+  // The pictures the design shows that did not load, with what shows them:
+  // a fill then shows its colour, a background none.
+  std::vector<ShownPicture> lost_pictures;
   // Entries of the file's "Language" block. The design keeps none of them:
   // a save writes the translation table of the program folder instead.
   int translation_entries = 0;

@@ -13,7 +13,10 @@
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "project/picture_container.h"
+#include "project/project_file.h"
+#include "replay_fixture.h"
 #include "support/fonts.h"
+#include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -270,10 +273,132 @@ TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
   EXPECT_EQ(workspace->model->page_count, 3);
 }
 
+TEST_F(WindowNetwork, MissingPicturesAreNamedWhenADesignOpensAndStopAnUpload) {
+  // A design whose button and seat show pictures the data folder lacks; the
+  // seat's screen answers.
+  const Ipv4 screen = Ipv4::FromOctets(127, 0, 0, 21);
+  sim::SimulatedNode seat_node;
+  seat_node.kind = sim::NodeKind::kKvm;
+  seat_node.ip = screen;
+  auto simulator = Simulate({seat_node});
+  testing::TempDir elsewhere;
+  const std::string design = elsewhere.File("design.txt");
+  {
+    Workspace maker(elsewhere.path());
+    DesignModel& model = *maker.model;
+    model.page_count = 2;
+    model.pages[1].name = "Main";
+    const int32_t button = testing::AddItem(model, 1, ItemKind::kButton);
+    BkRect& normal = model.buttons[static_cast<size_t>(button)].states[0].fill;
+    normal.mode = kFillPicture;
+    normal.picture = "backdrop.png";
+    KvmDef seat;
+    seat.name = "Desk";
+    seat.columns = 1;
+    seat.Screen(0, 0) = screen;
+    seat.picture = "seat.png";
+    model.kvms.push_back(seat);
+    ASSERT_TRUE(SaveDesign(design, model, maker.ProjectEnvironment()));
+  }
+
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  host.Type(design);
+  host.PressKey(Key::kEnter);
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
+  EXPECT_EQ(window.last_report(),
+            "Pictures did not load: their items show a colour instead.\n"
+            "picture backdrop.png is missing: Button 300001 on page Main\n"
+            "picture seat.png is missing: KVM seat Desk");
+  EXPECT_EQ(workspace->model->buttons[0].states[0].fill.mode, kFillSolid);
+
+  // The seat still shows its picture, which is not there to send: nothing
+  // but the scan reaches its screen.
+  window.StartNetwork();
+  RunUntil(window, [&]() { return !window.network().Scanning(); });
+  ASSERT_EQ(workspace->nodes->size(), 1u);
+  const size_t searched = simulator->Log().size();
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonUpload])));
+  EXPECT_EQ(window.last_report(), "Upload failed!\npicture seat.png is missing: KVM seat Desk");
+  EXPECT_EQ(window.last_question(), "") << "failed before any question";
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(simulator->Log().size(), searched) << "something was sent";
+}
+
+TEST_F(WindowNetwork, DownloadPressedWhileAScanRunsUsesWhatTheScanFinds) {
+  // The start-up scan, which has found the panel already, and a scan for
+  // inputs alone, after which the download scans for the panel itself.
+  const int scans[] = {kInputScan | kOutputScan, kInputScan};
+  for (int flags : scans) {
+    SCOPED_TRACE(flags);
+    auto simulator =
+        PanelRunning("Encrypt=1\r\nUI{\r\nPage{\r\nID=1\r\n}\r\n}\r\nPicFiles{\r\n|\r\n}\r\n");
+    auto workspace = Prepare();
+    CMyRivoDesignerDlg window(*workspace, host);
+    window.network().Scan(flags);
+    if (flags & kOutputScan) RunUntil(window, [&]() { return workspace->nodes->size() == 1; });
+    ASSERT_TRUE(window.network().Scanning());
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+    RunUntil(window, [&]() { return !window.title_button_active(kButtonDownload); });
+    EXPECT_EQ(window.last_question(), "") << "never \"Download failed.Try again?\"";
+    EXPECT_EQ(window.last_report().rfind("Design downloaded.\nFrom ", 0), 0u)
+        << window.last_report();
+    EXPECT_EQ(workspace->model->page_count, 2);
+  }
+}
+
+TEST_F(WindowNetwork, AWallNodeThatDidNotAnswerIsNamedBeforeThePublication) {
+  // A wall of two screens; only the first answers.
+  const Ipv4 present = Ipv4::FromOctets(127, 0, 0, 11);
+  const Ipv4 absent = Ipv4::FromOctets(127, 0, 0, 12);
+  sim::SimulatedNode decoder;
+  decoder.kind = sim::NodeKind::kDecoder;
+  decoder.ip = present;
+  decoder.role = "S";
+  auto simulator = Simulate({decoder});
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  const int32_t slot = testing::AddItem(model, 0, ItemKind::kPanel);
+  PanelItem& wall = model.panels[static_cast<size_t>(slot)];
+  wall.name = "Wall";
+  wall.rows = 1;
+  wall.cells[PanelItem::CellIndex(0, 0)] = PanelCell{present, Rect{0, 0, 1920, 1080}};
+  wall.cells[PanelItem::CellIndex(0, 1)] = PanelCell{absent, Rect{1920, 0, 1920, 1080}};
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.StartNetwork();
+  RunUntil(window, [&]() { return !window.network().Scanning(); });
+  const size_t searched = simulator->Log().size();
+  auto upload = [&]() {
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonUpload])));
+  };
+  const std::string question =
+      "Nodes of the design did not answer: 127.0.0.12 (Wall).Publish without them?";
+
+  // Cancel: nothing is sent.
+  upload();
+  EXPECT_EQ(window.last_question(), question);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(simulator->Log().size(), searched) << "a cancelled publication sent something";
+
+  // OK to both questions: the wall's present screen gets the design, and
+  // the result names the absent one again.
+  host.Click(Centre(QuestionButtonsOf(question).ok));
+  host.Click(Centre(QuestionButtonsOf("System design will be overwrite!").ok));
+  upload();
+  EXPECT_EQ(window.last_question(), "System design will be overwrite!");
+  EXPECT_EQ(window.last_report(),
+            "Upload sucessed.\ndesign file confirmed by 127.0.0.11\n"
+            "left out, no answer to the scan: 127.0.0.12 (Wall)");
+}
+
 TEST_F(WindowNetwork, TheProgressPanelShowsTheShareSent) {
   auto workspace = Prepare();
   CMyRivoDesignerDlg window(*workspace, host);
-  window.PaintProgress("config.txt", 0.5);
+  window.PaintProgress(ProgressPanel{{}, "config.txt", 0.5, {}});
   const Surface* frame = host.last_frame();
   ASSERT_NE(frame, nullptr);
   const Rect area = window.screen(window.current_screen()).WorkArea();
