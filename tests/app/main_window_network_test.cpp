@@ -342,6 +342,10 @@ TEST_F(WindowNetwork, DownloadPressedWhileAScanRunsUsesWhatTheScanFinds) {
     ASSERT_TRUE(window.network().Scanning());
     window.HandleEvent(
         MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+    if (flags & kOutputScan) {
+      EXPECT_EQ(window.network().download().source(), kPanel)
+          << "the panel the scan found is asked at once";
+    }
     RunUntil(window, [&]() { return !window.title_button_active(kButtonDownload); });
     EXPECT_EQ(window.last_question(), "") << "never \"Download failed.Try again?\"";
     EXPECT_EQ(window.last_report().rfind("Design downloaded.\nFrom ", 0), 0u)
@@ -407,6 +411,36 @@ TEST_F(WindowNetwork, TheProgressPanelShowsTheShareSent) {
   EXPECT_NE(frame->PixelAt(cx + 50, cy) & 0xFFFFFF, 0x23FF95u);   // still to send
   EXPECT_EQ(frame->PixelAt(cx - 100, cy) & 0xFFFFFF, 0xB4B4B4u);  // the bar's frame
   EXPECT_EQ(frame->PixelAt(cx + 90, cy - 28) & 0xFFFFFF, 0u);     // the black box
+}
+
+TEST_F(WindowNetwork, TheProgressPanelNamesTheStepAndTheRetry) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.PaintProgress(ProgressPanel{"Video walls", "config.txt", 1.0, "127.0.0.14: attempt 2 of 3"});
+  const Surface* frame = host.last_frame();
+  ASSERT_NE(frame, nullptr);
+  const Rect area = window.screen(window.current_screen()).WorkArea();
+  const int cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
+  // The black box reaches a line above the title and one under the bar,
+  // and each holds a text.
+  auto lit = [&](int top, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = cx - 100; x < cx + 100; ++x)
+        count += (frame->PixelAt(x, y) & 0xFFFFFF) != 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(frame->PixelAt(cx - 99, cy - 53) & 0xFFFFFF, 0u);
+  EXPECT_EQ(frame->PixelAt(cx - 99, cy + 28) & 0xFFFFFF, 0u);
+  EXPECT_GT(lit(cy - 50, cy - 32), 20) << "no step name";
+  EXPECT_GT(lit(cy + 10, cy + 28), 20) << "no retry";
+
+  // Without them the box holds the title and the bar alone.
+  window.PaintProgress(ProgressPanel{{}, "config.txt", 1.0, {}});
+  frame = host.last_frame();
+  EXPECT_EQ(lit(cy - 50, cy - 32), 0);
+  EXPECT_EQ(lit(cy + 10, cy + 28), 0);
 }
 
 }  // namespace
