@@ -47,6 +47,13 @@ class WindowNetwork : public ::testing::Test {
     EXPECT_TRUE(simulator->Start(&error)) << error;
     return simulator;
   }
+  // One simulated output node of `kind` at `ip`.
+  static std::unique_ptr<sim::NodeSimulator> SimulateOne(sim::NodeKind kind, Ipv4 ip) {
+    sim::SimulatedNode node;
+    node.kind = kind;
+    node.ip = ip;
+    return Simulate({node});
+  }
   // A control panel that runs `design`.
   static std::unique_ptr<sim::NodeSimulator> PanelRunning(const std::string& design) {
     sim::SimulatedNode panel;
@@ -232,10 +239,7 @@ TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {
 
 TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
   constexpr Ipv4 kDecoder = Ipv4::FromOctets(127, 0, 0, 42);
-  sim::SimulatedNode decoder;
-  decoder.kind = sim::NodeKind::kDecoder;
-  decoder.ip = kDecoder;
-  auto simulator = Simulate({decoder});
+  auto simulator = SimulateOne(sim::NodeKind::kDecoder, kDecoder);
   auto workspace = Prepare();
   workspace->model->page_count = 3;
   CMyRivoDesignerDlg window(*workspace, host);
@@ -277,10 +281,7 @@ TEST_F(WindowNetwork, MissingPicturesAreNamedWhenADesignOpensAndStopAnUpload) {
   // A design whose button and seat show pictures the data folder lacks; the
   // seat's screen answers.
   const Ipv4 screen = Ipv4::FromOctets(127, 0, 0, 21);
-  sim::SimulatedNode seat_node;
-  seat_node.kind = sim::NodeKind::kKvm;
-  seat_node.ip = screen;
-  auto simulator = Simulate({seat_node});
+  auto simulator = SimulateOne(sim::NodeKind::kKvm, screen);
   testing::TempDir elsewhere;
   const std::string design = elsewhere.File("design.txt");
   {
@@ -358,11 +359,7 @@ TEST_F(WindowNetwork, AWallNodeThatDidNotAnswerIsNamedBeforeThePublication) {
   // A wall of two screens; only the first answers.
   const Ipv4 present = Ipv4::FromOctets(127, 0, 0, 11);
   const Ipv4 absent = Ipv4::FromOctets(127, 0, 0, 12);
-  sim::SimulatedNode decoder;
-  decoder.kind = sim::NodeKind::kDecoder;
-  decoder.ip = present;
-  decoder.role = "S";
-  auto simulator = Simulate({decoder});
+  auto simulator = SimulateOne(sim::NodeKind::kDecoder, present);
   auto workspace = Prepare();
   DesignModel& model = *workspace->model;
   const int32_t slot = testing::AddItem(model, 0, ItemKind::kPanel);
