@@ -65,8 +65,13 @@ std::string DeliveryText(const TranslationTable& translation, const Delivery& de
     if (!text.empty()) text += "; ";
     text += translation.Format(format, {NodeListText(translation, nodes)});
   };
-  add("design file confirmed by %s", delivery.design);
-  add("pictures confirmed by %s", delivery.pictures);
+  // The pictures usually go where the design file went: one line says so.
+  if (!delivery.design.empty() && delivery.pictures == delivery.design) {
+    add("design file and pictures confirmed by %s", delivery.design);
+  } else {
+    add("design file confirmed by %s", delivery.design);
+    add("pictures confirmed by %s", delivery.pictures);
+  }
   add("seat files confirmed by %s", delivery.seat_files);
   return text.empty() ? translation.Translate("no file to send: no node of the design takes one")
                       : text;

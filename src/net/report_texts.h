@@ -44,9 +44,11 @@ struct Delivery {
   std::vector<Ipv4> seat_files;  // the KVM seat files
 };
 
-// "design file confirmed by 127.0.0.41; pictures confirmed by 127.0.0.41;
-// seat files confirmed by 127.0.0.21, 127.0.0.22", leaving out the files
-// nobody received; a publication that sent no file says so.
+// "design file confirmed by 127.0.0.41; pictures confirmed by 127.0.0.42;
+// seat files confirmed by 127.0.0.21, 127.0.0.22" ("design file and
+// pictures confirmed by 127.0.0.41" when the same nodes confirmed both),
+// leaving out the files nobody received; a publication that sent no file
+// says so.
 std::string DeliveryText(const TranslationTable& translation, const Delivery& delivery);
 
 // Why an upload of `remote_name` failed, from the targets it left: the

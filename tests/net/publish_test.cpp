@@ -260,10 +260,8 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
   EXPECT_EQ(view.reports, std::vector<std::string>{"Upload sucessed."});
   // Who confirmed what, not who answered the scan.
   EXPECT_EQ(view.details,
-            std::vector<std::string>{"design file confirmed by 127.0.0.11, 127.0.0.12 and 6 more; "
-                                     "pictures confirmed by 127.0.0.11, 127.0.0.12 "
-                                     "and 6 more; seat files confirmed by "
-                                     "127.0.0.21, 127.0.0.22"});
+            std::vector<std::string>{"design file and pictures confirmed by 127.0.0.11, 127.0.0.12 "
+                                     "and 6 more; seat files confirmed by 127.0.0.21, 127.0.0.22"});
   EXPECT_DOUBLE_EQ(view.last_fraction, 1.0) << "each bar is full at its end";
   EXPECT_EQ(view.questions, std::vector<std::string>{"System design will be overwrite!"});
 
