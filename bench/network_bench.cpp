@@ -112,6 +112,7 @@ class QuietView : public TransferView {
  public:
   void Progress(std::string_view, double) override {}
   void Step(std::string_view) override {}
+  void Status(std::string_view) override {}
   void Pause(std::chrono::milliseconds duration) override {
     paused += duration;
     std::this_thread::sleep_for(duration);

@@ -16,6 +16,7 @@
 #include "model/value_text.h"
 #include "platform/code_page.h"
 #include "platform/program_paths.h"
+#include "platform/terminal.h"
 
 namespace rivo {
 namespace {
@@ -120,7 +121,7 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
     return RunTableCommand(table, out, err);
   }
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
-                         parsed.Has("--yes"), &std::cin};
+                         parsed.Has("--yes"), &std::cin, StandardInputIsTerminal()};
   if (command.name == "discover") {
     return RunDiscover(network, parsed.Has("--inputs"), parsed.Has("--outputs"), out, err);
   }

@@ -7,6 +7,7 @@
 #include "app/window_transfer_view.h"
 #include "editor/design_screen.h"
 #include "editor/side_page_list.h"
+#include "net/report_texts.h"
 #include "platform/painter.h"
 #include "platform/scaled_host.h"
 #include "settings/input_screen.h"
@@ -95,16 +96,14 @@ void CMyRivoDesignerDlg::SetMessage(COKDlg& dialog, const std::string& english_m
                                     const std::string& detail) const {
   dialog.message = workspace_.code_page->ToUtf8(workspace_.Translate(english_message));
   // A detail of several reasons ("a; b") shows one reason per line.
-  for (size_t start = 0; start < detail.size();) {
-    const size_t end = std::min(detail.find("; ", start), detail.size());
-    dialog.message += "\n" + workspace_.code_page->ToUtf8(detail.substr(start, end - start));
-    start = end + 2;
-  }
+  for (const std::string& line : DetailLines(detail))
+    dialog.message += "\n" + workspace_.code_page->ToUtf8(line);
 }
 
 bool CMyRivoDesignerDlg::Ask(const std::string& english_message, const std::string& detail) {
   COKDlg dialog(DialogTexts{workspace_.translation, *workspace_.code_page});
   SetMessage(dialog, english_message, detail);
+  last_question_ = dialog.message;
   return RunModal(dialog) == kDialogOk;
 }
 

@@ -48,6 +48,14 @@ inline constexpr int kTabHeight = 28;
 inline constexpr int kMinTabWidth = 120;
 inline constexpr int kTabGap = 3;
 
+// What the progress panel of a long job shows.
+struct ProgressPanel {
+  std::string step;     // English: the step of a publication under way; may be empty
+  std::string title;    // what is sent or fetched (translated when shown); empty: no bar
+  double fraction = 0;  // of it done, 0 to 1
+  std::string status;   // translated: what the transfer waits for; may be empty
+};
+
 // The regions every screen shares, in client pixels: the title buttons, the
 // tabs on the title box, the logo and the tool row in it. Computed from the
 // window's size whenever the screen or its side panels change.
@@ -119,13 +127,15 @@ class CMyRivoDesignerDlg : private WindowActions {
               const std::string& detail = {}) override;
   // The last result shown, as shown (UTF-8).
   const std::string& last_report() const { return last_report_; }
+  // The text of the last question asked, in UTF-8.
+  const std::string& last_question() const { return last_question_; }
 
   // The first scan of inputs and outputs, once the window is up.
   void StartNetwork();
   NetworkSession& network() { return *network_; }
   // Composes the window with the progress panel of a transfer on top and
   // presents it.
-  void PaintProgress(const std::string& title, double fraction);
+  void PaintProgress(const ProgressPanel& panel);
   void SetTitleButtonActive(int button, bool active) {
     active_[static_cast<size_t>(button)] = active;
   }
@@ -180,8 +190,8 @@ class CMyRivoDesignerDlg : private WindowActions {
   void AfterNetworkJob();
   // The progress panel of a running download and its bar under the button.
   void PaintDownloadBar(Painter& painter);
-  // The progress panel: `title` translated, in the code page.
-  void PaintProgressPanel(Painter& painter, const std::string& title, double fraction);
+  // The progress panel, its texts translated, in the code page.
+  void PaintProgressPanel(Painter& painter, const ProgressPanel& panel);
 
   Workspace& workspace_;
   Host& host_;
@@ -197,6 +207,7 @@ class CMyRivoDesignerDlg : private WindowActions {
   bool closed_ = false;
   ExitReport exit_report_;
   std::string last_report_;
+  std::string last_question_;
   std::unique_ptr<WindowTransferView> transfer_view_;
   std::unique_ptr<NetworkSession> network_;
   std::unique_ptr<DesignHistory> history_;

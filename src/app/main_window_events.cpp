@@ -10,6 +10,7 @@
 #include "project/derived_sections.h"
 #include "project/page_files.h"
 #include "project/picture_container.h"
+#include "project/picture_files.h"
 #include "project/project_file.h"
 #include "ui/file_chooser.h"
 #include "ui/modal_dialog.h"
@@ -228,6 +229,14 @@ void CMyRivoDesignerDlg::OpenFile() {
       return;
     }
     DesignReplaced();
+    // A fill whose picture did not load became a colour fill: the user
+    // hears which pictures and which items before going on with it.
+    if (!report.lost_pictures.empty()) {
+      Report(
+          "Pictures did not load: their items show a colour instead.", false,
+          LostPicturesText(model, report.lost_pictures, env.data_folder, env.code_page,
+                           workspace_.translation));
+    }
   } else if (EndsWithEither(path, ".pag", ".PAG") || EndsWithEither(path, ".itm", ".ITM")) {
     const bool new_uuids = Ask("Use new UUID import?");
     const FileResult imported =

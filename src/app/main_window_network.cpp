@@ -19,24 +19,40 @@ void CMyRivoDesignerDlg::StartNetwork() {
   network_->Scan(kInputScan | kOutputScan);
 }
 
-void CMyRivoDesignerDlg::PaintProgress(const std::string& title, double fraction) {
+void CMyRivoDesignerDlg::PaintProgress(const ProgressPanel& panel) {
   Compose(*frame_);
   Painter painter(*frame_, paint_caches_);
-  PaintProgressPanel(painter, workspace_.Translate(title), fraction);
+  PaintProgressPanel(painter, panel);
   host_.Present(*frame_);
 }
 
-void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const std::string& title,
-                                            double fraction) {
+void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const ProgressPanel& panel) {
   const Rect area = Current().WorkArea();
   const int cx = (area.left + area.right) / 2;
   const int cy = (area.top + area.bottom) / 2;
-  painter.FillRect(Rect{cx - 100, cy - 30, cx + 100, cy + 5}, theme::kCaptionBackground);
   const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
-  painter.Text(workspace_.code_page->ToUtf8(title), Point{cx, cy - 25}, TextAnchor::kCentreTop,
-               font, theme::kText);
+  // The step above the title, the status under the bar; the box grows to
+  // hold the widest text.
+  auto translated = [this](const std::string& english) {
+    return english.empty() ? english : workspace_.Translate(english);
+  };
+  const std::string lines[] = {translated(panel.step), translated(panel.title), panel.status};
+  int half_width = 100;
+  for (const std::string& line : lines) {
+    const int width = painter.MeasureText(workspace_.code_page->ToUtf8(line), font).width;
+    half_width = std::max(half_width, width / 2 + 10);
+  }
+  const int top = panel.step.empty() ? cy - 30 : cy - 55;
+  const int bottom = panel.status.empty() ? cy + 5 : cy + 30;
+  painter.FillRect(Rect{cx - half_width, top, cx + half_width, bottom}, theme::kCaptionBackground);
+  const int line_tops[] = {cy - 50, cy - 25, cy + 10};
+  for (size_t i = 0; i < std::size(lines); ++i) {
+    painter.Text(workspace_.code_page->ToUtf8(lines[i]), Point{cx, line_tops[i]},
+                 TextAnchor::kCentreTop, font, theme::kText);
+  }
+  if (panel.title.empty()) return;  // a step that sends no file
   const Rect bar{cx - 100, cy - 5, cx + 100, cy + 5};
-  const double share = std::clamp(fraction, 0.0, 1.0);
+  const double share = std::clamp(panel.fraction, 0.0, 1.0);
   painter.FillRect(Rect{bar.left, bar.top, bar.left + static_cast<int>(200 * share), bar.bottom},
                    kProgressColour);
   painter.FrameRect(bar, kProgressFrame);
@@ -47,7 +63,7 @@ void CMyRivoDesignerDlg::PaintDownloadBar(Painter& painter) {
   if (!flow.active()) return;
   // What is being fetched from which panel, so a download never replaces
   // the design unseen.
-  PaintProgressPanel(painter, flow.ProgressTitle(), flow.ProgressFraction());
+  PaintProgressPanel(painter, ProgressPanel{{}, flow.ProgressTitle(), flow.ProgressFraction(), {}});
   const int countdown = flow.countdown();
   if (countdown <= 0) return;
   const Rect& button = layout_.title_buttons[kButtonDownload];

@@ -1,5 +1,6 @@
 #include "app/network_commands.h"
 
+#include <algorithm>
 #include <chrono>
 #include <thread>
 
@@ -10,15 +11,19 @@
 #include "app/workspace_seed.h"
 #include "model/value_text.h"
 #include "platform/named_files.h"
+#include "net/publish_steps.h"
+#include "net/report_texts.h"
+#include "platform/file_names.h"
 #include "platform/text_file.h"
 #include "project/picture_container.h"
+#include "project/picture_files.h"
 #include "project/project_file.h"
 
 namespace rivo {
 namespace {
 
-// The command line's face of a network job: a line per step and per file,
-// questions answered by --yes or by the user's input.
+// The command line's face of a network job: a line per step, per file and
+// per retry, questions answered by --yes or by the user at the terminal.
 class ConsoleView : public TransferView {
  public:
   ConsoleView(const NetworkCommand& command, const CodePage& code_page, std::ostream& out,
@@ -36,14 +41,23 @@ class ConsoleView : public TransferView {
     title_.clear();
     out_ << english_text << "\n" << std::flush;
   }
+  void Status(std::string_view text) override {
+    if (!text.empty()) out_ << "  " << code_page_.ToUtf8(text) << "\n" << std::flush;
+  }
   void Pause(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
   bool Ask(std::string_view english_question) override {
-    out_ << code_page_.ToUtf8(english_question);
+    const std::string question = code_page_.ToUtf8(english_question);
     if (command_.yes) {
-      out_ << " -> OK\n" << std::flush;
+      out_ << question << " -> OK\n" << std::flush;
       return true;
     }
-    out_ << " [y/N] " << std::flush;
+    // Nobody could answer: the question counts as Cancel, and the command
+    // says why it stopped.
+    if (!command_.terminal) {
+      unanswered_ = question;
+      return false;
+    }
+    out_ << question << " [y/N] " << std::flush;
     std::string answer;
     const bool yes = command_.answers && std::getline(*command_.answers, answer) &&
                      (answer == "y" || answer == "Y" || answer == "yes");
@@ -54,9 +68,13 @@ class ConsoleView : public TransferView {
   void Report(std::string_view english_message, bool success, std::string_view detail) override {
     std::ostream& to = success ? out_ : err_;
     to << english_message << "\n";
-    if (!detail.empty()) to << code_page_.ToUtf8(detail) << "\n";
+    for (const std::string& line : DetailLines(detail))
+      to << code_page_.ToUtf8(line) << "\n";
     to << std::flush;
   }
+
+  // The last question that nobody was there to answer; empty when none.
+  const std::string& unanswered() const { return unanswered_; }
 
  private:
   const NetworkCommand& command_;
@@ -64,6 +82,7 @@ class ConsoleView : public TransferView {
   std::ostream& out_;
   std::ostream& err_;
   std::string title_;
+  std::string unanswered_;
 };
 
 // A workspace for a network command, bound to the command's address, its
@@ -116,6 +135,17 @@ std::string FolderOf(const std::string& path) {
   return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// Why `node` has no design to fetch; empty when it has one.
+std::string NothingToFetch(const NodeTable& nodes, Ipv4 node) {
+  const int32_t index = nodes.FindNodeByIp(node);
+  if (index < 0 || !nodes[static_cast<size_t>(index)].present)
+    return "nobody answered at " + node.ToText();
+  const NodeInfo& found = nodes[static_cast<size_t>(index)];
+  if (HoldsDesign(found)) return {};
+  return node.ToText() + " answered but runs no design (" +
+         (found.assignment == kAssignedKvm ? "KVM seat" : "no role given") + ")";
+}
+
 }  // namespace
 
 int RunDiscover(const NetworkCommand& command, bool inputs, bool outputs, std::ostream& out,
@@ -139,12 +169,36 @@ int RunPublish(const NetworkCommand& command, const std::string& file, std::ostr
   ReadReport report;
   if (!LoadDesignFile(workspace, file, report, err)) return 1;
   ConsoleView view(command, *workspace.code_page, out, err);
+  // A fill whose picture did not load became a colour fill as the file was
+  // read: the file still shows the picture, so nothing is sent without it.
+  if (!report.lost_pictures.empty()) {
+    view.Report("Upload failed!", false,
+                LostPicturesText(*workspace.model, report.lost_pictures, workspace.paths.data,
+                                 *workspace.code_page,
+                                 workspace.translation));
+    return 1;
+  }
   NetworkSession session(workspace, view, nullptr);
+  // The scan adds the encoders it finds to the design's inputs: what the
+  // design has is counted before.
+  const size_t design_nodes = DesignNodes(*workspace.model).size();
+  const size_t design_inputs = workspace.model->inputs.size();
   out << "Scanning\n" << std::flush;
   session.ScanAndWait(kInputScan | kOutputScan);
-  out << "  " << workspace.nodes->size() << " node(s), " << workspace.model->inputs.size()
-      << " input(s)\n";
-  return session.Publish() == PublishOutcome::kSucceeded ? 0 : 1;
+  const auto& nodes = *workspace.nodes;
+  const auto& inputs = workspace.model->inputs;
+  out << "  answered: "
+      << std::count_if(nodes.begin(), nodes.end(), [](const NodeInfo& n) { return n.present; })
+      << " output node(s), "
+      << std::count_if(inputs.begin(), inputs.end(), [](const InputNode& i) { return i.present; })
+      << " input(s)\n"
+      << "  the design: " << design_nodes << " output node(s), " << design_inputs << " input(s)\n";
+  const PublishOutcome outcome = session.Publish();
+  if (outcome == PublishOutcome::kCancelled && !view.unanswered().empty()) {
+    err << "rivo-designer: not published: " << view.unanswered()
+        << " (standard input is no terminal to answer; --yes answers OK)\n";
+  }
+  return outcome == PublishOutcome::kSucceeded ? 0 : 1;
 }
 
 int RunDownload(const NetworkCommand& command, const std::string& node, const std::string& out_file,
@@ -160,6 +214,13 @@ int RunDownload(const NetworkCommand& command, const std::string& node, const st
   NetworkSession session(workspace, view, nullptr);
   DownloadFlow& flow = session.download();
   if (from) {
+    // A node that is not there, or runs no design, has nothing to fetch:
+    // the scan tells at once, rather than a download that waits in vain.
+    session.ScanAndWait(kOutputScan, {*from});
+    if (const std::string nothing = NothingToFetch(*workspace.nodes, *from); !nothing.empty()) {
+      err << "rivo-designer: " << nothing << "\n";
+      return 1;
+    }
     flow.StartFrom(*from);
   } else {
     flow.Begin(nullptr);
@@ -171,7 +232,9 @@ int RunDownload(const NetworkCommand& command, const std::string& node, const st
     loaded = flow.Tick() || loaded;
   }
   if (!loaded) {
-    err << "rivo-designer: no design could be downloaded\n";
+    err << "rivo-designer: no design could be downloaded"
+        << (flow.failure().empty() ? "" : ": " + workspace.code_page->ToUtf8(flow.failure()))
+        << "\n";
     return 1;
   }
   const std::string& data = workspace.paths.data;

@@ -12,7 +12,10 @@ struct NetworkCommand {
   std::string home;
   std::string bind;  // dotted address; the sockets bind to it
   bool yes = false;  // publish: answer every question with OK
-  std::istream* answers = nullptr;  // publish without --yes: the user's answers
+  // Without --yes a question is read from `answers`, and only when standard
+  // input is a terminal; with no terminal it counts as Cancel unasked.
+  std::istream* answers = nullptr;
+  bool terminal = false;
 };
 
 // `discover`: runs a scan (inputs, outputs or both) and prints the
@@ -26,8 +29,8 @@ int RunPublish(const NetworkCommand& command, const std::string& file, std::ostr
                std::ostream& err);
 
 // `download`: fetches the design a panel runs (the first that answers, or
-// `node`) with its pictures; the design is written to `out_file` and the
-// pictures beside it.
+// `node`, which must answer the scan as a node that runs a design) with its
+// pictures; the design is written to `out_file` and the pictures beside it.
 int RunDownload(const NetworkCommand& command, const std::string& node,
                 const std::string& out_file, std::ostream& out, std::ostream& err);
 

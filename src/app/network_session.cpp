@@ -22,9 +22,13 @@ NetworkSession::~NetworkSession() {
 }
 
 void NetworkSession::Scan(int flags) {
+  ScanAlso(flags, {});
+}
+
+void NetworkSession::ScanAlso(int flags, std::vector<Ipv4> also) {
   if (workspace_.offline) return;
   StartScan(discovery_, flags, workspace_.bind_address, workspace_.paths.ProgramFile("scan.txt"),
-            *workspace_.nodes, *workspace_.model);
+            *workspace_.nodes, *workspace_.model, std::move(also));
 }
 
 DrainResult NetworkSession::DrainReplies() {
@@ -35,8 +39,8 @@ DrainResult NetworkSession::DrainReplies() {
   return result;
 }
 
-void NetworkSession::ScanAndWait(int flags) {
-  Scan(flags);
+void NetworkSession::ScanAndWait(int flags, std::vector<Ipv4> also) {
+  ScanAlso(flags, std::move(also));
   while (!discovery_.idle()) {
     DrainReplies();
     std::this_thread::sleep_for(std::chrono::milliseconds(20));

@@ -39,8 +39,9 @@ class NetworkSession : public NetworkActions {
   // Files every answer that waits; output nodes may start a pending
   // download. Returns what was handled.
   DrainResult DrainReplies();
-  // Runs a scan to its end, filing the answers as they come.
-  void ScanAndWait(int flags);
+  // Runs a scan to its end, filing the answers as they come; `also` are
+  // asked by unicast besides the scan list.
+  void ScanAndWait(int flags, std::vector<Ipv4> also = {});
 
   bool Scanning() const override { return !discovery_.idle(); }
   // Unlit screens: every node but the control panels.
@@ -58,6 +59,8 @@ class NetworkSession : public NetworkActions {
   void Stop();
 
  private:
+  void ScanAlso(int flags, std::vector<Ipv4> also);
+
   Workspace& workspace_;
   TransferView& view_;
   Discovery discovery_;

@@ -9,6 +9,7 @@
 #include "platform/text_file.h"
 #include "project/derived_sections.h"
 #include "project/picture_container.h"
+#include "project/picture_files.h"
 #include "project/project_file.h"
 
 namespace rivo {
@@ -92,7 +93,12 @@ int RunCheck(const std::string& home, const std::string& file, CheckMode mode, s
   out << "Pictures (in " << workspace.paths.data << "): " << report.pictures.size() << "\n";
   for (const auto& [name, loaded] : report.pictures) {
     out << "  " << code_page.ToUtf8(name) << ": "
-        << PictureState(workspace, name, loaded) << "\n";
+        << PictureState(workspace, name, loaded);
+    // What now shows a colour, or nothing, in its place.
+    const std::string showers =
+        ShowersText(model, report.lost_pictures, name, workspace.translation);
+    if (!showers.empty()) out << " (" << code_page.ToUtf8(showers) << ")";
+    out << "\n";
   }
   out << "Left out: " << report.Total() << "\n";
   for (const auto& [what, count] : report.dropped)

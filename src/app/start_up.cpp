@@ -9,6 +9,7 @@
 #include "platform/picture.h"
 #include "platform/program_paths.h"
 #include "platform/text_file.h"
+#include "project/picture_files.h"
 #include "project/project_file.h"
 
 namespace rivo {
@@ -142,6 +143,12 @@ void LoadWorkingProject(Workspace& workspace, PictureFiles files) {
     workspace.notes.push_back(path + ": " +
                               Counted(static_cast<int64_t>(report.notes.size()), "line", "lines") +
                               " ignored (rivo-designer check lists them)");
+  }
+  if (!report.lost_pictures.empty()) {
+    workspace.notes.push_back(path + ": " +
+                              LostPicturesText(*workspace.model, report.lost_pictures,
+                                               env.data_folder, env.code_page,
+                                               workspace.translation));
   }
 }
 

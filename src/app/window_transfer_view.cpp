@@ -24,15 +24,28 @@ void WindowTransferView::KeepAlive() {
   if (now - last_paint_ < kPaintInterval) return;
   last_paint_ = now;
   if (showing_progress_) {
-    window_.PaintProgress(title_, fraction_);
+    window_.PaintProgress(panel_);
   } else {
     window_.PaintWindow();
   }
 }
 
 void WindowTransferView::Progress(std::string_view title, double fraction) {
-  title_ = std::string(title);
-  fraction_ = fraction;
+  if (title != panel_.title) panel_.status.clear();  // a new file
+  panel_.title = std::string(title);
+  panel_.fraction = fraction;
+  showing_progress_ = true;
+  KeepAlive();
+}
+
+void WindowTransferView::Step(std::string_view english_text) {
+  panel_ = ProgressPanel{std::string(english_text), {}, 0, {}};
+  showing_progress_ = true;
+  KeepAlive();
+}
+
+void WindowTransferView::Status(std::string_view text) {
+  panel_.status = std::string(text);
   showing_progress_ = true;
   KeepAlive();
 }

@@ -4,12 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "app/main_window.h"
 #include "net/transfer_view.h"
 #include "platform/host.h"
 
 namespace rivo {
-
-class CMyRivoDesignerDlg;
 
 // The window's face of a network job that runs on the interface thread:
 // the progress panel, questions and results in the program's dialogs, and
@@ -22,7 +21,8 @@ class WindowTransferView : public TransferView {
   WindowTransferView(CMyRivoDesignerDlg& window, Host& host) : window_(window), host_(host) {}
 
   void Progress(std::string_view title, double fraction) override;
-  void Step(std::string_view) override {}
+  void Step(std::string_view english_text) override;
+  void Status(std::string_view text) override;
   void Pause(std::chrono::milliseconds duration) override;
   bool Ask(std::string_view english_question) override;
   void Busy(bool busy) override;
@@ -37,8 +37,7 @@ class WindowTransferView : public TransferView {
 
   CMyRivoDesignerDlg& window_;
   Host& host_;
-  std::string title_;
-  double fraction_ = 0;
+  ProgressPanel panel_;
   bool showing_progress_ = false;
   std::chrono::steady_clock::time_point last_paint_{};
   std::vector<int> posted_;

@@ -1,5 +1,7 @@
 #include "model/node_use.h"
 
+#include "model/panel_name.h"
+
 #include <algorithm>
 
 namespace rivo {
@@ -74,6 +76,14 @@ NodeUse FindNodeUse(const DesignModel& model, Ipv4 node) {
     if (!search(matrix.inputs, 0)) search(matrix.outputs, 1);
   }
   return use;
+}
+
+std::string NodeUseName(const DesignModel& model, const NodeUse& use,
+                        const TranslationTable& translation) {
+  if (use.bits & kUsedByPanelCell)
+    return PanelName(model, model.panels[static_cast<size_t>(use.panel)]);
+  if (use.bits & kUsedByKvmScreen) return model.kvms[static_cast<size_t>(use.kvm)].name;
+  return use.bits & kUsedByMatrixLine ? translation.Translate("Matrix") : std::string();
 }
 
 }  // namespace rivo

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
 
 #include "model/design_model.h"
+#include "model/translation.h"
 
 namespace rivo {
 
@@ -31,5 +33,11 @@ struct NodeUse {
 // Finds where `node` is linked: to a cell of a panel in use, a screen of a
 // KVM seat, or a line of a matrix in use. Address 0 is never linked.
 NodeUse FindNodeUse(const DesignModel& model, Ipv4 node);
+
+// What a node drives, in the user's words (in the code page): the name of
+// the panel whose cell or of the seat whose screen it is, else "Matrix"
+// (translated) for a matrix line; empty when it drives nothing.
+std::string NodeUseName(const DesignModel& model, const NodeUse& use,
+                        const TranslationTable& translation);
 
 }  // namespace rivo

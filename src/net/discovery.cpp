@@ -25,6 +25,7 @@ bool Discovery::Start(int flags, Ipv4 bind, std::vector<Ipv4> sweep) {
   if (!idle_.compare_exchange_strong(expected, false)) return false;
   if (worker_.joinable()) worker_.join();  // the previous scan has finished
   stop_ = false;
+  flags_ = flags;
   worker_ = std::thread(&Discovery::Run, this, flags, bind, std::move(sweep));
   return true;
 }

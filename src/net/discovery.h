@@ -39,6 +39,8 @@ class Discovery {
   // clears the presence flags first (PrepareScan), on its own thread.
   bool Start(int flags, Ipv4 bind, std::vector<Ipv4> sweep);
   bool idle() const { return idle_.load(); }
+  // The flags of the running (or last) scan; 0 before the first.
+  int flags() const { return flags_.load(); }
   // Ends a running scan and waits for its thread.
   void Stop();
 
@@ -55,6 +57,7 @@ class Discovery {
   std::atomic<bool> idle_{true};
   std::atomic<bool> stop_{false};
   std::atomic<uint16_t> local_port_{0};
+  std::atomic<int> flags_{0};
   std::thread worker_;
 };
 

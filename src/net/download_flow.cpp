@@ -48,8 +48,20 @@ bool DownloadFlow::Begin(const std::function<bool()>& save_design) {
     return false;
   }
   phase_ = Phase::kPending;
-  StartOutputScan();
+  failure_.clear();
+  own_scan_ = StartOutputScan();
+  if (!own_scan_ && (context_.discovery.flags() & kOutputScan)) StartFromPanelFound();
   return true;
+}
+
+bool DownloadFlow::StartFromPanelFound() {
+  for (const NodeInfo& node : context_.nodes) {
+    if (node.present && HoldsDesign(node)) {
+      StartFrom(node.ip);
+      return true;
+    }
+  }
+  return false;
 }
 
 void DownloadFlow::OnOutputNode(Ipv4 node) {
@@ -66,9 +78,9 @@ void DownloadFlow::StartFrom(Ipv4 node) {
                 kConfigurationAwaited);
 }
 
-void DownloadFlow::StartOutputScan() {
-  StartScan(context_.discovery, kOutputScan, context_.bind, context_.scan_list_path, context_.nodes,
-            context_.model);
+bool DownloadFlow::StartOutputScan() {
+  return StartScan(context_.discovery, kOutputScan, context_.bind, context_.scan_list_path,
+                   context_.nodes, context_.model);
 }
 
 void DownloadFlow::StartPictures() {
@@ -80,6 +92,7 @@ void DownloadFlow::StartPictures() {
 
 bool DownloadFlow::AskAgain(const std::string& reason) {
   worker_.Stop();
+  failure_ = reason;
   const std::string question = context_.project.translation.Translate("Download failed.Try again?");
   if (context_.view.Ask(question + "\n" + reason)) return true;
   Cancel();
@@ -138,11 +151,13 @@ bool DownloadFlow::Tick() {
     case Phase::kIdle:
       return false;
     case Phase::kPending:
-      // The scan ended and no panel answered: ask instead of waiting forever.
-      if (context_.discovery.idle() &&
-          AskAgain(NobodyFoundText(context_.project.translation, context_.nodes,
-                                   "no panel with a design answered; %s")))
-        StartOutputScan();
+      if (!context_.discovery.idle()) return false;
+      // A scan the download joined may have looked for inputs alone, or
+      // been over before the panel came up: one of its own follows. When
+      // its own ended without a panel, it asks instead of waiting forever.
+      if (!own_scan_ || AskAgain(NobodyFoundText(context_.project.translation, context_.nodes,
+                                                 "no panel with a design answered; %s")))
+        own_scan_ = StartOutputScan();
       return false;
     case Phase::kConfiguration:
       if (worker_.status() == kConfigurationStored) {

@@ -41,8 +41,10 @@ class DownloadFlow {
 
   // The Download command: streams off, screens unlit, the working design
   // saved by `save_design` when given (false, streams on again and nothing
-  // started, when it fails), then an output scan looks for a panel. A
-  // download that still runs is cancelled first.
+  // started, when it fails), then an output scan looks for a panel. A scan
+  // under way serves instead: a panel it found already is fetched at once,
+  // and when it ends without one the download scans again. A download that
+  // still runs is cancelled first.
   bool Begin(const std::function<bool()>& save_design);
   // An output node answered; a pending download starts with it if it holds
   // a design.
@@ -66,12 +68,19 @@ class DownloadFlow {
   Ipv4 source() const { return node_; }
   // Ticks left for the pictures; the download bar shrinks with it.
   int countdown() const { return countdown_; }
+  // Why the last download failed (translated), as "Download failed.Try
+  // again?" said it; empty when none did.
+  const std::string& failure() const { return failure_; }
   // Ends the worker (program exit).
   void Stop() { worker_.Stop(); }
 
  private:
   void StartPictures();
-  void StartOutputScan();
+  // False when a scan runs already.
+  bool StartOutputScan();
+  // Fetches from the first panel with a design that answered the output
+  // scan under way; false when none has yet.
+  bool StartFromPanelFound();
   // Asks "Download failed.Try again?" with the reason below it.
   bool AskAgain(const std::string& reason);
   std::string FailureText() const;
@@ -83,6 +92,10 @@ class DownloadFlow {
   Phase phase_ = Phase::kIdle;
   Ipv4 node_;
   int countdown_ = 0;
+  // Whether the scan a pending download waits for is its own, so that a
+  // scan it joined is followed by one of its own.
+  bool own_scan_ = false;
+  std::string failure_;
   std::vector<std::string> pictures_;
   size_t pictures_received_ = 0;
 };

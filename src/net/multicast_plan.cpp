@@ -238,13 +238,20 @@ std::vector<StreamCollision> FindCollidingInputs(const DesignModel& model) {
   return collisions;
 }
 
-std::vector<std::string> FindStreamCollisions(const DesignModel& model) {
+std::vector<std::string> FindStreamCollisions(const DesignModel& model,
+                                              const TranslationTable& translation) {
   std::vector<std::string> lines;
   for (const StreamCollision& c : FindCollidingInputs(model)) {
-    lines.push_back("Inputs " + DescribeInput(model.inputs[c.first]) + " and " +
-                    DescribeInput(model.inputs[c.second]) + " share the stream port " + c.port);
+    lines.push_back(InputPairText(translation, "Inputs %s and %s share the stream port %s",
+                                  model.inputs[c.first], model.inputs[c.second], c.port));
   }
   return lines;
+}
+
+std::string InputPairText(const TranslationTable& translation, std::string_view format,
+                          const InputNode& first, const InputNode& second,
+                          const std::string& shared) {
+  return translation.Format(format, {DescribeInput(first), DescribeInput(second), shared});
 }
 
 }  // namespace rivo

@@ -10,6 +10,7 @@
 #include "model/camera_relays.h"
 #include "model/design_model.h"
 #include "model/node_table.h"
+#include "model/translation.h"
 #include "net/datagram.h"
 
 namespace rivo {
@@ -78,8 +79,18 @@ void AutoAssign(DesignModel& model, const NodeTable& nodes,
 // rule counts the third octet modulo 10, but their groups differ.) Compares
 // the main, sub, snapshot and stream pair addresses of inputs of different
 // nodes; one readable line per colliding pair, naming both inputs and the
-// first stream they share, for the publish to warn about.
-std::vector<std::string> FindStreamCollisions(const DesignModel& model);
+// first stream they share, for the publish to warn about (translated).
+std::vector<std::string> FindStreamCollisions(const DesignModel& model,
+                                              const TranslationTable& translation);
+
+// Two inputs that share what they should not, as a question names them:
+// `format` (translated here) with marks for both inputs and what they
+// share, "Inputs %s and %s share the stream port %s" giving
+// "Inputs "Lobby" (192.168.1.20) and "Hall" (10.0.1.20) share the stream
+// port 31104".
+std::string InputPairText(const TranslationTable& translation, std::string_view format,
+                          const InputNode& first, const InputNode& second,
+                          const std::string& shared);
 
 // The colliding pairs themselves: input indices (first < second) and the
 // port they share, each pair once, in input order.

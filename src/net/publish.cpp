@@ -19,6 +19,7 @@
 #include "project/derived_sections.h"
 #include "project/kvm_seat_file.h"
 #include "project/picture_container.h"
+#include "project/picture_files.h"
 #include "project/project_file.h"
 
 namespace rivo {
@@ -39,15 +40,13 @@ int CeilDiv(int64_t numerator, int64_t denominator) {
 // Upload targets: the nodes that run the designed interface (walls and
 // panels), not the KVM seats and not the nodes without a role.
 void TargetInterfaceNodes(NodeTable& nodes) {
-  for (NodeInfo& node : nodes) {
-    node.upload_state = node.assignment < 0 || node.assignment == kAssignedKvm ? kUploadNotConcerned
-                                                                               : kUploadWaiting;
-  }
+  SetUploadTargets(nodes, [](const NodeInfo& node) {
+    return node.assignment >= 0 && node.assignment != kAssignedKvm;
+  });
 }
 
 void TargetKvmSeats(NodeTable& nodes) {
-  for (NodeInfo& node : nodes)
-    node.upload_state = node.assignment == kAssignedKvm ? kUploadWaiting : kUploadNotConcerned;
+  SetUploadTargets(nodes, [](const NodeInfo& node) { return node.assignment == kAssignedKvm; });
 }
 
 // The seat configuration files hold the users' passwords in clear: they
@@ -66,17 +65,6 @@ class KvmConfigFiles {
   std::string data_folder_;
 };
 
-// The first picture the design shows whose file is not in the data folder;
-// empty when every one is there.
-std::string MissingPicture(const DesignModel& model, const std::string& data_folder,
-                           const CodePage& code_page) {
-  for (const std::string& name : DesignPictureNames(model)) {
-    const std::optional<std::string> path = NamedFilePath(data_folder, name, code_page);
-    if (!path || !FileExists(*path)) return name;
-  }
-  return {};
-}
-
 UploadResult Failed(const PublishContext& context, std::string_view format, std::string value) {
   return UploadResult::Failed(context.project.translation.Format(format, {std::move(value)}));
 }
@@ -88,7 +76,7 @@ UploadResult CannotWrite(const PublishContext& context, const FileError& error) 
                 ShownFileError(error, project.translation, project.code_page));
 }
 
-UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
+UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload, Delivery& delivery) {
   DesignModel& model = context.model;
   const std::string& data = context.project.data_folder;
   std::vector<UploadJob> configurations;
@@ -102,6 +90,7 @@ UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
   context.view.Step("KVM configurations");
   UploadResult result = UploadFileSet(upload, model, "kvm.txt", configurations, "KVM Config", 2ms);
   if (!result) return result;
+  delivery.seat_files = result.confirmed;
 
   context.view.Step("KVM list pictures");
   const KvmListSources sources{model, context.project.translation, context.project.code_page,
@@ -120,35 +109,39 @@ UploadResult UploadKvmFiles(PublishContext& context, UploadContext& upload) {
   return UploadFileSet(upload, model, "kvm_bk.jpg", backgrounds, "KVM Picture", 5ms);
 }
 
-// The design file, its pictures and the seat files. A file with nobody to
-// receive it is skipped; the first failure ends the transfers.
-UploadResult TransferFiles(PublishContext& context, UploadContext& upload) {
+// The design file, its pictures and the seat files, noting who confirmed
+// each. A file with nobody to receive it is skipped; the first failure ends
+// the transfers.
+UploadResult TransferFiles(PublishContext& context, UploadContext& upload, Delivery& delivery) {
   DesignModel& model = context.model;
   context.view.Step("Design file");
   TargetInterfaceNodes(context.nodes);
   UploadResult result = UploadFile(upload, kDesignFile);
   if (!result) return result;
+  delivery.design = result.confirmed;
   const std::vector<std::string> pictures = PictureNames(model.picture_list);
   TargetInterfaceNodes(context.nodes);
   if (!pictures.empty() && AnyUploadTarget(context.nodes)) {
     context.view.Step("Pictures");
-    const PackResult packed =
-        PackPictures(context.project.data_folder, kPictureContainer, pictures, context.project.code_page);
+    const PackResult packed = PackPictures(context.project.data_folder, kPictureContainer, pictures,
+                                           context.project.code_page);
     if (!packed) {
       return packed.failed_picture.empty()
                  ? CannotWrite(context, packed.written.error())
                  : Failed(context, "picture %s is missing", packed.failed_picture);
     }
     if (!(result = UploadFile(upload, kPictureContainer))) return result;
+    delivery.pictures = result.confirmed;
   }
   const bool any_seat = std::any_of(model.kvms.begin(), model.kvms.end(),
                                     [](const KvmDef& kvm) { return !kvm.skipped; });
-  return any_seat ? UploadKvmFiles(context, upload) : result;
+  return any_seat ? UploadKvmFiles(context, upload, delivery) : result;
 }
 
 // Sends the design, prepared for saving, to the nodes: everything after the
-// questions.
-PublishOutcome SendDesign(PublishContext& context) {
+// questions. `passed_over` names the design's nodes that did not answer,
+// which the result names again.
+PublishOutcome SendDesign(PublishContext& context, const std::string& passed_over) {
   DesignModel& model = context.model;
   NodeTable& nodes = context.nodes;
   TransferView& view = context.view;
@@ -182,9 +175,10 @@ PublishOutcome SendDesign(PublishContext& context) {
   SetControlPanelAssignments(nodes);
   UploadContext upload{context.bind, context.project.data_folder, nodes, context.acks, view, sender,
                        translation};
+  Delivery delivery;
   const UploadResult transferred =
       context.acks.Start(context.bind)
-          ? TransferFiles(context, upload)
+          ? TransferFiles(context, upload, delivery)
           : UploadResult::Failed(
                 translation.Format("cannot listen for acknowledgements on %s port %d",
                                    {context.bind.ToText(), std::to_string(kTransferPort)}));
@@ -200,16 +194,28 @@ PublishOutcome SendDesign(PublishContext& context) {
   sender.Send(TransmitOnSet(model));
   context.acks.Stop();
 
+  std::string detail = transferred ? DeliveryText(translation, delivery) : transferred.failure;
+  if (!passed_over.empty())
+    detail += "; " + translation.Format("left out, no answer to the scan: %s", {passed_over});
   if (transferred) {
     sender.Send(UploadedNotice());
     view.Pause(1000ms);
     sender.Send(KvmUploadNotices(model));
-    view.Report("Upload sucessed.", true, AnsweredText(translation, nodes));
+    view.Report("Upload sucessed.", true, detail);
   } else {
-    view.Report("Upload failed!", false, transferred.failure);
+    view.Report("Upload failed!", false, detail);
   }
   view.Busy(false);
   return transferred ? PublishOutcome::kSucceeded : PublishOutcome::kFailed;
+}
+
+// Asks `question` about the pairs of inputs that share what they should
+// not, naming a few; true when there are none or the user goes on.
+bool AskAboutPairs(PublishContext& context, const std::vector<std::string>& pairs,
+                   std::string_view question) {
+  if (pairs.empty()) return true;
+  const TranslationTable& translation = context.project.translation;
+  return context.view.Ask(translation.Format(question, {ShortList(pairs, "; ", translation)}));
 }
 
 }  // namespace
@@ -267,35 +273,41 @@ PublishOutcome Publish(PublishContext& context) {
   // Which seats cannot be served is known before any step relies on it.
   MarkSkippedKvms(model);
   MarkInputsInUse(model);
+  const std::string& data = context.project.data_folder;
+  const CodePage& code_page = context.project.code_page;
+  if (const std::vector<ShownPicture> missing = MissingPictures(model, data, code_page);
+      !missing.empty()) {
+    view.Report("Upload failed!", false,
+                LostPicturesText(model, missing, data, code_page, translation));
+    return PublishOutcome::kFailed;
+  }
   if (!AnyNodeTakesPart(model, nodes)) {
     view.Report("Upload failed!", false,
                 NobodyFoundText(translation, nodes, "no node of the design answered; %s"));
     return PublishOutcome::kFailed;
   }
-  if (const std::string missing = MissingPicture(model, context.project.data_folder, context.project.code_page);
-      !missing.empty()) {
-    view.Report("Upload failed!", false, translation.Format("picture %s is missing", {missing}));
-    return PublishOutcome::kFailed;
-  }
   // Every question comes before the first datagram: a cancelled
-  // publication leaves every node as it was.
-  if (FindReusedHotkey(model) && !view.Ask("Switch hotkey reused.Continue?"))
+  // publication leaves every node as it was. A wall or seat that misses a
+  // node would have a gap: the user says whether to go on without it.
+  const std::string passed_over =
+      DesignNodesText(translation, model, AbsentDesignNodes(model, nodes));
+  if (!passed_over.empty() &&
+      !view.Ask(translation.Format("Nodes of the design did not answer: %s.Publish without them?",
+                                   {passed_over})))
     return PublishOutcome::kCancelled;
-  const std::vector<std::string> collisions = FindStreamCollisions(model);
-  if (!collisions.empty()) {
-    const std::string list = ShortList(collisions, "; ", translation);
-    if (!view.Ask(translation.Format("Stream addresses collide: %s.Continue?", {list})))
-      return PublishOutcome::kCancelled;
-  }
+  if (!AskAboutPairs(context, FindReusedHotkeys(model, translation),
+                     "Switch hotkey reused: %s.Continue?") ||
+      !AskAboutPairs(context, FindStreamCollisions(model, translation),
+                     "Stream addresses collide: %s.Continue?"))
+    return PublishOutcome::kCancelled;
   if (!view.Ask("System design will be overwrite!")) return PublishOutcome::kCancelled;
 
   // The design itself stays as the screens show it: the publication sends
   // a copy prepared as every save prepares it.
   DesignModel prepared = PreparedForSave(model, context.project);
-  PublishContext sending{
-      prepared,     nodes, context.project, context.interface_face, context.bind,
-      context.acks, view};
-  return SendDesign(sending);
+  PublishContext sending{prepared,     nodes, context.project, context.interface_face, context.bind,
+                         context.acks, view};
+  return SendDesign(sending, passed_over);
 }
 
 }  // namespace rivo

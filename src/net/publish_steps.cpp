@@ -182,6 +182,42 @@ bool AnyNodeTakesPart(const DesignModel& model, const NodeTable& nodes) {
   });
 }
 
+std::vector<Ipv4> DesignNodes(const DesignModel& model) {
+  std::vector<Ipv4> design;
+  auto add = [&design](Ipv4 node) {
+    if (!node.IsZero() && std::find(design.begin(), design.end(), node) == design.end())
+      design.push_back(node);
+  };
+  for (const PanelItem& panel : model.panels) {
+    if (panel.uuid == -1) continue;
+    for (int i = 0; i < PanelRows(panel); ++i) {
+      for (int j = 0; j < PanelColumns(panel); ++j)
+        add(CellOf(panel, i, j).address);
+    }
+  }
+  for (const KvmDef& kvm : model.kvms) {
+    if (kvm.skipped) continue;
+    for (Ipv4 screen : KvmScreenNodes(kvm))
+      add(screen);
+  }
+  for (const MatrixItem& matrix : model.matrices) {
+    if (matrix.uuid == -1) continue;
+    const int lines = std::clamp(matrix.output_count, 0, MatrixItem::kMaxOutputs);
+    for (int line = 0; line < lines; ++line)
+      add(matrix.outputs[static_cast<size_t>(line)].address);
+  }
+  return design;
+}
+
+std::vector<Ipv4> AbsentDesignNodes(const DesignModel& model, const NodeTable& nodes) {
+  std::vector<Ipv4> absent = DesignNodes(model);
+  std::erase_if(absent, [&nodes](Ipv4 node) {
+    const int32_t index = nodes.FindNodeByIp(node);
+    return index >= 0 && nodes[static_cast<size_t>(index)].present;
+  });
+  return absent;
+}
+
 Datagrams LightenOffCommands(const NodeTable& nodes) {
   Datagrams out;
   for (const NodeInfo& node : nodes) {
@@ -379,16 +415,21 @@ Datagrams KvmUploadNotices(const DesignModel& model) {
   return out;
 }
 
-bool FindReusedHotkey(const DesignModel& model) {
+std::vector<std::string> FindReusedHotkeys(const DesignModel& model,
+                                           const TranslationTable& translation) {
+  std::vector<std::string> pairs;
   for (size_t i = 0; i < model.inputs.size(); ++i) {
     const InputNode& first = model.inputs[i];
     if (!first.in_use || first.hotkey.empty()) continue;
     for (size_t j = i + 1; j < model.inputs.size(); ++j) {
       const InputNode& second = model.inputs[j];
-      if (second.in_use && second.hotkey == first.hotkey) return true;
+      if (second.in_use && second.hotkey == first.hotkey) {
+        pairs.push_back(InputPairText(translation, "Inputs %s and %s share the hotkey %s", first,
+                                      second, first.hotkey));
+      }
     }
   }
-  return false;
+  return pairs;
 }
 
 }  // namespace rivo

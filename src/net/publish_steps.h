@@ -1,7 +1,11 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "model/design_model.h"
 #include "model/node_table.h"
+#include "model/translation.h"
 #include "net/datagram.h"
 
 namespace rivo {
@@ -16,6 +20,13 @@ namespace rivo {
 // a relay of one of its cameras. Without one, publishing has nobody to
 // publish to.
 bool AnyNodeTakesPart(const DesignModel& model, const NodeTable& nodes);
+
+// The nodes the design shows on a wall, a seat that is not skipped or a
+// matrix output, each once, in that order.
+std::vector<Ipv4> DesignNodes(const DesignModel& model);
+// Those of them that did not answer the last scan: the publication passes
+// them over.
+std::vector<Ipv4> AbsentDesignNodes(const DesignModel& model, const NodeTable& nodes);
 
 // Screens off: every node that is not a control panel.
 Datagrams LightenOffCommands(const NodeTable& nodes);
@@ -78,8 +89,11 @@ Datagram UploadedNotice();
 // seat not skipped.
 Datagrams KvmUploadNotices(const DesignModel& model);
 
-// True when two inputs in use share a switch hotkey (empty hotkeys never
-// count). Reads the in-use flags as MarkInputsInUse left them.
-bool FindReusedHotkey(const DesignModel& model);
+// Every pair of inputs in use that share a switch hotkey (empty hotkeys
+// never count), in input order and worded as the stream collisions are
+// (translated): "Inputs "Lobby" (192.168.1.20) and "Hall" (10.0.1.20)
+// share the hotkey F1". Reads the in-use flags as MarkInputsInUse left them.
+std::vector<std::string> FindReusedHotkeys(const DesignModel& model,
+                                           const TranslationTable& translation);
 
 }  // namespace rivo

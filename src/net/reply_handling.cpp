@@ -84,11 +84,13 @@ void PrepareScan(int flags, NodeTable& nodes, DesignModel& model) {
 }
 
 bool StartScan(Discovery& discovery, int flags, Ipv4 bind, const std::string& scan_list_path,
-               NodeTable& nodes, DesignModel& model) {
+               NodeTable& nodes, DesignModel& model, std::vector<Ipv4> also) {
   if (!discovery.idle()) return false;
   PrepareScan(flags, nodes, model);
   auto lines = ReadTextLines(scan_list_path);
-  return discovery.Start(flags, bind, lines ? ScanListAddresses(*lines) : std::vector<Ipv4>());
+  std::vector<Ipv4> sweep = lines ? ScanListAddresses(*lines) : std::vector<Ipv4>();
+  sweep.insert(sweep.end(), also.begin(), also.end());
+  return discovery.Start(flags, bind, std::move(sweep));
 }
 
 int32_t ApplyOutputReply(ReplyTables tables, Ipv4 source, std::string_view text) {

@@ -28,9 +28,10 @@ void PrepareScan(int flags, NodeTable& nodes, DesignModel& model);
 
 // Starts a scan with `flags` unless one runs: forgets who answered
 // (PrepareScan) and starts the worker with the addresses of the scan list at
-// `scan_list_path` (a missing file sweeps nothing). False when a scan runs.
+// `scan_list_path` (a missing file sweeps nothing) and `also`. False when a
+// scan runs.
 bool StartScan(Discovery& discovery, int flags, Ipv4 bind, const std::string& scan_list_path,
-               NodeTable& nodes, DesignModel& model);
+               NodeTable& nodes, DesignModel& model, std::vector<Ipv4> also = {});
 
 // Files an output node's answer from `source`. Returns the node's index, or
 // -1 when the table is full or the text is no output answer.

@@ -18,6 +18,9 @@ class TransferView {
   // A step of the publish sequence begins (an English text, translated by
   // the view when it shows it).
   virtual void Step(std::string_view english_text) = 0;
+  // What the transfer under way waits for, under its progress bar
+  // (translated: "127.0.0.14: attempt 2 of 3"); empty when nothing.
+  virtual void Status(std::string_view text) = 0;
   // Waits `duration`; the window keeps painting meanwhile.
   virtual void Pause(std::chrono::milliseconds duration) = 0;
   // A question; true only for an explicit OK.

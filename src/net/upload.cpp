@@ -81,6 +81,30 @@ bool AwaitConfirmations(UploadContext& context, int steps) {
   return !AnyUploadTarget(context.nodes);
 }
 
+// The nodes that have not confirmed yet.
+std::vector<Ipv4> Targets(const NodeTable& nodes) {
+  std::vector<Ipv4> targets;
+  for (const NodeInfo& node : nodes) {
+    if (IsTarget(node)) targets.push_back(node.ip);
+  }
+  return targets;
+}
+
+// A new attempt at the targets left: the view says whom it is for.
+void ShowAttempt(UploadContext& context, int attempt) {
+  context.view.Status(context.translation.Format(
+      "%s: attempt %d of %d", {NodeListText(context.translation, Targets(context.nodes)),
+                               std::to_string(attempt + 1), std::to_string(kAttempts)}));
+}
+
+UploadResult Confirmed(const NodeTable& nodes) {
+  UploadResult result;
+  for (const NodeInfo& node : nodes) {
+    if (node.upload_state == kUploadConfirmed) result.confirmed.push_back(node.ip);
+  }
+  return result;
+}
+
 UploadResult CannotRead(const UploadContext& context, std::string_view name) {
   return UploadResult::Failed(context.translation.Format("cannot read %s", {std::string(name)}));
 }
@@ -96,9 +120,15 @@ bool AnyUploadTarget(const NodeTable& nodes) {
   return std::any_of(nodes.begin(), nodes.end(), IsTarget);
 }
 
+void SetUploadTargets(NodeTable& nodes, const std::function<bool(const NodeInfo&)>& wanted) {
+  // A node that did not answer would only keep the upload waiting.
+  for (NodeInfo& node : nodes)
+    node.upload_state = node.present && wanted(node) ? kUploadWaiting : kUploadNotConcerned;
+}
+
 UploadResult UploadFile(UploadContext& context, std::string_view local_name, int wait_steps) {
   if (local_name.empty() || !AnyUploadTarget(context.nodes))
-    return {UploadResult::Outcome::kNoTarget, {}};
+    return {UploadResult::Outcome::kNoTarget, {}, {}};
   context.view.Pause(kBeforeAttempt);
   if (!IsPlainFileName(local_name)) return CannotRead(context, local_name);
   auto file = ReadFileBytes(context.data_folder + std::string(local_name));
@@ -109,7 +139,10 @@ UploadResult UploadFile(UploadContext& context, std::string_view local_name, int
   const uint32_t packets = PacketCount(file->size());
   context.acks.Forget();  // confirmations of an earlier file do not count
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    if (attempt > 0) context.view.Pause(kBeforeAttempt);
+    if (attempt > 0) {
+      ShowAttempt(context, attempt);
+      context.view.Pause(kBeforeAttempt);
+    }
     for (const NodeInfo& node : context.nodes) {
       if (IsTarget(node)) context.sender.Send(node.ip, kNodeControlPort, request);
     }
@@ -117,7 +150,11 @@ UploadResult UploadFile(UploadContext& context, std::string_view local_name, int
     Pacer pacer(kFilePacketPause);
     for (uint32_t sent = 0; sent < 2 * packets; ++sent) {
       FileAcks(context.acks.Take(), context.nodes);
-      if (!AnyUploadTarget(context.nodes)) break;  // everyone has it already
+      if (!AnyUploadTarget(context.nodes)) {
+        // Everyone has it already: the passes made are all there are.
+        context.view.Progress(local_name, 1.0);
+        break;
+      }
       const std::string packet = TransferPacket(Bytes(*file), sent % packets);
       pacer.BeforePacket();
       for (const NodeInfo& node : context.nodes) {
@@ -128,7 +165,7 @@ UploadResult UploadFile(UploadContext& context, std::string_view local_name, int
       pacer.AfterPacket();
       context.view.Progress(local_name, static_cast<double>(sent + 1) / (2.0 * packets));
     }
-    if (AwaitConfirmations(context, wait_steps)) return {};
+    if (AwaitConfirmations(context, wait_steps)) return Confirmed(context.nodes);
   }
   return UploadResult::Failed(
       UploadFailureText(context.translation, context.nodes, remote_name, kAttempts));
@@ -153,11 +190,12 @@ UploadResult UploadFileSet(UploadContext& context, const DesignModel& model,
 
   for (NodeInfo& node : context.nodes)
     node.upload_state = kUploadNotConcerned;
+  // A node that did not answer would only keep the set waiting.
   auto known_target = [&context](Ipv4 ip) -> NodeInfo* {
     const int32_t index = context.nodes.FindNodeByIp(ip);
     if (index < 0) return nullptr;
     NodeInfo& node = context.nodes[static_cast<size_t>(index)];
-    return node.upload_state == kUploadConfirmed ? nullptr : &node;
+    return !node.present || node.upload_state == kUploadConfirmed ? nullptr : &node;
   };
   std::vector<Loaded> loaded;
   bool targeted = false;
@@ -166,7 +204,7 @@ UploadResult UploadFileSet(UploadContext& context, const DesignModel& model,
     targeted = targeted || std::any_of(entry.nodes.begin(), entry.nodes.end(), known_target);
     loaded.push_back(std::move(entry));
   }
-  if (!targeted) return {UploadResult::Outcome::kNoTarget, {}};
+  if (!targeted) return {UploadResult::Outcome::kNoTarget, {}, {}};
   for (size_t j = 0; j < jobs.size(); ++j) {
     auto bytes = ReadFileBytes(jobs[j].local_path);
     if (!bytes) return CannotRead(context, FileNameOf(jobs[j].local_path));
@@ -180,6 +218,7 @@ UploadResult UploadFileSet(UploadContext& context, const DesignModel& model,
     total_packets += job.packets;
   context.acks.Forget();
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (attempt > 0) ShowAttempt(context, attempt);
     context.view.Pause(kBeforeAttempt);
     for (const Loaded& job : loaded) {
       if (job.packets == 0) continue;
@@ -210,7 +249,7 @@ UploadResult UploadFileSet(UploadContext& context, const DesignModel& model,
         context.view.Progress(title, static_cast<double>(sent) / total_packets);
       }
     }
-    if (AwaitConfirmations(context, kSetWaitSteps)) return {};
+    if (AwaitConfirmations(context, kSetWaitSteps)) return Confirmed(context.nodes);
   }
   return UploadResult::Failed(
       UploadFailureText(context.translation, context.nodes, remote_name, kAttempts));

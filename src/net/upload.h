@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,21 +33,28 @@ struct UploadResult {
   enum class Outcome { kConfirmed, kNoTarget, kFailed };
   Outcome outcome = Outcome::kConfirmed;
   std::string failure;  // why it failed, translated: "127.0.0.41 refused config_host.cfg"
+  std::vector<Ipv4> confirmed;  // the nodes that confirmed the file, in table order
 
   explicit operator bool() const { return outcome != Outcome::kFailed; }
-  static UploadResult Failed(std::string why) { return {Outcome::kFailed, std::move(why)}; }
+  static UploadResult Failed(std::string why) { return {Outcome::kFailed, std::move(why), {}}; }
 };
 
 // True when some node is waiting for the file or refused it so far.
 bool AnyUploadTarget(const NodeTable& nodes);
 
+// Makes targets of the nodes that answered the last scan and `wanted` takes;
+// every other node is not concerned.
+void SetUploadTargets(NodeTable& nodes, const std::function<bool(const NodeInfo&)>& wanted);
+
 // Sends the file `local_name` of the data folder to every target ("config.txt"
 // is announced as "config_host.cfg"): the request, then every packet twice
-// per target, 2 ms after each packet, in two passes, up to three attempts,
-// waiting `wait_steps` x 100 ms for the confirmations after each. Confirmed
-// when every target confirmed; failed when the file cannot be read or a
-// target is left after the last attempt. Without targets, or with an empty
-// name, nothing is sent.
+// per target, 2 ms after each packet, in two passes (the second ends as soon
+// as every target confirmed), up to three attempts, waiting `wait_steps` x
+// 100 ms for the confirmations after each. The view shows the share sent of
+// the passes made and the attempts after the first. Confirmed when every
+// target confirmed; failed when the file cannot be read or a target is left
+// after the last attempt. Without targets, or with an empty name, nothing is
+// sent.
 UploadResult UploadFile(UploadContext& context, std::string_view local_name, int wait_steps = 10);
 
 // One file of a set that goes out under one remote name: for a whole KVM
@@ -58,7 +66,7 @@ struct UploadJob {
 };
 
 // Sends a set of files under `remote_name`, the jobs' packets interleaved,
-// each to its own nodes that the node table knows, pausing `pause` after
+// each to its own nodes that answered the last scan, pausing `pause` after
 // each packet. The job files are deleted afterwards, whatever the outcome.
 // Confirmed when every target confirmed; failed when a file cannot be read
 // or a target is left after the last attempt; skipped when no job has a

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
-#include "model/item_fields.h"
+#include "model/shown_pictures.h"
 #include "platform/file_names.h"
 #include "platform/named_files.h"
 #include "platform/text_file.h"
@@ -168,25 +168,11 @@ void WritePanelLinkBlocks(BlockWriter& out, const DesignModel& model) {
 
 std::vector<std::string> DesignPictureNames(const DesignModel& model) {
   std::vector<std::string> names;
-  auto collect = [&](const std::string& name) {
-    if (!name.empty() && std::find(names.begin(), names.end(), name) == names.end())
-      names.push_back(name);
-  };
-  auto collect_fill = [&](const BkRect& fill) {
-    if (fill.mode == kFillPicture) collect(fill.picture);
-  };
-  for (int32_t p = 0; p < model.page_count; ++p) {
-    const Page& page = model.pages[static_cast<size_t>(p)];
-    collect_fill(model.login.fill);
-    collect(model.login.background_picture);
-    for (ItemKind kind : kItemKinds) {
-      for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
-        if (!page.owned.Owns(kind, slot)) continue;
-        for (const BkRect* fill : FillsOf(model, kind, slot)) {
-          if (fill) collect_fill(*fill);
-        }
-      }
-    }
+  for (const ShownPicture& picture : ShownPictures(model)) {
+    // A seat's background goes to its seat alone, never in the container.
+    if (picture.shower.kind == PictureShower::Kind::kKvmSeat) continue;
+    if (std::find(names.begin(), names.end(), picture.name) == names.end())
+      names.push_back(picture.name);
   }
   return names;
 }

@@ -10,6 +10,7 @@
 
 #include "model/design_model.h"
 #include "model/node_table.h"
+#include "model/shown_pictures.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
 #include "platform/code_page.h"
@@ -44,6 +45,9 @@ struct ReadReport {
   std::vector<LineNote> notes;
   // Every picture the design names, and whether it loaded.
   std::map<std::string, bool> pictures;
+  // The pictures the design shows that did not load, with what shows them:
+  // a fill then shows its colour, a background none.
+  std::vector<ShownPicture> lost_pictures;
   // Entries of the file's "Language" block. The design keeps none of them:
   // a save writes the translation table of the program folder instead.
   int translation_entries = 0;

@@ -4,6 +4,7 @@
 #include <optional>
 
 #include "model/fill_picture.h"
+#include "model/short_list.h"
 #include "platform/file_names.h"
 #include "platform/named_files.h"
 #include "platform/picture.h"
@@ -111,6 +112,50 @@ std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
   if (!path) return nullptr;
   auto picture = Picture::Load(*path);
   return picture ? std::make_shared<const Picture>(std::move(*picture)) : nullptr;
+}
+
+std::vector<ShownPicture> MissingPictures(const DesignModel& model, const std::string& folder,
+                                          const CodePage& code_page) {
+  std::vector<ShownPicture> missing;
+  for (const ShownPicture& picture : ShownPictures(model)) {
+    const bool seat = picture.shower.kind == PictureShower::Kind::kKvmSeat;
+    // A skipped seat is sent nothing.
+    if (seat && model.kvms[static_cast<size_t>(picture.shower.seat)].skipped) continue;
+    const std::optional<std::string> path = NamedFilePath(folder, picture.name, code_page);
+    // A seat's picture is cut into one per screen, so it must also decode.
+    if (!path || !FileExists(*path) || (seat && !Picture::Load(*path).has_value()))
+      missing.push_back(picture);
+  }
+  return missing;
+}
+
+std::string ShowersText(const DesignModel& model, std::span<const ShownPicture> pictures,
+                        const std::string& name, const TranslationTable& translation) {
+  std::vector<std::string> showers;
+  for (const ShownPicture& picture : pictures) {
+    if (picture.name == name) showers.push_back(ShowerText(model, picture.shower, translation));
+  }
+  return ShortList(showers, ", ", translation);
+}
+
+std::string LostPicturesText(const DesignModel& model, std::span<const ShownPicture> pictures,
+                             const std::string& folder, const CodePage& code_page,
+                             const TranslationTable& translation) {
+  std::vector<std::string> names;
+  for (const ShownPicture& picture : pictures) {
+    if (std::find(names.begin(), names.end(), picture.name) == names.end())
+      names.push_back(picture.name);
+  }
+  std::string text;
+  for (const std::string& name : names) {
+    const std::optional<std::string> path = NamedFilePath(folder, name, code_page);
+    const bool there = path && FileExists(*path);
+    if (!text.empty()) text += "; ";
+    text += there ? translation.Format("picture %s cannot be read", {name})
+                  : translation.Format("picture %s is missing", {name});
+    text += ": " + ShowersText(model, pictures, name, translation);
+  }
+  return text;
 }
 
 }  // namespace rivo

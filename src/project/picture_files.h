@@ -1,9 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "model/fill.h"
+#include "model/shown_pictures.h"
 #include "platform/code_page.h"
 #include "platform/file_result.h"
 
@@ -56,5 +59,23 @@ FileContent<std::string> CopyPictureIntoDataFolder(const std::string& source,
 std::shared_ptr<const Picture> LoadBackgroundPicture(const std::string& folder,
                                                      const std::string& name,
                                                      const CodePage& code_page);
+
+// The pictures the design shows that a publication cannot send: files not
+// in `folder` (a name that would lead out of it counts as missing) and seat
+// backgrounds that do not decode. Seats marked skipped are passed over.
+std::vector<ShownPicture> MissingPictures(const DesignModel& model, const std::string& folder,
+                                          const CodePage& code_page);
+
+// What shows `name` among `pictures`, translated: "Button 300001 on page
+// Main, Login Dialog".
+std::string ShowersText(const DesignModel& model, std::span<const ShownPicture> pictures,
+                        const std::string& name, const TranslationTable& translation);
+
+// Which of `pictures` are missing from `folder` or cannot be read, and what
+// shows each: one line per picture, joined by "; " ("picture backdrop.png is
+// missing: Button 300001 on page Main"). Translated, in the code page.
+std::string LostPicturesText(const DesignModel& model, std::span<const ShownPicture> pictures,
+                             const std::string& folder, const CodePage& code_page,
+                             const TranslationTable& translation);
 
 }  // namespace rivo

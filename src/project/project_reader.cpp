@@ -139,6 +139,9 @@ void ReadCameraRelays(LineSource& source, DesignModel& model, NodeTable& nodes) 
 }
 
 void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report) {
+  // A fill whose picture does not load becomes a colour fill, so what
+  // showed which picture is noted before.
+  const std::vector<ShownPicture> shown = ShownPictures(model);
   const std::string& folder = env.data_folder;
   auto load = [&](BkRect& fill) {
     if (fill.mode != kFillPicture) return;
@@ -163,6 +166,9 @@ void LoadPictures(DesignModel& model, const ProjectEnv& env, ReadReport& report)
   model.login.background = load_background(model.login.background_picture);
   for (KvmDef& kvm : model.kvms)
     kvm.image = load_background(kvm.picture);
+  for (const ShownPicture& picture : shown) {
+    if (!report.pictures[picture.name]) report.lost_pictures.push_back(picture);
+  }
 }
 
 // Lists that switch pages show the ordinary pages, as many as fit.

@@ -164,7 +164,7 @@ void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
         LinkNodeToKvmScreen(context_.model, context_.nodes,
                             static_cast<size_t>(output_.selected()), kvm, row, column);
         Changed("Link Node");
-        output_.LinkedSelected();
+        output_.LinkedSelected(right_);
       }
       return;
     }

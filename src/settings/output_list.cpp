@@ -23,19 +23,10 @@ void OutputList::Paint(SettingsPainter& painter, const ListPane& pane) const {
                           : node.IsControlPanel() ? settings_colours::kAnsweredControl
                                                   : settings_colours::kAnswered;
     painter.Text(rect, 8, node.ip.ToText(), colour);
-    std::string use;
-    if (node.IsControlPanel()) {
-      use = context_.Tr("Control");
-    } else if (const NodeUse found = FindNodeUse(model, node.ip); found.bits != 0) {
-      if (found.bits & kUsedByPanelCell) {
-        use = context_.code_page.ToUtf8(
-            PanelName(model, model.panels[static_cast<size_t>(found.panel)]));
-      } else if (found.bits & kUsedByKvmScreen) {
-        use = context_.code_page.ToUtf8(model.kvms[static_cast<size_t>(found.kvm)].name);
-      } else {
-        use = context_.Tr("Matrix");
-      }
-    }
+    const std::string use = node.IsControlPanel()
+                                ? context_.Tr("Control")
+                                : context_.code_page.ToUtf8(NodeUseName(
+                                      model, FindNodeUse(model, node.ip), context_.translation));
     painter.Text(rect, 192, use, colour);
   }
 }
@@ -55,7 +46,7 @@ int32_t OutputList::Click(const ListPane& pane, Point at) {
   return item;
 }
 
-void OutputList::LinkedSelected() {
+void OutputList::LinkedSelected(ListPane& pane) {
   const NodeInfo* linked = SelectedNode();
   if (!linked) return;
   context_.network.Lighten(*linked, false);
@@ -63,6 +54,7 @@ void OutputList::LinkedSelected() {
   if (next < 0) return;
   selected_ = next;
   context_.network.Lighten(context_.nodes[static_cast<size_t>(next)], true);
+  pane.Reveal(next);
 }
 
 const NodeInfo* OutputList::SelectedNode() const {

@@ -23,8 +23,9 @@ class OutputList {
   // of it when it was selected. The node clicked, or -1.
   int32_t Click(const ListPane& pane, Point at);
   // After a node was linked: it goes dark and the next free node is
-  // selected and lit, so consecutive clicks link consecutive nodes.
-  void LinkedSelected();
+  // selected, lit and scrolled into `pane`, so consecutive clicks link
+  // consecutive nodes.
+  void LinkedSelected(ListPane& pane);
 
   int32_t selected() const { return selected_; }
   void Forget() { selected_ = -1; }

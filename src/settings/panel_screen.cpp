@@ -274,7 +274,7 @@ void PanelScreen::ClickGrid(PanelItem& panel, Point at) {
         LinkNodeToWallCell(context_.model, context_.nodes, static_cast<size_t>(output_.selected()),
                            slot, row, column);
         Changed("Link Node");
-        output_.LinkedSelected();
+        output_.LinkedSelected(right_);
       }
       return;
     }

@@ -211,7 +211,7 @@ TEST(CommandLine, ACommandsHelpSpeaksOfNoOtherCommand) {
     const std::string options = out.str().substr(out.str().find("\nOptions:\n"));
     for (const CommandRule& other : Commands()) {
       if (other.name.empty() || other.name == command.name) continue;
-      for (const std::string mention :
+      for (const std::string& mention :
            {"(" + std::string(other.name) + ")", " " + std::string(other.name) + " and ",
             "for " + std::string(other.name)}) {
         EXPECT_EQ(options.find(mention), std::string::npos) << mention << "\n" << options;

@@ -13,7 +13,10 @@
 #include "platform/headless_host.h"
 #include "platform/text_file.h"
 #include "project/picture_container.h"
+#include "project/project_file.h"
+#include "replay_fixture.h"
 #include "support/fonts.h"
+#include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
 
@@ -43,6 +46,13 @@ class WindowNetwork : public ::testing::Test {
     std::string error;
     EXPECT_TRUE(simulator->Start(&error)) << error;
     return simulator;
+  }
+  // One simulated output node of `kind` at `ip`.
+  static std::unique_ptr<sim::NodeSimulator> SimulateOne(sim::NodeKind kind, Ipv4 ip) {
+    sim::SimulatedNode node;
+    node.kind = kind;
+    node.ip = ip;
+    return Simulate({node});
   }
   // A control panel that runs `design`.
   static std::unique_ptr<sim::NodeSimulator> PanelRunning(const std::string& design) {
@@ -230,10 +240,7 @@ TEST_F(WindowNetwork, AClickDuringThePictureCountdownCancelsTheDownload) {
 
 TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
   constexpr Ipv4 kDecoder = Ipv4::FromOctets(127, 0, 0, 42);
-  sim::SimulatedNode decoder;
-  decoder.kind = sim::NodeKind::kDecoder;
-  decoder.ip = kDecoder;
-  auto simulator = Simulate({decoder});
+  auto simulator = SimulateOne(sim::NodeKind::kDecoder, kDecoder);
   auto workspace = Prepare();
   workspace->model->page_count = 3;
   CMyRivoDesignerDlg window(*workspace, host);
@@ -271,10 +278,129 @@ TEST_F(WindowNetwork, ClearThenNewUnlightsTheScreensOnEveryScreen) {
   EXPECT_EQ(workspace->model->page_count, 3);
 }
 
+TEST_F(WindowNetwork, MissingPicturesAreNamedWhenADesignOpensAndStopAnUpload) {
+  // A design whose button and seat show pictures the data folder lacks; the
+  // seat's screen answers.
+  const Ipv4 screen = Ipv4::FromOctets(127, 0, 0, 21);
+  auto simulator = SimulateOne(sim::NodeKind::kKvm, screen);
+  testing::TempDir elsewhere;
+  const std::string design = elsewhere.File("design.txt");
+  {
+    Workspace maker(elsewhere.path());
+    DesignModel& model = *maker.model;
+    model.page_count = 2;
+    model.pages[1].name = "Main";
+    const int32_t button = testing::AddItem(model, 1, ItemKind::kButton);
+    BkRect& normal = model.buttons[static_cast<size_t>(button)].states[0].fill;
+    normal.mode = kFillPicture;
+    normal.picture = "backdrop.png";
+    KvmDef seat;
+    seat.name = "Desk";
+    seat.columns = 1;
+    seat.Screen(0, 0) = screen;
+    seat.picture = "seat.png";
+    model.kvms.push_back(seat);
+    ASSERT_TRUE(SaveDesign(design, model, maker.ProjectEnvironment()));
+  }
+
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  host.Type(design);
+  host.PressKey(Key::kEnter);
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonOpen])));
+  EXPECT_EQ(window.last_report(),
+            "Pictures did not load: their items show a colour instead.\n"
+            "picture backdrop.png is missing: Button 300001 on page Main\n"
+            "picture seat.png is missing: KVM seat Desk");
+  EXPECT_EQ(workspace->model->buttons[0].states[0].fill.mode, kFillSolid);
+
+  // The seat still shows its picture, which is not there to send: nothing
+  // but the scan reaches its screen.
+  window.StartNetwork();
+  RunUntil(window, [&]() { return !window.network().Scanning(); });
+  ASSERT_EQ(workspace->nodes->size(), 1u);
+  const size_t searched = simulator->Log().size();
+  window.HandleEvent(
+      MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonUpload])));
+  EXPECT_EQ(window.last_report(), "Upload failed!\npicture seat.png is missing: KVM seat Desk");
+  EXPECT_EQ(window.last_question(), "") << "failed before any question";
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(simulator->Log().size(), searched) << "something was sent";
+}
+
+TEST_F(WindowNetwork, DownloadPressedWhileAScanRunsUsesWhatTheScanFinds) {
+  // The start-up scan, which has found the panel already, and a scan for
+  // inputs alone, after which the download scans for the panel itself.
+  const int scans[] = {kInputScan | kOutputScan, kInputScan};
+  for (int flags : scans) {
+    SCOPED_TRACE(flags);
+    auto simulator =
+        PanelRunning("Encrypt=1\r\nUI{\r\nPage{\r\nID=1\r\n}\r\n}\r\nPicFiles{\r\n|\r\n}\r\n");
+    auto workspace = Prepare();
+    CMyRivoDesignerDlg window(*workspace, host);
+    window.network().Scan(flags);
+    if (flags & kOutputScan) RunUntil(window, [&]() { return workspace->nodes->size() == 1; });
+    ASSERT_TRUE(window.network().Scanning());
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonDownload])));
+    if (flags & kOutputScan) {
+      EXPECT_EQ(window.network().download().source(), kPanel)
+          << "the panel the scan found is asked at once";
+    }
+    RunUntil(window, [&]() { return !window.title_button_active(kButtonDownload); });
+    EXPECT_EQ(window.last_question(), "") << "never \"Download failed.Try again?\"";
+    EXPECT_EQ(window.last_report().rfind("Design downloaded.\nFrom ", 0), 0u)
+        << window.last_report();
+    EXPECT_EQ(workspace->model->page_count, 2);
+  }
+}
+
+TEST_F(WindowNetwork, AWallNodeThatDidNotAnswerIsNamedBeforeThePublication) {
+  // A wall of two screens; only the first answers.
+  const Ipv4 present = Ipv4::FromOctets(127, 0, 0, 11);
+  const Ipv4 absent = Ipv4::FromOctets(127, 0, 0, 12);
+  auto simulator = SimulateOne(sim::NodeKind::kDecoder, present);
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  const int32_t slot = testing::AddItem(model, 0, ItemKind::kPanel);
+  PanelItem& wall = model.panels[static_cast<size_t>(slot)];
+  wall.name = "Wall";
+  wall.rows = 1;
+  wall.cells[PanelItem::CellIndex(0, 0)] = PanelCell{present, Rect{0, 0, 1920, 1080}};
+  wall.cells[PanelItem::CellIndex(0, 1)] = PanelCell{absent, Rect{1920, 0, 1920, 1080}};
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.StartNetwork();
+  RunUntil(window, [&]() { return !window.network().Scanning(); });
+  const size_t searched = simulator->Log().size();
+  auto upload = [&]() {
+    window.HandleEvent(
+        MouseEvent(EventType::kLeftDown, Centre(window.layout().title_buttons[kButtonUpload])));
+  };
+  const std::string question =
+      "Nodes of the design did not answer: 127.0.0.12 (Wall).Publish without them?";
+
+  // Cancel: nothing is sent.
+  upload();
+  EXPECT_EQ(window.last_question(), question);
+  std::this_thread::sleep_for(300ms);
+  EXPECT_EQ(simulator->Log().size(), searched) << "a cancelled publication sent something";
+
+  // OK to both questions: the wall's present screen gets the design, and
+  // the result names the absent one again.
+  host.Click(Centre(QuestionButtonsOf(question).ok));
+  host.Click(Centre(QuestionButtonsOf("System design will be overwrite!").ok));
+  upload();
+  EXPECT_EQ(window.last_question(), "System design will be overwrite!");
+  EXPECT_EQ(window.last_report(),
+            "Upload sucessed.\ndesign file confirmed by 127.0.0.11\n"
+            "left out, no answer to the scan: 127.0.0.12 (Wall)");
+}
+
 TEST_F(WindowNetwork, TheProgressPanelShowsTheShareSent) {
   auto workspace = Prepare();
   CMyRivoDesignerDlg window(*workspace, host);
-  window.PaintProgress("config.txt", 0.5);
+  window.PaintProgress(ProgressPanel{{}, "config.txt", 0.5, {}});
   const Surface* frame = host.last_frame();
   ASSERT_NE(frame, nullptr);
   const Rect area = window.screen(window.current_screen()).WorkArea();
@@ -283,6 +409,36 @@ TEST_F(WindowNetwork, TheProgressPanelShowsTheShareSent) {
   EXPECT_NE(frame->PixelAt(cx + 50, cy) & 0xFFFFFF, 0x23FF95u);   // still to send
   EXPECT_EQ(frame->PixelAt(cx - 100, cy) & 0xFFFFFF, 0xB4B4B4u);  // the bar's frame
   EXPECT_EQ(frame->PixelAt(cx + 90, cy - 28) & 0xFFFFFF, 0u);     // the black box
+}
+
+TEST_F(WindowNetwork, TheProgressPanelNamesTheStepAndTheRetry) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  window.PaintProgress(ProgressPanel{"Video walls", "config.txt", 1.0, "127.0.0.14: attempt 2 of 3"});
+  const Surface* frame = host.last_frame();
+  ASSERT_NE(frame, nullptr);
+  const Rect area = window.screen(window.current_screen()).WorkArea();
+  const int cx = (area.left + area.right) / 2, cy = (area.top + area.bottom) / 2;
+  // The black box reaches a line above the title and one under the bar,
+  // and each holds a text.
+  auto lit = [&](int top, int bottom) {
+    int count = 0;
+    for (int y = top; y < bottom; ++y) {
+      for (int x = cx - 100; x < cx + 100; ++x)
+        count += (frame->PixelAt(x, y) & 0xFFFFFF) != 0;
+    }
+    return count;
+  };
+  EXPECT_EQ(frame->PixelAt(cx - 99, cy - 53) & 0xFFFFFF, 0u);
+  EXPECT_EQ(frame->PixelAt(cx - 99, cy + 28) & 0xFFFFFF, 0u);
+  EXPECT_GT(lit(cy - 50, cy - 32), 20) << "no step name";
+  EXPECT_GT(lit(cy + 10, cy + 28), 20) << "no retry";
+
+  // Without them the box holds the title and the bar alone.
+  window.PaintProgress(ProgressPanel{{}, "config.txt", 1.0, {}});
+  frame = host.last_frame();
+  EXPECT_EQ(lit(cy - 50, cy - 32), 0);
+  EXPECT_EQ(lit(cy + 10, cy + 28), 0);
 }
 
 }  // namespace

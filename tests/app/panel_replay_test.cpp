@@ -1,8 +1,8 @@
 // "Panel Setting" driven by event scripts: the wall grid, its cells, the
 // docks and the audio area, the dock tools with their names, the page list
 // that reaches the panels of other pages, and linking nodes that light up
-// one after the other (simulated nodes in the test's private network
-// namespace).
+// one after the other, the list following them (simulated nodes in the
+// test's private network namespace).
 
 #include <gtest/gtest.h>
 
@@ -213,6 +213,31 @@ TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
   EXPECT_TRUE(lighten(Node(41)).ends_with("off on off ")) << lighten(Node(41));
   EXPECT_TRUE(lighten(Node(42)).ends_with("off on off ")) << lighten(Node(42));
   EXPECT_TRUE(lighten(Node(43)).ends_with("off on ")) << lighten(Node(43));
+}
+
+TEST_F(PanelReplay, LinkingTheLastNodeShownScrollsToTheNextOne) {
+  const std::string project = WallDesign();
+  PanelScreen& screen = PanelWindow(project);
+  const int rows = screen.right_pane().rows;
+  ASSERT_GT(rows, 0);
+  // One node more than the list shows at once.
+  std::vector<sim::SimulatedNode> nodes;
+  for (int d = 0; d <= rows; ++d) {
+    sim::SimulatedNode node;
+    node.ip = Node(100 + d);
+    nodes.push_back(node);
+  }
+  sim::NodeSimulator simulator(sim::SimulatorOptions{nodes, "", ""});
+  std::string error;
+  ASSERT_TRUE(simulator.Start(&error)) << error;
+
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) +
+                             RightRow(rows - 1) + Click(screen.CellRect(0, 0)) + "shot " +
+                             File("next.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, project, Node(1));
+  EXPECT_FALSE(model.panels[0].cells[PanelItem::CellIndex(0, 0)].address.IsZero());
+  // The next node, the first of the next screenful, is shown selected.
+  EXPECT_EQ(ShotPixel(File("next.png"), Point{1900, 332}), Opaque(UiSettings().selection));
 }
 
 }  // namespace

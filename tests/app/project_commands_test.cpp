@@ -33,9 +33,9 @@ TEST(ProjectCommands, CheckSummarisesADesign) {
   ASSERT_EQ(RunCheck(home.path(), file, CheckMode::kReport, out, err), 0) << err.str();
   const std::string text = out.str();
   for (const char* line :
-       {"Pages: 2 (the global page and 1 more)\n", "Items: Rectangle 2, Text 1, Button 1, Slider 0",
-        "Inputs: 1\n", "Users: 2\n", "KVM seats: 1\n", "  gone.png: missing\n",
-        "  here.png: unreadable\n", "Left out: 1\n",
+       {"Pages: 2 (the global page and 1 more)\n", "Items: Rectangle 2, Text 1, Button 1, Slider 0", "Inputs: 1\n", "Users: 2\n",
+        "KVM seats: 1\n", "  gone.png: missing (Rectangle 100002 on page Global Page)\n",
+        "  here.png: unreadable (Rectangle 100001 on page Global Page)\n", "Left out: 1\n",
         "  linked layers outside the draw list: 1\n"}) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
   }

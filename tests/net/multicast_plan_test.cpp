@@ -270,7 +270,7 @@ TEST(MulticastPlan, CollisionsNameBothInputsOfDifferentNodes) {
   model.inputs.push_back(camera);
   model.inputs.push_back(Planned(Ip(172, 16, 2, 21), 0, "S"));
 
-  const std::vector<std::string> collisions = FindStreamCollisions(model);
+  const std::vector<std::string> collisions = FindStreamCollisions(model, TranslationTable());
   ASSERT_EQ(collisions.size(), 4u) << ::testing::PrintToString(collisions);
   EXPECT_EQ(collisions[0],
             "Inputs \"Lobby\" (192.168.1.20) and \"192.168.11.20\" (192.168.11.20) share the "
@@ -284,7 +284,7 @@ TEST(MulticastPlan, CollisionsNameBothInputsOfDifferentNodes) {
 
   // One node listed twice never collides with itself.
   model.inputs[4].address = Ip(192, 168, 1, 20);
-  EXPECT_EQ(FindStreamCollisions(model).size(), 3u);
+  EXPECT_EQ(FindStreamCollisions(model, TranslationTable()).size(), 3u);
 }
 
 }  // namespace

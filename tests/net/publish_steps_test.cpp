@@ -363,21 +363,28 @@ TEST(PublishSteps, CameraRelaysLayOutTheirCameras) {
   }
 }
 
-TEST(PublishSteps, AReusedHotkeyCountsOnlyBetweenInputsInUse) {
+TEST(PublishSteps, AReusedHotkeyCountsOnlyBetweenInputsInUseAndNamesThem) {
   DesignModel model;
+  const TranslationTable translation;
   for (const char* hotkey : {"F1", "", "", "F1", "F2"}) {
     InputNode input;
     input.hotkey = hotkey;
     input.in_use = true;
     model.inputs.push_back(input);
   }
-  EXPECT_TRUE(FindReusedHotkey(model));
+  model.inputs[0].name = "Lobby";
+  model.inputs[0].address = Ipv4::FromOctets(192, 168, 1, 20);
+  model.inputs[3].name = "Hall";
+  model.inputs[3].address = Ipv4::FromOctets(10, 0, 1, 20);
+  EXPECT_EQ(FindReusedHotkeys(model, translation),
+            std::vector<std::string>{"Inputs \"Lobby\" (192.168.1.20) and \"Hall\" (10.0.1.20) "
+                                     "share the hotkey F1"});
   model.inputs[3].in_use = false;
-  EXPECT_FALSE(FindReusedHotkey(model)) << "empty hotkeys never clash";
+  EXPECT_TRUE(FindReusedHotkeys(model, translation).empty()) << "empty hotkeys never clash";
   model.inputs[4].hotkey = "F1";
-  EXPECT_TRUE(FindReusedHotkey(model));
+  EXPECT_EQ(FindReusedHotkeys(model, translation).size(), 1u);
   model.inputs[0].in_use = false;
-  EXPECT_FALSE(FindReusedHotkey(model));
+  EXPECT_TRUE(FindReusedHotkeys(model, translation).empty());
 }
 
 }  // namespace

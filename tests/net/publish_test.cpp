@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "model/item_fields.h"
 #include "model/stream_port.h"
 #include "net/command_texts.h"
@@ -28,7 +30,9 @@ namespace {
 using namespace std::chrono_literals;
 
 constexpr Ipv4 kDesigner = Ipv4::FromOctets(127, 0, 0, 1);
-constexpr Ipv4 Node(uint32_t last) { return Ipv4::FromOctets(127, 0, 0, last); }
+constexpr Ipv4 Node(uint32_t last) {
+  return Ipv4::FromOctets(127, 0, 0, last);
+}
 
 // The installation: a 2 x 2 wall, a 1 x 2 wall cloning it, a KVM seat of two
 // screens with a background picture, a matrix output, a control panel, a
@@ -55,9 +59,12 @@ sim::SimulatedNode Output(sim::NodeKind kind, Ipv4 ip, sim::AckMode ack = sim::A
 
 std::vector<sim::SimulatedNode> Installation(sim::AckMode panel_ack = sim::AckMode::kOk) {
   std::vector<sim::SimulatedNode> sim_nodes;
-  for (Ipv4 ip : kWall) sim_nodes.push_back(Output(sim::NodeKind::kDecoder, ip));
-  for (Ipv4 ip : kCloneWall) sim_nodes.push_back(Output(sim::NodeKind::kDecoder, ip));
-  for (Ipv4 ip : kSeat) sim_nodes.push_back(Output(sim::NodeKind::kKvm, ip));
+  for (Ipv4 ip : kWall)
+    sim_nodes.push_back(Output(sim::NodeKind::kDecoder, ip));
+  for (Ipv4 ip : kCloneWall)
+    sim_nodes.push_back(Output(sim::NodeKind::kDecoder, ip));
+  for (Ipv4 ip : kSeat)
+    sim_nodes.push_back(Output(sim::NodeKind::kKvm, ip));
   sim_nodes.push_back(Output(sim::NodeKind::kDecoder, kMatrixOutput));
   sim_nodes.push_back(Output(sim::NodeKind::kPanel, kPanel, panel_ack));
   sim_nodes.push_back(Output(sim::NodeKind::kRelay, kRelay));
@@ -81,7 +88,8 @@ class Publishing : public ::testing::Test {
     PanelItem& a = m.panels[static_cast<size_t>(wall)];
     for (int i = 0; i < 2; ++i)
       for (int j = 0; j < 2; ++j)
-        a.cells[PanelItem::CellIndex(i, j)] = PanelCell{kWall[i * 2 + j], Rect{j * 1920, i * 1080, 1920, 1080}};
+        a.cells[PanelItem::CellIndex(i, j)] =
+            PanelCell{kWall[i * 2 + j], Rect{j * 1920, i * 1080, 1920, 1080}};
     wall_uuid = a.uuid;
     const int32_t clone = testing::AddItem(m, 0, ItemKind::kPanel);
     PanelItem& b = m.panels[static_cast<size_t>(clone)];
@@ -130,25 +138,34 @@ class Publishing : public ::testing::Test {
     Discovery discovery(nullptr);
     PrepareScan(kInputScan | kOutputScan, nodes, *model);
     ASSERT_TRUE(discovery.Start(kInputScan | kOutputScan, kDesigner, {}));
-    while (!discovery.idle()) std::this_thread::sleep_for(20ms);
+    while (!discovery.idle())
+      std::this_thread::sleep_for(20ms);
     DrainReplies(discovery.ring(), ReplyTables{nodes, *model, code_page});
     // The encoder's four channels join a signal group, so they are in use.
     const int32_t encoder = FindInput(*model, kEncoder, 0);
     if (encoder < 0) return;
     SignalGroup group;
-    for (int32_t ch = 0; ch < 4; ++ch) group.members.push_back({kEncoder, ch});
+    for (int32_t ch = 0; ch < 4; ++ch)
+      group.members.push_back({kEncoder, ch});
     model->signal_groups.push_back(group);
     model->inputs[static_cast<size_t>(encoder)].hotkey = "F1";
   }
 
-  PublishOutcome Run(std::vector<sim::SimulatedNode> sim_nodes) {
+  // Starts the simulated nodes and finds them.
+  void Start(std::vector<sim::SimulatedNode> sim_nodes) {
     simulator = std::make_unique<sim::NodeSimulator>(sim::SimulatorOptions{sim_nodes, "", ""});
     std::string error;
     EXPECT_TRUE(simulator->Start(&error)) << error;
     Discover();
+  }
+  PublishOutcome PublishNow() {
     PublishContext context{*model, nodes, ProjectEnv{translation, settings, nodes, code_page, data()},
                            "", kDesigner, acks, view};
-    const PublishOutcome outcome = Publish(context);
+    return Publish(context);
+  }
+  PublishOutcome Run(std::vector<sim::SimulatedNode> sim_nodes) {
+    Start(std::move(sim_nodes));
+    const PublishOutcome outcome = PublishNow();
     Settle();
     return outcome;
   }
@@ -193,11 +210,11 @@ class Publishing : public ::testing::Test {
                                    const std::vector<std::string>& expected) {
   size_t at = 0;
   for (const std::string& text : expected) {
-    while (at < actual.size() && actual[at] != text) ++at;
+    while (at < actual.size() && actual[at] != text)
+      ++at;
     if (at == actual.size()) {
-      return ::testing::AssertionFailure()
-             << "missing or out of order: " << text << "\nreceived:\n"
-             << ::testing::PrintToString(actual);
+      return ::testing::AssertionFailure() << "missing or out of order: " << text << "\nreceived:\n"
+                                           << ::testing::PrintToString(actual);
     }
     ++at;
   }
@@ -210,7 +227,9 @@ std::string Request(const char* name) {
 
 TEST_F(Publishing, TheCollisionQuestionNamesAFewPairsAndCountsTheRest) {
   // Six encoders whose addresses end alike: their streams share ports, so
-  // every one of the fifteen pairs collides.
+  // every one of the fifteen pairs collides. No wall or seat waits for an
+  // absent node, which would be asked about first.
+  model = std::make_unique<DesignModel>();
   for (uint32_t second = 1; second <= 6; ++second) {
     InputNode input = model->templates.input;
     input.address = Ipv4::FromOctets(10, second, 1, 20);
@@ -225,10 +244,7 @@ TEST_F(Publishing, TheCollisionQuestionNamesAFewPairsAndCountsTheRest) {
   panel.present = true;
   nodes.Insert(panel);
   view = testing::RecordingView(false);
-  PublishContext context{*model,    nodes, ProjectEnv{translation, settings, nodes, code_page, data()},
-                         "",    kDesigner,
-                         acks,      view};
-  ASSERT_EQ(Publish(context), PublishOutcome::kCancelled);
+  ASSERT_EQ(PublishNow(), PublishOutcome::kCancelled);
   ASSERT_EQ(view.questions.size(), 1u);
   const std::string& question = view.questions[0];
   EXPECT_NE(question.find("\"Enc1\" (10.1.1.20) and \"Enc4\" (10.4.1.20)"), std::string::npos)
@@ -241,8 +257,11 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
   ASSERT_EQ(Run(Installation()), PublishOutcome::kSucceeded);
   ASSERT_EQ(nodes.size(), 11u);
   EXPECT_EQ(view.reports, std::vector<std::string>{"Upload sucessed."});
-  EXPECT_EQ(view.details, std::vector<std::string>{
-                              "11 nodes answered: 127.0.0.11, 127.0.0.12 and 9 more"});
+  // Who confirmed what, not who answered the scan.
+  EXPECT_EQ(view.details,
+            std::vector<std::string>{"design file and pictures confirmed by 127.0.0.11, 127.0.0.12 "
+                                     "and 6 more; seat files confirmed by 127.0.0.21, 127.0.0.22"});
+  EXPECT_DOUBLE_EQ(view.last_fraction, 1.0) << "each bar is full at its end";
   EXPECT_EQ(view.questions, std::vector<std::string>{"System design will be overwrite!"});
 
   // A wall cell: reset, its wall, the design and the pictures, its clone
@@ -250,13 +269,13 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
   std::vector<std::string> reset = {std::string(kLightenOff)};
   reset.insert(reset.end(), kResetTexts.begin(), kResetTexts.end());
   std::vector<std::string> wall_cell = reset;
-  wall_cell.insert(wall_cell.end(),
-                   {SetVideoWall(wall_uuid, Size{3840, 2160}, Rect{1920, 0, 1920, 1080}),
-                    std::string(kSnapOff), Request("config_host.cfg"), Request("pic.dat"),
-                    std::string(kSnapResume)});
+  wall_cell.insert(
+      wall_cell.end(),
+      {SetVideoWall(wall_uuid, Size{3840, 2160}, Rect{1920, 0, 1920, 1080}), std::string(kSnapOff),
+       Request("config_host.cfg"), Request("pic.dat"), std::string(kSnapResume)});
   EXPECT_TRUE(InOrder(TextsTo(kWall[1], 41234), wall_cell));
-  EXPECT_TRUE(InOrder(TextsTo(kWall[1], 41237),
-                      {"PREVIEWQUIT", "OSDQUIT", "KVMQUIT", "DRAGQUIT:S"}));
+  EXPECT_TRUE(
+      InOrder(TextsTo(kWall[1], 41237), {"PREVIEWQUIT", "OSDQUIT", "KVMQUIT", "DRAGQUIT:S"}));
   EXPECT_TRUE(InOrder(TextsTo(kWall[1], 41236),
                       {"PREVIEWQUIT", "OSDQUIT", "KVMQUIT", "hotkey&", "relation&"}));
 
@@ -304,7 +323,9 @@ TEST_F(Publishing, EveryNodeGetsItsRoleFilesAndCommandsInOrder) {
   EXPECT_FALSE(FileExists(data() + KvmSeatFileName(0)));
 
   // The roles.
-  auto assignment = [this](Ipv4 ip) { return nodes[static_cast<size_t>(nodes.FindNodeByIp(ip))].assignment; };
+  auto assignment = [this](Ipv4 ip) {
+    return nodes[static_cast<size_t>(nodes.FindNodeByIp(ip))].assignment;
+  };
   EXPECT_EQ(assignment(kWall[3]), wall_slot);
   EXPECT_EQ(assignment(kSeat[0]), kAssignedKvm);
   EXPECT_EQ(assignment(kMatrixOutput), kAssignedMatrixOutput);
@@ -316,6 +337,10 @@ TEST_F(Publishing, ARefusedDesignFileFailsButTheStreamsComeBackOn) {
   ASSERT_EQ(Run(Installation(sim::AckMode::kRefuse)), PublishOutcome::kFailed);
   EXPECT_EQ(view.reports, std::vector<std::string>{"Upload failed!"});
   EXPECT_EQ(view.details, std::vector<std::string>{"127.0.0.41 refused config_host.cfg"});
+  // The steps are named, and so is every attempt after the first.
+  EXPECT_TRUE(InOrder(view.steps, {"Reset nodes", "Video walls", "Design file"}));
+  EXPECT_EQ(view.statuses,
+            (std::vector<std::string>{"127.0.0.41: attempt 2 of 3", "127.0.0.41: attempt 3 of 3"}));
   // Three attempts at the refusing panel; the seats never got their files.
   const std::vector<std::string> panel = TextsTo(kPanel, 41234);
   EXPECT_EQ(std::count(panel.begin(), panel.end(), Request("config_host.cfg")), 3);
@@ -333,11 +358,43 @@ bool IsSearch(const sim::LogEntry& entry) {
          entry.text == "FIND_NODE_UNI";
 }
 
-TEST_F(Publishing, AMissingPictureIsNamedBeforeAnythingIsSent) {
-  ASSERT_TRUE(RemoveFile(data() + "logo.png"));
-  ASSERT_EQ(Run(Installation()), PublishOutcome::kFailed);
-  EXPECT_EQ(view.reports, std::vector<std::string>{"Upload failed!"});
-  EXPECT_EQ(view.details, std::vector<std::string>{"picture logo.png is missing"});
+TEST_F(Publishing, EveryMissingPictureIsNamedBeforeAnythingIsSent) {
+  // Whatever shows the picture: a fill, a button's pressed state, the login
+  // dialog, a KVM seat.
+  struct Case {
+    const char* what;
+    std::function<void(DesignModel&)> lose;
+    std::string detail;
+  };
+  const Case cases[] = {
+      {"a rectangle's fill", [&](DesignModel&) { RemoveFile(data() + "logo.png"); },
+       "picture logo.png is missing: Rectangle 100001 on page Page"},
+      {"a button's pressed state",
+       [](DesignModel& m) {
+         const int32_t button = testing::AddItem(m, 0, ItemKind::kButton);
+         BkRect& pressed = m.buttons[static_cast<size_t>(button)].states[1].fill;
+         pressed.mode = kFillPicture;
+         pressed.picture = "pressed.png";
+       },
+       "picture pressed.png is missing: Button 300001 on page Page"},
+      {"the login dialog", [](DesignModel& m) { m.login.background_picture = "login.jpg"; },
+       "picture login.jpg is missing: Login Dialog"},
+      {"a KVM seat", [&](DesignModel&) { RemoveFile(data() + "desk.jpg"); },
+       "picture desk.jpg is missing: KVM seat Desk"},
+  };
+  Start(Installation());
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    model = std::make_unique<DesignModel>();
+    BuildDesign();
+    c.lose(*model);
+    view = testing::RecordingView();
+    EXPECT_EQ(PublishNow(), PublishOutcome::kFailed);
+    EXPECT_EQ(view.reports, std::vector<std::string>{"Upload failed!"});
+    EXPECT_EQ(view.details, std::vector<std::string>{c.detail});
+    EXPECT_TRUE(view.questions.empty());
+  }
+  Settle();
   for (const sim::LogEntry& entry : simulator->Log())
     EXPECT_TRUE(IsSearch(entry)) << entry.node.ToText() << " received " << entry.text;
 }
@@ -364,13 +421,38 @@ TEST_F(Publishing, ADesignOfKvmSeatsAloneReachesItsSeats) {
   ASSERT_EQ(Run({Output(sim::NodeKind::kKvm, kSeat[0]), Output(sim::NodeKind::kKvm, kSeat[1])}),
             PublishOutcome::kSucceeded);
   EXPECT_EQ(view.reports, std::vector<std::string>{"Upload sucessed."});
-  EXPECT_EQ(view.details, std::vector<std::string>{"2 nodes answered: 127.0.0.21, 127.0.0.22"});
+  EXPECT_EQ(view.details,
+            std::vector<std::string>{"seat files confirmed by 127.0.0.21, 127.0.0.22"});
   for (Ipv4 screen : kSeat) {
     EXPECT_TRUE(simulator->StoredFile(screen, "kvm.txt")) << screen.ToText();
     EXPECT_TRUE(simulator->StoredFile(screen, "kvm_list.jpg")) << screen.ToText();
     EXPECT_FALSE(InOrder(TextsTo(screen, 41234), {Request("config_host.cfg")}));
     EXPECT_EQ(TextsTo(screen, 41237).back(), "UploadFile");
   }
+}
+
+TEST_F(Publishing, ADesignNodeThatDidNotAnswerIsNamedBeforeAndAfter) {
+  // The wall's last screen is switched off.
+  std::vector<sim::SimulatedNode> sim_nodes = Installation();
+  std::erase_if(sim_nodes, [](const sim::SimulatedNode& n) { return n.ip == kWall[3]; });
+  const std::string question =
+      "Nodes of the design did not answer: 127.0.0.14 (Panel).Publish without them?";
+
+  view = testing::RecordingView(false);
+  ASSERT_EQ(Run(sim_nodes), PublishOutcome::kCancelled);
+  EXPECT_EQ(view.questions, std::vector<std::string>{question});
+  for (const sim::LogEntry& entry : simulator->Log())
+    EXPECT_TRUE(IsSearch(entry)) << entry.node.ToText() << " received " << entry.text;
+
+  view = testing::RecordingView(true);
+  ASSERT_EQ(PublishNow(), PublishOutcome::kSucceeded);
+  EXPECT_EQ(view.questions,
+            (std::vector<std::string>{question, "System design will be overwrite!"}));
+  ASSERT_EQ(view.details.size(), 1u);
+  const std::string& detail = view.details[0];
+  EXPECT_NE(detail.find("; left out, no answer to the scan: 127.0.0.14 (Panel)"), std::string::npos)
+      << detail;
+  EXPECT_TRUE(view.statuses.empty()) << "nobody waited for the absent screen";
 }
 
 TEST_F(Publishing, WithoutANodeOfTheDesignNothingIsSent) {

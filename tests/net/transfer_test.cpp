@@ -51,6 +51,7 @@ class Transfer : public ::testing::Test {
     for (const sim::SimulatedNode& sim_node : sim_nodes) {
       NodeInfo node;
       node.ip = sim_node.ip;
+      node.present = true;  // as the scan found it: file sets go only to such nodes
       node.upload_state = kUploadWaiting;
       nodes.Insert(node);
     }

@@ -20,6 +20,7 @@ class RecordingView : public TransferView {
     last_fraction = fraction;
   }
   void Step(std::string_view text) override { steps.emplace_back(text); }
+  void Status(std::string_view text) override { statuses.emplace_back(text); }
   void Pause(std::chrono::milliseconds duration) override { std::this_thread::sleep_for(duration); }
   bool Ask(std::string_view question) override {
     questions.emplace_back(question);
@@ -34,6 +35,7 @@ class RecordingView : public TransferView {
 
   std::vector<std::string> titles;
   std::vector<std::string> steps;
+  std::vector<std::string> statuses;
   std::vector<std::string> questions;
   std::vector<std::string> reports;
   std::vector<std::string> details;  // one per report
