@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/designer_run.h"
+#include "app/diff_command.h"
 #include "app/main_window.h"
 #include "app/network_commands.h"
 #include "app/option_values.h"
@@ -28,7 +29,10 @@ constexpr std::string_view kGeneralOptions[] = {"--home", "--help", "--version"}
 // go with it, options it cannot do without), or empty.
 std::string UsageError(const CommandRule& command, const ParsedArguments& parsed) {
   const size_t operands = parsed.positional.empty() ? 0 : parsed.positional.size() - 1;
-  if (operands != command.operands.size()) return std::string(command.usage_error);
+  const bool alternative =
+      !command.alternative_flag.empty() && parsed.Has(command.alternative_flag);
+  if (operands != (alternative ? command.alternative_operands : command.operands).size())
+    return std::string(command.usage_error);
   for (const auto& [name, value] : parsed.options) {
     if (std::ranges::find(kGeneralOptions, name) != std::end(kGeneralOptions) ||
         std::ranges::find(command.options, name) != command.options.end()) {
@@ -115,6 +119,19 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
         parsed.positional[3],
         parsed.Has("--skip-bad")};
     return RunTableCommand(table, out, err);
+  }
+  if (command.name == "diff") {
+    const std::vector<std::string>& operands = parsed.positional;
+    const bool git = parsed.Has("--git");
+    const DiffCommand diff{home,
+                           git ? operands[2] : operand,
+                           git ? operands[5] : operands[2],
+                           parsed.Value("--data-a"),
+                           parsed.Value("--data-b"),
+                           parsed.Has("--stat"),
+                           git,
+                           git ? operand : ""};
+    return RunDiff(diff, out, err);
   }
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
                          parsed.Has("--yes"), &std::cin};

@@ -43,6 +43,13 @@ constexpr OptionRule kOptions[] = {
     {"--skip-bad", "",
      "import the rows that keep the rules and leave out the others (each named on stderr); "
      "without it one refused row leaves the project as it was"},
+    {"--stat", "", "print how many records of each kind differ instead of each difference"},
+    {"--git", "",
+     "take the seven operands git hands an external diff driver (PATH OLD-FILE OLD-HEX OLD-MODE "
+     "NEW-FILE NEW-HEX NEW-MODE), print a header naming PATH, and exit 0 whether or not the "
+     "designs differ"},
+    {"--data-a", "DIR", "the data folder of design A, whose picture files diff compares with B's"},
+    {"--data-b", "DIR", "the data folder of design B, whose picture files diff compares with A's"},
     {"--version", "",
      "print the release, the commit the program was built from and the version label, and exit"},
     {"--help", "", "print this help, or with a command that command's help, and exit"},
@@ -281,6 +288,20 @@ const std::vector<CommandRule>& Commands() {
        "Fetches the design a control panel runs (the first that answers the scan, or --node "
        "ADDR) with its pictures, and writes the design to --out FILE and the pictures beside "
        "it. A node that stays silent ends it with status 1 after a bounded wait."},
+      {"diff",
+       {"A", "B"},
+       "diff needs two project files (with --git the seven operands git gives)",
+       {"--stat", "--git", "--data-a", "--data-b"},
+       {},
+       "Compares design A (the old one) with design B by meaning, not by lines: the project "
+       "settings, pages by ID (added, removed, renamed, moved), items by UUID (added, removed, "
+       "moved to another page, each changed key with its old and new value), walls, inputs by "
+       "address and channel, camera relays, multi-inputs, signal groups, users (a password only "
+       "as \"changed\") and KVM seats by name, the picture list and, given both data folders, "
+       "pictures whose bytes differ. Prints nothing and exits 0 when the designs are the same, "
+       "exits 1 when they differ or a file cannot be read, as diff(1) does.",
+       "--git",
+       {"PATH", "OLD-FILE", "OLD-HEX", "OLD-MODE", "NEW-FILE", "NEW-HEX", "NEW-MODE"}},
   };
   return commands;
 }

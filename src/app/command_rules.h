@@ -23,6 +23,9 @@ struct CommandRule {
   std::vector<std::string_view> options;
   std::vector<std::string_view> required;  // options it cannot do without
   std::string_view summary;
+  // With this flag the command takes these operands instead.
+  std::string_view alternative_flag = {};
+  std::vector<std::string_view> alternative_operands = {};
 };
 
 // Every option, in the order --help lists them.
