@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "model/start_up_templates.h"
+#include "bench_project.h"
 #include "project/design_diff.h"
 #include "project/project_file.h"
 #include "support/limits_design.h"
@@ -17,18 +17,10 @@ namespace {
 
 using namespace rivo;
 
-struct Setting {
-  TranslationTable translation;
-  UiSettings settings;
-  NodeTable nodes;
-  std::string folder = std::filesystem::temp_directory_path().string() + "/";
-  ProjectEnv env{translation, settings, nodes, folder, PictureFiles::kLeave};
-
+struct Setting : bench::ProjectSetting {
   std::unique_ptr<DesignModel> Empty() const {
     auto model = std::make_unique<DesignModel>();
-    ApplyStartUpTemplates(model->templates, settings, translation);
-    ClearDesign(*model);
-    ClearInstallation(*model);
+    Reset(*model);
     return model;
   }
   std::unique_ptr<DesignModel> Load(const std::string& path) const {
