@@ -13,6 +13,7 @@
 #include "app/program_folders.h"
 #include "app/project_commands.h"
 #include "app/replay.h"
+#include "app/report_command.h"
 #include "app/table_commands.h"
 #include "model/value_text.h"
 #include "platform/code_page.h"
@@ -88,7 +89,8 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   std::string error = reader.error();
   // Through a link or a second name too: the picture would take the
   // design's place.
-  if (error.empty() && draws && SameFile(command.name == "shot" ? shot.project : operand, shot.out))
+  if (error.empty() && (draws || command.name == "report") &&
+      SameFile(command.name == "shot" ? shot.project : operand, shot.out))
     error = "option '--out' names the design file itself";
   if (error.empty()) error = CodePageError();
   if (!error.empty()) {
@@ -102,6 +104,8 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   if (command.name == "render")
     return RunRender(home, operand, shot.page, scale, shot.out, out, err);
   if (command.name == "check") return RunCheck(home, operand, out, err);
+  if (command.name == "report")
+    return RunReport(home, operand, shot.out, shot.translation_file, out, err);
   if (command.name == "replay") {
     const std::optional<Ipv4> bind =
         parsed.Has("--bind") ? ParseIpv4(parsed.Value("--bind")) : std::nullopt;

@@ -13,8 +13,8 @@ constexpr OptionRule kOptions[] = {
      "network commands"},
     {"--language", "LANG",
      "english or chinese, the language of the interface; the designer remembers it in local.txt "
-     "once the bind address is chosen, shot and replay use it for their run only (default: what "
-     "local.txt names, Chinese when there is no local.txt)"},
+     "once the bind address is chosen, shot, replay and report use it for their run only "
+     "(default: what local.txt names, Chinese when there is no local.txt)"},
     {"--project", "FILE",
      "the design to paint (shot) or to start with (replay) instead of the working project"},
     {"--screen", "N",
@@ -29,7 +29,8 @@ constexpr OptionRule kOptions[] = {
      "the picture's size as a multiple of the design size, above 0 and at most 4 (default 1)"},
     {"--out", "FILE",
      "the file to write: for shot and render a PNG, JPEG or BMP picture, chosen by the name's "
-     "ending (.png, .jpg or .jpeg, .bmp); for download the design, its pictures going beside it"},
+     "ending (.png, .jpg or .jpeg, .bmp); for download the design, its pictures going beside it; "
+     "for report the PDF file"},
     {"--bind", "ADDR",
      "the address of this machine every socket binds to (default 127.0.0.1, which reaches only "
      "nodes simulated on this machine; replay without it opens no socket at all)"},
@@ -302,6 +303,19 @@ const std::vector<CommandRule>& Commands() {
        "exits 1 when they differ or a file cannot be read, as diff(1) does.",
        "--git",
        {"PATH", "OLD-FILE", "OLD-HEX", "OLD-MODE", "NEW-FILE", "NEW-HEX", "NEW-MODE"}},
+      {"report",
+       {"PROJECT"},
+       "report needs one project file",
+       {"--language", "--out"},
+       {"--out"},
+       "Writes the installation's documentation as a PDF file: a title page (the project file, "
+       "design size, counts of pages, items, inputs, nodes and users, the date), every page of "
+       "the design as the panel shows it, each video wall's grid with its screens' node "
+       "addresses and its dock positions, the KVM seats with their screens' nodes, the inputs "
+       "with their streams' multicast addresses and ports and hot keys, signal groups, "
+       "multi-inputs, users with their level and rights (never a password) and the pictures "
+       "with their sizes (from the data folder of the program folder). Text stays text; long "
+       "tables run on over pages with their header repeated. Writes nothing but the PDF file."},
   };
   return commands;
 }
