@@ -92,6 +92,8 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   if (error.empty() && (draws || command.name == "report") &&
       SameFile(command.name == "shot" ? shot.project : operand, shot.out))
     error = "option '--out' names the design file itself";
+  if (error.empty() && parsed.Has("--data-a") != parsed.Has("--data-b"))
+    error = "diff compares picture files given both --data-a and --data-b";
   if (error.empty()) error = CodePageError();
   if (!error.empty()) {
     err << "rivo-designer: " << error << "\n";

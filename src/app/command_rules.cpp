@@ -300,7 +300,7 @@ const std::vector<CommandRule>& Commands() {
        "address and channel, camera relays, multi-inputs, signal groups, users (a password only "
        "as \"changed\") and KVM seats by name, the picture list and, given both data folders, "
        "pictures whose bytes differ. Prints nothing and exits 0 when the designs are the same, "
-       "exits 1 when they differ or a file cannot be read, as diff(1) does.",
+       "exits 1 when they differ and 2 when a design cannot be read, as diff(1) does.",
        "--git",
        {"PATH", "OLD-FILE", "OLD-HEX", "OLD-MODE", "NEW-FILE", "NEW-HEX", "NEW-MODE"}},
       {"report",

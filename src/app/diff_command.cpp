@@ -36,8 +36,9 @@ bool ReadSide(Workspace& workspace, const std::string& file, bool git, std::ostr
 int RunDiff(const DiffCommand& command, std::ostream& out, std::ostream& err) {
   Workspace a(command.home);
   Workspace b(command.home);
+  // Trouble is 2, as diff(1) has it: 1 says only that the designs differ.
   if (!ReadSide(a, command.a, command.git, err) || !ReadSide(b, command.b, command.git, err)) {
-    return 1;
+    return 2;
   }
   PictureFolders folders{AsFolder(command.data_a), AsFolder(command.data_b)};
   const bool with_pictures = !folders.a.empty() && !folders.b.empty();

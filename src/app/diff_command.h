@@ -22,8 +22,8 @@ struct DiffCommand {
 };
 
 // `diff A B`: prints what differs between two designs by meaning, one line
-// per change; nothing when they are the same. 0 the same, 1 they differ
-// (or a file cannot be read), as diff(1) does. As git's driver it prints a
+// per change; nothing when they are the same. 0 the same, 1 they differ,
+// 2 a design cannot be read, as diff(1) does. As git's driver it prints a
 // header naming the path before the lines and exits 0 whether or not the
 // designs differ, since git stops at a driver that exits otherwise.
 int RunDiff(const DiffCommand& command, std::ostream& out, std::ostream& err);

@@ -33,8 +33,9 @@ run diff old.txt new.txt
 run diff --stat old.txt new.txt
 [ "$status" = 1 ] && [ "$(cat out)" = "items: 1 changed" ] || fail "--stat: status $status"
 run diff old.txt missing.txt
-[ "$status" = 1 ] && grep -q 'missing.txt' err || fail "a missing design: status $status"
-for usage in "diff old.txt" "diff old.txt new.txt more.txt" "diff --git old.txt new.txt"; do
+[ "$status" = 2 ] && grep -q 'missing.txt' err || fail "a missing design: status $status"
+for usage in "diff old.txt" "diff old.txt new.txt more.txt" "diff --git old.txt new.txt" \
+  "diff old.txt new.txt --data-a ."; do
   run $usage
   [ "$status" = 2 ] || fail "bad usage '$usage': status $status"
 done
