@@ -61,8 +61,9 @@ void DesignPage(ReportDocument& document, const Workspace& workspace, const Desi
   document.Heading(language.Tr("Page") + " " + std::to_string(page) + ": " +
                    language.Utf8(model.pages[static_cast<size_t>(page)].name));
   const Rect area = document.TakeRest();
-  const double scale = std::min(area.Width() / static_cast<double>(model.ui.design_width),
-                                area.Height() / static_cast<double>(model.ui.design_height));
+  const double scale =
+      std::min(area.Width() / static_cast<double>(std::max(model.ui.design_width, 1)),
+               area.Height() / static_cast<double>(std::max(model.ui.design_height, 1)));
   const Rect canvas{area.left, area.top,
                     area.left + static_cast<int32_t>(model.ui.design_width * scale),
                     area.top + static_cast<int32_t>(model.ui.design_height * scale)};

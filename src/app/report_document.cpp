@@ -103,22 +103,36 @@ void ReportDocument::Table(const ReportTable& table, const std::string& continue
   }
   Heading(table.title);
   TableHeader(table, widths);
+  auto run_on = [&] {
+    NewPage();
+    Heading(table.title + " (" + continued + ")");
+    TableHeader(table, widths);
+  };
+  // What a page holds under the header, as on the page just begun.
+  const int page_room = Bottom() - y_;
   std::vector<std::vector<std::string>> lines;
   for (const std::vector<std::string>& row : table.rows) {
-    int height = RowHeight(row, widths, lines);
-    if (y_ + height > Bottom()) {
-      NewPage();
-      Heading(table.title + " (" + continued + ")");
-      TableHeader(table, widths);
-      // A row taller than a page is cut to what a page holds.
-      const int room = (Bottom() - y_ - 2 * kPadding) / kTextHeight;
-      for (auto& cell : lines) {
-        if (static_cast<int>(cell.size()) > room) cell.resize(static_cast<size_t>(room));
+    const int height = RowHeight(row, widths, lines);
+    if (y_ + height > Bottom() && height <= page_room) run_on();
+    // A row taller than a page runs on too, its lines where they stop.
+    for (;;) {
+      const size_t room =
+          static_cast<size_t>(std::max(1, (Bottom() - y_ - 2 * kPadding) / kTextHeight));
+      std::vector<std::vector<std::string>> part;
+      size_t most = 1;
+      bool more = false;
+      for (std::vector<std::string>& cell : lines) {
+        const auto split = cell.begin() + static_cast<ptrdiff_t>(std::min(room, cell.size()));
+        part.emplace_back(cell.begin(), split);
+        cell.erase(cell.begin(), split);
+        most = std::max(most, part.back().size());
+        more = more || !cell.empty();
       }
-      height = std::min(height, Bottom() - y_);
+      DrawCells(part, widths, Body());
+      y_ += static_cast<int>(most) * kTextHeight + 2 * kPadding;
+      if (!more) break;
+      run_on();
     }
-    DrawCells(lines, widths, Body());
-    y_ += height;
     painter_->Line(Point{kMargin, y_ - 1}, Point{kMargin + Width(), y_ - 1}, kRule);
   }
   if (table.rows.empty()) Line("-");

@@ -21,21 +21,23 @@ constexpr const char* kPassword = "Lobby!2024";
 constexpr int kInputs = 80;
 
 // A design of one page with a text and a rectangle, enough inputs for the
-// input table to run on over pages, a signal group and a user with a
-// password.
+// input table to run on over pages, a signal group of all of them, whose
+// one row is taller than a page, and a user with a password.
 std::string SmallDesign() {
   std::string text = "Encrypt=1\r\nInNodes{\r\n";
+  std::string members;
   for (int i = 1; i <= kInputs; ++i) {
-    text += "10.0.1." + std::to_string(i) + "-0,Input " + std::to_string(i) + ",,,,ctrl+" +
-            std::to_string(i % 10) + "\r\n";
+    const std::string input = "10.0.1." + std::to_string(i) + "-0";
+    text += input + ",Input " + std::to_string(i) + ",,,,ctrl+" + std::to_string(i % 10) + "\r\n";
+    members += (i > 1 ? "," : "") + input;
   }
   text +=
       "}\r\nUI{\r\nUISize=1920x1080\r\nPage{\r\nID=1\r\nName=Lobby\r\n"
       "BkRect{\r\nMode=0\r\nClr=200,40,40\r\nPos=200,300,600x400\r\nLayer=0\r\nUUID=100001\r\n}\r\n"
       "Text{\r\nText=Welcome\r\nTextH=120\r\nPos=900,300,800x200\r\nLayer=1\r\nUUID=200001\r\n}\r\n"
-      "}\r\n}\r\nSignalGroup{\r\nName=Hall\r\nSignalID=10.0.1.1-0,10.0.1.2-0\r\n}\r\n"
-      "User{\r\nName=guard\r\nPassword=" +
-      EncryptPassword(kPassword) + "\r\nLevel=3\r\nPageList=1\r\n}\r\n";
+      "}\r\n}\r\nSignalGroup{\r\nName=Hall\r\nSignalID=" +
+      members + "\r\n}\r\nUser{\r\nName=guard\r\nPassword=" + EncryptPassword(kPassword) +
+      "\r\nLevel=3\r\nPageList=1\r\n}\r\n";
   return text;
 }
 
@@ -78,19 +80,23 @@ class ReportCommand : public ::testing::Test {
 };
 
 TEST_F(ReportCommand, HoldsTheDesignAndTheInstallationAsText) {
-  // The title, the global page and page 1, then four pages of tables, the
-  // input table on three of them.
+  // The title, the global page and page 1, then six pages of tables: the
+  // input table on three, the signal group's row on three.
   const std::string info = Output("pdfinfo '" + pdf_ + "'");
   const size_t pages = info.find("Pages:");
   ASSERT_NE(pages, std::string::npos) << info;
-  EXPECT_EQ(std::stoi(info.substr(pages + 6)), 7);
+  EXPECT_EQ(std::stoi(info.substr(pages + 6)), 9);
   const std::string text = Output("pdftotext -layout '" + pdf_ + "' -");
   for (const char* expected :
        {"Installation report", "Project file: lobby.txt", "Design size: 1920 x 1080", "Pages: 2",
         "Items: 2", "Inputs: 80", "Nodes: 80", "Users: 2", "Page 1: Lobby", "Welcome",
-        "udp://224.168.1.80:", "Input 80", "ctrl+0", "Hall", "10.0.1.2-0 Input 2", "guard",
-        "Inputs (continued)"}) {
+        "udp://224.168.1.80:", "Input 80", "ctrl+0", "Hall", "10.0.1.2-0 Input 2",
+        "10.0.1.80-0 Input 80", "guard", "Inputs (continued)", "Signal groups (continued)"}) {
     EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
+  }
+  for (int i = 1; i <= kInputs; ++i) {
+    const std::string member = "10.0.1." + std::to_string(i) + "-0 Input " + std::to_string(i);
+    EXPECT_NE(text.find(member), std::string::npos) << "a member lost where its row ran on";
   }
   EXPECT_EQ(text.find(kPassword), std::string::npos) << "a password in the report";
   EXPECT_EQ(Count(text, "Main stream"), 3u) << "the header on every page of the input table";
