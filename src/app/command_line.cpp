@@ -32,8 +32,9 @@ std::string UsageError(const CommandRule& command, const ParsedArguments& parsed
   const size_t operands = parsed.positional.empty() ? 0 : parsed.positional.size() - 1;
   const bool alternative =
       !command.alternative_flag.empty() && parsed.Has(command.alternative_flag);
-  if (operands != (alternative ? command.alternative_operands : command.operands).size())
-    return std::string(command.usage_error);
+  const size_t least = (alternative ? command.alternative_operands : command.operands).size();
+  const size_t most = least + (alternative ? command.alternative_optional.size() : 0);
+  if (operands != least && operands != most) return std::string(command.usage_error);
   for (const auto& [name, value] : parsed.options) {
     if (std::ranges::find(kGeneralOptions, name) != std::end(kGeneralOptions) ||
         std::ranges::find(command.options, name) != command.options.end()) {
@@ -136,7 +137,8 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
                            parsed.Value("--data-b"),
                            parsed.Has("--stat"),
                            git,
-                           git ? operand : ""};
+                           git ? operand : "",
+                           git && operands.size() > 8 ? operands[8] : ""};
     return RunDiff(diff, out, err);
   }
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",

@@ -46,9 +46,9 @@ constexpr OptionRule kOptions[] = {
      "without it one refused row leaves the project as it was"},
     {"--stat", "", "print how many records of each kind differ instead of each difference"},
     {"--git", "",
-     "take the seven operands git hands an external diff driver (PATH OLD-FILE OLD-HEX OLD-MODE "
-     "NEW-FILE NEW-HEX NEW-MODE), print a header naming PATH, and exit 0 whether or not the "
-     "designs differ"},
+     "take the operands git hands an external diff driver (PATH OLD-FILE OLD-HEX OLD-MODE "
+     "NEW-FILE NEW-HEX NEW-MODE, then NEW-PATH RENAME-INFO for a design renamed), print a header "
+     "naming the path, and exit 0 whether or not the designs differ"},
     {"--data-a", "DIR", "the data folder of design A, whose picture files diff compares with B's"},
     {"--data-b", "DIR", "the data folder of design B, whose picture files diff compares with A's"},
     {"--version", "",
@@ -302,7 +302,8 @@ const std::vector<CommandRule>& Commands() {
        "pictures whose bytes differ. Prints nothing and exits 0 when the designs are the same, "
        "exits 1 when they differ and 2 when a design cannot be read, as diff(1) does.",
        "--git",
-       {"PATH", "OLD-FILE", "OLD-HEX", "OLD-MODE", "NEW-FILE", "NEW-HEX", "NEW-MODE"}},
+       {"PATH", "OLD-FILE", "OLD-HEX", "OLD-MODE", "NEW-FILE", "NEW-HEX", "NEW-MODE"},
+       {"NEW-PATH", "RENAME-INFO"}},
       {"report",
        {"PROJECT"},
        "report needs one project file",

@@ -47,7 +47,9 @@ int RunDiff(const DiffCommand& command, std::ostream& out, std::ostream& err) {
   if (diff.Same()) return 0;
   const CodePage& code_page = *a.code_page;
   if (command.git) {
-    out << "diff --rivo-designer a/" << command.git_path << " b/" << command.git_path << "\n";
+    const std::string& new_path =
+        command.git_new_path.empty() ? command.git_path : command.git_new_path;
+    out << "diff --rivo-designer a/" << command.git_path << " b/" << new_path << "\n";
   }
   if (command.stat) {
     for (const std::string& line : DiffSummary(diff))

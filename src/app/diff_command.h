@@ -19,6 +19,7 @@ struct DiffCommand {
   // /dev/null (a design added or deleted, compared with the empty design).
   bool git = false;
   std::string git_path;
+  std::string git_new_path;  // where a renamed design went, or empty
 };
 
 // `diff A B`: prints what differs between two designs by meaning, one line

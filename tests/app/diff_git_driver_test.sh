@@ -61,4 +61,11 @@ git log -p --ext-diff >../out 2>../err || fail "git log -p"
 grep -qxF "$changed" ../out || fail "git log -p does not show the change"
 # The first commit added the design: compared with the empty design.
 grep -qxF 'page 1 "Main" added (1 item)' ../out || fail "git log -p does not show the design added"
+# A design renamed and changed: git hands over nine operands.
+mkdir site && git mv local_config.txt site/local_config.txt && cp ../old.txt site/local_config.txt
+git diff -M HEAD >../out 2>../err || fail "git diff of a renamed design"
+grep -qx 'diff --rivo-designer a/local_config.txt b/site/local_config.txt' ../out ||
+  fail "no header naming both paths of a renamed design"
+grep -qxF 'page 1 "Main": Text 200001 Text: "Welcome" -> "Hello"' ../out ||
+  fail "git diff does not show the change of a renamed design"
 echo "diff and git's diff driver: ok"
