@@ -1,6 +1,7 @@
 // Comparing two maximal designs (tests/support/limits_design.h) as `diff`
 // does, against merely loading both files: `diff` reads both and compares
-// them, so its time is the second figure. A dozen texts differ.
+// them, so its time is the second figure; the third is the comparison
+// alone. A dozen texts differ.
 
 #include <benchmark/benchmark.h>
 
@@ -42,20 +43,25 @@ void BM_DiffMaximalDesigns(benchmark::State& state) {
     model->texts[i * 7].text = "Changed " + std::to_string(i);
   if (!SaveDesign(b, *model, setting.env)) return state.SkipWithError("cannot save");
 
-  const bool compare = state.range(0) == 1;
+  // 0: load both; 1: load both and compare, as diff does; 2: compare only.
+  const int64_t what = state.range(0);
+  auto design_a = setting.Load(a);
+  auto design_b = setting.Load(b);
+  if (!design_a || !design_b) return state.SkipWithError("cannot load");
   size_t lines = 0;
   for (auto _ : state) {
-    auto design_a = setting.Load(a);
-    auto design_b = setting.Load(b);
-    if (!design_a || !design_b) return state.SkipWithError("cannot load");
-    if (compare) lines = CompareDesigns(*design_a, *design_b, setting.env).lines.size();
+    if (what < 2) {
+      design_a = setting.Load(a);
+      design_b = setting.Load(b);
+    }
+    if (what > 0) lines = CompareDesigns(*design_a, *design_b, setting.env).lines.size();
     benchmark::DoNotOptimize(lines);
   }
-  state.SetLabel(compare ? "load both and compare: " + std::to_string(lines) + " lines"
-                         : "load both");
+  static constexpr const char* kLabels[] = {"load both", "load both and compare", "compare only"};
+  state.SetLabel(std::string(kLabels[what]) + ": " + std::to_string(lines) + " lines");
   std::filesystem::remove(a);
   std::filesystem::remove(b);
 }
-BENCHMARK(BM_DiffMaximalDesigns)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DiffMaximalDesigns)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 }  // namespace
