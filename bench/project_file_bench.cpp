@@ -7,8 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "bench_project.h"
 #include "model/item_fields.h"
-#include "model/start_up_templates.h"
 #include "platform/text_file.h"
 #include "project/project_file.h"
 #include "support/limits_design.h"
@@ -16,21 +16,6 @@
 namespace {
 
 using namespace rivo;
-
-struct Setting {
-  TranslationTable translation;
-  UiSettings settings;
-  NodeTable nodes;
-  CodePage code_page{"CP936"};
-  std::string folder = std::filesystem::temp_directory_path().string() + "/";
-  ProjectEnv env{translation, settings, nodes, code_page, folder, PictureFiles::kLeave};
-};
-
-void Reset(DesignModel& model, const Setting& setting) {
-  ApplyStartUpTemplates(model.templates, setting.settings, setting.translation);
-  ClearDesign(model);
-  ClearInstallation(model);
-}
 
 void BuildMaximalDesign(DesignModel& model) {
   model.page_count = kMaxPages;
@@ -64,9 +49,9 @@ void BuildMaximalDesign(DesignModel& model) {
 }
 
 void BM_MaximalDesign(benchmark::State& state) {
-  Setting setting;
+  bench::ProjectSetting setting;
   auto model = std::make_unique<DesignModel>();
-  Reset(*model, setting);
+  setting.Reset(*model);
   BuildMaximalDesign(*model);
   const std::string path = setting.folder + "rivo-bench-project.txt";
   PrepareDesignForSave(*model, setting.env);

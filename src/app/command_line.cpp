@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "app/designer_run.h"
+#include "app/diff_command.h"
 #include "app/main_window.h"
 #include "app/network_commands.h"
 #include "app/option_values.h"
@@ -12,6 +13,7 @@
 #include "app/program_folders.h"
 #include "app/project_commands.h"
 #include "app/replay.h"
+#include "app/report_command.h"
 #include "app/table_commands.h"
 #include "model/value_text.h"
 #include "platform/code_page.h"
@@ -29,7 +31,11 @@ constexpr std::string_view kGeneralOptions[] = {"--home", "--help", "--version"}
 // go with it, options it cannot do without), or empty.
 std::string UsageError(const CommandRule& command, const ParsedArguments& parsed) {
   const size_t operands = parsed.positional.empty() ? 0 : parsed.positional.size() - 1;
-  if (operands != command.operands.size()) return std::string(command.usage_error);
+  const bool alternative =
+      !command.alternative_flag.empty() && parsed.Has(command.alternative_flag);
+  const size_t least = (alternative ? command.alternative_operands : command.operands).size();
+  const size_t most = least + (alternative ? command.alternative_optional.size() : 0);
+  if (operands != least && operands != most) return std::string(command.usage_error);
   for (const auto& [name, value] : parsed.options) {
     if (std::ranges::find(kGeneralOptions, name) != std::end(kGeneralOptions) ||
         std::ranges::find(command.options, name) != command.options.end()) {
@@ -85,8 +91,11 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
   std::string error = reader.error();
   // Through a link or a second name too: the picture would take the
   // design's place.
-  if (error.empty() && draws && SameFile(command.name == "shot" ? shot.project : operand, shot.out))
+  if (error.empty() && (draws || command.name == "report") &&
+      SameFile(command.name == "shot" ? shot.project : operand, shot.out))
     error = "option '--out' names the design file itself";
+  if (error.empty() && parsed.Has("--data-a") != parsed.Has("--data-b"))
+    error = "diff compares picture files given both --data-a and --data-b";
   if (error.empty()) error = CodePageError();
   if (!error.empty()) {
     err << "rivo-designer: " << error << "\n";
@@ -102,6 +111,8 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
     return RunCheck(home, operand, parsed.Has("--strict") ? CheckMode::kStrict : CheckMode::kReport,
                     out, err);
   }
+  if (command.name == "report")
+    return RunReport(home, operand, shot.out, shot.translation_file, out, err);
   if (command.name == "replay") {
     const std::optional<Ipv4> bind =
         parsed.Has("--bind") ? ParseIpv4(parsed.Value("--bind")) : std::nullopt;
@@ -119,6 +130,20 @@ int RunCommand(const CommandRule& command, const ParsedArguments& parsed, std::o
         parsed.positional[3],
         parsed.Has("--skip-bad")};
     return RunTableCommand(table, out, err);
+  }
+  if (command.name == "diff") {
+    const std::vector<std::string>& operands = parsed.positional;
+    const bool git = parsed.Has("--git");
+    const DiffCommand diff{home,
+                           git ? operands[2] : operand,
+                           git ? operands[5] : operands[2],
+                           parsed.Value("--data-a"),
+                           parsed.Value("--data-b"),
+                           parsed.Has("--stat"),
+                           git,
+                           git ? operand : "",
+                           git && operands.size() > 8 ? operands[8] : ""};
+    return RunDiff(diff, out, err);
   }
   NetworkCommand network{home, parsed.Has("--bind") ? parsed.Value("--bind") : "127.0.0.1",
                          parsed.Has("--yes"), &std::cin, StandardInputIsTerminal()};

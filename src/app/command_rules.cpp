@@ -13,9 +13,9 @@ constexpr OptionRule kOptions[] = {
      "network commands"},
     {"--language", "LANG",
      "english or chinese, the language of the interface; the designer remembers it in local.txt "
-     "once the bind address is chosen, shot and replay use it for their run only (default: what "
-     "local.txt names; until it names one, the locale's: Chinese when LC_ALL, LC_MESSAGES or "
-     "LANG, the first that is set, starts with zh, else English)"},
+     "once the bind address is chosen, shot, replay and report use it for their run only "
+     "(default: what local.txt names; until it names one, the locale's: Chinese when LC_ALL, "
+     "LC_MESSAGES or LANG, the first that is set, starts with zh, else English)"},
     {"--project", "FILE",
      "the design to paint (shot) or to start with (replay) instead of the working project"},
     {"--screen", "N",
@@ -30,7 +30,8 @@ constexpr OptionRule kOptions[] = {
      "the picture's size as a multiple of the design size, above 0 and at most 4 (default 1)"},
     {"--out", "FILE",
      "the file to write: for shot and render a PNG, JPEG or BMP picture, chosen by the name's "
-     "ending (.png, .jpg or .jpeg, .bmp); for download the design, its pictures going beside it"},
+     "ending (.png, .jpg or .jpeg, .bmp); for download the design, its pictures going beside it; "
+     "for report the PDF file"},
     {"--bind", "ADDR",
      "the address of this machine every socket binds to (default 127.0.0.1, which reaches only "
      "nodes simulated on this machine; replay without it opens no socket at all)"},
@@ -47,6 +48,13 @@ constexpr OptionRule kOptions[] = {
     {"--skip-bad", "",
      "import the rows that keep the rules and leave out the others (each named on stderr); "
      "without it one refused row leaves the project as it was"},
+    {"--stat", "", "print how many records of each kind differ instead of each difference"},
+    {"--git", "",
+     "take the operands git hands an external diff driver (PATH OLD-FILE OLD-HEX OLD-MODE "
+     "NEW-FILE NEW-HEX NEW-MODE, then NEW-PATH RENAME-INFO for a design renamed), print a header "
+     "naming the path, and exit 0 whether or not the designs differ"},
+    {"--data-a", "DIR", "the data folder of design A, whose picture files diff compares with B's"},
+    {"--data-b", "DIR", "the data folder of design B, whose picture files diff compares with A's"},
     {"--version", "",
      "print the release, the commit the program was built from and the version label, and exit"},
     {"--help", "",
@@ -81,6 +89,10 @@ constexpr OwnMeaning kOwnMeanings[] = {
      "english or chinese, the language of the window, for this run only (default: as the "
      "designer would start)"},
     {"download", "--out", "the file to write the design to; its pictures go beside it"},
+    {"report", "--out", "the PDF file to write"},
+    {"report", "--language",
+     "english or chinese, the language of the report's captions, for this run only (default: as "
+     "the designer would start)"},
 };
 
 // The meaning of `option` in the help of `command`.
@@ -325,6 +337,34 @@ const std::vector<CommandRule>& Commands() {
        "Fetches the design a control panel runs (the first that answers the scan, or --node "
        "ADDR) with its pictures, and writes the design to --out FILE and the pictures beside "
        "it. A node that stays silent ends it with status 1 after a bounded wait."},
+      {"diff",
+       {"A", "B"},
+       "diff needs two project files (with --git the seven operands git gives)",
+       {"--stat", "--git", "--data-a", "--data-b"},
+       {},
+       "Compares design A (the old one) with design B by meaning, not by lines: the project "
+       "settings, pages by ID (added, removed, renamed, moved), items by UUID (added, removed, "
+       "moved to another page, each changed key with its old and new value), walls, inputs by "
+       "address and channel, camera relays, multi-inputs, signal groups, users (a password only "
+       "as \"changed\") and KVM seats by name, the picture list and, given both data folders, "
+       "pictures whose bytes differ. Prints nothing and exits 0 when the designs are the same, "
+       "exits 1 when they differ and 2 when a design cannot be read, as diff(1) does.",
+       "--git",
+       {"PATH", "OLD-FILE", "OLD-HEX", "OLD-MODE", "NEW-FILE", "NEW-HEX", "NEW-MODE"},
+       {"NEW-PATH", "RENAME-INFO"}},
+      {"report",
+       {"PROJECT"},
+       "report needs one project file",
+       {"--language", "--out"},
+       {"--out"},
+       "Writes the installation's documentation as a PDF file: a title page (the project file, "
+       "design size, counts of pages, items, inputs, nodes and users, the date), every page of "
+       "the design as the panel shows it, each video wall's grid with its screens' node "
+       "addresses and its dock positions, the KVM seats with their screens' nodes, the inputs "
+       "with their streams' multicast addresses and ports and hot keys, signal groups, "
+       "multi-inputs, users with their level and rights (never a password) and the pictures "
+       "with their sizes (from the data folder of the program folder). Text stays text; long "
+       "tables run on over pages with their header repeated. Writes nothing but the PDF file."},
   };
   return commands;
 }

@@ -23,6 +23,11 @@ struct CommandRule {
   std::vector<std::string_view> options;
   std::vector<std::string_view> required;  // options it cannot do without
   std::string_view summary;
+  // With this flag the command takes these operands instead, and may take
+  // the optional ones after them.
+  std::string_view alternative_flag = {};
+  std::vector<std::string_view> alternative_operands = {};
+  std::vector<std::string_view> alternative_optional = {};
 };
 
 // Every option, in the order --help lists them.

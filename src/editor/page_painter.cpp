@@ -111,8 +111,9 @@ void PaintEntry(PaintContext& context, const DesignModel& model, int32_t page,
       MatrixCells cells;
       if (context.TestRun()) {
         const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
-        if (button >= 0) cells = {&model.buttons[static_cast<size_t>(button)],
-                                  &context.run_values->RowsOf(entry.slot)};
+        if (button >= 0)
+          cells = {&model.buttons[static_cast<size_t>(button)],
+                   &context.run_values->RowsOf(entry.slot)};
       }
       PaintMatrix(context, matrix, ToolBarOf(model, page, matrix.group), cells);
       return;
@@ -278,14 +279,18 @@ void PaintCanvasContents(PaintContext& context, const DesignModel& model, const 
 }  // namespace
 
 void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view) {
+  PaintCanvasPage(context, model, view, std::clamp(model.current_page, 0, model.page_count - 1));
+}
+
+void PaintCanvasPage(PaintContext& context, const DesignModel& model, const EditorView& view,
+                     int32_t page) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
   painter.FillRect(canvas.rect, Rgb(0, 0, 0));
   {
     PainterStateSaver saved(painter);
     painter.ClipTo(canvas.rect);
-    PaintCanvasContents(context, model, view,
-                        std::clamp(model.current_page, 0, model.page_count - 1));
+    PaintCanvasContents(context, model, view, page);
   }
   if (!context.TestRun()) painter.FrameRect(canvas.rect, theme::kAccent);
 }

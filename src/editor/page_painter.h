@@ -25,5 +25,9 @@ void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, 
 // the rubber band and the canvas frame. In a test run only the pages and
 // the system buttons.
 void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view);
+// The same for page `page` (from 0 to the last page), whichever page is
+// current: a report shows every page.
+void PaintCanvasPage(PaintContext& context, const DesignModel& model, const EditorView& view,
+                     int32_t page);
 
 }  // namespace rivo

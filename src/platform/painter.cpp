@@ -62,7 +62,7 @@ Rect ClampRectFar(const Rect& rect) {
 
 // The surface grown by `margin` on every side: geometry beyond it cannot
 // show, so axis-aligned shapes are cut to it without changing a pixel.
-Rect Reach(const Surface& surface, int64_t margin) {
+Rect Reach(const PaintTarget& surface, int64_t margin) {
   const Size size = surface.LogicalSize();
   return Rect{ClampFar(-margin), ClampFar(-margin), ClampFar(size.width + margin),
               ClampFar(size.height + margin)};
@@ -254,13 +254,13 @@ void PaintSource(cairo_t* cr, int alpha) {
 
 }  // namespace
 
-Painter::Painter(Surface& target) : Painter(target, std::make_unique<PaintCaches>()) {}
+Painter::Painter(PaintTarget& target) : Painter(target, std::make_unique<PaintCaches>()) {}
 
-Painter::Painter(Surface& target, std::unique_ptr<PaintCaches> own) : Painter(target, *own) {
+Painter::Painter(PaintTarget& target, std::unique_ptr<PaintCaches> own) : Painter(target, *own) {
   own_caches_ = std::move(own);
 }
 
-Painter::Painter(Surface& target, PaintCaches& caches) : target_(target), caches_(caches) {
+Painter::Painter(PaintTarget& target, PaintCaches& caches) : target_(target), caches_(caches) {
   auto* surface = static_cast<cairo_surface_t*>(target.native());
   // Pixels may have been written directly since Cairo last drew here.
   if (surface) cairo_surface_mark_dirty(surface);

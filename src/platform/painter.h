@@ -12,6 +12,7 @@
 
 namespace rivo {
 
+class PaintTarget;
 class Picture;
 class Surface;
 
@@ -48,15 +49,13 @@ class Painter {
  public:
   // Paints with `caches`, which their owner keeps from frame to frame and
   // which outlive the painter.
-  Painter(Surface& target, PaintCaches& caches);
-  // A painter for a picture made once, with caches of its own that go with
-  // the painter.
-  explicit Painter(Surface& target);
+  Painter(PaintTarget& target, PaintCaches& caches);
+  // A painter for a picture or a page made once, with caches of its own
+  // that go with the painter.
+  explicit Painter(PaintTarget& target);
   ~Painter();
   Painter(const Painter&) = delete;
   Painter& operator=(const Painter&) = delete;
-
-  Surface& target() { return target_; }
 
   // Narrows the clip to `rect`.
   void ClipTo(const Rect& rect);
@@ -132,13 +131,13 @@ class Painter {
 
  private:
   friend class PainterStateSaver;
-  Painter(Surface& target, std::unique_ptr<PaintCaches> own);
+  Painter(PaintTarget& target, std::unique_ptr<PaintCaches> own);
   // Saves and restores the clip. A Restore that would cross an open layer
   // is ignored.
   void Save();
   void Restore();
 
-  Surface& target_;
+  PaintTarget& target_;
   std::unique_ptr<PaintCaches> own_caches_;
   PaintCaches& caches_;
   void* cairo_ = nullptr;

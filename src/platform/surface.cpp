@@ -34,19 +34,16 @@ Surface::Surface(int width, int height, double scale) {
   Fill(0);
 }
 
-Size Surface::LogicalSize() const {
-  return Size{static_cast<int32_t>(width_ / scale_), static_cast<int32_t>(height_ / scale_)};
-}
-
 Surface::~Surface() {
   if (surface_) cairo_surface_destroy(Native(surface_));
 }
 
-Surface::Surface(Surface&& other) noexcept
-    : surface_(std::exchange(other.surface_, nullptr)),
-      width_(std::exchange(other.width_, 0)),
-      height_(std::exchange(other.height_, 0)),
-      scale_(std::exchange(other.scale_, 1.0)) {}
+Surface::Surface(Surface&& other) noexcept {
+  surface_ = std::exchange(other.surface_, nullptr);
+  width_ = std::exchange(other.width_, 0);
+  height_ = std::exchange(other.height_, 0);
+  scale_ = std::exchange(other.scale_, 1.0);
+}
 
 Surface& Surface::operator=(Surface&& other) noexcept {
   if (this != &other) {

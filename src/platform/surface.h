@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/paint_target.h"
 
 namespace rivo {
 
@@ -13,7 +14,7 @@ class Picture;
 // An ARGB32 image (a Cairo image surface): 32-bit native-endian 0xAARRGGBB
 // pixels, premultiplied. The window is composed into one of these and then
 // presented whole; page thumbnails and off-screen layers are surfaces too.
-class Surface {
+class Surface : public PaintTarget {
  public:
   // A surface of `width` x `height` pixels, opaque black. With a `scale`
   // above 1 a painter draws on it in logical pixels, `scale` device pixels
@@ -25,12 +26,7 @@ class Surface {
   Surface(const Surface&) = delete;
   Surface& operator=(const Surface&) = delete;
 
-  // The size in device pixels (what pixels(), stride() and PixelAt() see).
-  int width() const { return width_; }
-  int height() const { return height_; }
-  // Device pixels per logical pixel, and the size a painter draws in.
-  double scale() const { return scale_; }
-  Size LogicalSize() const;
+  // width() and height() are what pixels(), stride() and PixelAt() see.
   // Bytes from one row to the next.
   int stride() const;
   const uint32_t* pixels() const;
@@ -46,15 +42,6 @@ class Surface {
 
   // A copy of the pixels as a picture.
   Picture ToPicture() const;
-
-  // The underlying cairo_surface_t*, for the painter.
-  void* native() const { return surface_; }
-
- private:
-  void* surface_ = nullptr;
-  int width_ = 0;
-  int height_ = 0;
-  double scale_ = 1.0;
 };
 
 }  // namespace rivo

@@ -1,6 +1,7 @@
 #include "project/installation_blocks.h"
 
 #include <algorithm>
+#include <map>
 
 #include "model/stream_port.h"
 #include "project/block_parts.h"
@@ -92,19 +93,25 @@ Record* NextRecord(CappedVector<Record, N>& table, const Record& blank, ReadRepo
   return &scratch;
 }
 
-}  // namespace
-
-std::string InputRefText(const DesignModel& model, const InputRef& ref) {
+// A reference to `input` (the first input of its address and channel, or
+// null when there is none) as `ref` names it.
+std::string RefText(const InputRef& ref, const InputNode* input) {
   std::string text;
   BlockWriter::AppendAddress(text, ref.address);
-  const int32_t input = FindInput(model, ref.address, ref.channel);
-  if (input >= 0 && !model.inputs[static_cast<size_t>(input)].relay_address.IsZero()) {
+  if (input && !input->relay_address.IsZero()) {
     text += "-IPC";
   } else {
     text += '-';
     BlockWriter::AppendInt(text, ref.channel);
   }
   return text;
+}
+
+}  // namespace
+
+std::string InputRefText(const DesignModel& model, const InputRef& ref) {
+  const int32_t input = FindInput(model, ref.address, ref.channel);
+  return RefText(ref, input >= 0 ? &model.inputs[static_cast<size_t>(input)] : nullptr);
 }
 
 std::string InputLine(const DesignModel& /*model*/, const InputNode& input,
@@ -177,22 +184,29 @@ void WriteMultiInputsBlock(BlockWriter& out, const DesignModel& model) {
 
 void WriteSignalGroupBlocks(BlockWriter& out, const DesignModel& model, GroupName name) {
   const std::vector<int32_t> numbers = WrittenMultiInputNumbers(model);
+  // The first input of each address and channel, by its place in the table.
+  std::map<std::pair<uint32_t, int32_t>, size_t> first_input;
+  for (size_t i = 0; i < model.inputs.size(); ++i)
+    first_input.try_emplace({model.inputs[i].address.value(), model.inputs[i].channel}, i);
+  std::vector<size_t> found;
   for (const SignalGroup& group : model.signal_groups) {
     out.Open("SignalGroup");
     if (name == GroupName::kWith) out.Text("Name", group.name);
     // Members in the order of the input table, each once (a hand-made file
     // may name one twice, or two inputs share an address and channel);
     // members of no input are left out.
+    found.clear();
+    for (const InputRef& member : group.members) {
+      auto input = first_input.find({member.address.value(), member.channel});
+      if (input != first_input.end()) found.push_back(input->second);
+    }
+    std::ranges::sort(found);
+    found.erase(std::unique(found.begin(), found.end()), found.end());
     std::string members;
-    std::vector<InputRef> written;
-    for (const InputNode& input : model.inputs) {
-      const InputRef ref{input.address, input.channel};
-      if (std::find(written.begin(), written.end(), ref) != written.end()) continue;
-      if (std::find(group.members.begin(), group.members.end(), ref) == group.members.end())
-        continue;
-      written.push_back(ref);
+    for (size_t i : found) {
+      const InputNode& input = model.inputs[i];
       if (!members.empty()) members += ',';
-      members += InputRefText(model, ref);
+      members += RefText(InputRef{input.address, input.channel}, &input);
     }
     if (!members.empty()) out.Text("SignalID", members);
     std::string multi;

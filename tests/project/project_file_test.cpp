@@ -368,5 +368,22 @@ TEST_F(ProjectFile, AMemberOfTwoInputsOfOneAddressIsWrittenOnce) {
   }
 }
 
+TEST_F(ProjectFile, MembersAreWrittenInTheOrderOfTheInputTable) {
+  for (uint32_t host : {3u, 1u, 2u}) {
+    InputNode input = model.templates.input;
+    input.address = Ipv4::FromOctets(10, 0, 0, host);
+    if (host == 2) input.relay_address = Ipv4::FromOctets(10, 0, 0, 9);
+    model.inputs.push_back(input);
+  }
+  SignalGroup group = model.templates.signal_group;
+  // Out of table order, one twice, one of no input.
+  for (uint32_t host : {1u, 2u, 7u, 3u, 1u})
+    group.members.push_back({Ipv4::FromOctets(10, 0, 0, host), 0});
+  model.signal_groups.push_back(group);
+  const std::string saved = Save();
+  EXPECT_NE(saved.find("SignalID=10.0.0.3-0,10.0.0.1-0,10.0.0.2-IPC\r\n"), std::string::npos)
+      << saved;
+}
+
 }  // namespace
 }  // namespace rivo
