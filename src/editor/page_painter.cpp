@@ -111,8 +111,9 @@ void PaintEntry(PaintContext& context, const DesignModel& model, int32_t page,
       MatrixCells cells;
       if (context.TestRun()) {
         const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
-        if (button >= 0) cells = {&model.buttons[static_cast<size_t>(button)],
-                                  &context.run_values->RowsOf(entry.slot)};
+        if (button >= 0)
+          cells = {&model.buttons[static_cast<size_t>(button)],
+                   &context.run_values->RowsOf(entry.slot)};
       }
       PaintMatrix(context, matrix, ToolBarOf(model, page, matrix.group), cells);
       return;
@@ -190,9 +191,16 @@ void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
   if (page < 0 || page >= model.page_count) return;
   const Page& p = model.pages[static_cast<size_t>(page)];
   const bool marks = view && !view->Placing();
+  const Rect clip = context.painter.ClipBounds();
   for (size_t position = 0; position < p.draw.size(); ++position) {
     const DrawEntry entry = p.draw[position];
     if (entry.hidden) continue;
+    const Rect shown = context.canvas.Map(*FieldsOf(model, entry.kind, entry.slot).rect);
+    if (Intersection(Rect{shown.left - kMarkReach, shown.top - kMarkReach, shown.right + kMarkReach,
+                          shown.bottom + kMarkReach},
+                     clip)
+            .Empty())
+      continue;
     PaintEntry(context, model, page, entry);
     if (!marks) continue;
     const Selection& selection = view->selection;

@@ -7,6 +7,11 @@
 
 namespace rivo {
 
+// How far beyond an item's rectangle what paints it, its handles, outline
+// and dimension markers reach, screen pixels: an item farther than this
+// from the painter's clip is left out.
+inline constexpr int kMarkReach = 64;
+
 // Paints the draw list of `page` bottom first, hidden entries left out. With
 // `view` (design mode with marks) the selected items get their outlines
 // and, while moved or resized, their dimension markers.

@@ -304,6 +304,24 @@ void Painter::ClipTo(const Rect& rect) {
   cairo_clip(cr);
 }
 
+void Painter::ClipToRects(std::span<const Rect> rects) {
+  cairo_t* cr = Cr(cairo_);
+  cairo_new_path(cr);
+  cairo_rectangle(cr, 0, 0, 0, 0);
+  for (const Rect& rect : rects) {
+    const Rect clip = Intersect(rect, Reach(target_, 1));
+    if (!clip.Empty()) AddRect(cr, clip);
+  }
+  cairo_clip(cr);
+}
+
+Rect Painter::ClipBounds() const {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(Cr(cairo_), &x1, &y1, &x2, &y2);
+  return Rect{static_cast<int32_t>(std::floor(x1)), static_cast<int32_t>(std::floor(y1)),
+              static_cast<int32_t>(std::ceil(x2)), static_cast<int32_t>(std::ceil(y2))};
+}
+
 void Painter::FillRect(const Rect& rect, Colour colour, int transparency) {
   const int alpha = AlphaOf(transparency);
   const Rect visible = Intersect(rect, Reach(target_, 1));

@@ -60,6 +60,11 @@ class Painter {
 
   // Narrows the clip to `rect`.
   void ClipTo(const Rect& rect);
+  // Narrows the clip to the union of `rects`.
+  void ClipToRects(std::span<const Rect> rects);
+  // The smallest rectangle holding the clip: what lies outside it paints
+  // nothing, so a painter may leave it out.
+  Rect ClipBounds() const;
 
   void FillRect(const Rect& rect, Colour colour, int transparency = 0);
   // A two-colour gradient, `from` at the top (or left) edge to `to` at the

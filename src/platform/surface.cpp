@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -84,6 +85,17 @@ uint32_t Surface::PixelAt(int x, int y) const {
   const auto* row =
       reinterpret_cast<const unsigned char*>(pixels()) + static_cast<ptrdiff_t>(y) * stride();
   return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+Rect Surface::DeviceRect(const Rect& rect) const {
+  auto low = [this](int32_t v, int32_t most) {
+    return static_cast<int32_t>(std::clamp<double>(std::floor(v * scale_), 0, most));
+  };
+  auto high = [this](int32_t v, int32_t most) {
+    return static_cast<int32_t>(std::clamp<double>(std::ceil(v * scale_), 0, most));
+  };
+  return Rect{low(rect.left, width_), low(rect.top, height_), high(rect.right, width_),
+              high(rect.bottom, height_)};
 }
 
 void Surface::Fill(Colour colour) {

@@ -38,6 +38,9 @@ class Surface {
   // The pixel at (x, y) as 0xAARRGGBB; 0 outside the surface.
   uint32_t PixelAt(int x, int y) const;
 
+  // The device pixels that logical `rect` covers, within the surface.
+  Rect DeviceRect(const Rect& rect) const;
+
   // Fills the whole surface with an opaque colour (0x00BBGGRR, red low).
   void Fill(Colour colour);
 
