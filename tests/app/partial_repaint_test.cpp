@@ -14,6 +14,7 @@
 #include "app/start_up.h"
 #include "editor/arrange_bar.h"
 #include "editor/design_screen.h"
+#include "editor/page_operations_bar.h"
 #include "model/groups.h"
 #include "platform/headless_host.h"
 #include "platform/scaled_host.h"
@@ -140,6 +141,21 @@ const Gesture kGestures[] = {
             {Centre(layout.tool_buttons[1]), Centre(layout.tool_buttons[2]),
              Centre(layout.title_buttons[kButtonSaveAs]), Centre(layout.title_buttons[kButtonExit]),
              Centre(bar), w.OnCanvas(Point{700, 450})}) {
+         w.Send(EventType::kMouseMove, p);
+         w.Tick();
+         check();
+       }
+     }},
+    {"hover over the page operations with the arrange bar hidden",
+     [](DamagedWindow& w, const std::function<void()>& check) {
+       EditorView& view = w.window->design().view();
+       view.page_list_shown = true;
+       view.arrange_bar_shown = false;
+       w.window->LayoutScreen(kScreenDesign);
+       w.Tick();
+       const auto buttons = PageOperationButtons(w.window->design().page_list());
+       for (const Point p : {Centre(buttons[0]), Centre(buttons[1]), Centre(buttons[4]),
+                             w.OnCanvas(Point{700, 450})}) {
          w.Send(EventType::kMouseMove, p);
          w.Tick();
          check();
