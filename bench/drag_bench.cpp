@@ -132,11 +132,13 @@ using namespace rivo;
 constexpr int kPageItems = 400;
 
 struct FourHundredItems : bench::BenchWindow {
-  explicit FourHundredItems(int screen)
+  // `grouped`: the items make one group.
+  FourHundredItems(int screen, bool grouped)
       : BenchWindow("rivo-event-bench", screen ? Size{3840, 2160} : Size{1920, 1080},
                     screen ? 2.0 : 1.0) {
     DesignModel& model = *workspace->model;
     Page& page = model.pages[0];
+    if (grouped) page.groups.resize(1);
     const ItemKind kinds[3] = {ItemKind::kRectangle, ItemKind::kText, ItemKind::kButton};
     for (int n = 0; n < kPageItems; ++n) {
       const ItemKind kind = kinds[n % 3];
@@ -145,6 +147,7 @@ struct FourHundredItems : bench::BenchWindow {
       ItemFields fields = FieldsOf(model, kind, slot);
       *fields.uuid = SlotUuid(kind, slot);
       *fields.layer = static_cast<int32_t>(page.draw.size());
+      *fields.group = grouped ? 0 : -1;
       if (fields.page) *fields.page = 0;
       const int x = (n % 20) * 90 + 20;
       const int y = (n / 20) * 50 + 20;
@@ -167,17 +170,12 @@ struct FourHundredItems : bench::BenchWindow {
     tick.id = kRenderTimer;
     window->HandleEvent(tick);
   }
-  // Presses on the item at design point `at` with `all` of the page
-  // selected or the item alone, and drags it past the threshold.
-  Point StartDrag(Point at, bool all) {
-    Selection& selection = window->design().view().selection;
+  // Selects the item at design point `at`, or on a grouped page the group,
+  // presses on it and drags it past the threshold.
+  Point StartDrag(Point at) {
     const Point press = OnCanvas(at);
     window->HandleEvent(MouseEvent(EventType::kLeftDown, press));
     window->HandleEvent(MouseEvent(EventType::kLeftUp, press));
-    if (all) {
-      for (int n = 0; n < kPageItems; ++n)
-        selection.entries.set(static_cast<size_t>(n));
-    }
     window->HandleEvent(MouseEvent(EventType::kLeftDown, press));
     for (int i = 1; i <= 10; ++i)
       window->HandleEvent(MouseEvent(EventType::kMouseMove, Point{press.x + i, press.y}));
@@ -193,7 +191,7 @@ struct FourHundredItems : bench::BenchWindow {
 };
 
 void BM_EventWholeWindowPaint(benchmark::State& state) {
-  FourHundredItems page(static_cast<int>(state.range(0)));
+  FourHundredItems page(static_cast<int>(state.range(0)), false);
   InputEvent key;
   key.type = EventType::kKeyUp;
   for (auto _ : state) {
@@ -203,7 +201,7 @@ void BM_EventWholeWindowPaint(benchmark::State& state) {
 }
 
 void BM_EventNoOpPointerMove(benchmark::State& state) {
-  FourHundredItems page(static_cast<int>(state.range(0)));
+  FourHundredItems page(static_cast<int>(state.range(0)), false);
   int step = 0;
   for (auto _ : state) {
     const int offset = step++ % 2;
@@ -214,16 +212,18 @@ void BM_EventNoOpPointerMove(benchmark::State& state) {
 }
 
 void BM_EventSmallItemDragStep(benchmark::State& state) {
-  FourHundredItems page(static_cast<int>(state.range(0)));
-  const Point press = page.StartDrag(Point{20 + 90 * 5 + 30, 20 + 50 * 4 + 15}, false);
+  FourHundredItems page(static_cast<int>(state.range(0)), false);
+  const Point press = page.StartDrag(Point{20 + 90 * 5 + 30, 20 + 50 * 4 + 15});
   int step = 0;
   for (auto _ : state)
     page.Step(press, step);
 }
 
 void BM_EventWholePageDragStep(benchmark::State& state) {
-  FourHundredItems page(static_cast<int>(state.range(0)));
-  const Point press = page.StartDrag(Point{20 + 90 * 5 + 30, 20 + 50 * 4 + 15}, true);
+  FourHundredItems page(static_cast<int>(state.range(0)), true);
+  const Point press = page.StartDrag(Point{20 + 90 * 5 + 30, 20 + 50 * 4 + 15});
+  if (page.window->design().view().selection.group != 0)
+    state.SkipWithError("the page's group is not selected");
   int step = 0;
   for (auto _ : state)
     page.Step(press, step);

@@ -204,8 +204,9 @@ class CMyRivoDesignerDlg : private WindowActions {
   Workspace& workspace_;
   Host& host_;
   std::unique_ptr<Surface> frame_;
-  RepaintTracker repaint_;  // whether a render tick composes a new frame
-  DamageList damage_;       // what it paints again
+  RepaintTracker repaint_;            // whether a render tick composes a new frame
+  DamageList damage_;                 // what it paints again
+  std::unique_ptr<Surface> scratch_;  // where the parts of a frame are painted
   // Text layouts, scaled pictures and gradients kept from frame to frame.
   PaintCaches paint_caches_;
   MainLayout layout_;

@@ -295,10 +295,26 @@ void CMyRivoDesignerDlg::Compose(Surface& frame) {
 }
 
 void CMyRivoDesignerDlg::Compose(Surface& frame, const DamageList& damage) {
-  if (damage.Empty()) return;
-  Painter painter(frame, paint_caches_);
-  if (!damage.Whole()) painter.ClipToRects(damage.rects());
-  ComposeAll(painter);
+  if (damage.Whole()) return Compose(frame);
+  // Cairo rounds the antialiased edges of a shape that a clip or a
+  // surface's edge cuts a little differently near the cut. So each part is
+  // painted a margin larger on a scratch frame, which ends at the margin,
+  // and only the part itself is taken: it matches a frame painted whole to
+  // the bit.
+  constexpr int kMargin = 16;
+  if (!scratch_ || scratch_->width() != frame.width() || scratch_->height() != frame.height())
+    scratch_ = std::make_unique<Surface>(frame.width(), frame.height(), frame.scale());
+  for (const Rect& r : damage.rects()) {
+    const Rect grown =
+        Intersection(Rect{r.left - kMargin, r.top - kMargin, r.right + kMargin, r.bottom + kMargin},
+                     layout_.window);
+    {
+      Surface part = Surface::PartOf(*scratch_, scratch_->DeviceRect(grown));
+      Painter painter(part, paint_caches_, Point{grown.left, grown.top});
+      ComposeAll(painter);
+    }
+    frame.CopyFrom(*scratch_, frame.DeviceRect(r));
+  }
 }
 
 void CMyRivoDesignerDlg::ComposeAll(Painter& painter) {

@@ -196,18 +196,18 @@ void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
     const DrawEntry entry = p.draw[position];
     if (entry.hidden) continue;
     const Rect shown = context.canvas.Map(*FieldsOf(model, entry.kind, entry.slot).rect);
-    if (Intersection(Rect{shown.left - kMarkReach, shown.top - kMarkReach, shown.right + kMarkReach,
-                          shown.bottom + kMarkReach},
-                     clip)
-            .Empty())
-      continue;
-    PaintEntry(context, model, page, entry);
+    const bool outside = Intersection(Rect{shown.left - kMarkReach, shown.top - kMarkReach,
+                                           shown.right + kMarkReach, shown.bottom + kMarkReach},
+                                      clip)
+                             .Empty();
+    if (!outside) PaintEntry(context, model, page, entry);
     if (!marks) continue;
     const Selection& selection = view->selection;
     const bool marked = selection.entries[position] || selection.Of(entry.kind) == entry.slot;
     if (!marked) continue;
     const ConstItemFields fields = FieldsOf(model, entry.kind, entry.slot);
-    PaintOutline(context, *fields.rect, true, true, view->DragHandle());
+    // The dimension markers reach across the canvas.
+    if (!outside) PaintOutline(context, *fields.rect, true, true, view->DragHandle());
     PaintDimensionMarkers(context, model, page, entry.kind, *fields.rect, *view);
   }
 }

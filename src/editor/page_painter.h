@@ -7,9 +7,10 @@
 
 namespace rivo {
 
-// How far beyond an item's rectangle what paints it, its handles, outline
-// and dimension markers reach, screen pixels: an item farther than this
-// from the painter's clip is left out.
+// How far beyond an item's rectangle what paints it, its handles and
+// outline reach, screen pixels: an item farther than this from the
+// painter's clip is left out (its dimension markers, which reach across the
+// canvas, are not).
 inline constexpr int kMarkReach = 64;
 
 // Paints the draw list of `page` bottom first, hidden entries left out. With

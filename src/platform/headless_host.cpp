@@ -27,17 +27,9 @@ void HeadlessHost::Show(const Surface& frame, std::span<const Rect> device) {
   if (!last_frame_ || last_frame_->width() != frame.width() ||
       last_frame_->height() != frame.height() || last_frame_->scale() != frame.scale())
     last_frame_ = std::make_unique<Surface>(frame.width(), frame.height(), frame.scale());
-  const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels());
-  auto* to = reinterpret_cast<unsigned char*>(last_frame_->pixels());
   last_presented_.assign(device.begin(), device.end());
-  for (const Rect& r : device) {
-    if (r.Empty()) continue;
-    const size_t row_bytes = static_cast<size_t>(r.Width()) * sizeof(uint32_t);
-    const size_t column = static_cast<size_t>(r.left) * sizeof(uint32_t);
-    for (int y = r.top; y < r.bottom; ++y)
-      std::memcpy(to + static_cast<ptrdiff_t>(y) * last_frame_->stride() + column,
-                  from + static_cast<ptrdiff_t>(y) * frame.stride() + column, row_bytes);
-  }
+  for (const Rect& r : device)
+    last_frame_->CopyFrom(frame, r);
   ++frames_;
 }
 

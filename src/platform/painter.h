@@ -49,6 +49,9 @@ class Painter {
   // Paints with `caches`, which their owner keeps from frame to frame and
   // which outlive the painter.
   Painter(Surface& target, PaintCaches& caches);
+  // Paints what lies at `origin` and beyond (logical pixels) onto `target`,
+  // which shows a part of a larger picture from there on (Surface::PartOf).
+  Painter(Surface& target, PaintCaches& caches, Point origin);
   // A painter for a picture made once, with caches of its own that go with
   // the painter.
   explicit Painter(Surface& target);
@@ -60,8 +63,6 @@ class Painter {
 
   // Narrows the clip to `rect`.
   void ClipTo(const Rect& rect);
-  // Narrows the clip to the union of `rects`.
-  void ClipToRects(std::span<const Rect> rects);
   // The smallest rectangle holding the clip: what lies outside it paints
   // nothing, so a painter may leave it out.
   Rect ClipBounds() const;
@@ -138,6 +139,8 @@ class Painter {
  private:
   friend class PainterStateSaver;
   Painter(Surface& target, std::unique_ptr<PaintCaches> own);
+  // The target grown by `margin` on every side, in the painter's pixels.
+  Rect Reach(int64_t margin) const;
   // Saves and restores the clip. A Restore that would cross an open layer
   // is ignored.
   void Save();
@@ -146,6 +149,7 @@ class Painter {
   Surface& target_;
   std::unique_ptr<PaintCaches> own_caches_;
   PaintCaches& caches_;
+  Point origin_;
   void* cairo_ = nullptr;
   // Open Save (false) and BeginLayer (true) calls, innermost last, so an
   // unbalanced Restore or EndLayer cannot put Cairo into its error state.

@@ -9,6 +9,7 @@
 
 #include "platform/damage.h"
 #include "platform/headless_host.h"
+#include "platform/painter.h"
 
 namespace rivo {
 namespace {
@@ -79,6 +80,61 @@ TEST(DamageList, APresentOfRectanglesCopiesOnlyThemAtTheFramesScale) {
   EXPECT_EQ(shown.PixelAt(59, 29), second.PixelAt(59, 29));
   EXPECT_EQ(shown.PixelAt(60, 29), first.PixelAt(60, 29));
   EXPECT_EQ(shown.PixelAt(19, 10), first.PixelAt(19, 10));
+}
+
+// Antialiased edges that cross a part's edge, a dotted line, a gradient
+// and a translucent fill, painted over each other.
+void PaintScene(Painter& painter) {
+  painter.FillRect(Rect{0, 0, 300, 200}, Rgb(20, 30, 40));
+  painter.FillGradient(Rect{10, 10, 290, 120}, Rgb(200, 0, 0), Rgb(0, 0, 200),
+                       GradientDirection::kLeftToRight);
+  for (int i = 0; i < 12; ++i) {
+    const Rect circle{15 + i * 22, 40 + i * 7, 31 + i * 22, 56 + i * 7};
+    painter.FillEllipse(circle, Rgb(0, 0, 0));
+    painter.FrameEllipse(circle, Rgb(255, 255, 255));
+    painter.Line(Point{i * 25, 199}, Point{150, 0}, Rgb(255, 128, 0), 1, LineStyle::kDotted);
+  }
+  painter.FillRect(Rect{40, 60, 260, 180}, Rgb(0, 0, 0), 50);
+}
+
+// Cairo rounds the edges of shapes cut by a surface's edge a little
+// differently near the cut: a part painted 16 pixels larger than it is
+// matches the whole within it.
+constexpr int kMargin = 16;
+
+TEST(DamageList, PaintingPartsWithAMarginMatchesPaintingWholeToTheBit) {
+  for (const double scale : {1.0, 2.0}) {
+    Surface whole(600, 400, scale);
+    PaintCaches caches;
+    {
+      Painter painter(whole, caches);
+      PaintScene(painter);
+    }
+    // Each part painted on a scratch surface that ends at its margin, and
+    // only the part taken into the frame.
+    Surface scratch(600, 400, scale);
+    Surface frame(600, 400, scale);
+    const Rect parts[] = {{33, 47, 101, 133}, {150, 0, 151, 200}, {200, 90, 300, 200}};
+    for (const Rect& r : parts) {
+      const Rect grown = Intersection(
+          Rect{r.left - kMargin, r.top - kMargin, r.right + kMargin, r.bottom + kMargin},
+          Rect{0, 0, 300, 200});
+      {
+        Surface part = Surface::PartOf(scratch, scratch.DeviceRect(grown));
+        Painter painter(part, caches, Point{grown.left, grown.top});
+        PaintScene(painter);
+      }
+      frame.CopyFrom(scratch, frame.DeviceRect(r));
+    }
+    int differing = 0;
+    for (const Rect& r : parts) {
+      const Rect d = frame.DeviceRect(r);
+      for (int y = d.top; y < d.bottom; ++y)
+        for (int x = d.left; x < d.right; ++x)
+          differing += frame.PixelAt(x, y) != whole.PixelAt(x, y);
+    }
+    EXPECT_EQ(differing, 0) << "at scale " << scale;
+  }
 }
 
 }  // namespace
