@@ -77,7 +77,8 @@ struct DamagedWindow {
     tick.id = kRenderTimer;
     window->HandleEvent(tick);
   }
-  // A press at `from`, moves in `steps` to `to`, each step painted.
+  // A press at `from`, moves in `steps` to `to`, each step painted. A drag
+  // follows the pointer from kDragThreshold moves on.
   void Drag(Point from, Point to, int steps, const std::function<void()>& after_each) {
     Send(EventType::kLeftDown, from);
     Tick();
@@ -167,7 +168,7 @@ const Gesture kGestures[] = {
        w.Send(EventType::kLeftDown, at);
        w.Send(EventType::kLeftUp, at);
        w.Tick();
-       w.Drag(at, w.OnCanvas(Point{700, 300}), 12, check);
+       w.Drag(at, w.OnCanvas(Point{700, 300}), 16, check);
      }},
     {"a drag of a group with the page list and the property panel open",
      [](DamagedWindow& w, const std::function<void()>& check) {
@@ -178,7 +179,7 @@ const Gesture kGestures[] = {
        w.Send(EventType::kLeftDown, at);
        w.Send(EventType::kLeftUp, at);
        w.Tick();
-       w.Drag(at, w.OnCanvas(Point{600, 420}), 10, check);
+       w.Drag(at, w.OnCanvas(Point{600, 420}), 16, check);
      }},
     {"a resize by the corner handle",
      [](DamagedWindow& w, const std::function<void()>& check) {
@@ -186,7 +187,20 @@ const Gesture kGestures[] = {
        w.Send(EventType::kLeftDown, inside);
        w.Send(EventType::kLeftUp, inside);
        w.Tick();
-       w.Drag(w.OnCanvas(Point{500, 400}), w.OnCanvas(Point{800, 700}), 8, check);
+       w.Drag(w.OnCanvas(Point{500, 400}), w.OnCanvas(Point{800, 700}), 16, check);
+     }},
+    {"a drag of one item while every item is marked",
+     [](DamagedWindow& w, const std::function<void()>& check) {
+       const Point at = w.OnCanvas(Point{380, 540});
+       w.Send(EventType::kLeftDown, at);
+       w.Send(EventType::kLeftUp, at);
+       // Every item shows its marks, and their dimension markers cross the
+       // parts the dragged item changes.
+       Selection& selection = w.window->design().view().selection;
+       for (size_t n = 0; n < 5; ++n)
+         selection.entries.set(n);
+       w.Tick();
+       w.Drag(at, w.OnCanvas(Point{700, 300}), 16, check);
      }},
     {"a rubber band",
      [](DamagedWindow& w, const std::function<void()>& check) {
