@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/icons.h"
 #include "app/main_window.h"
@@ -295,22 +296,30 @@ void CMyRivoDesignerDlg::Compose(Surface& frame) {
 }
 
 void CMyRivoDesignerDlg::Compose(Surface& frame, const DamageList& damage) {
-  if (damage.Whole()) return Compose(frame);
   // Cairo rounds the antialiased edges of a shape that a clip or a
   // surface's edge cuts a little differently near the cut. So each part is
   // painted a margin larger on a scratch frame, which ends at the margin,
   // and only the part itself is taken: it matches a frame painted whole to
   // the bit.
   constexpr int kMargin = 16;
+  std::vector<Rect> grown;
+  int64_t painted = 0;
+  for (const Rect& r : damage.rects()) {
+    grown.push_back(
+        Intersection(Rect{r.left - kMargin, r.top - kMargin, r.right + kMargin, r.bottom + kMargin},
+                     layout_.window));
+    painted += int64_t{grown.back().Width()} * grown.back().Height();
+  }
+  // Parts that together cover most of the window cost more than the whole.
+  const int64_t window = int64_t{layout_.window.Width()} * layout_.window.Height();
+  if (painted * 5 >= window * 3) return Compose(frame);
   if (!scratch_ || scratch_->width() != frame.width() || scratch_->height() != frame.height())
     scratch_ = std::make_unique<Surface>(frame.width(), frame.height(), frame.scale());
-  for (const Rect& r : damage.rects()) {
-    const Rect grown =
-        Intersection(Rect{r.left - kMargin, r.top - kMargin, r.right + kMargin, r.bottom + kMargin},
-                     layout_.window);
+  for (size_t i = 0; i < grown.size(); ++i) {
+    const Rect& r = damage.rects()[i];
     {
-      Surface part = Surface::PartOf(*scratch_, scratch_->DeviceRect(grown));
-      Painter painter(part, paint_caches_, Point{grown.left, grown.top});
+      Surface part = Surface::PartOf(*scratch_, scratch_->DeviceRect(grown[i]));
+      Painter painter(part, paint_caches_, Point{grown[i].left, grown[i].top});
       ComposeAll(painter);
     }
     frame.CopyFrom(*scratch_, frame.DeviceRect(r));
