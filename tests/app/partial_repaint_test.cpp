@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -77,6 +78,20 @@ struct DamagedWindow {
     tick.id = kRenderTimer;
     window->HandleEvent(tick);
   }
+  // A click at `at`, then the frame that shows it.
+  void Click(Point at) {
+    Send(EventType::kLeftDown, at);
+    Send(EventType::kLeftUp, at);
+    Tick();
+  }
+  // The pointer moves to each of `points`, each frame checked.
+  void Hover(std::initializer_list<Point> points, const std::function<void()>& check) {
+    for (const Point p : points) {
+      Send(EventType::kMouseMove, p);
+      Tick();
+      check();
+    }
+  }
   // A press at `from`, moves in `steps` to `to`, each step painted. A drag
   // follows the pointer from kDragThreshold moves on.
   void Drag(Point from, Point to, int steps, const std::function<void()>& after_each) {
@@ -128,24 +143,19 @@ struct Gesture {
 const Gesture kGestures[] = {
     {"pointer moves over the canvas",
      [](DamagedWindow& w, const std::function<void()>& check) {
-       for (const Point p : {Point{700, 450}, Point{720, 460}, Point{150, 120}}) {
-         w.Send(EventType::kMouseMove, w.OnCanvas(p));
-         w.Tick();
-         check();
-       }
+       w.Hover(
+           {w.OnCanvas(Point{700, 450}), w.OnCanvas(Point{720, 460}), w.OnCanvas(Point{150, 120})},
+           check);
      }},
     {"hover over tools, title buttons and the arrange bar",
      [](DamagedWindow& w, const std::function<void()>& check) {
        const MainLayout& layout = w.window->layout();
        const Rect bar = ArrangeBarButtons(w.window->design().view().canvas)[2];
-       for (const Point p :
-            {Centre(layout.tool_buttons[1]), Centre(layout.tool_buttons[2]),
-             Centre(layout.title_buttons[kButtonSaveAs]), Centre(layout.title_buttons[kButtonExit]),
-             Centre(bar), w.OnCanvas(Point{700, 450})}) {
-         w.Send(EventType::kMouseMove, p);
-         w.Tick();
-         check();
-       }
+       w.Hover(
+           {Centre(layout.tool_buttons[1]), Centre(layout.tool_buttons[2]),
+            Centre(layout.title_buttons[kButtonSaveAs]), Centre(layout.title_buttons[kButtonExit]),
+            Centre(bar), w.OnCanvas(Point{700, 450})},
+           check);
      }},
     {"hover over the page operations with the arrange bar hidden",
      [](DamagedWindow& w, const std::function<void()>& check) {
@@ -155,19 +165,14 @@ const Gesture kGestures[] = {
        w.window->LayoutScreen(kScreenDesign);
        w.Tick();
        const auto buttons = PageOperationButtons(w.window->design().page_list());
-       for (const Point p : {Centre(buttons[0]), Centre(buttons[1]), Centre(buttons[4]),
-                             w.OnCanvas(Point{700, 450})}) {
-         w.Send(EventType::kMouseMove, p);
-         w.Tick();
-         check();
-       }
+       w.Hover({Centre(buttons[0]), Centre(buttons[1]), Centre(buttons[4]),
+                w.OnCanvas(Point{700, 450})},
+               check);
      }},
     {"a drag of one item",
      [](DamagedWindow& w, const std::function<void()>& check) {
        const Point at = w.OnCanvas(Point{380, 540});
-       w.Send(EventType::kLeftDown, at);
-       w.Send(EventType::kLeftUp, at);
-       w.Tick();
+       w.Click(at);
        w.Drag(at, w.OnCanvas(Point{700, 300}), 16, check);
      }},
     {"a drag of a group with the page list and the property panel open",
@@ -176,24 +181,19 @@ const Gesture kGestures[] = {
        view.page_list_shown = view.property_panel_shown = true;
        w.window->LayoutScreen(kScreenDesign);
        const Point at = w.OnCanvas(Point{1075, 640});
-       w.Send(EventType::kLeftDown, at);
-       w.Send(EventType::kLeftUp, at);
-       w.Tick();
+       w.Click(at);
        w.Drag(at, w.OnCanvas(Point{600, 420}), 16, check);
      }},
     {"a resize by the corner handle",
      [](DamagedWindow& w, const std::function<void()>& check) {
        const Point inside = w.OnCanvas(Point{300, 250});
-       w.Send(EventType::kLeftDown, inside);
-       w.Send(EventType::kLeftUp, inside);
-       w.Tick();
+       w.Click(inside);
        w.Drag(w.OnCanvas(Point{500, 400}), w.OnCanvas(Point{800, 700}), 16, check);
      }},
     {"a drag of one item while every item is marked",
      [](DamagedWindow& w, const std::function<void()>& check) {
        const Point at = w.OnCanvas(Point{380, 540});
-       w.Send(EventType::kLeftDown, at);
-       w.Send(EventType::kLeftUp, at);
+       w.Click(at);
        // Every item shows its marks, and their dimension markers cross the
        // parts the dragged item changes.
        Selection& selection = w.window->design().view().selection;
@@ -210,11 +210,7 @@ const Gesture kGestures[] = {
      [](DamagedWindow& w, const std::function<void()>& check) {
        w.window->SwitchScreen(kScreenInput);
        w.Tick();
-       for (const Point p : {Point{300, 300}, Point{600, 400}}) {
-         w.Send(EventType::kMouseMove, p);
-         w.Tick();
-         check();
-       }
+       w.Hover({Point{300, 300}, Point{600, 400}}, check);
      }},
 };
 
