@@ -151,8 +151,11 @@ void CMyRivoDesignerDlg::SaveThenExit(ExitRequest request) {
 }
 
 void CMyRivoDesignerDlg::PaintWindow() {
-  Compose(*frame_);
-  host_.Present(*frame_);
+  // A clock turning over changes a place no event names.
+  if (damage_.Empty()) damage_.AddWhole();
+  Compose(*frame_, damage_);
+  host_.PresentRects(*frame_, damage_.rects());
+  damage_.Clear();
   repaint_.Presented(Current().ShowsClock());
 }
 

@@ -7,6 +7,7 @@
 
 #include "app/save_then_exit.h"
 #include "app/workspace.h"
+#include "platform/damage.h"
 #include "platform/host.h"
 #include "platform/paint_caches.h"
 #include "platform/surface.h"
@@ -87,10 +88,16 @@ class CMyRivoDesignerDlg : private WindowActions {
   // Switches screens as a click on tab `screen` does.
   void SwitchScreen(int screen);
 
-  // Composes the whole window into the frame and presents it.
+  // Composes what changed since the last frame into the frame and presents
+  // those parts.
   void PaintWindow();
   // Composes the whole window into `frame` without presenting it.
   void Compose(Surface& frame);
+  // Composes only the parts `damage` lists into `frame`, which holds the
+  // window as it was; the rest stays as it is.
+  void Compose(Surface& frame, const DamageList& damage);
+  // What the next frame paints again.
+  const DamageList& damage() const { return damage_; }
 
   // Handles one event. Returns false when the window is to close.
   bool HandleEvent(const InputEvent& event);
@@ -160,6 +167,17 @@ class CMyRivoDesignerDlg : private WindowActions {
   void PaintToolLabel(Painter& painter, const Rect& button, const std::string& utf8);
   void PaintTitleButtons(Painter& painter);
   void PaintCaption(Painter& painter, const std::string& utf8, Point anchor, bool right_aligned);
+  // Where PaintCaption puts its caption.
+  Rect CaptionRect(Painter& painter, const std::string& utf8, Point anchor,
+                   bool right_aligned) const;
+  // The title button and tool button under `at` (-1 for none), and the
+  // parts of the window their hover marks and captions cover.
+  int TitleButtonAt(Point at) const;
+  int ToolButtonAt(Point at) const;
+  Point TitleCaptionAnchor(int b) const;
+  Point ToolCaptionAnchor(int k) const;
+  void AddHoverDamage(Point from, Point to);
+  void ComposeAll(Painter& painter);
 
   // Runs a dialog over the last frame; afterwards the hover marks follow
   // the pointer to where it went meanwhile.
@@ -196,7 +214,9 @@ class CMyRivoDesignerDlg : private WindowActions {
   Workspace& workspace_;
   Host& host_;
   std::unique_ptr<Surface> frame_;
-  RepaintTracker repaint_;  // whether a render tick composes a new frame
+  RepaintTracker repaint_;            // whether a render tick composes a new frame
+  DamageList damage_;                 // what it paints again
+  std::unique_ptr<Surface> scratch_;  // where the parts of a frame are painted
   // Text layouts, scaled pictures and gradients kept from frame to frame.
   PaintCaches paint_caches_;
   MainLayout layout_;

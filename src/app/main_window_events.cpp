@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/main_window.h"
@@ -44,7 +45,7 @@ std::string IgnoredLinesDetail(const ReadReport& report, const TranslationTable&
 bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
   switch (event.type) {
     case EventType::kTimer:
-      if (event.id == kRenderTimer && Current().OnRenderTick()) repaint_.Invalidate();
+      if (event.id == kRenderTimer && Current().OnRenderTick()) damage_.AddWhole();
       if (event.id == kRenderTimer && repaint_.Due()) PaintWindow();
       if (event.id == kDownloadTimer) OnDownloadTick();
       break;
@@ -87,13 +88,19 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
   }
   Current().EventDone();
   FollowDownload();
-  repaint_.Saw(event);
+  // A pointer move lists what it changed itself; any other event but the
+  // render tick may have changed anything the window shows.
+  const bool render_tick = event.type == EventType::kTimer && event.id == kRenderTimer;
+  if (event.type != EventType::kMouseMove && !render_tick) damage_.AddWhole();
+  if (!damage_.Empty()) repaint_.Invalidate();
   return !closed_;
 }
 
 void CMyRivoDesignerDlg::OnMouseMove(Point at) {
-  mouse_ = at;
+  const Point from = std::exchange(mouse_, at);
+  if (!Current().CoversWindow()) AddHoverDamage(from, at);
   Current().OnMouseMove(at);
+  Current().MoveDamage(damage_);
 }
 
 void CMyRivoDesignerDlg::OnLeftDown(Point at) {

@@ -10,6 +10,8 @@ void CMyRivoDesignerDlg::ComputeLayout() {
   const Size size = host_.ClientSize();
   MainLayout& l = layout_;
   l.window = Rect{0, 0, size.width, size.height};
+  damage_.SetBounds(l.window);
+  damage_.AddWhole();
   const int L = 0, T = 0, R = size.width;
   for (int i = 0; i < kTitleButtonCount; ++i) {
     l.title_buttons[static_cast<size_t>(i)] = Rect{R - 35 - 60 * i, T + 2, R - 13 - 60 * i, T + 24};

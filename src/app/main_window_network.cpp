@@ -24,6 +24,8 @@ void CMyRivoDesignerDlg::PaintProgress(const ProgressPanel& panel) {
   Painter painter(*frame_, paint_caches_);
   PaintProgressPanel(painter, panel);
   host_.Present(*frame_);
+  // The panel is painted into the frame: the next one paints over it whole.
+  damage_.AddWhole();
 }
 
 void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const ProgressPanel& panel) {

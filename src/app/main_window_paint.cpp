@@ -2,6 +2,7 @@
 #include <array>
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "app/icons.h"
 #include "app/main_window.h"
@@ -136,15 +137,22 @@ Colour TitleGlyphColour(Colour backdrop, bool hover) {
 
 }  // namespace
 
-void CMyRivoDesignerDlg::PaintCaption(Painter& painter, const std::string& utf8, Point anchor,
-                                      bool right_aligned) {
-  if (utf8.empty()) return;
+Rect CMyRivoDesignerDlg::CaptionRect(Painter& painter, const std::string& utf8, Point anchor,
+                                     bool right_aligned) const {
+  if (utf8.empty()) return {};
   const FontSpec font{context_->Face(), 15, 0, false};
   const Size size = painter.MeasureText(utf8, font);
   const int left = right_aligned ? anchor.x - size.width : anchor.x - size.width / 2;
-  painter.FillRect(Rect{left - 3, anchor.y, left + size.width + 3, anchor.y + size.height + 2},
-                   kCaptionBackground);
-  painter.Text(utf8, Point{left, anchor.y + 1}, TextAnchor::kLeftTop, font, kText);
+  return Rect{left - 3, anchor.y, left + size.width + 3, anchor.y + size.height + 2};
+}
+
+void CMyRivoDesignerDlg::PaintCaption(Painter& painter, const std::string& utf8, Point anchor,
+                                      bool right_aligned) {
+  const Rect box = CaptionRect(painter, utf8, anchor, right_aligned);
+  if (box.Empty()) return;
+  painter.FillRect(box, kCaptionBackground);
+  const FontSpec font{context_->Face(), 15, 0, false};
+  painter.Text(utf8, Point{box.left + 3, anchor.y + 1}, TextAnchor::kLeftTop, font, kText);
 }
 
 void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
@@ -221,6 +229,49 @@ void CMyRivoDesignerDlg::PaintToolLabel(Painter& painter, const Rect& button,
   painter.Text(utf8, Point{left, room.top}, TextAnchor::kLeftTop, font, kText);
 }
 
+int CMyRivoDesignerDlg::TitleButtonAt(Point at) const {
+  for (int b = 0; b < kTitleButtonCount; ++b) {
+    if (b == kButtonRunTest && !OffersTestRun()) continue;
+    if (layout_.title_buttons[static_cast<size_t>(b)].Contains(at)) return b;
+  }
+  return -1;
+}
+
+int CMyRivoDesignerDlg::ToolButtonAt(Point at) const {
+  for (int k = 0; k < kToolButtonCount; ++k) {
+    if (layout_.tool_buttons[static_cast<size_t>(k)].Contains(at) && Current().ToolIcon(k) >= 0)
+      return k;
+  }
+  return -1;
+}
+
+Point CMyRivoDesignerDlg::TitleCaptionAnchor(int b) const {
+  const Rect& r = layout_.title_buttons[static_cast<size_t>(b)];
+  return Point{b == kButtonExit ? r.right : (r.left + r.right) / 2, r.bottom + 4};
+}
+
+Point CMyRivoDesignerDlg::ToolCaptionAnchor(int k) const {
+  const Rect& button = layout_.tool_buttons[static_cast<size_t>(k)];
+  return Point{(button.left + button.right) / 2, button.bottom - 5};
+}
+
+void CMyRivoDesignerDlg::AddHoverDamage(Point from, Point to) {
+  const int title_from = TitleButtonAt(from), title_to = TitleButtonAt(to);
+  const int tool_from = ToolButtonAt(from), tool_to = ToolButtonAt(to);
+  if (title_from == title_to && tool_from == tool_to) return;
+  Painter painter(*frame_, paint_caches_);
+  for (const int b : {title_from, title_to}) {
+    if (b < 0 || title_from == title_to) continue;
+    const Rect& r = layout_.title_buttons[static_cast<size_t>(b)];
+    damage_.Add(Rect{r.left - 2, r.top - 2, r.right + 2, r.bottom + 2});
+    damage_.Add(CaptionRect(painter, TitleCaption(b), TitleCaptionAnchor(b), b == kButtonExit));
+  }
+  for (const int k : {tool_from, tool_to}) {
+    if (k < 0 || tool_from == tool_to) continue;
+    damage_.Add(CaptionRect(painter, ToolCaption(k), ToolCaptionAnchor(k), false));
+  }
+}
+
 void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
   for (int b = 0; b < kTitleButtonCount; ++b) {
     if (b == kButtonRunTest && !OffersTestRun()) continue;
@@ -234,19 +285,48 @@ void CMyRivoDesignerDlg::PaintTitleButtons(Painter& painter) {
     PaintTitleGlyph(painter, TitleGlyphOf(b, Current().OffersBack()), r,
                     TitleGlyphColour(backdrop, hover));
   }
-  for (int b = 0; b < kTitleButtonCount; ++b) {
-    if (b == kButtonRunTest && !OffersTestRun()) continue;
-    const Rect& r = layout_.title_buttons[static_cast<size_t>(b)];
-    if (!r.Contains(mouse_)) continue;
-    PaintCaption(painter, TitleCaption(b),
-                 Point{b == kButtonExit ? r.right : (r.left + r.right) / 2, r.bottom + 4},
-                 b == kButtonExit);
-  }
+  if (const int b = TitleButtonAt(mouse_); b >= 0)
+    PaintCaption(painter, TitleCaption(b), TitleCaptionAnchor(b), b == kButtonExit);
   PaintDownloadBar(painter);
 }
 
 void CMyRivoDesignerDlg::Compose(Surface& frame) {
   Painter painter(frame, paint_caches_);
+  ComposeAll(painter);
+}
+
+void CMyRivoDesignerDlg::Compose(Surface& frame, const DamageList& damage) {
+  // Cairo rounds the antialiased edges of a shape that a clip or a
+  // surface's edge cuts a little differently near the cut. So each part is
+  // painted a margin larger on a scratch frame, which ends at the margin,
+  // and only the part itself is taken: it matches a frame painted whole to
+  // the bit.
+  constexpr int kMargin = 16;
+  std::vector<Rect> grown;
+  int64_t painted = 0;
+  for (const Rect& r : damage.rects()) {
+    grown.push_back(
+        Intersection(Rect{r.left - kMargin, r.top - kMargin, r.right + kMargin, r.bottom + kMargin},
+                     layout_.window));
+    painted += int64_t{grown.back().Width()} * grown.back().Height();
+  }
+  // Parts that together cover most of the window cost more than the whole.
+  const int64_t window = int64_t{layout_.window.Width()} * layout_.window.Height();
+  if (painted * 5 >= window * 3) return Compose(frame);
+  if (!scratch_ || scratch_->width() != frame.width() || scratch_->height() != frame.height())
+    scratch_ = std::make_unique<Surface>(frame.width(), frame.height(), frame.scale());
+  for (size_t i = 0; i < grown.size(); ++i) {
+    const Rect& r = damage.rects()[i];
+    {
+      Surface part = Surface::PartOf(*scratch_, scratch_->DeviceRect(grown[i]));
+      Painter painter(part, paint_caches_, Point{grown[i].left, grown[i].top});
+      ComposeAll(painter);
+    }
+    frame.CopyFrom(*scratch_, frame.DeviceRect(r));
+  }
+}
+
+void CMyRivoDesignerDlg::ComposeAll(Painter& painter) {
   painter.FillRect(layout_.window, workspace_.settings.background);
   if (Current().CoversWindow()) {
     Current().Paint(painter);
@@ -256,12 +336,8 @@ void CMyRivoDesignerDlg::Compose(Surface& frame) {
   PaintToolRow(painter);
   Current().Paint(painter);
   // The hover caption of the tool button under the mouse.
-  for (int k = 0; k < kToolButtonCount; ++k) {
-    const Rect& button = layout_.tool_buttons[static_cast<size_t>(k)];
-    if (!button.Contains(mouse_) || Current().ToolIcon(k) < 0) continue;
-    PaintCaption(painter, ToolCaption(k),
-                 Point{(button.left + button.right) / 2, button.bottom - 5}, false);
-  }
+  if (const int k = ToolButtonAt(mouse_); k >= 0)
+    PaintCaption(painter, ToolCaption(k), ToolCaptionAnchor(k), false);
   PaintTitleButtons(painter);
 }
 

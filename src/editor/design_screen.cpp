@@ -7,6 +7,7 @@
 #include "editor/clocks.h"
 #include "editor/editor_keys.h"
 #include "editor/item_creation.h"
+#include "editor/move_damage.h"
 #include "editor/page_list_parts.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
@@ -58,6 +59,7 @@ DesignScreen::DesignScreen(ScreenContext& context)
 void DesignScreen::Layout(const ScreenFrame& frame) {
   frame_ = frame;
   const Rect& w = frame.window;
+  move_damage_.SetBounds(w);
   right_panel_ = RightPanelOf(w);
   // The page list may be dragged wider, but never past what leaves room for
   // the canvas, nor narrower than 150 pixels.
@@ -187,11 +189,37 @@ void DesignScreen::OnDesignReplaced() {
 }
 
 void DesignScreen::OnMouseMove(Point at) {
+  move_damage_.Clear();
+  const CanvasShot before = ShotOf(context_.model, view_, page_list_);
   view_.mouse = at;
-  if (test_run_) return test_run_->Move(at);
-  if (properties_.Drag(at)) return;
-  if (left_lists_.Move(at)) return;
-  gestures_.Move(at);
+  bool placed = false;
+  if (test_run_) {
+    test_run_->Move(at);
+  } else if (!properties_.Drag(at) && !left_lists_.Move(at)) {
+    const bool idle = std::holds_alternative<IdleGesture>(view_.gesture);
+    const bool traced =
+        idle || view_.RubberBand() || view_.Moving() || view_.DragHandle() != kNoHandle;
+    gestures_.Move(at);
+    placed = traced && AddCanvasDamage(before, ShotOf(context_.model, view_, page_list_), view_,
+                                       move_damage_);
+    // What follows a drag step: the status captions, the values in the
+    // property panel and the page's thumbnail.
+    if (placed && !idle && !move_damage_.Empty()) {
+      const int right = CaptionsRight(frame_);
+      move_damage_.Add(Rect{right - kCaptionWidth, frame_.title_box.bottom - 80, right,
+                            frame_.title_box.bottom});
+      if (view_.property_panel_shown || view_.link_panel_shown) move_damage_.Add(right_panel_);
+      if (view_.page_list_shown || view_.layer_list_shown)
+        move_damage_.Add(Rect{frame_.window.left, frame_.title_box.bottom, view_.canvas.rect.left,
+                              frame_.window.bottom});
+    }
+  }
+  if (!placed) move_damage_.AddWhole();
+}
+
+void DesignScreen::MoveDamage(DamageList& damage) const {
+  for (const Rect& r : move_damage_.rects())
+    damage.Add(r);
 }
 
 void DesignScreen::OnLeftDown(Point at) {

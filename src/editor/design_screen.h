@@ -46,6 +46,7 @@ class DesignScreen : public Screen {
   void OnDesignReplaced() override;
 
   void OnMouseMove(Point at) override;
+  void MoveDamage(DamageList& damage) const override;
   void OnLeftDown(Point at) override;
   void OnLeftUp(Point at) override;
   void OnRightUp(Point at) override;
@@ -97,6 +98,8 @@ class DesignScreen : public Screen {
   PropertyPanel properties_;
   std::unique_ptr<TestRun> test_run_;
   std::time_t clock_time_ = 0;
+  // What the last pointer move changed.
+  DamageList move_damage_;
 };
 
 }  // namespace rivo

@@ -191,16 +191,23 @@ void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
   if (page < 0 || page >= model.page_count) return;
   const Page& p = model.pages[static_cast<size_t>(page)];
   const bool marks = view && !view->Placing();
+  const Rect clip = context.painter.ClipBounds();
   for (size_t position = 0; position < p.draw.size(); ++position) {
     const DrawEntry entry = p.draw[position];
     if (entry.hidden) continue;
-    PaintEntry(context, model, page, entry);
+    const Rect shown = context.canvas.Map(*FieldsOf(model, entry.kind, entry.slot).rect);
+    const bool outside = Intersection(Rect{shown.left - kMarkReach, shown.top - kMarkReach,
+                                           shown.right + kMarkReach, shown.bottom + kMarkReach},
+                                      clip)
+                             .Empty();
+    if (!outside) PaintEntry(context, model, page, entry);
     if (!marks) continue;
     const Selection& selection = view->selection;
     const bool marked = selection.entries[position] || selection.Of(entry.kind) == entry.slot;
     if (!marked) continue;
     const ConstItemFields fields = FieldsOf(model, entry.kind, entry.slot);
-    PaintOutline(context, *fields.rect, true, true, view->DragHandle());
+    // The dimension markers reach across the canvas.
+    if (!outside) PaintOutline(context, *fields.rect, true, true, view->DragHandle());
     PaintDimensionMarkers(context, model, page, entry.kind, *fields.rect, *view);
   }
 }

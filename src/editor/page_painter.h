@@ -7,6 +7,12 @@
 
 namespace rivo {
 
+// How far beyond an item's rectangle what paints it, its handles and
+// outline reach, screen pixels: an item farther than this from the
+// painter's clip is left out (its dimension markers, which reach across the
+// canvas, are not).
+inline constexpr int kMarkReach = 64;
+
 // Paints the draw list of `page` bottom first, hidden entries left out. With
 // `view` (design mode with marks) the selected items get their outlines
 // and, while moved or resized, their dimension markers.

@@ -8,18 +8,28 @@ namespace rivo {
 HeadlessHost::HeadlessHost(Size client_size) : size_(client_size) {}
 
 void HeadlessHost::Present(const Surface& frame) {
+  const Rect whole{0, 0, frame.width(), frame.height()};
+  Show(frame, std::span<const Rect>(&whole, 1));
+}
+
+void HeadlessHost::PresentRects(const Surface& frame, std::span<const Rect> rects) {
+  std::vector<Rect> device;
+  for (const Rect& r : rects)
+    device.push_back(frame.DeviceRect(r));
+  Show(frame, device);
+}
+
+void HeadlessHost::Show(const Surface& frame, std::span<const Rect> device) {
   std::lock_guard lock(mutex_);
   // A frame of the same size reuses the copy, so a test holding last_frame()
-  // across presents keeps a valid pointer.
+  // across presents keeps a valid pointer; a new copy starts black, as a
+  // window does.
   if (!last_frame_ || last_frame_->width() != frame.width() ||
       last_frame_->height() != frame.height() || last_frame_->scale() != frame.scale())
     last_frame_ = std::make_unique<Surface>(frame.width(), frame.height(), frame.scale());
-  const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels());
-  auto* to = reinterpret_cast<unsigned char*>(last_frame_->pixels());
-  const size_t row_bytes = static_cast<size_t>(std::max(frame.width(), 0)) * sizeof(uint32_t);
-  for (int y = 0; y < frame.height(); ++y)
-    std::memcpy(to + static_cast<ptrdiff_t>(y) * last_frame_->stride(),
-                from + static_cast<ptrdiff_t>(y) * frame.stride(), row_bytes);
+  last_presented_.assign(device.begin(), device.end());
+  for (const Rect& r : device)
+    last_frame_->CopyFrom(frame, r);
   ++frames_;
 }
 

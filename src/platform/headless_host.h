@@ -6,6 +6,8 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <span>
+#include <vector>
 
 #include "platform/host.h"
 #include "platform/surface.h"
@@ -27,6 +29,9 @@ class HeadlessHost : public Host {
 
   Size ClientSize() const override { return size_; }
   void Present(const Surface& frame) override;
+  // Copies only `rects` into the frame it keeps, as a window keeps what is
+  // not presented again.
+  void PresentRects(const Surface& frame, std::span<const Rect> rects) override;
   // The next queued event; with the queue empty, what the source gives.
   bool NextEvent(InputEvent& event) override;
   // Only what is queued already: the source is asked when a loop waits,
@@ -62,11 +67,14 @@ class HeadlessHost : public Host {
   // The last presented frame, or null before the first one.
   const Surface* last_frame() const { return last_frame_.get(); }
   int frames_presented() const { return frames_; }
+  // The device rectangles the last present copied.
+  const std::vector<Rect>& last_presented() const { return last_presented_; }
   bool minimised() const { return minimised_; }
   bool text_input() const { return text_input_; }
   bool IsTimerRunning(int id) const;
 
  private:
+  void Show(const Surface& frame, std::span<const Rect> device);
   struct Timer {
     int period_ms;
     int64_t next_ms;
@@ -78,6 +86,7 @@ class HeadlessHost : public Host {
   int64_t now_ms_ = 0;
   std::unique_ptr<Surface> last_frame_;
   int frames_ = 0;
+  std::vector<Rect> last_presented_;
   bool minimised_ = false;
   bool text_input_ = false;
   std::optional<Point> pointer_;

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 
 #include "platform/geometry.h"
@@ -94,6 +95,12 @@ class Host {
 
   // Shows a composed frame of ClientSize().
   virtual void Present(const Surface& frame) = 0;
+  // Shows the parts `rects` (logical pixels) of a composed frame; the rest
+  // of the window keeps what the frames before put there.
+  virtual void PresentRects(const Surface& frame, std::span<const Rect> rects) {
+    static_cast<void>(rects);
+    Present(frame);
+  }
 
   // Waits for the next event. False when no event will ever come again (the
   // headless host ran out of events); loops then end as if closed.

@@ -62,7 +62,7 @@ Rect ClampRectFar(const Rect& rect) {
 
 // The surface grown by `margin` on every side: geometry beyond it cannot
 // show, so axis-aligned shapes are cut to it without changing a pixel.
-Rect Reach(const PaintTarget& surface, int64_t margin) {
+Rect SurfaceReach(const PaintTarget& surface, int64_t margin) {
   const Size size = surface.LogicalSize();
   return Rect{ClampFar(-margin), ClampFar(-margin), ClampFar(size.width + margin),
               ClampFar(size.height + margin)};
@@ -260,13 +260,23 @@ Painter::Painter(PaintTarget& target, std::unique_ptr<PaintCaches> own) : Painte
   own_caches_ = std::move(own);
 }
 
-Painter::Painter(PaintTarget& target, PaintCaches& caches) : target_(target), caches_(caches) {
+Painter::Painter(PaintTarget& target, PaintCaches& caches) : Painter(target, caches, Point{0, 0}) {}
+
+Painter::Painter(PaintTarget& target, PaintCaches& caches, Point origin)
+    : target_(target), caches_(caches), origin_(origin) {
   auto* surface = static_cast<cairo_surface_t*>(target.native());
   // Pixels may have been written directly since Cairo last drew here.
   if (surface) cairo_surface_mark_dirty(surface);
   // A moved-from surface has no Cairo surface; Cairo then gives a context
   // in its error state, on which every call does nothing.
   cairo_ = cairo_create(surface);
+  cairo_translate(Cr(cairo_), -origin.x, -origin.y);
+}
+
+Rect Painter::Reach(int64_t margin) const {
+  const Rect r = SurfaceReach(target_, margin);
+  return Rect{ClampFar(int64_t{r.left} + origin_.x), ClampFar(int64_t{r.top} + origin_.y),
+              ClampFar(int64_t{r.right} + origin_.x), ClampFar(int64_t{r.bottom} + origin_.y)};
 }
 
 Painter::~Painter() {
@@ -295,7 +305,7 @@ void Painter::Restore() {
 void Painter::ClipTo(const Rect& rect) {
   cairo_t* cr = Cr(cairo_);
   cairo_new_path(cr);
-  const Rect clip = Intersect(rect, Reach(target_, 1));
+  const Rect clip = Intersect(rect, Reach(1));
   if (clip.Empty()) {
     cairo_rectangle(cr, 0, 0, 0, 0);
   } else {
@@ -304,9 +314,16 @@ void Painter::ClipTo(const Rect& rect) {
   cairo_clip(cr);
 }
 
+Rect Painter::ClipBounds() const {
+  double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+  cairo_clip_extents(Cr(cairo_), &x1, &y1, &x2, &y2);
+  return Rect{static_cast<int32_t>(std::floor(x1)), static_cast<int32_t>(std::floor(y1)),
+              static_cast<int32_t>(std::ceil(x2)), static_cast<int32_t>(std::ceil(y2))};
+}
+
 void Painter::FillRect(const Rect& rect, Colour colour, int transparency) {
   const int alpha = AlphaOf(transparency);
-  const Rect visible = Intersect(rect, Reach(target_, 1));
+  const Rect visible = Intersect(rect, Reach(1));
   if (alpha == 0 || visible.Empty()) return;
   cairo_t* cr = Cr(cairo_);
   SetColour(cr, colour, alpha);
@@ -318,7 +335,7 @@ void Painter::FillRect(const Rect& rect, Colour colour, int transparency) {
 void Painter::FillGradient(const Rect& rect, Colour from, Colour to, GradientDirection direction,
                            int transparency) {
   const int alpha = AlphaOf(transparency);
-  const Rect visible = Intersect(rect, Reach(target_, 1));
+  const Rect visible = Intersect(rect, Reach(1));
   if (alpha == 0 || visible.Empty()) return;
   if (from == to) return FillRect(rect, from, transparency);
   cairo_t* cr = Cr(cairo_);
@@ -362,7 +379,7 @@ void Painter::FrameRect(const Rect& rect, Colour colour, int width, LineStyle st
   SetColour(cr, colour);
   cairo_new_path(cr);
   if (style == LineStyle::kDotted) {
-    const Rect visible = Reach(target_, 0);
+    const Rect visible = Reach(0);
     for (int ring = 0; ring < width; ++ring) {
       const Rect inner = Inset(rect, ring);
       if (inner.Empty()) break;
@@ -373,7 +390,7 @@ void Painter::FrameRect(const Rect& rect, Colour colour, int width, LineStyle st
   }
   // Edges more than `width` beyond the surface cannot show, so cutting the
   // rectangle there keeps every visible pixel of the frame.
-  const Rect outer = Intersect(rect, Reach(target_, int64_t{width} + 1));
+  const Rect outer = Intersect(rect, Reach(int64_t{width} + 1));
   if (outer.Empty()) return;
   AddRect(cr, outer);
   const Rect inner = Inset(outer, width);
@@ -391,7 +408,7 @@ void Painter::Line(Point from, Point to, Colour colour, int width, LineStyle sty
   SetColour(cr, colour);
   cairo_new_path(cr);
   if (style == LineStyle::kDotted) {
-    const Rect visible = Reach(target_, 0);
+    const Rect visible = Reach(0);
     if ((from.x == to.x || from.y == to.y) && std::abs(int64_t{from.x}) < kFar &&
         std::abs(int64_t{from.y}) < kFar && std::abs(int64_t{to.x}) < kFar &&
         std::abs(int64_t{to.y}) < kFar) {
@@ -556,7 +573,7 @@ void Painter::ClipToSector(const Rect& bounds, double start_degrees, double swee
 void Painter::DrawPicture(const Picture& picture, const Rect& dest, int transparency) {
   const int alpha = AlphaOf(transparency);
   if (alpha == 0 || picture.empty() || dest.Empty()) return;
-  const Rect visible = Intersect(dest, Reach(target_, 0));
+  const Rect visible = Intersect(dest, Reach(0));
   if (visible.Empty()) return;
   // On a scaled surface the picture is fitted to the device pixels it
   // covers, so it stays as sharp as the screen allows.
@@ -601,7 +618,7 @@ void Painter::DrawSurface(const Surface& surface, const Rect& source, const Rect
   auto* native = static_cast<cairo_surface_t*>(surface.native());
   if (alpha == 0 || !native || source.Empty() || dest.Empty()) return;
   const Rect inside = Intersect(source, Rect{0, 0, surface.width(), surface.height()});
-  const Rect visible = Intersect(dest, Reach(target_, 0));
+  const Rect visible = Intersect(dest, Reach(0));
   if (inside.Empty() || visible.Empty()) return;
   cairo_surface_flush(native);
   // A view of just the source part, so scaling does not blend in pixels
@@ -656,8 +673,8 @@ void Painter::Text(std::string_view text, Point point, TextAnchor anchor, const 
 
   // Text whose box cannot reach the surface at any angle costs nothing.
   const int64_t reach = int64_t{entry.width} + TextHeight(font);
-  if (int64_t{point.x} + reach < 0 || int64_t{point.x} - reach > target_.width() ||
-      int64_t{point.y} + reach < 0 || int64_t{point.y} - reach > target_.height())
+  const int64_t x = int64_t{point.x} - origin_.x, y = int64_t{point.y} - origin_.y;
+  if (x + reach < 0 || x - reach > target_.width() || y + reach < 0 || y - reach > target_.height())
     return;
 
   int shift = 0;

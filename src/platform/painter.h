@@ -50,6 +50,9 @@ class Painter {
   // Paints with `caches`, which their owner keeps from frame to frame and
   // which outlive the painter.
   Painter(PaintTarget& target, PaintCaches& caches);
+  // Paints what lies at `origin` and beyond (logical pixels) onto `target`,
+  // which shows a part of a larger picture from there on (Surface::PartOf).
+  Painter(PaintTarget& target, PaintCaches& caches, Point origin);
   // A painter for a picture or a page made once, with caches of its own
   // that go with the painter.
   explicit Painter(PaintTarget& target);
@@ -59,6 +62,9 @@ class Painter {
 
   // Narrows the clip to `rect`.
   void ClipTo(const Rect& rect);
+  // The smallest rectangle holding the clip: what lies outside it paints
+  // nothing, so a painter may leave it out.
+  Rect ClipBounds() const;
 
   void FillRect(const Rect& rect, Colour colour, int transparency = 0);
   // A two-colour gradient, `from` at the top (or left) edge to `to` at the
@@ -132,6 +138,8 @@ class Painter {
  private:
   friend class PainterStateSaver;
   Painter(PaintTarget& target, std::unique_ptr<PaintCaches> own);
+  // The target grown by `margin` on every side, in the painter's pixels.
+  Rect Reach(int64_t margin) const;
   // Saves and restores the clip. A Restore that would cross an open layer
   // is ignored.
   void Save();
@@ -140,6 +148,7 @@ class Painter {
   PaintTarget& target_;
   std::unique_ptr<PaintCaches> own_caches_;
   PaintCaches& caches_;
+  Point origin_;
   void* cairo_ = nullptr;
   // Open Save (false) and BeginLayer (true) calls, innermost last, so an
   // unbalanced Restore or EndLayer cannot put Cairo into its error state.

@@ -17,6 +17,9 @@ class ScaledHost : public Host {
   Size ClientSize() const override;
   double Scale() const override { return scale_; }
   void Present(const Surface& frame) override { host_.Present(frame); }
+  void PresentRects(const Surface& frame, std::span<const Rect> rects) override {
+    host_.PresentRects(frame, rects);
+  }
   bool NextEvent(InputEvent& event) override;
   bool PollEvent(InputEvent& event) override;
   void StartTimer(int id, int period_ms) override { host_.StartTimer(id, period_ms); }

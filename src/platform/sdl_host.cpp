@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <utility>
+#include <vector>
 
 #include "platform/surface.h"
 
@@ -282,18 +283,39 @@ Size SdlHost::ClientSize() const {
 }
 
 void SdlHost::Present(const Surface& frame) {
+  // Device pixels, as many logical ones or more.
+  const Rect whole{0, 0, frame.width(), frame.height()};
+  PresentRects(frame, std::span<const Rect>(&whole, 1));
+}
+
+void SdlHost::PresentRects(const Surface& frame, std::span<const Rect> rects) {
   // The window surface is recreated by SDL after a resize; asking every time
   // is cheap and always gives the current one.
   SDL_Surface* target = SDL_GetWindowSurface(state_->window);
   if (!target) return;
-  const int width = std::min(frame.width(), target->w);
-  const int height = std::min(frame.height(), target->h);
-  if (width <= 0 || height <= 0) return;
+  const Rect window{0, 0, std::min(frame.width(), target->w), std::min(frame.height(), target->h)};
+  std::vector<SDL_Rect> shown;
   if (SDL_MUSTLOCK(target) && SDL_LockSurface(target) != 0) return;
-  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, frame.pixels(), frame.stride(),
-                    target->format->format, target->pixels, target->pitch);
+  const int bytes = target->format->BytesPerPixel;
+  for (const Rect& rect : rects) {
+    const Rect r = Intersection(frame.DeviceRect(rect), window);
+    if (r.Empty()) continue;
+    const auto* from = reinterpret_cast<const unsigned char*>(frame.pixels()) +
+                       static_cast<ptrdiff_t>(r.top) * frame.stride() + r.left * 4;
+    auto* to = static_cast<unsigned char*>(target->pixels) +
+               static_cast<ptrdiff_t>(r.top) * target->pitch + r.left * bytes;
+    SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, from, frame.stride(),
+                      target->format->format, to, target->pitch);
+    shown.push_back(SDL_Rect{r.left, r.top, r.Width(), r.Height()});
+  }
   if (SDL_MUSTLOCK(target)) SDL_UnlockSurface(target);
-  SDL_UpdateWindowSurface(state_->window);
+  if (shown.empty()) return;
+  // Before the first whole frame the window shows nothing of ours yet.
+  if (state_->presented) {
+    SDL_UpdateWindowSurfaceRects(state_->window, shown.data(), static_cast<int>(shown.size()));
+  } else {
+    SDL_UpdateWindowSurface(state_->window);
+  }
   state_->presented = true;
 }
 

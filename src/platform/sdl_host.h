@@ -25,6 +25,7 @@ class SdlHost : public Host {
 
   Size ClientSize() const override;
   void Present(const Surface& frame) override;
+  void PresentRects(const Surface& frame, std::span<const Rect> rects) override;
   bool NextEvent(InputEvent& event) override;
   bool PollEvent(InputEvent& event) override;
   void StartTimer(int id, int period_ms) override;

@@ -3,6 +3,7 @@
 #include <cairo.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 #include <utility>
 
@@ -18,8 +19,30 @@ cairo_surface_t* Native(void* surface) {
 }  // namespace
 
 Surface::Surface(int width, int height, double scale) {
-  cairo_surface_t* surface =
-      cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0));
+  Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, std::max(width, 0), std::max(height, 0)),
+        scale);
+  Fill(0);
+}
+
+Surface Surface::PartOf(Surface& whole, const Rect& device) {
+  const Rect part = Intersection(device, Rect{0, 0, whole.width(), whole.height()});
+  Surface surface;
+  if (part.Empty()) {
+    surface.Adopt(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 0, 0), whole.scale());
+    return surface;
+  }
+  cairo_surface_flush(Native(whole.surface_));
+  auto* data = reinterpret_cast<unsigned char*>(whole.pixels()) +
+               static_cast<ptrdiff_t>(part.top) * whole.stride() +
+               static_cast<ptrdiff_t>(part.left) * 4;
+  surface.Adopt(cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, part.Width(),
+                                                    part.Height(), whole.stride()),
+                whole.scale());
+  return surface;
+}
+
+void Surface::Adopt(void* native, double scale) {
+  auto* surface = Native(native);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     // Too large (or out of memory): an empty surface keeps every caller
     // working, it just shows nothing.
@@ -31,7 +54,6 @@ Surface::Surface(int width, int height, double scale) {
   height_ = cairo_image_surface_get_height(surface);
   scale_ = scale > 0 ? scale : 1.0;
   cairo_surface_set_device_scale(surface, scale_, scale_);
-  Fill(0);
 }
 
 Surface::~Surface() {
@@ -81,6 +103,33 @@ uint32_t Surface::PixelAt(int x, int y) const {
   const auto* row =
       reinterpret_cast<const unsigned char*>(pixels()) + static_cast<ptrdiff_t>(y) * stride();
   return reinterpret_cast<const uint32_t*>(row)[x];
+}
+
+Rect Surface::DeviceRect(const Rect& rect) const {
+  auto low = [this](int32_t v, int32_t most) {
+    return static_cast<int32_t>(std::clamp<double>(std::floor(v * scale_), 0, most));
+  };
+  auto high = [this](int32_t v, int32_t most) {
+    return static_cast<int32_t>(std::clamp<double>(std::ceil(v * scale_), 0, most));
+  };
+  return Rect{low(rect.left, width_), low(rect.top, height_), high(rect.right, width_),
+              high(rect.bottom, height_)};
+}
+
+void Surface::CopyFrom(const Surface& other, const Rect& device) {
+  const Rect r = Intersection(
+      device, Rect{0, 0, std::min(width_, other.width_), std::min(height_, other.height_)});
+  if (r.Empty()) return;
+  cairo_surface_flush(Native(other.surface_));
+  cairo_surface_flush(Native(surface_));
+  const auto* from = reinterpret_cast<const unsigned char*>(other.pixels());
+  auto* to = reinterpret_cast<unsigned char*>(pixels());
+  const size_t row_bytes = static_cast<size_t>(r.Width()) * sizeof(uint32_t);
+  const size_t column = static_cast<size_t>(r.left) * sizeof(uint32_t);
+  for (int y = r.top; y < r.bottom; ++y)
+    std::memcpy(to + static_cast<ptrdiff_t>(y) * stride() + column,
+                from + static_cast<ptrdiff_t>(y) * other.stride() + column, row_bytes);
+  cairo_surface_mark_dirty(Native(surface_));
 }
 
 void Surface::Fill(Colour colour) {

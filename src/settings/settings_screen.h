@@ -49,6 +49,8 @@ class SettingsScreen : public Screen {
   void OnEnter(ScreenEntry how) override;
   void OnDesignReplaced() override { ForgetSelections(); }
   void OnLeftDown(Point at) override;
+  // Nothing on these screens follows the pointer.
+  void MoveDamage(DamageList& /*damage*/) const override {}
   // The second press of a double click: what the screen makes of it, or
   // else a click like the first.
   void OnDoubleClick(Point at) override {

@@ -7,10 +7,11 @@
 
 #include "model/design_history.h"
 #include "model/design_model.h"
+#include "model/node_table.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
-#include "model/node_table.h"
 #include "platform/code_page.h"
+#include "platform/damage.h"
 #include "platform/geometry.h"
 #include "platform/host.h"
 #include "platform/painter.h"
@@ -179,6 +180,9 @@ class Screen {
   virtual void OnDesignReplaced() {}
 
   virtual void OnMouseMove(Point /*at*/) {}
+  // Adds to `damage` what the last OnMouseMove changed of what the screen
+  // shows (window pixels). A screen that cannot tell lists the whole window.
+  virtual void MoveDamage(DamageList& damage) const { damage.AddWhole(); }
   virtual void OnLeftDown(Point /*at*/) {}
   virtual void OnLeftUp(Point /*at*/) {}
   virtual void OnDoubleClick(Point /*at*/) {}
