@@ -11,6 +11,7 @@
 #include "editor/editor_view.h"
 #include "editor/page_painter.h"
 #include "editor/paint_context.h"
+#include "model/panel_name.h"
 #include "project/project_file.h"
 
 namespace rivo {
@@ -121,7 +122,8 @@ void Walls(ReportDocument& document, const DesignModel& model, const ReportLangu
     for (const DrawEntry& entry : model.pages[static_cast<size_t>(page)].draw) {
       if (entry.kind != ItemKind::kPanel) continue;
       const PanelItem& panel = model.panels[static_cast<size_t>(entry.slot)];
-      const std::string title = language.Tr("Video wall") + " " + language.Utf8(panel.name) + " (" +
+      const std::string title = language.Tr("Video wall") + " " +
+                                language.Utf8(PanelName(model, panel)) + " (" +
                                 std::to_string(panel.uuid) + ")";
       document.NewPage();
       document.Heading(title);

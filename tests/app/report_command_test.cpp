@@ -116,6 +116,19 @@ TEST_F(ReportCommand, DrawsADesignPageAsThePanelShowsIt) {
                                         RIVO_REFERENCE_DIR "/report_page.png"));
 }
 
+TEST(ReportCommandWalls, NameEachWallAsThePanelListDoes) {
+  // The design's one wall is the panel whose title reads "Wall".
+  testing::TempDir home;
+  std::ostringstream out, err;
+  ASSERT_EQ(RunCommandLine({"report", RIVO_GOLDEN_DESIGN, "--out", home.File("r.pdf"), "--language",
+                            "english", "--home", home.File("home")},
+                           out, err, BuildInfo{}),
+            0)
+      << err.str();
+  const std::string text = Output("pdftotext '" + home.File("r.pdf") + "' -");
+  EXPECT_NE(text.find("Video wall Wall (600001)"), std::string::npos) << text;
+}
+
 TEST(ReportCommandUsage, NeedsItsOutputAndAReadableDesign) {
   testing::TempDir home;
   std::ostringstream out, err;
