@@ -9,6 +9,7 @@
 #include <functional>
 #include <initializer_list>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "app/main_window.h"
@@ -216,19 +217,24 @@ const Gesture kGestures[] = {
 
 const Display kScreens[] = {{{1024, 600}, 1}, {{1920, 1080}, 1}, {{3840, 2160}, 2}};
 
-TEST(PartialRepaint, FramesComposedFromChangedRectanglesEqualFramesPaintedWhole) {
-  for (const Display& screen : kScreens) {
-    for (const Gesture& gesture : kGestures) {
-      DamagedWindow w(screen);
-      int step = 0;
-      gesture.run(w, [&]() {
-        ++step;
-        EXPECT_EQ(Difference(w), "") << gesture.what << " at " << screen.device.width << "x"
-                                     << screen.device.height << ", step " << step;
-      });
-    }
-  }
+// One case a screen size and gesture, so that a parallel run spreads them.
+class PartialRepaintCase : public ::testing::TestWithParam<std::tuple<size_t, size_t>> {};
+
+TEST_P(PartialRepaintCase, FramesComposedFromChangedRectanglesEqualFramesPaintedWhole) {
+  const Display& screen = kScreens[std::get<0>(GetParam())];
+  const Gesture& gesture = kGestures[std::get<1>(GetParam())];
+  DamagedWindow w(screen);
+  int step = 0;
+  gesture.run(w, [&]() {
+    ++step;
+    EXPECT_EQ(Difference(w), "") << gesture.what << " at " << screen.device.width << "x"
+                                 << screen.device.height << ", step " << step;
+  });
 }
+
+INSTANTIATE_TEST_SUITE_P(ScreensAndGestures, PartialRepaintCase,
+                         ::testing::Combine(::testing::Range<size_t>(0, std::size(kScreens)),
+                                            ::testing::Range<size_t>(0, std::size(kGestures))));
 
 TEST(PartialRepaint, PresentsOnlyWhatAMoveChanged) {
   DamagedWindow w(Display{{1920, 1080}, 1});
