@@ -32,7 +32,7 @@ void CMyRivoDesignerDlg::ComputeLayout() {
   // small window) they are only as wide as their captions.
   Surface scratch(1, 1);
   Painter measure(scratch, paint_caches_);
-  const FontSpec tab_font{context_->Face(), static_cast<int>(kTabHeight * 0.55), 0, false};
+  const FontStyle tab_font{context_->Face(), static_cast<int>(kTabHeight * 0.55), 0, false};
   std::array<int, kScreenCount> needed{};
   int natural = 0;
   for (int s = 0; s < kScreenCount; ++s) {

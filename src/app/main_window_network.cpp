@@ -32,7 +32,7 @@ void CMyRivoDesignerDlg::PaintProgressPanel(Painter& painter, const ProgressPane
   const Rect area = Current().WorkArea();
   const int cx = (area.left + area.right) / 2;
   const int cy = (area.top + area.bottom) / 2;
-  const FontSpec font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
+  const FontStyle font{workspace_.code_page->ToUtf8(workspace_.Translate("Arial")), 15, 0, false};
   // The step above the title, the status under the bar; the box grows to
   // hold the widest text.
   auto translated = [this](const std::string& english) {

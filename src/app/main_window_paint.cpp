@@ -140,7 +140,7 @@ Colour TitleGlyphColour(Colour backdrop, bool hover) {
 Rect CMyRivoDesignerDlg::CaptionRect(Painter& painter, const std::string& utf8, Point anchor,
                                      bool right_aligned) const {
   if (utf8.empty()) return {};
-  const FontSpec font{context_->Face(), 15, 0, false};
+  const FontStyle font{context_->Face(), 15, 0, false};
   const Size size = painter.MeasureText(utf8, font);
   const int left = right_aligned ? anchor.x - size.width : anchor.x - size.width / 2;
   return Rect{left - 3, anchor.y, left + size.width + 3, anchor.y + size.height + 2};
@@ -151,13 +151,13 @@ void CMyRivoDesignerDlg::PaintCaption(Painter& painter, const std::string& utf8,
   const Rect box = CaptionRect(painter, utf8, anchor, right_aligned);
   if (box.Empty()) return;
   painter.FillRect(box, kCaptionBackground);
-  const FontSpec font{context_->Face(), 15, 0, false};
+  const FontStyle font{context_->Face(), 15, 0, false};
   painter.Text(utf8, Point{box.left + 3, anchor.y + 1}, TextAnchor::kLeftTop, font, kText);
 }
 
 void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
   const UiSettings& settings = workspace_.settings;
-  const FontSpec tab_font{context_->Face(), static_cast<int>(kTabHeight * 0.55), 0, false};
+  const FontStyle tab_font{context_->Face(), static_cast<int>(kTabHeight * 0.55), 0, false};
   for (int s = 0; s < kScreenCount; ++s) {
     const Rect& tab = layout_.tabs[static_cast<size_t>(s)];
     if (s == current_screen_) painter.FillRect(tab, settings.title);
@@ -206,7 +206,7 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       const int cx = (button.left + button.right) / 2;
       const int cy = (button.top + button.bottom) / 2;
       painter.FrameRoundRect(Rect{cx - 24, cy - 20, cx + 24, cy + 20}, 6, kAccent);
-      const FontSpec font{context_->Face(), 13, 0, false};
+      const FontStyle font{context_->Face(), 13, 0, false};
       PainterStateSaver saved(painter);
       painter.ClipTo(Rect{cx - 23, cy - 19, cx + 23, cy + 19});
       painter.Text(screen.ToolCaption(k), Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kAccent);
@@ -219,7 +219,7 @@ void CMyRivoDesignerDlg::PaintToolLabel(Painter& painter, const Rect& button,
   if (utf8.empty()) return;
   // The pictures of labelled tools leave their lower part free for it: from
   // 38 pixels down the 60 of a picture centred in its button.
-  const FontSpec font{context_->Face(), 13, 0, false};
+  const FontStyle font{context_->Face(), 13, 0, false};
   const Rect room{button.left + 4, button.top + 48, button.right - 4, button.bottom};
   const int width = painter.MeasureText(utf8, font).width;
   // Centred; a name too long for the button shows its beginning.

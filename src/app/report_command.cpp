@@ -91,7 +91,7 @@ void WallGrid(ReportDocument& document, const PanelItem& panel, const ReportLang
                 area.left + static_cast<int32_t>(wall.right * scale),
                 area.top + static_cast<int32_t>(wall.bottom * scale)};
   };
-  FontSpec font;
+  FontStyle font;
   font.height = 10;
   constexpr Colour kDock = Rgb(0, 90, 200);
   for (const DockDef& dock : panel.docks) {

@@ -12,8 +12,8 @@ constexpr Colour kInk = Rgb(0, 0, 0);
 constexpr Colour kRule = Rgb(160, 160, 160);
 constexpr Colour kHeaderFill = Rgb(225, 230, 235);
 
-FontSpec Body(bool bold = false) {
-  FontSpec font;
+FontStyle Body(bool bold = false) {
+  FontStyle font;
   font.height = kTextHeight;
   font.bold = bold;
   return font;
@@ -34,7 +34,7 @@ void ReportDocument::NewPage() {
 void ReportDocument::Heading(const std::string& text, int keep) {
   if (y_ > kMargin && y_ + kHeadingHeight + keep > Bottom()) NewPage();
   if (y_ > kMargin) y_ += kHeadingHeight / 2;
-  FontSpec font;
+  FontStyle font;
   font.height = kHeadingHeight;
   font.bold = true;
   painter_->Text(text, Point{kMargin, y_}, TextAnchor::kLeftTop, font, kInk);
@@ -66,7 +66,7 @@ int ReportDocument::RowHeight(const std::vector<std::string>& row, const std::ve
 }
 
 void ReportDocument::DrawCells(const std::vector<std::vector<std::string>>& lines,
-                               const std::vector<int>& widths, const FontSpec& font) {
+                               const std::vector<int>& widths, const FontStyle& font) {
   int x = kMargin;
   for (size_t c = 0; c < widths.size(); ++c) {
     for (size_t l = 0; l < lines[c].size(); ++l) {

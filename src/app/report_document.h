@@ -48,7 +48,7 @@ class ReportDocument {
 
   // The wrapped lines of a row's cells, at the current height.
   void DrawCells(const std::vector<std::vector<std::string>>& lines, const std::vector<int>& widths,
-                 const FontSpec& font);
+                 const FontStyle& font);
 
   PdfDocument document_;
   std::unique_ptr<Painter> painter_;

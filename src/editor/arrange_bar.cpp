@@ -134,7 +134,7 @@ void PaintBarButton(Painter& painter, const Rect& button, const BarSymbol& symbo
 void PaintBarLabel(PaintContext& context, const Rect& button, std::string_view english) {
   Painter& painter = context.painter;
   const std::string label = context.Tr(english);
-  const FontSpec font{context.InterfaceFace(), 15, 0, false};
+  const FontStyle font{context.InterfaceFace(), 15, 0, false};
   const Size size = painter.MeasureText(label, font);
   const Point at{context.canvas.rect.left + 9, button.top + 7};
   painter.FillRect(Rect{at.x - 3, at.y, at.x + size.width + 3, at.y + size.height + 2},

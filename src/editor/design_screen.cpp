@@ -115,7 +115,7 @@ void DesignScreen::Paint(Painter& painter) const {
   const int32_t uuid = ShownUuid(model, selection);
   const int x = CaptionsRight(frame_);
   const int bottom = frame_.title_box.bottom;
-  const FontSpec font{context_.Face(), 15, 0, false};
+  const FontStyle font{context_.Face(), 15, 0, false};
   const TranslationTable& tr = context_.translation;
   const CodePage& cp = context_.code_page;
   const std::string captions[4] = {

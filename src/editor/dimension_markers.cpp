@@ -58,7 +58,7 @@ void PaintLine(Painter& painter, const Dimension& d) {
 }
 
 // The caption of `d` centred on its line's middle.
-Rect CentredCaption(Painter& painter, const FontSpec& font, const Dimension& d) {
+Rect CentredCaption(Painter& painter, const FontStyle& font, const Dimension& d) {
   const Size size = painter.MeasureText(std::to_string(d.value), font);
   const Point middle{(d.from.x + d.to.x) / 2, (d.from.y + d.to.y) / 2};
   return Rect{middle.x - size.width / 2 - 2, middle.y - size.height / 2,
@@ -147,7 +147,7 @@ void PaintDimensionMarkers(PaintContext& context, const DesignModel& model, int3
   const std::vector<Dimension> dimensions =
       DimensionsOf(context.canvas, item, base, handle, moving);
   Painter& painter = context.painter;
-  const FontSpec font{context.InterfaceFace(), kCaptionHeight, 0, false};
+  const FontStyle font{context.InterfaceFace(), kCaptionHeight, 0, false};
   std::vector<Rect> centred;
   for (const Dimension& d : dimensions) {
     PaintLine(painter, d);

@@ -161,7 +161,7 @@ void PaintText(PaintContext& context, const TextItem& text, Point offset) {
   const Canvas& canvas = context.canvas;
   const int angle = text.angle;
   const bool upright = angle == 0 || angle == 180;
-  FontSpec font;
+  FontStyle font;
   font.face = context.Utf8(text.font);
   font.height = Px(text.text_height, upright ? canvas.scale_y : canvas.scale_x);
   const int32_t l = AddClamped(text.rect.left, offset.x);
@@ -300,7 +300,7 @@ void PaintSignal(PaintContext& context, const PreviewItem& signal) {
   if (label.cell_width != 0 && label.cell_height != 0) {
     const int cell_w = Px(label.cell_width, canvas.scale_x);
     const int cell_h = Px(label.cell_height, canvas.scale_y);
-    FontSpec font{context.InterfaceFace(), static_cast<int>(0.55 * cell_h), 0, false};
+    FontStyle font{context.InterfaceFace(), static_cast<int>(0.55 * cell_h), 0, false};
     int x = screen.left;
     for (size_t i = 0; i < label.entries.size() && i < 256; ++i) {
       const std::string text = context.Utf8(label.entries[i].text);
@@ -342,7 +342,7 @@ void PaintSignal(PaintContext& context, const PreviewItem& signal) {
       std::any_of(signal.padding.begin(), signal.padding.end(), [](int32_t p) { return p != 0; });
   const bool caption = signal.scene_panel == -1 && signal.scene_matrix == -1;
   const std::string word = context.Tr("Signal");
-  FontSpec font{context.InterfaceFace(), Px(signal.text_height, canvas.scale_y), 0, false};
+  FontStyle font{context.InterfaceFace(), Px(signal.text_height, canvas.scale_y), 0, false};
   for (int i = 0; i < count; ++i) {
     const int start = OnScreen(gap + i * (window + gap));
     const int end = OnScreen(gap + i * (window + gap) + window);
@@ -401,7 +401,7 @@ void PaintList(PaintContext& context, const ListItem& list) {
   const int left = screen.left + offset;
   const int right = screen.right - offset - scroll;
   const int limit = screen.bottom - Px(30, sy);
-  FontSpec font{context.InterfaceFace(), Px(list.text_height, sy), 0, false};
+  FontStyle font{context.InterfaceFace(), Px(list.text_height, sy), 0, false};
   int top = screen.top + offset;
   int laid_out = 0;
   for (; laid_out < static_cast<int>(ListItem::kMaxRows); ++laid_out) {
@@ -536,7 +536,7 @@ void PaintMatrix(PaintContext& context, const MatrixItem& matrix, const ToolBarP
       }
     }
   }
-  FontSpec font{context.InterfaceFace(), Px(matrix.text_height, canvas.scale_y), 0, false};
+  FontStyle font{context.InterfaceFace(), Px(matrix.text_height, canvas.scale_y), 0, false};
   const int width = screen.Width();
   const int height = screen.Height();
   for (int k = 0; k < columns; ++k) {

@@ -71,7 +71,7 @@ void PaintLayerList(PaintContext& context, const DesignModel& model, const Selec
                  first + screenful < count);
   PainterStateSaver saved(painter);
   painter.ClipTo(list);
-  const FontSpec font{context.InterfaceFace(), 15, 0, false};
+  const FontStyle font{context.InterfaceFace(), 15, 0, false};
   for (int k = 0; k < screenful && first + k < count; ++k) {
     const auto position = static_cast<size_t>(first + k);
     const DrawEntry& entry = page.draw[position];

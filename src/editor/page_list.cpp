@@ -25,7 +25,7 @@ void PageList::Paint(PaintContext& paint) const {
                  first_thumbnail_ + layout.Screenful() < count);
   PainterStateSaver saved(painter);
   painter.ClipTo(list_);
-  const FontSpec font{paint.InterfaceFace(), 15, 0, false};
+  const FontStyle font{paint.InterfaceFace(), 15, 0, false};
   const double scale = context_.host.Scale();
   const int visible_bottom = list_.bottom - 10;
   for (int k = 0; first_thumbnail_ + k < count && layout.Shown(k); ++k) {

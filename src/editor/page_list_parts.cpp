@@ -35,7 +35,7 @@ void PaintListFrame(PaintContext& context, const Rect& list, const std::string& 
   painter.FillGradient(list, Rgb(0, 0, 0), Rgb(96, 96, 96), GradientDirection::kTopToBottom);
   const Rect header = ListHeader(list);
   painter.FillRect(header, theme::kPanelBackground);
-  const FontSpec font{context.InterfaceFace(), 15, 0, false};
+  const FontStyle font{context.InterfaceFace(), 15, 0, false};
   painter.Text(caption, Point{(header.left + header.right) / 2, header.top + 3},
                TextAnchor::kCentreTop, font, theme::kText);
   const int cy = (header.top + header.bottom) / 2;
@@ -53,7 +53,7 @@ void PaintLeftTab(PaintContext& context, const Rect& tab, std::string_view engli
   Painter& painter = context.painter;
   painter.FillRect(tab, open ? highlight : theme::kDialogBackground);
   const std::string caption = context.Tr(english);
-  const FontSpec font{context.InterfaceFace(), 14, 270, false};
+  const FontStyle font{context.InterfaceFace(), 14, 270, false};
   const Size size = painter.MeasureText(caption, font);
   // Written downwards: the text's top edge lies along the tab's right side.
   painter.Text(caption, Point{tab.right - (tab.Width() - size.height) / 2,

@@ -37,7 +37,7 @@ void SystemButtonRows(RowBuilder& b) {
 
 // The login dialog as the panel shows it, drawn small in `box`.
 void PaintMiniatureDialog(Painter& painter, const Rect& box, const ScreenContext& context) {
-  const FontSpec font{context.Face(), 6, 0, false};
+  const FontStyle font{context.Face(), 6, 0, false};
   static constexpr std::array<const char*, 4> kFields = {"IP", "Server", "Name", "Password"};
   // Rows 15 pixels apart where the box is deep enough, closer in a flat one.
   const int step = std::min(15, box.Height() / 6);

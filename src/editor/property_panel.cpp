@@ -53,7 +53,7 @@ void PropertyPanel::PaintTab(Painter& painter, const Rect& tab, std::string_view
   // Rounded on the left, square where it meets the panel.
   painter.FillRoundRect(tab, kTabRadius, kTab);
   painter.FillRect(Rect{tab.right - kTabRadius, tab.top, tab.right, tab.bottom}, kTab);
-  const FontSpec font{context_.Face(), 15, 90, false};
+  const FontStyle font{context_.Face(), 15, 90, false};
   const std::string title = context_.Tr(english);
   const Size size = painter.MeasureText(title, font);
   // Turned a quarter anticlockwise about its left-top corner, it runs up.

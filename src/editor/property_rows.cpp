@@ -32,7 +32,7 @@ void PaintBox(Painter& painter, Point at, bool checked) {
   if (checked) painter.FillRect(Rect{at.x + 2, at.y + 2, at.x + 12, at.y + 12}, theme::kCheckMark);
 }
 
-void PaintHalves(Painter& painter, const Rect& row, const PropertyRow& r, const FontSpec& font) {
+void PaintHalves(Painter& painter, const Rect& row, const PropertyRow& r, const FontStyle& font) {
   const int middle = (row.left + row.right) / 2;
   for (int half = 0; half < 2; ++half) {
     const Rect part = half == 0 ? Rect{row.left, row.top, middle, row.bottom}
@@ -46,7 +46,7 @@ void PaintHalves(Painter& painter, const Rect& row, const PropertyRow& r, const 
 }
 
 void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const PropertyRow& r,
-              const FontSpec& font, bool dragged) {
+              const FontStyle& font, bool dragged) {
   const int x = panel.left;
   const int text_y = row.top + kTextDrop;
   if (r.background) painter.FillRect(row, *r.background);
@@ -142,7 +142,7 @@ int32_t PercentAt(const Rect& panel, int x) {
 
 void PaintRows(Painter& painter, const Rect& panel, const PropertyRows& rows,
                const std::string& face, int dragged) {
-  const FontSpec font{face, 15, 0, false};
+  const FontStyle font{face, 15, 0, false};
   const int count = std::min(static_cast<int>(rows.size()), RowsThatFit(panel.Height()));
   for (int i = 0; i < count; ++i) {
     PaintRow(painter, panel, RowRect(panel, i), rows[static_cast<size_t>(i)], font, i == dragged);

@@ -160,7 +160,7 @@ void TestRun::PaintCaption(PaintContext& context) const {
   if (!seen_pages_.empty() || run_.page_count < 2 || user >= run_.users.size()) return;
   const std::string caption = context.Utf8(context.translation.Format(
       "%s may see no page: the run shows the global page alone", {run_.users[user].name}));
-  const FontSpec font{context.InterfaceFace(), 18, 0, false};
+  const FontStyle font{context.InterfaceFace(), 18, 0, false};
   Painter& painter = context.painter;
   const Size size = painter.MeasureText(caption, font);
   const int centre = (canvas_.rect.left + canvas_.rect.right) / 2;

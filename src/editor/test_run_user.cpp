@@ -50,7 +50,7 @@ void RunUserDialog::Place(Size client) {
 void RunUserDialog::Paint(Painter& painter) {
   painter.FillRect(Rect{area_.left - 4, area_.top - 4, area_.right + 4, area_.bottom + 4},
                    theme::kDialogBackground);
-  picker_.Paint(painter, FontSpec{texts_.Face(), 15, 0, false});
+  picker_.Paint(painter, FontStyle{texts_.Face(), 15, 0, false});
   painter.FrameRect(Rect{area_.left - 4, area_.top - 4, area_.right + 4, area_.bottom + 4},
                     theme::kAccent);
 }

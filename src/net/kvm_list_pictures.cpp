@@ -43,7 +43,7 @@ std::string GlyphFace(Painter& painter) {
   static constexpr std::array<const char*, 4> kCandidates = {"Courier New", "Liberation Mono",
                                                              "DejaVu Sans Mono", "monospace"};
   for (const char* face : kCandidates) {
-    const FontSpec font{face, kGlyphHeight, 0, false};
+    const FontStyle font{face, kGlyphHeight, 0, false};
     const int narrow = painter.MeasureText("iiiiiiiiii", font).width;
     const int wide = painter.MeasureText("WWWWWWWWWW", font).width;
     if (narrow > 0 && narrow == wide) return face;
@@ -52,9 +52,9 @@ std::string GlyphFace(Painter& painter) {
 }
 
 struct SheetFonts {
-  FontSpec glyphs;
-  FontSpec large;  // prompts and button labels
-  FontSpec names;  // name cells and the small labels
+  FontStyle glyphs;
+  FontStyle large;  // prompts and button labels
+  FontStyle names;  // name cells and the small labels
 };
 
 // ---- The glyph strip, prompts, buttons and icons ----
@@ -67,7 +67,7 @@ std::string PrintableAscii() {
   return text;
 }
 
-void DrawGlyphStrip(Painter& painter, const FontSpec& font) {
+void DrawGlyphStrip(Painter& painter, const FontStyle& font) {
   const std::string glyphs = PrintableAscii();
   painter.Text(glyphs, Point{0, 1}, TextAnchor::kLeftTop, font, kText);
   const int width = painter.MeasureText(glyphs, font).width;
@@ -271,7 +271,7 @@ std::vector<NameCell> CollectNames(const KvmListSources& sources) {
 
 // One cell: the name in white on the background above, and on the
 // highlight bar in black below, for the seat's unselected and selected rows.
-void DrawNameCell(Painter& painter, int cell, const NameCell& entry, const FontSpec& font) {
+void DrawNameCell(Painter& painter, int cell, const NameCell& entry, const FontStyle& font) {
   const Point origin = KvmCellOrigin(cell);
   const int x0 = origin.x, y0 = origin.y;
   painter.FillRect(Rect{x0, y0 + kHalfCell, x0 + kKvmCellWidth, y0 + kKvmCellHeight},
@@ -341,9 +341,9 @@ int BuildKvmListPictures(const std::string& first_sheet_path, const KvmListSourc
           ? sources.interface_face
           : sources.code_page.ToUtf8(sources.translation.Translate("Arial"));
   SheetFonts fonts;
-  fonts.glyphs = FontSpec{GlyphFace(painter), kGlyphHeight, 0, false};
-  fonts.large = FontSpec{interface_face, kLargeHeight, 0, false};
-  fonts.names = FontSpec{interface_face, kNameHeight, 0, false};
+  fonts.glyphs = FontStyle{GlyphFace(painter), kGlyphHeight, 0, false};
+  fonts.large = FontStyle{interface_face, kLargeHeight, 0, false};
+  fonts.names = FontStyle{interface_face, kNameHeight, 0, false};
 
   DrawGlyphStrip(painter, fonts.glyphs);
   DrawPrompts(painter, sources, fonts);

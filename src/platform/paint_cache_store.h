@@ -174,10 +174,10 @@ struct CachedText {
 
 // The key of `text` in `font`: the text as valid UTF-8 cut to a sane length,
 // the face's family list with its fallbacks, the height within bounds.
-TextKey TextKeyOf(std::string_view text, const FontSpec& font);
+TextKey TextKeyOf(std::string_view text, const FontStyle& font);
 
 // The height a font is drawn and measured at.
-int TextHeight(const FontSpec& font);
+int TextHeight(const FontStyle& font);
 
 // ---- The store ----
 
@@ -190,7 +190,7 @@ class PaintCacheStore {
   // The opaque gradient of `key`'s size, or null when too large to keep.
   cairo_surface_t* Gradient(const StripKey& key);
   // The single-line layout of a text in a font whose height is at least 1.
-  const CachedText& Layout(std::string_view text, const FontSpec& font);
+  const CachedText& Layout(std::string_view text, const FontStyle& font);
   // A new layout in the face and height of `key`, without its text.
   LayoutPtr NewLayout(const TextKey& key);
   void Clear();

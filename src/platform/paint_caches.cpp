@@ -100,11 +100,11 @@ cairo_pattern_t* GradientPattern(double x0, double y0, double x1, double y1, Col
   return pattern;
 }
 
-TextKey TextKeyOf(std::string_view text, const FontSpec& font) {
+TextKey TextKeyOf(std::string_view text, const FontStyle& font) {
   return TextKey{ValidUtf8(text), FamiliesOf(font.face), TextHeight(font), font.bold};
 }
 
-int TextHeight(const FontSpec& font) {
+int TextHeight(const FontStyle& font) {
   return std::min(font.height, Painter::kMaxTextHeight);
 }
 
@@ -196,7 +196,7 @@ LayoutPtr PaintCacheStore::NewLayout(const TextKey& key) {
   return layout;
 }
 
-const CachedText& PaintCacheStore::Layout(std::string_view text, const FontSpec& font) {
+const CachedText& PaintCacheStore::Layout(std::string_view text, const FontStyle& font) {
   TextKey key = TextKeyOf(text, font);
   if (const CachedText* found = layouts_.Find(key)) return *found;
 

@@ -665,7 +665,7 @@ void Painter::EndLayer(int transparency) {
   cairo_pattern_destroy(layer);
 }
 
-void Painter::Text(std::string_view text, Point point, TextAnchor anchor, const FontSpec& font,
+void Painter::Text(std::string_view text, Point point, TextAnchor anchor, const FontStyle& font,
                    Colour colour) {
   if (text.empty() || font.height < 1) return;
   const CachedText& entry = caches_.store_->Layout(text, font);
@@ -705,13 +705,13 @@ void Painter::Text(std::string_view text, Point point, TextAnchor anchor, const 
   cairo_restore(cr);
 }
 
-Size Painter::MeasureText(std::string_view text, const FontSpec& font) {
+Size Painter::MeasureText(std::string_view text, const FontStyle& font) {
   if (font.height < 1) return Size{};
   if (text.empty()) return Size{0, TextHeight(font)};
   return Size{caches_.store_->Layout(text, font).width, TextHeight(font)};
 }
 
-std::string Painter::FitText(std::string_view text, const FontSpec& font, int width) {
+std::string Painter::FitText(std::string_view text, const FontStyle& font, int width) {
   constexpr std::string_view kMore = "\u2026";  // "…"
   // Most texts fit: their measure comes from the cache of layouts.
   constexpr size_t kMeasuredWhole = 256;
@@ -744,7 +744,8 @@ std::string Painter::FitText(std::string_view text, const FontSpec& font, int wi
   return key.text.substr(0, static_cast<size_t>(index)) + std::string(kMore);
 }
 
-std::vector<std::string> Painter::WrapText(std::string_view text, const FontSpec& font, int width) {
+std::vector<std::string> Painter::WrapText(std::string_view text, const FontStyle& font,
+                                          int width) {
   const TextKey key = TextKeyOf(text, font);
   if (key.text.empty() || font.height < 1) return {key.text};
   // Wrapped layouts are made once per dialog, so they are not cached.

@@ -24,7 +24,7 @@ enum class LineStyle { kSolid, kDotted };
 // rotated text.
 enum class TextAnchor { kLeftTop, kCentreTop, kRightTop };
 
-struct FontSpec {
+struct FontStyle {
   // Face name in UTF-8. "Arial" resolves to a metric-compatible face and
   // "黑体" to an installed CJK face; Chinese text in any face is drawn with
   // a CJK face, never as boxes.
@@ -36,7 +36,7 @@ struct FontSpec {
   int angle = 0;
   bool bold = false;
 
-  bool operator==(const FontSpec&) const = default;
+  bool operator==(const FontStyle&) const = default;
 };
 
 // Draws into a Surface with integer pixel coordinates. A rectangle covers
@@ -115,21 +115,21 @@ class Painter {
   // Draws UTF-8 `text` with `anchor` of its unrotated box at `point`,
   // turned by the font's angle around that point. Invalid UTF-8 never fails
   // (bad bytes show as replacement marks).
-  void Text(std::string_view text, Point point, TextAnchor anchor, const FontSpec& font,
+  void Text(std::string_view text, Point point, TextAnchor anchor, const FontStyle& font,
             Colour colour);
   // Width and height in pixels of the unrotated text box; the height is the
   // font's cell height. Heights above kMaxTextHeight are drawn and measured
   // as kMaxTextHeight.
-  Size MeasureText(std::string_view text, const FontSpec& font);
+  Size MeasureText(std::string_view text, const FontStyle& font);
   // `text` broken into lines no wider than `width` pixels: after a line feed,
   // at spaces where it can, between characters where a word (or a Chinese
   // sentence) is wider than that. The spaces at a break are dropped; each
   // line is drawn with Text. At least one line, even for an empty text.
-  std::vector<std::string> WrapText(std::string_view text, const FontSpec& font, int width);
+  std::vector<std::string> WrapText(std::string_view text, const FontStyle& font, int width);
   // `text` as it fits `width` pixels on one line: whole when it fits, else
   // cut at a character and followed by "…" (nothing at all when not even
   // that fits). However long the text, only what can show is laid out.
-  std::string FitText(std::string_view text, const FontSpec& font, int width);
+  std::string FitText(std::string_view text, const FontStyle& font, int width);
 
   // Large enough for any text on a panel; a bigger height read from a broken
   // file would only fill the glyph caches with huge masks.

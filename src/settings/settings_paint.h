@@ -34,10 +34,10 @@ enum class ListGlyph { kNone, kAdd, kRemove };
 
 class SettingsPainter {
  public:
-  SettingsPainter(Painter& painter, FontSpec font) : p_(painter), font_(std::move(font)) {}
+  SettingsPainter(Painter& painter, FontStyle font) : p_(painter), font_(std::move(font)) {}
 
   Painter& painter() { return p_; }
-  const FontSpec& font() const { return font_; }
+  const FontStyle& font() const { return font_; }
 
   // A header row in the header colour with its text.
   void Header(const Rect& row, std::string_view utf8);
@@ -66,7 +66,7 @@ class SettingsPainter {
 
  private:
   Painter& p_;
-  FontSpec font_;
+  FontStyle font_;
 };
 
 // The 14 x 14 check box `offset` pixels into a row, centred vertically.

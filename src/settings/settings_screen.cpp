@@ -39,7 +39,7 @@ void SettingsScreen::Paint(Painter& painter) const {
   painter.FillRect(r.right_panel, settings.list);
   painter.FillRect(r.right_list, settings.list);
   painter.FillRect(r.work_area, kWorkArea);
-  SettingsPainter paint(painter, FontSpec{context_.Face(), 15, 0, false});
+  SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
   PaintContents(paint);
 }
 

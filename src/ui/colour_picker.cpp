@@ -72,7 +72,7 @@ Rect ColourPicker::Swatch() const {
   return Rect{row_.left - 35, row_.top + 2, row_.left - 5, row_.top + 17};
 }
 
-void ColourPicker::Paint(Painter& painter, const FontSpec& /*font*/) const {
+void ColourPicker::Paint(Painter& painter, const FontStyle& /*font*/) const {
   painter.DrawPicture(Palette(), area_);
   if (picked_) painter.FillRect(Swatch(), *picked_);
 }

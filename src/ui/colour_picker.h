@@ -21,7 +21,7 @@ class ColourPicker : public EditPiece {
 
   Size SizeWithin(int /*usable_height*/) const override { return kSize; }
   void Place(const Rect& area) override { area_ = area; }
-  void Paint(Painter& painter, const FontSpec& font) const override;
+  void Paint(Painter& painter, const FontStyle& font) const override;
   std::optional<std::string> Click(Point at) override;
   bool KeepsField() const override { return true; }
 

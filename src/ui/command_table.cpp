@@ -116,7 +116,7 @@ std::string CommandTable::StoreEditedCell() {
   return entered;
 }
 
-void CommandTable::Paint(Painter& painter, const FontSpec& font) const {
+void CommandTable::Paint(Painter& painter, const FontStyle& font) const {
   const char* interval = Wildcard() ? "Wildcard" : "Interval(ms)";
   const std::vector<HeaderCaption> captions = {
       {kTcpBox, texts_.Tr("TCP")},

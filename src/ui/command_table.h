@@ -29,7 +29,7 @@ class CommandTable : public EditPiece {
 
   Size SizeWithin(int usable_height) const override;
   void Place(const Rect& area) override { rows_.Place(area); }
-  void Paint(Painter& painter, const FontSpec& font) const override;
+  void Paint(Painter& painter, const FontStyle& font) const override;
   std::optional<std::string> Click(Point at) override;
   bool OnKey(const InputEvent& event) override;
   void Commit(std::string& text) override;

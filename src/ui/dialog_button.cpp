@@ -5,7 +5,7 @@
 namespace rivo {
 
 void PaintDialogButton(Painter& painter, const Rect& rect, std::string_view caption, Colour frame,
-                       const FontSpec& font) {
+                       const FontStyle& font) {
   painter.FillGradient(rect, theme::kButtonGradientTop, theme::kButtonGradientBottom,
                        GradientDirection::kTopToBottom);
   painter.FrameRect(rect, frame);

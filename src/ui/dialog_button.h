@@ -10,6 +10,6 @@ namespace rivo {
 // action the dialog expects, the secondary grey for the way out) and the
 // caption, already translated, centred on it.
 void PaintDialogButton(Painter& painter, const Rect& rect, std::string_view caption, Colour frame,
-                       const FontSpec& font);
+                       const FontStyle& font);
 
 }  // namespace rivo

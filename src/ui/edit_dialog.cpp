@@ -172,7 +172,7 @@ std::optional<int> CEditDlg::Finish() {
 }
 
 void CEditDlg::Paint(Painter& painter) {
-  const FontSpec font{texts_.Face(), 15, 0, false};
+  const FontStyle font{texts_.Face(), 15, 0, false};
   if (piece_) piece_->Paint(painter, font);
   PaintButtons(painter, font);
   if (FieldShown()) field_.Paint(painter, FieldRect(), font, theme::kAccent, field_background_);
@@ -187,7 +187,7 @@ void CEditDlg::Paint(Painter& painter) {
   }
 }
 
-void CEditDlg::PaintButtons(Painter& painter, const FontSpec& font) const {
+void CEditDlg::PaintButtons(Painter& painter, const FontStyle& font) const {
   if (buttons_.Empty()) return;
   painter.FillRect(buttons_, theme::kDialogBackground);
   painter.FrameRect(buttons_, theme::kAccent);

@@ -83,7 +83,7 @@ class CEditDlg : public ModalDialog {
   std::string RefusalMessage(const std::string& separators, const std::string& unconvertible) const;
   // Typed or pasted text without its refused characters.
   std::string WithoutRefused(const std::string& utf8);
-  void PaintButtons(Painter& painter, const FontSpec& font) const;
+  void PaintButtons(Painter& painter, const FontStyle& font) const;
 
   DialogTexts texts_;
   const DesignModel& model_;

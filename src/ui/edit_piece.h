@@ -18,7 +18,7 @@ class EditPiece {
   // The size the piece takes when the window leaves it `usable_height`.
   virtual Size SizeWithin(int usable_height) const = 0;
   virtual void Place(const Rect& area) = 0;
-  virtual void Paint(Painter& painter, const FontSpec& font) const = 0;
+  virtual void Paint(Painter& painter, const FontStyle& font) const = 0;
   // A left-button release inside the piece's area; new text for the
   // dialog's field (UTF-8) when the click gives one. A click only chooses:
   // OK or Enter takes the choice, Esc or Cancel leaves the value as it was.

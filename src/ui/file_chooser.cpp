@@ -124,8 +124,8 @@ std::optional<int> FileChooser::Accept() {
 
 void FileChooser::Paint(Painter& painter) {
   painter.FillRoundRect(client_, 12, theme::kDialogBackground);
-  const FontSpec font{texts_.Face(), 15, 0, false};
-  const FontSpec title{texts_.Face(), 18, 0, false};
+  const FontStyle font{texts_.Face(), 15, 0, false};
+  const FontStyle title{texts_.Face(), 18, 0, false};
   painter.Text(texts_.Tr(purpose_ == Purpose::kOpen ? "Open" : "Save as..."),
                Point{client_.left + 20, client_.top + 15}, TextAnchor::kLeftTop, title,
                theme::kText);

@@ -137,7 +137,7 @@ std::string LineEdit::Shown() const {
   return masked ? std::string(Characters(), '*') : text_;
 }
 
-void LineEdit::Paint(Painter& painter, const Rect& rect, const FontSpec& font, Colour colour,
+void LineEdit::Paint(Painter& painter, const Rect& rect, const FontStyle& font, Colour colour,
                      Colour background) const {
   painter.FillRect(rect, background);
   PainterStateSaver saved(painter);

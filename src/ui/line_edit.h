@@ -25,7 +25,7 @@ class LineEdit {
   bool OnEvent(const InputEvent& event);
 
   // Paints the field in `rect`: text in `colour` on `background`, caret shown.
-  void Paint(Painter& painter, const Rect& rect, const FontSpec& font, Colour colour,
+  void Paint(Painter& painter, const Rect& rect, const FontStyle& font, Colour colour,
              Colour background) const;
 
  private:

@@ -29,7 +29,7 @@ Size ListPicker::SizeWithin(int usable_height) const {
 
 // Names start at 45 pixels, or further right where a number is wider (the
 // UUIDs of panels and matrices), so the two never run together.
-int ListPicker::NameColumn(Painter& painter, const FontSpec& font) const {
+int ListPicker::NameColumn(Painter& painter, const FontStyle& font) const {
   int column = kNameLeft;
   for (const PickerEntry& entry : list_.entries) {
     column =
@@ -38,7 +38,7 @@ int ListPicker::NameColumn(Painter& painter, const FontSpec& font) const {
   return column;
 }
 
-void ListPicker::Paint(Painter& painter, const FontSpec& font) const {
+void ListPicker::Paint(Painter& painter, const FontStyle& font) const {
   const int name_left = NameColumn(painter, font);
   std::vector<HeaderCaption> captions;
   if (list_.caption) captions.push_back(HeaderCaption{name_left, *list_.caption});

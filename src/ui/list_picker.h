@@ -35,7 +35,7 @@ class ListPicker : public EditPiece {
 
   Size SizeWithin(int usable_height) const override;
   void Place(const Rect& area) override { rows_.Place(area); }
-  void Paint(Painter& painter, const FontSpec& font) const override;
+  void Paint(Painter& painter, const FontStyle& font) const override;
   std::optional<std::string> Click(Point at) override;
   bool OnKey(const InputEvent& event) override;
   bool WantsButtons() const override { return true; }
@@ -50,7 +50,7 @@ class ListPicker : public EditPiece {
   int chosen() const { return chosen_; }
 
  private:
-  int NameColumn(Painter& painter, const FontSpec& font) const;
+  int NameColumn(Painter& painter, const FontStyle& font) const;
 
   PickerList list_;
   Colour selection_;

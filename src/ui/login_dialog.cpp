@@ -49,7 +49,7 @@ void CLoginDlg::Paint(Painter& painter) {
   painter.Line(Point{cross.right, cross.top}, Point{cross.left, cross.bottom}, theme::kCloseMark,
                2);
   const int centre = (client_.left + client_.right) / 2;
-  const FontSpec font{texts_.Face(), 16, 0, false};
+  const FontStyle font{texts_.Face(), 16, 0, false};
   painter.Text(texts_.Tr("Select bind IP"), Point{centre, client_.top + kResource.height + 20},
                TextAnchor::kCentreTop, font, theme::kSecondary);
   for (size_t i = 0; i < addresses_.size(); ++i) {

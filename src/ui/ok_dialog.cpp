@@ -12,7 +12,7 @@ namespace {
 constexpr const char* kEllipsis = "\xE2\x80\xA6";
 
 // Cuts `line` so that it still fits `width` with an ellipsis after it.
-std::string EndWithEllipsis(Painter& measure, std::string line, const FontSpec& font, int width) {
+std::string EndWithEllipsis(Painter& measure, std::string line, const FontStyle& font, int width) {
   while (!line.empty() && measure.MeasureText(line + kEllipsis, font).width > width) {
     // Whole UTF-8 characters only: the continuation bytes, then the lead.
     while ((static_cast<unsigned char>(line.back()) & 0xC0) == 0x80 && line.size() > 1)
@@ -27,7 +27,7 @@ std::string EndWithEllipsis(Painter& measure, std::string line, const FontSpec& 
 void COKDlg::Place(Size client) {
   Surface scratch(1, 1);
   Painter measure(scratch, paint_caches_);
-  const FontSpec font = MessageFont();
+  const FontStyle font = MessageFont();
   const int narrowest = std::min(kSize.width, client.width);
   const int widest = std::max(narrowest, std::min(kMaxWidth, client.width - 2 * kWindowMargin));
   const int wanted = measure.MeasureText(message, font).width + 2 * kTextMargin;
@@ -66,14 +66,14 @@ Rect COKDlg::CancelButton() const {
 void COKDlg::PaintButton(Painter& painter, const Rect& rect, const char* caption, Colour frame) {
   if (rect.Empty()) return;
   PaintDialogButton(painter, rect, texts_.Tr(caption), frame,
-                    FontSpec{texts_.Face(), 16, 0, false});
+                    FontStyle{texts_.Face(), 16, 0, false});
 }
 
 void COKDlg::Paint(Painter& painter) {
   painter.FillRoundRect(client_, 10, theme::kPanelBackground);
   // The work areas share the dialog's colour: a frame keeps it apart.
   painter.FrameRoundRect(client_, 10, theme::kSecondary);
-  const FontSpec font = MessageFont();
+  const FontStyle font = MessageFont();
   const int centre = (client_.left + client_.right) / 2;
   for (size_t i = 0; i < lines_.size(); ++i) {
     const int top = client_.top + kMessageTop + static_cast<int>(i) * kLineStep;

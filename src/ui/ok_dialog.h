@@ -49,7 +49,7 @@ class COKDlg : public ModalDialog {
 
  private:
   void PaintButton(Painter& painter, const Rect& rect, const char* caption, Colour frame);
-  FontSpec MessageFont() const { return FontSpec{texts_.Face(), kFontHeight, 0, false}; }
+  FontStyle MessageFont() const { return FontStyle{texts_.Face(), kFontHeight, 0, false}; }
   DialogTexts texts_;
   Rect client_;
   std::vector<std::string> lines_;

@@ -59,7 +59,7 @@ void PickerRows::Show(int row) {
   }
 }
 
-void PickerRows::Paint(Painter& painter, const FontSpec& font,
+void PickerRows::Paint(Painter& painter, const FontStyle& font,
                        const std::vector<HeaderCaption>& captions,
                        const std::function<void(int row, const Rect& line)>& paint_row) const {
   painter.FillRect(area_, theme::kDialogBackground);

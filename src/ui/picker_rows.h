@@ -44,7 +44,7 @@ class PickerRows {
 
   // Paints the background, the header with its captions, every row in view
   // through `paint_row` (clipped to the area) and the strip.
-  void Paint(Painter& painter, const FontSpec& font, const std::vector<HeaderCaption>& captions,
+  void Paint(Painter& painter, const FontStyle& font, const std::vector<HeaderCaption>& captions,
              const std::function<void(int row, const Rect& line)>& paint_row) const;
 
  private:

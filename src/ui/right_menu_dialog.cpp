@@ -32,7 +32,7 @@ Rect CRightMenuDlg::ItemRect(int item) const {
 void CRightMenuDlg::Paint(Painter& painter) {
   painter.FillRect(menu_, theme::kDialogBackground);
   // The menu's own face, as the panels' menus use it.
-  const FontSpec font{"\xE9\xBB\x91\xE4\xBD\x93", 16, 0, false};
+  const FontStyle font{"\xE9\xBB\x91\xE4\xBD\x93", 16, 0, false};
   for (int item = 1; item <= item_count; ++item) {
     const Rect rect = ItemRect(item);
     const bool export_item = item == 1 && export_flag;

@@ -40,7 +40,7 @@ int ListVisibleRows(const Rect& list) {
 void ScrollList::Paint(Painter& painter, const std::string& face, const std::string& header,
                        const std::vector<ListLine>& lines, int highlighted, Colour background,
                        Colour selection) const {
-  const FontSpec font{face, 15, 0, false};
+  const FontStyle font{face, 15, 0, false};
   painter.FillRect(area_, background);
   const Rect band{area_.left, area_.top, area_.right, area_.top + kRow};
   painter.FillRect(band, theme::kPanelBackground);

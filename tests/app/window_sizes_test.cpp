@@ -140,7 +140,7 @@ TEST(WindowSizes, NoControlLiesUnderAnotherAndEveryToolIsReached) {
             EXPECT_EQ(Intersection(functions, header), functions);
             Surface scratch(4, 4);
             Painter measure(scratch);
-            const FontSpec font{"黑体", 15, 0, false};
+            const FontStyle font{"黑体", 15, 0, false};
             EXPECT_GE(functions.left - header.left - 8 - 4,
                       measure.MeasureText("面板(99)", font).width);
           }

@@ -94,7 +94,7 @@ TEST(Surface, StartsOpaqueBlackFillsAndMoves) {
   // Painting on what is left behind does nothing and does not crash.
   Painter leftover(surface);
   leftover.FillRect(Rect{0, 0, 5, 5}, kRed);
-  leftover.Text("abc", Point{0, 0}, TextAnchor::kLeftTop, FontSpec{}, kRed);
+  leftover.Text("abc", Point{0, 0}, TextAnchor::kLeftTop, FontStyle{}, kRed);
 }
 
 TEST(Surface, PngAndPictureKeepEveryPixel) {
@@ -558,7 +558,7 @@ constexpr const char* kChinese = "\xE4\xB8\xAD\xE6\x96\x87";       // 中文
 constexpr const char* kOtherChinese = "\xE6\xB1\x89\xE5\xAD\x97";  // 汉字
 constexpr const char* kHeiTi = "\xE9\xBB\x91\xE4\xBD\x93";         // 黑体
 
-Surface PaintText(const char* text, const FontSpec& font, int size = 120) {
+Surface PaintText(const char* text, const FontStyle& font, int size = 120) {
   Surface surface(size, size);
   Painter(surface).Text(text, Point{10, 10}, TextAnchor::kLeftTop, font, kWhite);
   return surface;
@@ -575,7 +575,7 @@ TEST(PainterText, InkLiesInTheTurnedBoxForEveryAnchorAndAngle) {
     for (const AnchorCase& a :
          {AnchorCase{TextAnchor::kLeftTop, 0}, AnchorCase{TextAnchor::kCentreTop, 0.5},
           AnchorCase{TextAnchor::kRightTop, 1}}) {
-      FontSpec font;
+      FontStyle font;
       font.height = 24;
       font.angle = angle;
       Surface surface(200, 200);
@@ -628,7 +628,7 @@ bool LooksLikeMissingGlyphBox(const Surface& surface) {
 
 TEST(PainterText, ChineseDrawsRealGlyphsInEveryFace) {
   for (const char* face : {"Arial", kHeiTi, "No Such Face", ""}) {
-    FontSpec font;
+    FontStyle font;
     font.face = face;
     font.height = 40;
     const Surface middle = PaintText("\xE4\xB8\xAD", font);  // 中
@@ -638,7 +638,7 @@ TEST(PainterText, ChineseDrawsRealGlyphsInEveryFace) {
         << face;
   }
   // The check above does tell a missing glyph: U+0378 is unassigned.
-  FontSpec font;
+  FontStyle font;
   font.height = 40;
   EXPECT_TRUE(LooksLikeMissingGlyphBox(PaintText("\xCD\xB8", font)));
 }
@@ -646,7 +646,7 @@ TEST(PainterText, ChineseDrawsRealGlyphsInEveryFace) {
 TEST(PainterText, MeasureFollowsHeightLengthAndFace) {
   Surface surface(4, 4);
   Painter painter(surface);
-  FontSpec font;
+  FontStyle font;
   int previous = 0;
   for (int height : {8, 15, 30, 60}) {
     font.height = height;
@@ -662,15 +662,15 @@ TEST(PainterText, MeasureFollowsHeightLengthAndFace) {
     EXPECT_GT(width, previous) << text;
     previous = width;
   }
-  FontSpec bold = font;
+  FontStyle bold = font;
   bold.bold = true;
   EXPECT_GT(painter.MeasureText("Panel", bold).width, painter.MeasureText("Panel", font).width);
   // The Chinese face name reaches a different face than Arial.
-  FontSpec hei = font;
+  FontStyle hei = font;
   hei.face = kHeiTi;
   EXPECT_NE(painter.MeasureText("Panel", hei).width, painter.MeasureText("Panel", font).width);
   // Turning text does not change its box.
-  FontSpec turned = font;
+  FontStyle turned = font;
   turned.angle = 90;
   EXPECT_EQ(painter.MeasureText("Panel", turned), painter.MeasureText("Panel", font));
 
@@ -688,7 +688,7 @@ TEST(PainterText, MeasureFollowsHeightLengthAndFace) {
 TEST(PainterText, AFittedTextIsCutByWidthAtACharacterWithAnEllipsis) {
   Surface surface(4, 4);
   Painter painter(surface);
-  FontSpec font;
+  FontStyle font;
   font.height = 15;
   const std::string ellipsis = "\u2026";
   struct Case {
@@ -724,7 +724,7 @@ TEST(PainterText, AFittedTextIsCutByWidthAtACharacterWithAnEllipsis) {
 TEST(PainterText, WrappedLinesFitTheirWidthAndKeepEveryWord) {
   Surface surface(4, 4);
   Painter painter(surface);
-  FontSpec font;
+  FontStyle font;
   font.height = 18;
   // 中文 repeated: a Chinese sentence has no spaces to break at.
   std::string chinese;
@@ -765,7 +765,7 @@ TEST(PainterText, WrappedLinesFitTheirWidthAndKeepEveryWord) {
 }
 
 TEST(PainterText, BadBytesAndCacheClearsAreSafe) {
-  FontSpec font;
+  FontStyle font;
   font.height = 20;
   Surface surface(4, 4);
   Painter painter(surface);
@@ -782,7 +782,7 @@ TEST(PainterText, BadBytesAndCacheClearsAreSafe) {
     Painter(shown).Text(text, Point{0, 0}, TextAnchor::kLeftTop, font, kWhite);
     EXPECT_LE(InkBounds(shown).bottom, 21) << "one line";
   }
-  FontSpec bad_face = font;
+  FontStyle bad_face = font;
   bad_face.face = "\xFF,\xC0";
   EXPECT_GT(painter.MeasureText("abc", bad_face).width, 0);
 

@@ -26,7 +26,7 @@ bool WriteContactSheet(const std::vector<IconJob>& jobs, const std::vector<Surfa
                 2 * kMargin + rows * kCellHeight + kSmallRowHeight);
   sheet.Fill(Rgb(64, 64, 64));
   Painter painter(sheet);
-  const FontSpec label_font{"Arial", kLabelHeight, 0, false};
+  const FontStyle label_font{"Arial", kLabelHeight, 0, false};
   int small_x = kMargin;
   const int small_y = kMargin + rows * kCellHeight;
   for (int i = 0; i < count; ++i) {
