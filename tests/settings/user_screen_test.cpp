@@ -88,5 +88,24 @@ TEST_F(UserScreenTest, ATypedLevelIsHeldWithinTheLevels) {
   EXPECT_EQ(Undoable(), "User Level");
 }
 
+// A file with a refused row changes nothing; one without is one step.
+TEST_F(UserScreenTest, ATableFileComesInWholeAsOneStepOrNotAtAll) {
+  Users(2);
+  Open<UserScreen>();
+  for (const char* rows : {"guest,3,0,1,,,,,\n,5\n", "guest,3,0,1,,,,,\n"}) {
+    host.Type(data.Write("users.csv", rows));
+    host.PressKey(Key::kEnter);
+    ASSERT_TRUE(PressTool("Import CSV"));
+  }
+  EXPECT_EQ(window.reports, (std::vector<std::string>{"Import failed!", "Import done."}));
+  EXPECT_EQ(window.details.at(1), "1 added, 0 updated");
+  ASSERT_EQ(model->users.size(), 3u);
+  EXPECT_EQ(model->users[2].level, 3);
+  EXPECT_EQ(history->undo_count(), 1u);
+  EXPECT_EQ(Undoable(), "Import CSV");
+  UndoKey();
+  EXPECT_EQ(model->users.size(), 2u);
+}
+
 }  // namespace
 }  // namespace rivo
