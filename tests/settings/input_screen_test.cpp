@@ -25,11 +25,7 @@ class InputScreenTest : public SettingsScreenTest {
     }
   }
   void Groups(int count) {
-    for (int g = 0; g < count; ++g) {
-      SignalGroup group = model->templates.signal_group;
-      group.name = "Group " + std::to_string(g);
-      model->signal_groups.push_back(group);
-    }
+    FillNamed(model->signal_groups, model->templates.signal_group, count, "Group ");
   }
 };
 

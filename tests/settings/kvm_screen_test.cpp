@@ -17,13 +17,7 @@ constexpr int kRemoveButton = 2;
 
 class KvmScreenTest : public SettingsScreenTest {
  protected:
-  void Seats(int count) {
-    for (int n = 0; n < count; ++n) {
-      KvmDef seat = model->templates.kvm;
-      seat.name = "Seat " + std::to_string(n);
-      model->kvms.push_back(seat);
-    }
-  }
+  void Seats(int count) { FillNamed(model->kvms, model->templates.kvm, count, "Seat "); }
 };
 
 TEST_F(KvmScreenTest, EachShapeToolAddsItsSeatAsAStepAndShowsIt) {

@@ -245,6 +245,17 @@ class SettingsScreenTest : public ::testing::Test {
 
   std::string Undoable() const { return std::string(history->UndoLabel()); }
 
+  // Fills `table` up to `count` records like `record`, each named `name`
+  // and its place in the table.
+  template <class Table, class Record>
+  static void FillNamed(Table& table, const Record& record, int count, const std::string& name) {
+    while (table.size() < static_cast<size_t>(count)) {
+      Record added = record;
+      added.name = name + std::to_string(table.size());
+      table.push_back(added);
+    }
+  }
+
   testing::TempDir data;
   std::unique_ptr<DesignModel> model = std::make_unique<DesignModel>();
   UiSettings settings;

@@ -19,12 +19,7 @@ class UserScreenTest : public SettingsScreenTest {
   // The administrator and `count` - 1 users.
   void Users(int count) {
     NormaliseAdministrator(*model);
-    for (int u = 1; u < count; ++u) {
-      UserDef user = model->templates.user;
-      user.name = "user" + std::to_string(u);
-      user.password = "Password" + std::to_string(u);
-      model->users.push_back(user);
-    }
+    FillNamed(model->users, model->templates.user, count, "user");
   }
 };
 
