@@ -4,6 +4,7 @@
 
 #include "editor/test_run_controls.h"
 #include "editor/test_run_parts.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/item_fields.h"
 
@@ -19,7 +20,7 @@ void StartControls(DesignModel& run, RunValues& values, KnobRadii& radii) {
         case ItemKind::kSlider: {
           const SliderItem& slider = run.sliders[s];
           values.sliders[s] = slider.maximum;
-          const int32_t knob = SubItemOf(run, page, slider.group, ItemKind::kButton);
+          const int32_t knob = CellButtonOf(run, page, slider.group);
           if (knob < 0) break;
           Rect& rect = run.buttons[static_cast<size_t>(knob)].rect;
           radii[s] = KnobRadius(slider, rect);
@@ -35,15 +36,20 @@ void StartControls(DesignModel& run, RunValues& values, KnobRadii& radii) {
         case ItemKind::kMatrix: {
           const int32_t group = FieldsOf(std::as_const(run), kind, slot).group;
           if (const auto tool_bar = MovableToolBarOf(run, page, group)) {
-            SetHidden(run, page, tool_bar->position, true);
+            ShowEntry(run, page, tool_bar->position, false);
           }
           if (kind == ItemKind::kMatrix) {
-            const int32_t button = SubItemOf(run, page, group, ItemKind::kButton);
-            SetHidden(run, page, DrawIndexOf(run, page, ItemKind::kButton, button), true);
+            const int32_t button = CellButtonOf(run, page, group);
+            ShowEntry(run, page, DrawIndexOf(run, page, ItemKind::kButton, button), false);
           }
           break;
         }
-        default:
+        case ItemKind::kNone:
+        case ItemKind::kRectangle:
+        case ItemKind::kText:
+        case ItemKind::kButton:
+        case ItemKind::kSignal:
+        case ItemKind::kList:
           break;
       }
     });
