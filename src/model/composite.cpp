@@ -29,23 +29,18 @@ GroupControl FirstControl(const DesignModel& model, int32_t page, int32_t group,
 // caption (slider, get back); not at all for another kind.
 template <class Model, class Use>
 void WithPartSwitch(Model& model, GroupControl control, Use&& use) {
+  const auto kind = AsControl(control.kind);
+  if (!kind) return;
   const auto s = static_cast<size_t>(control.slot);
-  switch (control.kind) {
-    case ItemKind::kPanel:
+  switch (*kind) {
+    case ControlKind::kPanel:
       return use(model.panels[s].features[kFeatureToolBar]);
-    case ItemKind::kMatrix:
+    case ControlKind::kMatrix:
       return use(model.matrices[s].tool_bar_enabled);
-    case ItemKind::kSlider:
+    case ControlKind::kSlider:
       return use(model.sliders[s].caption_enabled);
-    case ItemKind::kGetBack:
+    case ControlKind::kGetBack:
       return use(model.get_backs[s].caption_enabled);
-    case ItemKind::kNone:
-    case ItemKind::kRectangle:
-    case ItemKind::kText:
-    case ItemKind::kButton:
-    case ItemKind::kSignal:
-    case ItemKind::kList:
-      return;
   }
 }
 

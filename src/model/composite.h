@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "model/design_model.h"
 
@@ -20,14 +21,22 @@ struct GroupControl {
   explicit operator bool() const { return slot >= 0; }
 };
 
-// Slider, panel, get back and matrix.
-constexpr bool IsControlKind(ItemKind kind) {
+// The kinds that are the control of a composite. Rules that only controls
+// have switch over these, so a new kind that is no control meets them
+// nowhere.
+enum class ControlKind { kSlider, kPanel, kGetBack, kMatrix };
+
+// The control kind of `kind`, nothing for a kind that is no control.
+constexpr std::optional<ControlKind> AsControl(ItemKind kind) {
   switch (kind) {
     case ItemKind::kSlider:
+      return ControlKind::kSlider;
     case ItemKind::kPanel:
+      return ControlKind::kPanel;
     case ItemKind::kGetBack:
+      return ControlKind::kGetBack;
     case ItemKind::kMatrix:
-      return true;
+      return ControlKind::kMatrix;
     case ItemKind::kNone:
     case ItemKind::kRectangle:
     case ItemKind::kText:
@@ -36,7 +45,11 @@ constexpr bool IsControlKind(ItemKind kind) {
     case ItemKind::kList:
       break;
   }
-  return false;
+  return std::nullopt;
+}
+
+constexpr bool IsControlKind(ItemKind kind) {
+  return AsControl(kind).has_value();
 }
 
 // The control of `kind` whose group is `group`: the lowest slot of `kind`

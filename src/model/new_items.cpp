@@ -20,22 +20,17 @@ struct Recipe {
 };
 
 Recipe RecipeOf(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::kSlider:
+  const auto control = AsControl(kind);
+  if (!control) return {};
+  switch (*control) {
+    case ControlKind::kSlider:
       return {{ItemKind::kText, ItemKind::kButton}, 1021};
-    case ItemKind::kGetBack:
+    case ControlKind::kGetBack:
       return {{ItemKind::kText}, 1022};
-    case ItemKind::kPanel:
+    case ControlKind::kPanel:
       return {{ItemKind::kRectangle, ItemKind::kText}, 1020};
-    case ItemKind::kMatrix:
+    case ControlKind::kMatrix:
       return {{ItemKind::kRectangle, ItemKind::kButton}, 1019};
-    case ItemKind::kNone:
-    case ItemKind::kRectangle:
-    case ItemKind::kText:
-    case ItemKind::kButton:
-    case ItemKind::kSignal:
-    case ItemKind::kList:
-      break;
   }
   return {};
 }
@@ -45,27 +40,22 @@ Recipe RecipeOf(ItemKind kind) {
 Point LimitedCentre(ItemKind kind, Point c, int32_t w, int32_t h, int32_t width, int32_t height) {
   int32_t x_low = w / 2, x_high = width - w / 2;
   int32_t y_low = h / 2, y_high = height - h / 2;
-  switch (kind) {
-    case ItemKind::kSlider:
-    case ItemKind::kMatrix:
-      return c;
-    case ItemKind::kGetBack:
-      x_low = 31;
-      x_high = width - 31;
-      y_low += 16;
-      y_high -= 16;
-      break;
-    case ItemKind::kPanel:
-      y_low += 56;
-      y_high -= 66;
-      break;
-    case ItemKind::kNone:
-    case ItemKind::kRectangle:
-    case ItemKind::kText:
-    case ItemKind::kButton:
-    case ItemKind::kSignal:
-    case ItemKind::kList:
-      break;
+  if (const auto control = AsControl(kind)) {
+    switch (*control) {
+      case ControlKind::kSlider:
+      case ControlKind::kMatrix:
+        return c;
+      case ControlKind::kGetBack:
+        x_low = 31;
+        x_high = width - 31;
+        y_low += 16;
+        y_high -= 16;
+        break;
+      case ControlKind::kPanel:
+        y_low += 56;
+        y_high -= 66;
+        break;
+    }
   }
   return Point{std::min(std::max(c.x, x_low), x_high), std::min(std::max(c.y, y_low), y_high)};
 }
