@@ -122,8 +122,6 @@ class CMyRivoDesignerDlg : private WindowActions {
   const ExitReport& exit_report() const { return exit_report_; }
   // The caption of a tab, translated; empty for the hidden design tab.
   std::string TabCaption(int screen) const;
-  // The hover caption of tool button `k` on the current screen, translated.
-  std::string ToolCaption(int k) const;
   // The caption of title button `b` on the current screen, translated.
   std::string TitleCaption(int b) const;
   // Shows a question or a result; true only for an explicit OK. The
@@ -163,17 +161,18 @@ class CMyRivoDesignerDlg : private WindowActions {
   void PaintTitleArea(Painter& painter);
   void LayoutToolRow();
   void ScrollToolRow();
-  void PaintToolRow(Painter& painter);
+  void PaintToolRow(Painter& painter, const std::vector<Tool>& tools);
   void PaintToolLabel(Painter& painter, const Rect& button, const std::string& utf8);
   void PaintTitleButtons(Painter& painter);
   void PaintCaption(Painter& painter, const std::string& utf8, Point anchor, bool right_aligned);
   // Where PaintCaption puts its caption.
   Rect CaptionRect(Painter& painter, const std::string& utf8, Point anchor,
                    bool right_aligned) const;
-  // The title button and tool button under `at` (-1 for none), and the
-  // parts of the window their hover marks and captions cover.
+  // The title button and the button of the first `tools` tools under `at`
+  // (-1 for none), and the parts of the window their hover marks and
+  // captions cover.
   int TitleButtonAt(Point at) const;
-  int ToolButtonAt(Point at) const;
+  int ToolButtonAt(Point at, size_t tools) const;
   Point TitleCaptionAnchor(int b) const;
   Point ToolCaptionAnchor(int k) const;
   void AddHoverDamage(Point from, Point to);

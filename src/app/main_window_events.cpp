@@ -126,11 +126,10 @@ void CMyRivoDesignerDlg::OnLeftDown(Point at) {
     ScrollToolRow();
     return;
   }
-  for (int k = 0; k < kToolButtonCount; ++k) {
-    if (layout_.tool_buttons[static_cast<size_t>(k)].Contains(at) && Current().ToolIcon(k) >= 0) {
-      Current().OnToolPress(k);
-      return;
-    }
+  const std::vector<Tool> tools = Current().Tools();
+  if (const int k = ToolButtonAt(at, tools.size()); k >= 0) {
+    tools[static_cast<size_t>(k)].action();
+    return;
   }
   Current().OnLeftDown(at);
 }
@@ -197,8 +196,8 @@ void CMyRivoDesignerDlg::SaveAs() {
             SaveDesign(*path, model, workspace_.ProjectEnvironment(), KeepBackup::kYes);
         !saved) {
       Report("Save failed!", false, workspace_.Shown(saved.error()));
-    } else if (PackPictures(data, "pic.dat",
-                            PictureNames(BuildPictureList(model, data, code_page)), code_page)) {
+    } else if (PackPictures(data, "pic.dat", PictureNames(BuildPictureList(model, data, code_page)),
+                            code_page)) {
       // The pictures travel beside the saved project.
       const std::string folder = path->substr(0, path->rfind('/') + 1);
       auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));
@@ -239,10 +238,9 @@ void CMyRivoDesignerDlg::OpenFile() {
     // A fill whose picture did not load became a colour fill: the user
     // hears which pictures and which items before going on with it.
     if (!report.lost_pictures.empty()) {
-      Report(
-          "Pictures did not load: their items show a colour instead.", false,
-          LostPicturesText(model, report.lost_pictures, env.data_folder, env.code_page,
-                           workspace_.translation));
+      Report("Pictures did not load: their items show a colour instead.", false,
+             LostPicturesText(model, report.lost_pictures, env.data_folder, env.code_page,
+                              workspace_.translation));
     }
   } else if (EndsWithEither(path, ".pag", ".PAG") || EndsWithEither(path, ".itm", ".ITM")) {
     const bool new_uuids = Ask("Use new UUID import?");

@@ -55,10 +55,7 @@ void CMyRivoDesignerDlg::ComputeLayout() {
 
 void CMyRivoDesignerDlg::LayoutToolRow() {
   MainLayout& l = layout_;
-  int count = 0;
-  for (int k = 0; k < kToolButtonCount; ++k) {
-    if (Current().ToolIcon(k) >= 0) count = k + 1;
-  }
+  const int count = std::min(static_cast<int>(Current().Tools().size()), kToolButtonCount);
   // Tool k stands 100 pixels right of tool k - 1. Tools that would run past
   // the end of the row are reached through a scroll button at that end.
   constexpr int kScrollWidth = 30;

@@ -145,17 +145,15 @@ int DesignScreen::ToolRowEnd(const ScreenFrame& frame) const {
   return WideTitleBox() ? tabs : CaptionsRight(frame) - kCaptionWidth - 5;
 }
 
-bool DesignScreen::ToolHighlighted(int k) const {
+std::vector<Tool> DesignScreen::Tools() {
   const auto* place = std::get_if<PlaceGesture>(&view_.gesture);
-  return place && k >= 1 && KindNumber(place->kind) == k;
-}
-
-std::string DesignScreen::ToolCaption(int k) const {
-  return k < 10 ? context_.Tr(kDesignTools[k]) : "";
-}
-
-void DesignScreen::OnToolPress(int k) {
-  ToolboxPress(context_, view_, k);
+  std::vector<Tool> tools;
+  for (int k = 0; k < static_cast<int>(std::size(kDesignTools)); ++k) {
+    tools.push_back(Tool{k, context_.Tr(kDesignTools[k]), "",
+                         place && k >= 1 && KindNumber(place->kind) == k,
+                         [this, k] { ToolboxPress(context_, view_, k); }});
+  }
+  return tools;
 }
 
 bool DesignScreen::ConfirmClear() {

@@ -31,10 +31,9 @@ class DesignScreen : public Screen {
   Rect WorkArea() const override { return view_.canvas.rect; }
   void Paint(Painter& painter) const override;
 
-  int ToolIcon(int k) const override { return k < 10 ? k : -1; }
-  bool ToolHighlighted(int k) const override;
-  std::string ToolCaption(int k) const override;
-  void OnToolPress(int k) override;
+  // The toolbox: a new page and a tool for each kind; the kind being
+  // placed shows highlighted.
+  std::vector<Tool> Tools() override;
 
   bool OffersTestRun() const override { return true; }
   void OnRunTest() override;

@@ -13,8 +13,6 @@
 namespace rivo {
 namespace {
 
-constexpr int kImportTool = 8;
-constexpr int kExportTool = 9;
 constexpr int kAddButton = 1;
 constexpr int kRemoveButton = 2;
 constexpr int kRemoveZone = 20;
@@ -41,45 +39,41 @@ constexpr int kKeyLeft = 285;
 
 }  // namespace
 
-int InputScreen::ToolIcon(int k) const {
-  if (k == 0) return 10;
-  if (k == kImportTool) return kImportTableIcon;
-  if (k == kExportTool) return kExportTableIcon;
-  return k <= 7 ? 21 + k : -1;
-}
-
-std::string InputScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("Scan Input");
-  if (k == 1) return context_.Tr("New Group");
-  if (k == kImportTool) return context_.Tr("Import CSV");
-  if (k == kExportTool) return context_.Tr("Export CSV");
-  if (k <= 4) return ShapeCaption(1, k, "Group");
-  return k <= 7 ? ShapeCaption(2, k - 3, "Group") : "";
-}
-
-void InputScreen::OnToolPress(int k) {
-  DesignModel& model = context_.model;
-  if (k == 0) {
-    context_.network.Scan(kInputScan | kOutputScan);
-  } else if (k == 1) {
-    const int32_t added = AddSignalGroup(model);
-    if (added < 0) return;
-    group_ = added;
-    left_.Reveal(added);
-    Changed("New Group");
-  } else if (k == kImportTool) {
-    ImportTable(InstallationTable::kInputs);
-  } else if (k == kExportTool) {
-    ExportTable(InstallationTable::kInputs);
-  } else if (k <= 7) {
-    const int shape = k - 2;
-    const int32_t added = AddMultiInput(model, shape / 3 + 1, shape % 3 + 2, context_.translation);
-    if (added < 0) return;
-    multi_ = added;
-    cell_row_ = cell_column_ = -1;
-    ShowPage(added);
-    Changed("Add Multi-Input");
+std::vector<Tool> InputScreen::Tools() {
+  constexpr int kNewGroupIcon = 22;
+  constexpr int kFirstGridIcon = 23;
+  std::vector<Tool> tools = {
+      ScanTool("Scan Input", [this] { context_.network.Scan(kInputScan | kOutputScan); }),
+      MakeTool(kNewGroupIcon, "New Group", [this] { NewGroup(); })};
+  for (int rows = 1; rows <= 2; ++rows) {
+    for (int columns = 2; columns <= 4; ++columns) {
+      const int icon = kFirstGridIcon + (rows - 1) * 3 + columns - 2;
+      tools.push_back(Tool{icon, ShapeCaption(rows, columns, "Group"), "", false,
+                           [this, rows, columns] { AddGrid(rows, columns); }});
+    }
   }
+  tools.push_back(MakeTool(kImportTableIcon, "Import CSV",
+                           [this] { ImportTable(InstallationTable::kInputs); }));
+  tools.push_back(MakeTool(kExportTableIcon, "Export CSV",
+                           [this] { ExportTable(InstallationTable::kInputs); }));
+  return tools;
+}
+
+void InputScreen::NewGroup() {
+  const int32_t added = AddSignalGroup(context_.model);
+  if (added < 0) return;
+  group_ = added;
+  left_.Reveal(added);
+  Changed("New Group");
+}
+
+void InputScreen::AddGrid(int rows, int columns) {
+  const int32_t added = AddMultiInput(context_.model, rows, columns, context_.translation);
+  if (added < 0) return;
+  multi_ = added;
+  cell_row_ = cell_column_ = -1;
+  ShowPage(added);
+  Changed("Add Multi-Input");
 }
 
 bool InputScreen::ConfirmClear() {

@@ -22,9 +22,10 @@ class InputScreen : public SettingsScreen {
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "Input Setting"; }
-  int ToolIcon(int k) const override;
-  std::string ToolCaption(int k) const override;
-  void OnToolPress(int k) override;
+  // The scan, a new group, a tool for each shape of multi-input (one row of
+  // two to four cells, two rows of two to four) and the table's import and
+  // export.
+  std::vector<Tool> Tools() override;
   bool ConfirmClear() override;
   void Clear() override;
 
@@ -67,6 +68,8 @@ class InputScreen : public SettingsScreen {
   void ShowPage(int first);
   bool IsMember(int row) const;
 
+  void NewGroup();
+  void AddGrid(int rows, int columns);
   void ClickGroups(Point at);
   void ClickInputs(Point at);
   void ToggleMember(int row);

@@ -27,24 +27,22 @@ constexpr int kUhdRow = 8;
 
 }  // namespace
 
-int KvmScreen::ToolIcon(int k) const {
-  if (k == 0) return 10;
-  return k <= 8 ? 13 + k : -1;
-}
-
-std::string KvmScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("Scan Output");
-  if (k <= 4) return ShapeCaption(1, k, "KVM");
-  return k <= 8 ? ShapeCaption(2, k - 4, "KVM") : "";
-}
-
-void KvmScreen::OnToolPress(int k) {
-  if (k == 0) {
-    context_.network.Scan(kOutputScan);
-    return;
+std::vector<Tool> KvmScreen::Tools() {
+  constexpr int kFirstSeatIcon = 14;
+  std::vector<Tool> tools = {
+      ScanTool("Scan Output", [this] { context_.network.Scan(kOutputScan); })};
+  for (int rows = 1; rows <= 2; ++rows) {
+    for (int columns = 1; columns <= 4; ++columns) {
+      const int icon = kFirstSeatIcon + (rows - 1) * 4 + columns - 1;
+      tools.push_back(Tool{icon, ShapeCaption(rows, columns, "KVM"), "", false,
+                           [this, rows, columns] { AddSeat(rows, columns); }});
+    }
   }
-  const int32_t added =
-      AddKvmSeat(context_.model, (k - 1) / 4 + 1, (k - 1) % 4 + 1, context_.translation);
+  return tools;
+}
+
+void KvmScreen::AddSeat(int rows, int columns) {
+  const int32_t added = AddKvmSeat(context_.model, rows, columns, context_.translation);
   if (added < 0) return;
   seats_.Select(added);
   screen_row_ = screen_column_ = -1;
@@ -52,7 +50,9 @@ void KvmScreen::OnToolPress(int k) {
   Changed("Add KVM");
 }
 
-bool KvmScreen::ConfirmClear() { return context_.window.Ask("All KVM will be deleted!"); }
+bool KvmScreen::ConfirmClear() {
+  return context_.window.Ask("All KVM will be deleted!");
+}
 
 void KvmScreen::Clear() {
   context_.model.kvms.clear();
@@ -161,8 +161,8 @@ void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
       screen_row_ = row;
       screen_column_ = column;
       if (output_.SelectedNode()) {
-        LinkNodeToKvmScreen(context_.model, context_.nodes,
-                            static_cast<size_t>(output_.selected()), kvm, row, column);
+        LinkNodeToKvmScreen(context_.model, context_.nodes, static_cast<size_t>(output_.selected()),
+                            kvm, row, column);
         Changed("Link Node");
         output_.LinkedSelected(right_);
       }
@@ -174,8 +174,8 @@ void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
 void KvmScreen::ClickRow(KvmDef& seat, int row, bool in_value) {
   switch (row) {
     case kColourRow:
-      if (const auto text = Edit(ValueArea(row), FormatColour(seat.background_colour),
-                                 EditKind::kColour)) {
+      if (const auto text =
+              Edit(ValueArea(row), FormatColour(seat.background_colour), EditKind::kColour)) {
         seat.background_colour = ParseColour(*text);
         Changed("Color");
       }
@@ -237,7 +237,8 @@ void KvmScreen::ChoosePicture(KvmDef& seat) {
                            context_.translation.Format("Not allowed here: %s", {refused}));
     return;
   }
-  const FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context_.data_folder, context_.code_page);
+  const FileContent<std::string> taken =
+      CopyPictureIntoDataFolder(path, context_.data_folder, context_.code_page);
   if (!taken) {
     context_.window.Report("Open failed!", false, context_.Shown(taken.error()));
     return;

@@ -16,9 +16,9 @@ class KvmScreen : public SettingsScreen {
   KvmScreen(ScreenContext& context) : SettingsScreen(context), output_(context) {}
 
   std::string_view TabCaption() const override { return "KVM Setting"; }
-  int ToolIcon(int k) const override;
-  std::string ToolCaption(int k) const override;
-  void OnToolPress(int k) override;
+  // The scan, and a tool for each shape of seat: one row of one to four
+  // screens, two rows of one to four.
+  std::vector<Tool> Tools() override;
   bool ConfirmClear() override;
   void Clear() override;
 
@@ -41,6 +41,7 @@ class KvmScreen : public SettingsScreen {
   // The one seat selected, or null.
   KvmDef* SingleSeat() { return RecordAt(context_.model.kvms, seats_.Single()); }
   const KvmDef* SingleSeat() const { return RecordAt(context_.model.kvms, seats_.Single()); }
+  void AddSeat(int rows, int columns);
   void ClickList(Point at);
   void ClickScreens(KvmDef& seat, Point at);
   void ClickRow(KvmDef& seat, int row, bool in_value);

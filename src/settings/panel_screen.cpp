@@ -13,10 +13,10 @@ namespace rivo {
 namespace {
 
 // Rows of the information panel.
-constexpr int kRowsRow = 1;        // grid: "Rows"; docks: the name or "Link Node"
-constexpr int kColumnsRow = 2;     // grid: "Columes"; docks: "Divide"
-constexpr int kFirstEdgeRow = 4;   // "X", "Y", "Width", "Height"
-constexpr int kFirstTypeRow = 8;   // "Auto Assign", "Main-stream", "Sub-stream"
+constexpr int kRowsRow = 1;       // grid: "Rows"; docks: the name or "Link Node"
+constexpr int kColumnsRow = 2;    // grid: "Columes"; docks: "Divide"
+constexpr int kFirstEdgeRow = 4;  // "X", "Y", "Width", "Height"
+constexpr int kFirstTypeRow = 8;  // "Auto Assign", "Main-stream", "Sub-stream"
 
 }  // namespace
 
@@ -31,57 +31,46 @@ void PanelScreen::Layout(const ScreenFrame& frame) {
   left_.Settle(LeftCount());
 }
 
-int PanelScreen::ToolIcon(int k) const {
-  constexpr int kScanIcon = 10, kAddIcon = 11, kDockIcon = 12, kAudioIcon = 13;
-  if (k == 0) return kScanIcon;
-  if (!SelectedPanel() || k > kAudioMode) return -1;
-  // The docks share one picture; each names its dock on it (ToolLabel).
-  return k == 1 ? kAddIcon : k == kAudioMode ? kAudioIcon : kDockIcon;
-}
-
-bool PanelScreen::ToolHighlighted(int k) const {
-  return SettingsScreen::ToolHighlighted(k) || (k >= kFirstDockMode && k == dock_mode_);
-}
-
-std::string PanelScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("Scan Output");
-  if (!SelectedPanel()) return "";
-  if (k == 1) return context_.Tr("Add");
-  if (k == kAudioMode) return context_.Tr("Audio Follow");
-  return ToolLabel(k);
-}
-
-std::string PanelScreen::ToolLabel(int k) const {
-  const PanelItem* panel = SelectedPanel();
-  if (!panel || k < kFirstDockMode || k >= kAudioMode) return "";
-  // A dock without a name goes by its number, as the name row gives it.
-  const int number = k - kFirstDockMode + 1;
-  const std::string& name = panel->docks[static_cast<size_t>(number - 1)].name;
-  return Utf8(name.empty() ? DockNameFor(context_.translation, number) : name);
-}
-
-void PanelScreen::OnToolPress(int k) {
-  if (k == 0) {
+std::vector<Tool> PanelScreen::Tools() {
+  constexpr int kAddIcon = 11, kDockIcon = 12, kAudioIcon = 13;
+  std::vector<Tool> tools = {ScanTool("Scan Output", [this] {
     dock_mode_ = kGridMode;
     position_ = -1;
     context_.network.Scan(kOutputScan);
-    return;
+  })};
+  const PanelItem* panel = SelectedPanel();
+  if (!panel) return tools;
+  tools.push_back(MakeTool(kAddIcon, "Add", [this] { AddPosition(); }));
+  for (int mode = kFirstDockMode; mode < kAudioMode; ++mode) {
+    // The docks share one picture; each names its dock on it. A dock
+    // without a name goes by its number, as the name row gives it.
+    const int number = mode - kFirstDockMode + 1;
+    const std::string& name = panel->docks[static_cast<size_t>(number - 1)].name;
+    const std::string label = Utf8(name.empty() ? DockNameFor(context_.translation, number) : name);
+    tools.push_back(
+        Tool{kDockIcon, label, label, mode == dock_mode_, [this, mode] { ShowDock(mode); }});
   }
+  Tool audio = MakeTool(kAudioIcon, "Audio Follow", [this] { ShowDock(kAudioMode); });
+  audio.highlighted = dock_mode_ == kAudioMode;
+  tools.push_back(std::move(audio));
+  return tools;
+}
+
+void PanelScreen::ShowDock(int mode) {
+  dock_mode_ = mode;
+  cell_row_ = cell_column_ = -1;
+  position_ = -1;
+  output_.Forget();
+}
+
+void PanelScreen::AddPosition() {
   PanelItem* panel = SelectedPanel();
-  if (!panel) return;
-  if (k >= kFirstDockMode && k <= kAudioMode) {
-    dock_mode_ = k;
-    cell_row_ = cell_column_ = -1;
-    position_ = -1;
-    output_.Forget();
-  } else if (k == 1) {
-    if (DockDef* dock = EditedDock()) {
-      const int32_t added = AddDockPosition(*panel, *dock);
-      if (added >= 0) {
-        position_ = added;
-        Changed("Add Position");
-      }
-    }
+  DockDef* dock = EditedDock();
+  if (!panel || !dock) return;
+  const int32_t added = AddDockPosition(*panel, *dock);
+  if (added >= 0) {
+    position_ = added;
+    Changed("Add Position");
   }
 }
 
@@ -130,7 +119,8 @@ std::vector<int32_t> PanelScreen::PanelsOnPage() const {
   std::vector<int32_t> slots;
   for (size_t s = 0; s < model.panels.size(); ++s) {
     const auto slot = static_cast<int32_t>(s);
-    if (model.panels[s].uuid != -1 && page.owned.Owns(ItemKind::kPanel, slot)) slots.push_back(slot);
+    if (model.panels[s].uuid != -1 && page.owned.Owns(ItemKind::kPanel, slot))
+      slots.push_back(slot);
   }
   return slots;
 }
@@ -139,9 +129,9 @@ int32_t PanelScreen::SelectedSlot() const {
   const int32_t slot = design_selection_.Of(ItemKind::kPanel);
   const DesignModel& model = context_.model;
   if (slot < 0 || static_cast<size_t>(slot) >= model.panels.size()) return -1;
-  const bool on_page = model.panels[static_cast<size_t>(slot)].uuid != -1 &&
-                       model.pages[static_cast<size_t>(model.current_page)].owned.Owns(
-                           ItemKind::kPanel, slot);
+  const bool on_page =
+      model.panels[static_cast<size_t>(slot)].uuid != -1 &&
+      model.pages[static_cast<size_t>(model.current_page)].owned.Owns(ItemKind::kPanel, slot);
   return on_page ? slot : -1;
 }
 
@@ -315,11 +305,11 @@ void PanelScreen::ClickGridRow(PanelItem& panel, int row) {
   const auto edit = static_cast<CellEdit>(row - kFirstEdgeRow);
   if ((edit == CellEdit::kLeft && cell_column_ == 0) || (edit == CellEdit::kTop && cell_row_ == 0))
     return;
-  const Rect& rect = panel.cells[static_cast<size_t>(PanelItem::CellIndex(cell_row_, cell_column_))]
-                         .rect;
+  const Rect& rect =
+      panel.cells[static_cast<size_t>(PanelItem::CellIndex(cell_row_, cell_column_))].rect;
   const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
-  const auto text = Edit(ValueArea(row), std::to_string(values[row - kFirstEdgeRow]),
-                         EditKind::kNumber);
+  const auto text =
+      Edit(ValueArea(row), std::to_string(values[row - kFirstEdgeRow]), EditKind::kNumber);
   if (!text) return;
   EditWallCell(context_.model, static_cast<size_t>(SelectedSlot()), cell_row_, cell_column_, edit,
                ClampedNumber(*text, 0, kDesignReach));

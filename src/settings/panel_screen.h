@@ -36,12 +36,10 @@ class PanelScreen : public SettingsScreen {
 
   std::string_view TabCaption() const override { return "Panel Setting"; }
   void Layout(const ScreenFrame& frame) override;
-  int ToolIcon(int k) const override;
-  bool ToolHighlighted(int k) const override;
-  std::string ToolCaption(int k) const override;
-  // The dock tools carry their docks' names.
-  std::string ToolLabel(int k) const override;
-  void OnToolPress(int k) override;
+  // The scan and, while a panel is selected, "Add" (a position of the dock
+  // shown), the docks, which carry their docks' names, and the audio area;
+  // the dock shown is highlighted.
+  std::vector<Tool> Tools() override;
   bool OffersBack() const override { return true; }
   bool KeepsScreensLit() const override { return true; }
   void OnLeftDown(Point at) override;
@@ -78,6 +76,9 @@ class PanelScreen : public SettingsScreen {
   Point WallOrigin() const;
   Rect MapToWall(const Rect& design) const;
 
+  // Shows dock mode `mode` afresh, nothing chosen in it.
+  void ShowDock(int mode);
+  void AddPosition();
   // Another page became current: its panels are listed, none selected.
   void PageChanged();
   void ClickGrid(PanelItem& panel, Point at);

@@ -43,9 +43,15 @@ void SettingsScreen::Paint(Painter& painter) const {
   PaintContents(paint);
 }
 
-std::string SettingsScreen::ToolCaption(int k) const {
-  const std::string_view english = ToolEnglish(k);
-  return english.empty() ? std::string() : context_.Tr(english);
+Tool SettingsScreen::MakeTool(int icon, std::string_view english,
+                              std::function<void()> action) const {
+  return Tool{icon, context_.Tr(english), "", false, std::move(action)};
+}
+
+Tool SettingsScreen::ScanTool(std::string_view english, std::function<void()> action) const {
+  Tool tool = MakeTool(kScanIcon, english, std::move(action));
+  tool.highlighted = context_.network.Scanning();
+  return tool;
 }
 
 std::string SettingsScreen::ShapeCaption(int rows, int columns, std::string_view word) const {
@@ -162,10 +168,10 @@ void SettingsScreen::ImportTable(InstallationTable table) {
   if (!read) {
     context_.window.Report("Import failed!", false, context_.Shown(read.error()));
   } else if (!read->refused.empty()) {
-    context_.window.Report(
-        "Import failed!", false, DescribeRefusals(read->refused, [this](const Wording& wording) {
-          return Shown(wording, context_.translation, context_.code_page);
-        }));
+    context_.window.Report("Import failed!", false,
+                           DescribeRefusals(read->refused, [this](const Wording& wording) {
+                             return Shown(wording, context_.translation, context_.code_page);
+                           }));
   } else {
     KeepSelectionsValid();
     Changed("Import CSV");

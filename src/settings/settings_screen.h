@@ -24,7 +24,9 @@ struct SettingsRegions {
   int right_list_rows = 0;
 };
 
-// The tool icons that take a table in from a file and out to one.
+// The tool icons that scan, and that take a table in from a file and out
+// to one.
+inline constexpr int kScanIcon = 10;
 inline constexpr int kImportTableIcon = 31;
 inline constexpr int kExportTableIcon = 32;
 
@@ -43,9 +45,6 @@ class SettingsScreen : public Screen {
   void Layout(const ScreenFrame& frame) override;
   Rect WorkArea() const override { return regions_.work_area; }
   void Paint(Painter& painter) const override;
-  std::string ToolCaption(int k) const override;
-  // The scan tool shows while a scan runs.
-  bool ToolHighlighted(int k) const override { return k == 0 && context_.network.Scanning(); }
   void OnEnter(ScreenEntry how) override;
   void OnDesignReplaced() override { ForgetSelections(); }
   void OnLeftDown(Point at) override;
@@ -67,9 +66,6 @@ class SettingsScreen : public Screen {
   Rect PanelRow(int row) const;
 
  protected:
-  // The English caption of tool `k`, "" for none; screens with formatted
-  // captions override ToolCaption instead.
-  virtual std::string_view ToolEnglish(int /*k*/) const { return ""; }
   // How far below the title box's top the information panel ends.
   virtual int RightPanelDepth() const { return 264; }
   // How wide the left list is in `window`.
@@ -92,6 +88,10 @@ class SettingsScreen : public Screen {
   virtual void ForgetSelections() {}
   virtual void KeepSelectionsValid() {}
 
+  // A tool with the translated `english` caption.
+  Tool MakeTool(int icon, std::string_view english, std::function<void()> action) const;
+  // The scan tool, first in the row: it shows highlighted while a scan runs.
+  Tool ScanTool(std::string_view english, std::function<void()> action) const;
   // "%dx%d " and the translated `word`: the captions of the shape tools.
   std::string ShapeCaption(int rows, int columns, std::string_view word) const;
   // Text of the design (code page) as UTF-8 for the painter, and back.

@@ -8,6 +8,8 @@
 namespace rivo {
 namespace {
 
+constexpr int kNewUserIcon = 30;
+
 constexpr int kRemoveZone = 20;
 constexpr int kCheckColumn = 50;
 // The seat list's check columns, wide enough for their captions in the
@@ -40,10 +42,18 @@ constexpr int kNarrowestUserList = 180;
 
 }  // namespace
 
-void UserScreen::OnToolPress(int k) {
-  if (k == 1) ImportTable(InstallationTable::kUsers);
-  if (k == 2) ExportTable(InstallationTable::kUsers);
-  if (k != 0) return;
+std::vector<Tool> UserScreen::Tools() {
+  // The first tool shows highlighted while a scan runs, as the other
+  // screens' scan tools do.
+  Tool add = MakeTool(kNewUserIcon, "New User", [this] { NewUser(); });
+  add.highlighted = context_.network.Scanning();
+  return {
+      add,
+      MakeTool(kImportTableIcon, "Import CSV", [this] { ImportTable(InstallationTable::kUsers); }),
+      MakeTool(kExportTableIcon, "Export CSV", [this] { ExportTable(InstallationTable::kUsers); })};
+}
+
+void UserScreen::NewUser() {
   const int32_t added = AddUser(context_.model, context_.translation.Translate("user"));
   if (added < 0) return;
   user_ = added;

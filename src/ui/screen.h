@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/design_history.h"
 #include "model/design_model.h"
@@ -34,6 +36,18 @@ enum ScreenIndex {
 
 inline constexpr int kToolButtonCount = 11;
 inline constexpr int kRowHeight = 22;
+
+// A button of the tool row: its picture (an index of the tool icons), its
+// hover caption and the text written on its picture (UTF-8, "" for none:
+// what the tool stands for in this design, such as a dock's name), whether
+// it shows highlighted, and what a press on it does.
+struct Tool {
+  int icon = 0;
+  std::string caption;
+  std::string label;
+  bool highlighted = false;
+  std::function<void()> action;
+};
 
 enum class ScreenEntry { kTab, kBack };
 
@@ -148,15 +162,9 @@ class Screen {
   // Paints the screen's contents (tool row icons are the window's).
   virtual void Paint(Painter& painter) const = 0;
 
-  // The tool row: the icon of button `k` (an index of the tool icons, -1
-  // for none), whether it is highlighted, and its hover caption (UTF-8).
-  virtual int ToolIcon(int k) const = 0;
-  virtual bool ToolHighlighted(int /*k*/) const { return false; }
-  virtual std::string ToolCaption(int k) const = 0;
-  // A text button `k` shows on its icon (UTF-8), "" for none: what the
-  // tool stands for in this design, such as a dock's name.
-  virtual std::string ToolLabel(int /*k*/) const { return {}; }
-  virtual void OnToolPress(int /*k*/) {}
+  // The tool row as it stands now, from its left end: what each button
+  // shows and does. Painting and presses take the same list.
+  virtual std::vector<Tool> Tools() = 0;
 
   // Title button "Back" (true: it returns to the design screen) or "Clear
   // then New" (false). Clearing asks first; without consent, or on a screen
