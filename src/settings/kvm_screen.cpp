@@ -9,21 +9,13 @@
 #include "model/value_text.h"
 #include "net/discovery.h"
 #include "project/picture_files.h"
+#include "settings/information_rows.h"
 #include "ui/file_chooser.h"
 
 namespace rivo {
 namespace {
 
 constexpr int kRemoveButton = 2;
-
-// Rows of the information panel.
-constexpr int kColourRow = 1;
-constexpr int kPictureRow = 2;
-constexpr int kSingleScreenRow = 3;
-constexpr int kFullRow = 4;
-constexpr int kRowsRow = 6;
-constexpr int kColumnsRow = 7;
-constexpr int kUhdRow = 8;
 
 }  // namespace
 
@@ -114,13 +106,7 @@ void KvmScreen::OnClick(Point at) {
     ClickScreens(*seat, at);
     return;
   }
-  if (right_.area.Contains(at)) {
-    output_.Click(right_, at);
-    return;
-  }
-  bool in_value = false;
-  const int row = PanelRowAt(at, &in_value);
-  if (seat && row >= 0) ClickRow(*seat, row, in_value);
+  if (right_.area.Contains(at)) output_.Click(right_, at);
 }
 
 void KvmScreen::ClickList(Point at) {
@@ -171,52 +157,55 @@ void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
   }
 }
 
-void KvmScreen::ClickRow(KvmDef& seat, int row, bool in_value) {
-  switch (row) {
-    case kColourRow:
-      if (const auto text =
-              Edit(ValueArea(row), FormatColour(seat.background_colour), EditKind::kColour)) {
-        seat.background_colour = ParseColour(*text);
-        Changed("Color");
-      }
-      break;
-    case kPictureRow:
-      if (in_value) {
-        ChoosePicture(seat);
-      } else {
-        seat.picture.clear();
-        seat.image = nullptr;
-        Changed("Picture");
-      }
-      break;
-    case kSingleScreenRow:
-    case kFullRow:
-      if (in_value) {
-        seat.background_mode = row == kFullRow ? 1 : 0;
-        Changed("Picture Mode");
-      }
-      break;
-    case kRowsRow:
-    case kColumnsRow: {
-      int32_t& value = row == kRowsRow ? seat.rows : seat.columns;
-      const int32_t high = row == kRowsRow ? KvmDef::kMaxRows : KvmDef::kMaxColumns;
-      if (const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber)) {
-        // Screens outside the new shape keep their nodes.
-        value = ClampedNumber(*text, 1, high);
-        screen_row_ = screen_column_ = -1;
-        Changed(row == kRowsRow ? "Rows" : "Columes");
-      }
-      break;
-    }
-    case kUhdRow:
-      if (in_value) {
-        seat.uhd = !seat.uhd && !DrivenByE700(seat, context_.nodes);
-        Changed("4K KVM");
-      }
-      break;
-    default:
-      break;
+PropertyRows KvmScreen::PanelRows() {
+  KvmDef* seat = SingleSeat();
+  if (!seat) return {NoteRow(context_.Tr("No KVM Selected"))};
+  PropertyRows rows;
+  rows.push_back(HeadingRow(context_.Tr("Backgroud Picture")));
+  PropertyRow colour = TextRow(context_.Tr("Color"), "", FormatColour(seat->background_colour),
+                               [this, seat](const std::string& text) {
+                                 seat->background_colour = ParseColour(text);
+                                 Changed("Color");
+                               });
+  colour.type = RowType::kColour;
+  colour.colour = seat->background_colour;
+  colour.picker = CEditDlg::Picker::kColour;
+  rows.push_back(std::move(colour));
+  // The picture is chosen on its value, and taken away on its label.
+  PropertyRow picture = TextRow(context_.Tr("Picture"), Utf8(seat->picture), "", {});
+  picture.on_press = [this, seat](const RowPress&) { ChoosePicture(*seat); };
+  picture.on_label = [this, seat] {
+    seat->picture.clear();
+    seat->image = nullptr;
+    Changed("Picture");
+  };
+  rows.push_back(std::move(picture));
+  for (const int mode : {0, 1}) {
+    rows.push_back(CheckRow(mode == 0 ? context_.Tr("Picture Mode") : "",
+                            context_.Tr(mode == 0 ? "Single Screen" : "Full"),
+                            seat->background_mode == mode, [this, seat, mode] {
+                              seat->background_mode = mode;
+                              Changed("Picture Mode");
+                            }));
   }
+  rows.push_back(HeadingRow(context_.Tr("Basic Attribute")));
+  // Screens outside a new shape keep their nodes.
+  auto shape = [this](int32_t& value, int32_t high, const char* label) {
+    return [this, &value, high, label](const std::string& text) {
+      value = ClampedNumber(text, 1, high);
+      screen_row_ = screen_column_ = -1;
+      Changed(label);
+    };
+  };
+  rows.push_back(
+      NumberRow(context_.Tr("Rows"), seat->rows, shape(seat->rows, KvmDef::kMaxRows, "Rows")));
+  rows.push_back(NumberRow(context_.Tr("Columes"), seat->columns,
+                           shape(seat->columns, KvmDef::kMaxColumns, "Columes")));
+  rows.push_back(CheckRow("", "4K " + context_.Tr("KVM"), seat->uhd, [this, seat] {
+    seat->uhd = !seat->uhd && !DrivenByE700(*seat, context_.nodes);
+    Changed("4K KVM");
+  }));
+  return rows;
 }
 
 void KvmScreen::ChoosePicture(KvmDef& seat) {

@@ -30,6 +30,8 @@ class KvmScreen : public SettingsScreen {
   // The seat preview: four cells of 16:9 across, two seats high.
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
+  // The selected seat's background, shape and 4K flag.
+  PropertyRows PanelRows() override;
   void OnClick(Point at) override;
   bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(context_.model.kvms.size()); }
@@ -44,10 +46,8 @@ class KvmScreen : public SettingsScreen {
   void AddSeat(int rows, int columns);
   void ClickList(Point at);
   void ClickScreens(KvmDef& seat, Point at);
-  void ClickRow(KvmDef& seat, int row, bool in_value);
   void ChoosePicture(KvmDef& seat);
   void PaintScreens(SettingsPainter& painter, const KvmDef& seat) const;
-  void PaintRows(SettingsPainter& painter, const KvmDef& seat) const;
 
   OutputList output_;
   RowRange seats_;  // the seats selected

@@ -10,15 +10,6 @@
 #include "net/download_flow.h"
 
 namespace rivo {
-namespace {
-
-// Rows of the information panel.
-constexpr int kRowsRow = 1;       // grid: "Rows"; docks: the name or "Link Node"
-constexpr int kColumnsRow = 2;    // grid: "Columes"; docks: "Divide"
-constexpr int kFirstEdgeRow = 4;  // "X", "Y", "Width", "Height"
-constexpr int kFirstTypeRow = 8;  // "Auto Assign", "Main-stream", "Sub-stream"
-
-}  // namespace
 
 void PanelScreen::Layout(const ScreenFrame& frame) {
   SettingsScreen::Layout(frame);
@@ -234,15 +225,6 @@ void PanelScreen::OnClick(Point at) {
       position->value = static_cast<int32_t>(context_.nodes[static_cast<size_t>(node)].ip.value());
       Changed("Link Node");
     }
-    return;
-  }
-  bool in_value = false;
-  const int row = PanelRowAt(at, &in_value);
-  if (!panel || row < 0) return;
-  if (DockDef* dock = EditedDock()) {
-    ClickDockRow(*panel, *dock, row, in_value);
-  } else {
-    ClickGridRow(*panel, row);
   }
 }
 
@@ -284,89 +266,6 @@ void PanelScreen::ClickDock(DockDef& dock, Point at) {
       position_ = i;
       return;
     }
-  }
-}
-
-void PanelScreen::ClickGridRow(PanelItem& panel, int row) {
-  if (row == kRowsRow || row == kColumnsRow) {
-    const int32_t value = row == kRowsRow ? panel.rows : panel.columns;
-    const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber);
-    if (!text) return;
-    if (row == kRowsRow) {
-      SetWallGrid(panel, ClampedNumber(*text, 1, kWallMaxRows), panel.columns);
-    } else {
-      SetWallGrid(panel, panel.rows, ClampedNumber(*text, 1, kWallMaxColumns));
-    }
-    cell_row_ = cell_column_ = -1;
-    Changed(row == kRowsRow ? "Rows" : "Columes");
-    return;
-  }
-  if (cell_row_ < 0 || row < kFirstEdgeRow || row >= kFirstEdgeRow + 4) return;
-  const auto edit = static_cast<CellEdit>(row - kFirstEdgeRow);
-  if ((edit == CellEdit::kLeft && cell_column_ == 0) || (edit == CellEdit::kTop && cell_row_ == 0))
-    return;
-  const Rect& rect =
-      panel.cells[static_cast<size_t>(PanelItem::CellIndex(cell_row_, cell_column_))].rect;
-  const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
-  const auto text =
-      Edit(ValueArea(row), std::to_string(values[row - kFirstEdgeRow]), EditKind::kNumber);
-  if (!text) return;
-  EditWallCell(context_.model, static_cast<size_t>(SelectedSlot()), cell_row_, cell_column_, edit,
-               ClampedNumber(*text, 0, kDesignReach));
-  Changed("Position/Size");
-}
-
-void PanelScreen::ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in_value) {
-  DockPosition* position = SelectedPosition();
-  const bool audio = dock_mode_ == kAudioMode;
-  if (row == kRowsRow && !audio) {
-    const auto text = Edit(ValueArea(row), dock.name);
-    if (!text) return;
-    dock.name =
-        text->empty() ? DockNameFor(context_.translation, dock_mode_ - kFirstDockMode + 1) : *text;
-    Changed("Reference Case Name");
-  } else if (row == kRowsRow && position) {
-    const auto text = Edit(ValueArea(row), Ipv4(static_cast<uint32_t>(position->value)).ToText());
-    if (!text) return;
-    if (const auto address = TypedAddress(Utf8(*text))) {
-      position->value = static_cast<int32_t>(address->value());
-      Changed("Link Node");
-    }
-  } else if (row == kColumnsRow) {
-    const auto text = Edit(ValueArea(row), "");
-    if (text && DivideDock(panel, dock, *text)) {
-      position_ = -1;
-      Changed("Divide");
-    }
-  } else if (position && row >= kFirstEdgeRow && row < kFirstEdgeRow + 4) {
-    Rect& rect = position->rect;
-    const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
-    const int field = row - kFirstEdgeRow;
-    if (const auto text = Edit(ValueArea(row), std::to_string(values[field]), EditKind::kNumber)) {
-      const int32_t value = ClampedNumber(*text, 0, kDesignReach);
-      const int32_t width = rect.Width();
-      const int32_t height = rect.Height();
-      switch (field) {
-        case 0:
-          rect = Rect{value, rect.top, value + width, rect.bottom};
-          break;
-        case 1:
-          rect = Rect{rect.left, value, rect.right, value + height};
-          break;
-        case 2:
-          rect.right = rect.left + std::max(value, kMinPositionSize);
-          break;
-        default:
-          rect.bottom = rect.top + std::max(value, kMinPositionSize);
-          break;
-      }
-    }
-    // Whatever was typed, a position stays on the wall's grid of 4.
-    rect = SettleDockPosition(panel, rect);
-    Changed("Position/Size");
-  } else if (position && !audio && in_value && row >= kFirstTypeRow && row < kFirstTypeRow + 3) {
-    position->value = row - kFirstTypeRow;
-    Changed("Position Type");
   }
 }
 

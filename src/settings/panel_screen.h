@@ -53,6 +53,7 @@ class PanelScreen : public SettingsScreen {
 
  protected:
   void PaintContents(SettingsPainter& painter) const override;
+  PropertyRows PanelRows() override;
   void OnClick(Point at) override;
   bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(PanelsOnPage().size()); }
@@ -83,11 +84,14 @@ class PanelScreen : public SettingsScreen {
   void PageChanged();
   void ClickGrid(PanelItem& panel, Point at);
   void ClickDock(DockDef& dock, Point at);
-  void ClickGridRow(PanelItem& panel, int row);
-  void ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in_value);
+  // The rows of the information panel: the wall's shape and its chosen
+  // screen, or the dock's name (the audio area's node), its division and
+  // its chosen position; the position/size rows of `rect`.
+  void AddGridRows(PropertyRows& rows, PanelItem& panel);
+  void AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& dock);
+  void AddEdgeRows(PropertyRows& rows, const Rect& rect) const;
   void PaintPanelList(SettingsPainter& painter) const;
   void PaintWall(SettingsPainter& painter, const PanelItem& panel) const;
-  void PaintRows(SettingsPainter& painter, const PanelItem& panel) const;
 
   Selection& design_selection_;
   std::unique_ptr<SidePageList> pages_;

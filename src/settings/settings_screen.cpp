@@ -40,6 +40,9 @@ void SettingsScreen::Paint(Painter& painter) const {
   painter.FillRect(r.right_list, settings.list);
   painter.FillRect(r.work_area, kWorkArea);
   SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
+  // Building the rows changes nothing; only their actions do, and painting
+  // runs none.
+  paint.PanelRows(r.right_panel, const_cast<SettingsScreen*>(this)->PanelRows());
   PaintContents(paint);
 }
 
@@ -72,7 +75,30 @@ void SettingsScreen::OnEnter(ScreenEntry how) {
 void SettingsScreen::OnLeftDown(Point at) {
   if (left_.Scroll(left_.ButtonAt(at), LeftCount())) return;
   if (right_.Scroll(right_.ButtonAt(at), RightCount())) return;
+  if (PressPanelRow(at)) return;
   OnClick(at);
+}
+
+bool SettingsScreen::PressPanelRow(Point at) {
+  const Rect& panel = regions_.right_panel;
+  if (!panel.Contains(at)) return false;
+  PropertyRows rows = PanelRows();
+  const auto index = static_cast<size_t>((at.y - panel.top) / kRowHeight);
+  if (index >= rows.size()) return true;
+  PropertyRow& row = rows[index];
+  const Rect rect = RowRect(panel, static_cast<int>(index));
+  const bool in_value = at.x >= panel.left + kValueOffset;
+  if (!in_value && row.on_label) {
+    row.on_label();
+  } else if (row.on_press && (in_value || row.type != RowType::kCheck)) {
+    row.on_press(RowPress{at, rect});
+  } else if (row.on_text) {
+    const EditKind kind = row.type == RowType::kInteger             ? EditKind::kNumber
+                          : row.picker == CEditDlg::Picker::kColour ? EditKind::kColour
+                                                                    : EditKind::kText;
+    if (const auto text = Edit(ValueArea(rect), row.value, kind, row.refused)) row.on_text(*text);
+  }
+  return true;
 }
 
 bool SettingsScreen::OnKeyDown(const InputEvent& event) {
@@ -102,23 +128,8 @@ void SettingsScreen::EventDone() {
   pending_.clear();
 }
 
-Rect SettingsScreen::PanelRow(int row) const {
-  const Rect& panel = regions_.right_panel;
-  const int top = panel.top + kRowHeight * row;
-  return Rect{panel.left, top, panel.right, top + kRowHeight};
-}
-
-Rect SettingsScreen::ValueArea(int row) const {
-  Rect area = PanelRow(row);
-  area.left += kValueOffset;
-  return area;
-}
-
-int SettingsScreen::PanelRowAt(Point at, bool* in_value) const {
-  const Rect& panel = regions_.right_panel;
-  if (!panel.Contains(at)) return -1;
-  if (in_value) *in_value = at.x >= panel.left + kValueOffset;
-  return (at.y - panel.top) / kRowHeight;
+Rect SettingsScreen::ValueArea(const Rect& row) {
+  return Rect{row.left + kValueOffset, row.top, row.right, row.bottom};
 }
 
 std::optional<std::string> SettingsScreen::Edit(const Rect& placement, std::string text,

@@ -7,6 +7,7 @@
 #include "project/installation_csv.h"
 #include "settings/list_pane.h"
 #include "settings/settings_paint.h"
+#include "ui/property_rows.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -62,8 +63,9 @@ class SettingsScreen : public Screen {
   const SettingsRegions& regions() const { return regions_; }
   const ListPane& left_pane() const { return left_; }
   const ListPane& right_pane() const { return right_; }
-  // Row `row` (0 at the top) of the information panel.
-  Rect PanelRow(int row) const;
+  // The rows of the information panel as they stand now, with where each
+  // is.
+  std::vector<RowTarget> PanelRowTargets() { return RowTargets(regions_.right_panel, PanelRows()); }
 
  protected:
   // How far below the title box's top the information panel ends.
@@ -74,6 +76,12 @@ class SettingsScreen : public Screen {
   virtual void LayoutWorkArea(const ScreenFrame& /*frame*/) {}
   // The screen's own painting over the regions.
   virtual void PaintContents(SettingsPainter& /*painter*/) const {}
+  // The rows of the information panel, from its top. They are painted and
+  // pressed from the same list: a press on a value, a text or number row
+  // opens its edit over the value area (on_text) unless the row acts by
+  // itself (on_press); a press left of the value column runs on_label where
+  // the row has one; a check takes presses on its box's side.
+  virtual PropertyRows PanelRows() { return {}; }
   // The screen's own click handling, in its order; the scroll buttons of
   // the two lists have been handled when they were hit.
   virtual void OnClick(Point /*at*/) {}
@@ -103,11 +111,8 @@ class SettingsScreen : public Screen {
   std::optional<std::string> Edit(const Rect& placement, std::string text,
                                   EditKind kind = EditKind::kText,
                                   std::string_view refused = {}) const;
-  // The value area of information panel row `row`: where its edit opens.
-  Rect ValueArea(int row) const;
-  // The information panel row under `at`, or -1; `in_value` tells whether
-  // it is in the value area.
-  int PanelRowAt(Point at, bool* in_value = nullptr) const;
+  // The value area of a row of the information panel: where its edit opens.
+  static Rect ValueArea(const Rect& row);
 
   // The right list of a screen whose first row, under the list's title,
   // holds "Cancel All" and "Select All": laid out, painted, and a click in
@@ -137,6 +142,9 @@ class SettingsScreen : public Screen {
   Rect right_title_;  // over the right list, where it has a title row of its own
 
  private:
+  // A press at `at` in the information panel; false elsewhere.
+  bool PressPanelRow(Point at);
+
   StepLabel pending_;
   bool shift_held_ = false;
   bool ctrl_held_ = false;

@@ -34,6 +34,8 @@ class UserScreen : public SettingsScreen {
   int LeftListWidth(const Rect& window) const override;
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
+  // The selected user's name, password, level, mark and login sharing.
+  PropertyRows PanelRows() override;
   void OnClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(context_.model.users.size()); }
   int RightCount() const override { return static_cast<int>(context_.model.kvms.size()); }
@@ -51,12 +53,10 @@ class UserScreen : public SettingsScreen {
   void ClickUsers(Point at);
   void ClickColumns(UserDef& user, Point at);
   void ClickSeats(UserDef& user, Point at);
-  void ClickRow(int row, bool in_value);
   void Remove(int user);
   void NewUser();
   void PaintColumns(SettingsPainter& painter) const;
   void PaintSeats(SettingsPainter& painter) const;
-  void PaintRows(SettingsPainter& painter) const;
 
   std::array<ListPane, kColumnCount> columns_;
   int user_ = -1;
