@@ -64,7 +64,8 @@ struct MainLayout {
   Rect window;
   std::array<Rect, kTitleButtonCount> title_buttons;
   Rect title_box;
-  Rect logo;  // empty without a logo
+  Rect right_column;  // beside the title box, down to the bottom margin
+  Rect logo;          // empty without a logo
   std::array<Rect, kScreenCount> tabs;
   // The tool row; a tool scrolled out of sight has an empty rectangle.
   std::array<Rect, kToolButtonCount> tool_buttons;
@@ -155,6 +156,8 @@ class CMyRivoDesignerDlg : private WindowActions {
   Screen& Current() { return screen(current_screen_); }
   const Screen& Current() const { return screen(current_screen_); }
   void ComputeLayout();
+  // The regions the current screen lays itself out in.
+  ScreenFrame Frame() const;
   // Makes `screen` current, tells it how it was entered and lays it out.
   void EnterScreen(int screen, ScreenEntry how);
   bool OffersTestRun() const { return Current().OffersTestRun(); }

@@ -70,6 +70,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       OnKeyDown(event);
       break;
     case EventType::kKeyUp:
+      context_->keys = {};
       Current().OnKeyUp(event);
       break;
     case EventType::kClose:
@@ -264,6 +265,22 @@ void CMyRivoDesignerDlg::OpenFile() {
 void CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
   // Enter never closes the window.
   if (event.key == Key::kEnter) return;
+  // A screen that covers the window (a test run) takes every other key.
+  if (Current().CoversWindow()) {
+    Current().OnKeyDown(event);
+    return;
+  }
+  Modifiers& keys = context_->keys;
+  if (event.key == Key::kShift || event.key == Key::kControl) {
+    (event.key == Key::kShift ? keys.shift : keys.ctrl) = true;
+    return;
+  }
+  const bool history_key =
+      event.key == Key::kCharacter && (event.character == 'Z' || event.character == 'Y');
+  if (history_key && (keys.ctrl || event.ctrl)) {
+    Current().StepHistory(event.character == 'Y' || keys.shift || event.shift);
+    return;
+  }
   Current().OnKeyDown(event);
 }
 

@@ -225,17 +225,8 @@ PropertyRows InputScreen::PanelRows() {
                              });
   name.refused = refused::kInputName;
   rows.push_back(std::move(name));
-  auto shape = [this](int32_t& value, int32_t high, const char* label) {
-    return [this, &value, high, label](const std::string& text) {
-      value = ClampedNumber(text, 1, high);
-      cell_row_ = cell_column_ = -1;
-      Changed(label);
-    };
-  };
-  rows.push_back(
-      NumberRow(context_.Tr("Rows"), grid->rows, shape(grid->rows, MultiInput::kMaxRows, "Rows")));
-  rows.push_back(NumberRow(context_.Tr("Columes"), grid->columns,
-                           shape(grid->columns, MultiInput::kMaxColumns, "Columes")));
+  AddShapeRows(rows, grid->rows, grid->columns, Size{MultiInput::kMaxColumns, MultiInput::kMaxRows},
+               [this] { cell_row_ = cell_column_ = -1; });
   return rows;
 }
 

@@ -190,17 +190,8 @@ PropertyRows KvmScreen::PanelRows() {
   }
   rows.push_back(HeadingRow(context_.Tr("Basic Attribute")));
   // Screens outside a new shape keep their nodes.
-  auto shape = [this](int32_t& value, int32_t high, const char* label) {
-    return [this, &value, high, label](const std::string& text) {
-      value = ClampedNumber(text, 1, high);
-      screen_row_ = screen_column_ = -1;
-      Changed(label);
-    };
-  };
-  rows.push_back(
-      NumberRow(context_.Tr("Rows"), seat->rows, shape(seat->rows, KvmDef::kMaxRows, "Rows")));
-  rows.push_back(NumberRow(context_.Tr("Columes"), seat->columns,
-                           shape(seat->columns, KvmDef::kMaxColumns, "Columes")));
+  AddShapeRows(rows, seat->rows, seat->columns, Size{KvmDef::kMaxColumns, KvmDef::kMaxRows},
+               [this] { screen_row_ = screen_column_ = -1; });
   rows.push_back(CheckRow("", "4K " + context_.Tr("KVM"), seat->uhd, [this, seat] {
     seat->uhd = !seat->uhd && !DrivenByE700(*seat, context_.nodes);
     Changed("4K KVM");

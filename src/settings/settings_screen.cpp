@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/field_rules.h"
+#include "settings/information_rows.h"
 #include "ui/edit_dialog.h"
 #include "ui/file_chooser.h"
 #include "ui/save_path.h"
@@ -15,13 +17,14 @@ constexpr Colour kWorkArea = theme::kPanelBackground;
 }  // namespace
 
 void SettingsScreen::Layout(const ScreenFrame& frame) {
-  const Rect& w = frame.window;
-  const Rect& title = frame.title_box;
+  const Rect& column = frame.right_column;
+  const Rect& body = frame.body;
   SettingsRegions& r = regions_;
-  r.right_panel = Rect{w.right - 395, w.top + 30, w.right - 5, title.top + RightPanelDepth()};
-  r.left_list = Rect{w.left + 5, title.bottom + 5, w.left + 5 + LeftListWidth(w), w.bottom - 5};
-  r.right_list = Rect{w.right - 395, title.top + 269, w.right - 5, w.bottom - 5};
-  r.work_area = Rect{r.left_list.right + 5, title.bottom + 5, r.right_panel.left - 5, w.bottom - 5};
+  r.right_panel =
+      Rect{column.left, column.top, column.right, frame.title_box.top + RightPanelDepth()};
+  r.left_list = Rect{body.left, body.top, body.left + LeftListWidth(frame.window), body.bottom};
+  r.right_list = Rect{column.left, frame.right_list_top, column.right, column.bottom};
+  r.work_area = Rect{r.left_list.right + 5, body.top, r.right_panel.left - 5, body.bottom};
   r.left_list_rows = r.left_list.Height() / kRowHeight - 2;
   r.right_panel_rows = r.right_panel.Height() / kRowHeight - 2;
   r.right_list_rows = r.right_list.Height() / kRowHeight - 2;
@@ -101,25 +104,9 @@ bool SettingsScreen::PressPanelRow(Point at) {
   return true;
 }
 
-bool SettingsScreen::OnKeyDown(const InputEvent& event) {
-  if (event.key == Key::kShift) shift_held_ = true;
-  if (event.key == Key::kControl) ctrl_held_ = true;
-  if (event.key != Key::kCharacter || !(ctrl_held_ || event.ctrl)) return false;
-  HistoryMove move;
-  if (event.character == 'Z' && !(shift_held_ || event.shift)) {
-    move = context_.history.Undo();
-  } else if (event.character == 'Y' || event.character == 'Z') {
-    move = context_.history.Redo();
-  } else {
-    return false;
-  }
+void SettingsScreen::StepHistory(bool redo) {
+  const HistoryMove move = redo ? context_.history.Redo() : context_.history.Undo();
   if (move.taken) KeepSelectionsValid();
-  return true;
-}
-
-void SettingsScreen::OnKeyUp(const InputEvent& /*event*/) {
-  shift_held_ = false;
-  ctrl_held_ = false;
 }
 
 void SettingsScreen::EventDone() {
@@ -130,6 +117,21 @@ void SettingsScreen::EventDone() {
 
 Rect SettingsScreen::ValueArea(const Rect& row) {
   return Rect{row.left + kValueOffset, row.top, row.right, row.bottom};
+}
+
+void SettingsScreen::AddShapeRows(PropertyRows& rows, int32_t& shape_rows, int32_t& shape_columns,
+                                  Size most, std::function<void()> reshaped) {
+  for (const bool columns : {false, true}) {
+    int32_t& value = columns ? shape_columns : shape_rows;
+    const int32_t high = columns ? most.width : most.height;
+    const char* label = columns ? "Columes" : "Rows";
+    rows.push_back(NumberRow(context_.Tr(label), value,
+                             [this, &value, high, label, reshaped](const std::string& text) {
+                               value = ClampedNumber(text, 1, high);
+                               reshaped();
+                               Changed(label);
+                             }));
+  }
 }
 
 std::optional<std::string> SettingsScreen::Edit(const Rect& placement, std::string text,

@@ -38,7 +38,8 @@ enum class EditKind { kText, kNumber, kPassword, kColour };
 // lists in them, the scan tool, the information panel's rows, editing a
 // value in the text entry dialog, and the undo steps: a handler that changed
 // the design calls Changed("Label") and the change becomes one step, named
-// by the first label, when the event is done; Ctrl+Z and Ctrl+Y take steps back and forth.
+// by the first label, when the event is done; the history keys take steps back
+// and forth.
 class SettingsScreen : public Screen {
  public:
   explicit SettingsScreen(ScreenContext& context) : context_(context) {}
@@ -56,8 +57,7 @@ class SettingsScreen : public Screen {
   void OnDoubleClick(Point at) override {
     if (!DoubleClick(at)) OnLeftDown(at);
   }
-  bool OnKeyDown(const InputEvent& event) override;
-  void OnKeyUp(const InputEvent& event) override;
+  void StepHistory(bool redo) override;
   void EventDone() override;
 
   const SettingsRegions& regions() const { return regions_; }
@@ -83,7 +83,8 @@ class SettingsScreen : public Screen {
   // the row has one; a check takes presses on its box's side.
   virtual PropertyRows PanelRows() { return {}; }
   // The screen's own click handling, in its order; the scroll buttons of
-  // the two lists have been handled when they were hit.
+  // the two lists and the information panel have had the presses that hit
+  // them.
   virtual void OnClick(Point /*at*/) {}
   // A double click with a meaning of its own (a rename, a download); false
   // where it is only a second click.
@@ -113,6 +114,11 @@ class SettingsScreen : public Screen {
                                   std::string_view refused = {}) const;
   // The value area of a row of the information panel: where its edit opens.
   static Rect ValueArea(const Rect& row);
+  // The "Rows" and "Columes" rows of a grid of `shape_rows` x
+  // `shape_columns`: a typed number is held between 1 and `most`, then
+  // `reshaped` runs and the change is one step named for the row.
+  void AddShapeRows(PropertyRows& rows, int32_t& shape_rows, int32_t& shape_columns, Size most,
+                    std::function<void()> reshaped);
 
   // The right list of a screen whose first row, under the list's title,
   // holds "Cancel All" and "Select All": laid out, painted, and a click in
@@ -133,7 +139,7 @@ class SettingsScreen : public Screen {
   // Whether the event under way changed the design (until EventDone).
   bool ChangedNow() const { return !pending_.empty(); }
 
-  bool shift_held() const { return shift_held_; }
+  bool shift_held() const { return context_.keys.shift; }
 
   ScreenContext& context_;
   SettingsRegions regions_;
@@ -146,8 +152,6 @@ class SettingsScreen : public Screen {
   bool PressPanelRow(Point at);
 
   StepLabel pending_;
-  bool shift_held_ = false;
-  bool ctrl_held_ = false;
 };
 
 }  // namespace rivo

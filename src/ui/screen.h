@@ -51,6 +51,13 @@ struct Tool {
 
 enum class ScreenEntry { kTab, kBack };
 
+// The modifier keys held: the window follows their presses and lets go of
+// both when any key goes up.
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+};
+
 // What the network side offers a screen; the application implements it
 // with its network session.
 class NetworkActions {
@@ -114,6 +121,9 @@ struct ScreenContext {
   Ipv4 bind_address;
   // The panel's tool-bar pictures (the system icons of the workspace).
   std::span<const BkRect> system_icons;
+  // Shift and Ctrl as they are held now (a screen that takes a key as
+  // letting go of them forgets them here).
+  Modifiers keys{};
 
   // A translated literal as UTF-8 for the painter.
   std::string Tr(std::string_view english) const {
@@ -131,12 +141,19 @@ struct ScreenContext {
   }
 };
 
-// The part of the window every screen shares, laid out by the main window:
-// the window itself and the title box (the band under the tabs that holds
-// the tool row).
+// The regions of the window, laid out once by the main window: the window
+// itself, the title box (the band under the tabs that holds the tool row),
+// the right column beside it (the design screen's property panel, the
+// settings screens' information panel over their right list) and the body
+// under the title box, where the lists and work areas lie; both end at the
+// window's bottom margin.
 struct ScreenFrame {
   Rect window;
   Rect title_box;
+  Rect right_column;
+  Rect body;
+  // Where the list under a panel of the right column starts.
+  int right_list_top = 0;
 };
 
 // One of the six screens behind the tabs. The main window keeps the title
@@ -195,7 +212,12 @@ class Screen {
   virtual void OnLeftUp(Point /*at*/) {}
   virtual void OnDoubleClick(Point /*at*/) {}
   virtual void OnRightUp(Point /*at*/) {}
-  // True when the key was the screen's.
+  // Ctrl+Z (`redo` false), Ctrl+Y and Ctrl+Shift+Z (true): a step back or
+  // forth in the design's history.
+  virtual void StepHistory(bool /*redo*/) {}
+  // A key the window does not take itself (it takes Enter, Shift, Ctrl and
+  // the history keys, but while the screen covers the window); true when
+  // the key was the screen's.
   virtual bool OnKeyDown(const InputEvent& /*event*/) { return false; }
   virtual void OnKeyUp(const InputEvent& /*event*/) {}
   // The event the screen was handed (whichever handler took it) has been
