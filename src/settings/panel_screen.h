@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -86,10 +87,12 @@ class PanelScreen : public SettingsScreen {
   void ClickDock(DockDef& dock, Point at);
   // The rows of the information panel: the wall's shape and its chosen
   // screen, or the dock's name (the audio area's node), its division and
-  // its chosen position; the position/size rows of `rect`.
+  // its chosen position; the position/size rows of `rect`, each edge's row
+  // (X, Y, width, height: 0 to 3) given what a press does by `act`.
   void AddGridRows(PropertyRows& rows, PanelItem& panel);
   void AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& dock);
-  void AddEdgeRows(PropertyRows& rows, const Rect& rect) const;
+  void AddEdgeRows(PropertyRows& rows, const Rect& rect,
+                   const std::function<void(PropertyRow&, int)>& act) const;
   void PaintPanelList(SettingsPainter& painter) const;
   void PaintWall(SettingsPainter& painter, const PanelItem& panel) const;
 

@@ -60,20 +60,18 @@ void PanelScreen::AddGridRows(PropertyRows& rows, PanelItem& panel) {
   }
   const Rect& rect =
       panel.cells[static_cast<size_t>(PanelItem::CellIndex(cell_row_, cell_column_))].rect;
-  AddEdgeRows(rows, rect);
-  for (int field = 0; field < 4; ++field) {
+  AddEdgeRows(rows, rect, [this](PropertyRow& row, int field) {
     const auto edit = static_cast<CellEdit>(field);
     // The first column's left edge and the first row's top stay where they are.
     if ((edit == CellEdit::kLeft && cell_column_ == 0) ||
         (edit == CellEdit::kTop && cell_row_ == 0))
-      continue;
-    rows[rows.size() - 4 + static_cast<size_t>(field)].on_text = [this,
-                                                                  edit](const std::string& text) {
+      return;
+    row.on_text = [this, edit](const std::string& text) {
       EditWallCell(context_.model, static_cast<size_t>(SelectedSlot()), cell_row_, cell_column_,
                    edit, ClampedNumber(text, 0, kDesignReach));
       Changed("Position/Size");
     };
-  }
+  });
 }
 
 void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& dock) {
@@ -110,11 +108,9 @@ void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& doc
     rows.push_back(NoteRow(context_.Tr("No Reference Window Selected")));
     return;
   }
-  AddEdgeRows(rows, position->rect);
-  for (int field = 0; field < 4; ++field) {
+  AddEdgeRows(rows, position->rect, [this, &panel, position](PropertyRow& row, int field) {
     // Whatever was typed, even nothing, a position stays on the wall's grid of 4.
-    rows[rows.size() - 4 + static_cast<size_t>(field)].on_press = [this, &panel, position,
-                                                                   field](const RowPress& press) {
+    row.on_press = [this, &panel, position, field](const RowPress& press) {
       Rect& rect = position->rect;
       const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
       if (const auto text =
@@ -124,7 +120,7 @@ void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& doc
       rect = SettleDockPosition(panel, rect);
       Changed("Position/Size");
     };
-  }
+  });
   if (audio) return;
   for (int type = 0; type < 3; ++type) {
     rows.push_back(CheckRow("", context_.Tr(kPositionTypes[type]), position->value == type,
@@ -135,11 +131,14 @@ void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& doc
   }
 }
 
-void PanelScreen::AddEdgeRows(PropertyRows& rows, const Rect& rect) const {
+void PanelScreen::AddEdgeRows(PropertyRows& rows, const Rect& rect,
+                              const std::function<void(PropertyRow&, int)>& act) const {
   rows.push_back(HeadingRow(context_.Tr("Position/Size")));
   const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
-  for (int i = 0; i < 4; ++i)
-    rows.push_back(NumberRow(context_.Tr(kEdgeLabels[i]), values[i], {}));
+  for (int field = 0; field < 4; ++field) {
+    rows.push_back(NumberRow(context_.Tr(kEdgeLabels[field]), values[field], {}));
+    act(rows.back(), field);
+  }
 }
 
 }  // namespace rivo
