@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/paint_caches.h"
 #include "platform/surface.h"
+#include "ui/labelled_rect.h"
 #include "ui/repaint_tracker.h"
 #include "ui/screen.h"
 
@@ -123,6 +124,8 @@ class CMyRivoDesignerDlg : private WindowActions {
   const ExitReport& exit_report() const { return exit_report_; }
   // The caption of a tab, translated; empty for the hidden design tab.
   std::string TabCaption(int screen) const;
+  // The tools the row shows now, by caption, and where they stand.
+  std::vector<LabelledRect> ToolTargets();
   // The caption of title button `b` on the current screen, translated.
   std::string TitleCaption(int b) const;
   // Shows a question or a result; true only for an explicit OK. The

@@ -90,6 +90,16 @@ void CMyRivoDesignerDlg::LayoutToolRow() {
   }
 }
 
+std::vector<LabelledRect> CMyRivoDesignerDlg::ToolTargets() {
+  const std::vector<Tool> tools = Current().Tools();
+  std::vector<LabelledRect> targets;
+  for (size_t k = 0; k < tools.size() && k < layout_.tool_buttons.size(); ++k) {
+    if (!layout_.tool_buttons[k].Empty())
+      targets.push_back({tools[k].caption, layout_.tool_buttons[k]});
+  }
+  return targets;
+}
+
 void CMyRivoDesignerDlg::ScrollToolRow() {
   const auto shown = std::count_if(layout_.tool_buttons.begin(), layout_.tool_buttons.end(),
                                    [](const Rect& r) { return !r.Empty(); });

@@ -49,10 +49,10 @@ PropertyRows PropertyPanel::Rows() const {
   return {};
 }
 
-std::vector<RowTarget> PropertyPanel::RowTargets() const {
+std::vector<LabelledRect> PropertyPanel::LabelledRects() const {
   const PropertyRows rows = Rows();
   const size_t shown = std::min(rows.size(), static_cast<size_t>(RowsThatFit(panel_.Height())));
-  return rivo::RowTargets(panel_, std::span(rows).first(shown));
+  return rivo::LabelledRects(panel_, std::span(rows).first(shown));
 }
 
 void PropertyPanel::PaintTab(Painter& painter, const Rect& tab, std::string_view english) const {

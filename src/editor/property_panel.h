@@ -46,7 +46,7 @@ class PropertyPanel {
   // The rows the open panel shows now (for tests and benchmarks), and
   // where those that fit stand.
   PropertyRows Rows() const;
-  std::vector<RowTarget> RowTargets() const;
+  std::vector<LabelledRect> LabelledRects() const;
 
  private:
   // A press on row `index` of `rows`.

@@ -66,7 +66,9 @@ class SettingsScreen : public Screen {
   const ListPane& right_pane() const { return right_; }
   // The rows of the information panel as they stand now, with where each
   // is.
-  std::vector<RowTarget> PanelRowTargets() { return RowTargets(regions_.right_panel, PanelRows()); }
+  std::vector<LabelledRect> PanelLabelledRects() {
+    return LabelledRects(regions_.right_panel, PanelRows());
+  }
 
  protected:
   // How far below the title box's top the information panel ends.

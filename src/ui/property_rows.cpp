@@ -144,10 +144,10 @@ int32_t PercentAt(const Rect& panel, int x) {
   return std::clamp(x - panel.left - kTrackX, 0, 100);
 }
 
-std::vector<RowTarget> RowTargets(const Rect& panel, std::span<const PropertyRow> rows) {
-  std::vector<RowTarget> targets;
+std::vector<LabelledRect> LabelledRects(const Rect& panel, std::span<const PropertyRow> rows) {
+  std::vector<LabelledRect> targets;
   for (size_t i = 0; i < rows.size(); ++i) {
-    targets.push_back(RowTarget{rows[i].label, RowRect(panel, static_cast<int>(i))});
+    targets.push_back(LabelledRect{rows[i].label, RowRect(panel, static_cast<int>(i))});
   }
   return targets;
 }

@@ -12,6 +12,7 @@
 #include "platform/geometry.h"
 #include "platform/painter.h"
 #include "ui/edit_dialog.h"
+#include "ui/labelled_rect.h"
 
 namespace rivo {
 
@@ -117,14 +118,8 @@ Rect PercentKnob(const Rect& row, int32_t value);
 // A percent value a press at `x` on the track of a panel gives.
 int32_t PercentAt(const Rect& panel, int x);
 
-// A row where it stands: its label as painted (UTF-8) and its rectangle,
-// for finding a row by what it shows.
-struct RowTarget {
-  std::string label;
-  Rect rect;
-};
-// Where `rows`, stacked from the top of `panel`, stand.
-std::vector<RowTarget> RowTargets(const Rect& panel, std::span<const PropertyRow> rows);
+// Where `rows`, stacked from the top of `panel`, stand, by their labels.
+std::vector<LabelledRect> LabelledRects(const Rect& panel, std::span<const PropertyRow> rows);
 
 // Paints `rows` (as many as fit) over the panel; `dragged` is the percent
 // row being dragged, or -1.

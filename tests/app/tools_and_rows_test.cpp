@@ -1,6 +1,6 @@
 // What the screens declare: the tools of their tool row, in order with
-// what each shows, and the rows of the settings screens' information panels
-// with where each stands; a press on a row's rectangle acts on that row.
+// what each shows (and the window's list of those it shows), and the rows of the settings screens'
+// information panels with where each stands; a press on a row's rectangle acts on that row.
 
 #include <gtest/gtest.h>
 
@@ -36,9 +36,9 @@ class ToolsAndRows : public SettingsReplay {
       captions.push_back(tool.caption);
     return captions;
   }
-  static std::vector<std::string> Labels(const std::vector<RowTarget>& rows) {
+  static std::vector<std::string> Labels(const std::vector<LabelledRect>& rows) {
     std::vector<std::string> labels;
-    for (const RowTarget& row : rows)
+    for (const LabelledRect& row : rows)
       labels.push_back(row.label);
     return labels;
   }
@@ -94,6 +94,25 @@ TEST_F(ToolsAndRows, APanelsToolsCarryItsDocksAndShowTheDockShown) {
     EXPECT_EQ(tools[k].highlighted, k == 4) << k;
 }
 
+TEST_F(ToolsAndRows, TheWindowListsTheToolsItShowsByCaption) {
+  Window(Installation(), kScreenKvm);
+  const std::vector<LabelledRect> all = window->ToolTargets();
+  ASSERT_EQ(all.size(), 9u);
+  EXPECT_EQ(all[2].label, "1x2 KVM");
+  EXPECT_EQ(all[2].rect, window->layout().tool_buttons[2]);
+
+  window.reset();
+  HeadlessHost small(Size{1280, 720});
+  CMyRivoDesignerDlg narrow(*layout_workspace, small);
+  narrow.SwitchScreen(kScreenKvm);
+  const std::vector<LabelledRect> shown = narrow.ToolTargets();
+  EXPECT_LT(shown.size(), all.size()) << "the tools scrolled out of sight are not listed";
+  for (size_t k = 0; k < shown.size(); ++k) {
+    EXPECT_EQ(shown[k].label, all[k].label);
+    EXPECT_EQ(shown[k].rect, narrow.layout().tool_buttons[k]);
+  }
+}
+
 TEST_F(ToolsAndRows, TheInformationPanelListsItsRowsWhereItPaintsThem) {
   struct Case {
     int screen;
@@ -120,7 +139,7 @@ TEST_F(ToolsAndRows, TheInformationPanelListsItsRowsWhereItPaintsThem) {
     window.reset();  // before the workspace it shows goes
     SettingsScreen& screen = Window(project, c.screen);
     if (c.select != Point{}) ClickInWindow(c.select);
-    const std::vector<RowTarget> rows = screen.PanelRowTargets();
+    const std::vector<LabelledRect> rows = screen.PanelLabelledRects();
     EXPECT_EQ(Labels(rows), c.labels) << "screen " << c.screen;
     const Rect& panel = screen.regions().right_panel;
     for (size_t i = 0; i < rows.size(); ++i) {
@@ -134,7 +153,7 @@ TEST_F(ToolsAndRows, APressOnARowsRectangleActsOnThatRow) {
   SettingsScreen& screen = Window(Installation(), kScreenKvm);
   ClickInWindow(Point{200, 170});  // the second seat
   const auto row = [&screen](const std::string& label) {
-    for (const RowTarget& target : screen.PanelRowTargets()) {
+    for (const LabelledRect& target : screen.PanelLabelledRects()) {
       if (target.label == label) return target.rect;
     }
     ADD_FAILURE() << "no row " << label;

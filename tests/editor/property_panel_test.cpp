@@ -217,7 +217,7 @@ TEST_F(PropertyPanelTest, RowsThatDoNotFitAreNeitherShownListedNorPressed) {
   const Rect short_panel{kPanel.left, kPanel.top, kPanel.right, kPanel.top + 242};
   panel.Layout(short_panel, short_panel);
   EXPECT_EQ(RowsThatFit(short_panel.Height()), 10);
-  const std::vector<RowTarget> targets = panel.RowTargets();
+  const std::vector<LabelledRect> targets = panel.LabelledRects();
   ASSERT_EQ(targets.size(), 10u);
   for (size_t i = 0; i < targets.size(); ++i) {
     EXPECT_EQ(targets[i].label, panel.Rows()[i].label) << i;
