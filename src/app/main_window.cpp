@@ -56,10 +56,6 @@ std::string CMyRivoDesignerDlg::TabCaption(int screen) const {
   return context_->Tr(this->screen(screen).TabCaption());
 }
 
-std::string CMyRivoDesignerDlg::ToolCaption(int k) const {
-  return Current().ToolCaption(k);
-}
-
 std::string CMyRivoDesignerDlg::TitleCaption(int b) const {
   static constexpr const char* kCaptions[kTitleButtonCount] = {
       "Save then Exit", "Hide", "Upload", "Download", "Save as...", "Open", "", "Run Test"};

@@ -11,6 +11,7 @@
 #include "platform/host.h"
 #include "platform/paint_caches.h"
 #include "platform/surface.h"
+#include "ui/labelled_rect.h"
 #include "ui/repaint_tracker.h"
 #include "ui/screen.h"
 
@@ -64,7 +65,8 @@ struct MainLayout {
   Rect window;
   std::array<Rect, kTitleButtonCount> title_buttons;
   Rect title_box;
-  Rect logo;  // empty without a logo
+  Rect right_column;  // beside the title box, down to the bottom margin
+  Rect logo;          // empty without a logo
   std::array<Rect, kScreenCount> tabs;
   // The tool row; a tool scrolled out of sight has an empty rectangle.
   std::array<Rect, kToolButtonCount> tool_buttons;
@@ -122,8 +124,8 @@ class CMyRivoDesignerDlg : private WindowActions {
   const ExitReport& exit_report() const { return exit_report_; }
   // The caption of a tab, translated; empty for the hidden design tab.
   std::string TabCaption(int screen) const;
-  // The hover caption of tool button `k` on the current screen, translated.
-  std::string ToolCaption(int k) const;
+  // The tools the row shows now, by caption, and where they stand.
+  std::vector<LabelledRect> ToolTargets();
   // The caption of title button `b` on the current screen, translated.
   std::string TitleCaption(int b) const;
   // Shows a question or a result; true only for an explicit OK. The
@@ -157,23 +159,26 @@ class CMyRivoDesignerDlg : private WindowActions {
   Screen& Current() { return screen(current_screen_); }
   const Screen& Current() const { return screen(current_screen_); }
   void ComputeLayout();
+  // The regions the current screen lays itself out in.
+  ScreenFrame Frame() const;
   // Makes `screen` current, tells it how it was entered and lays it out.
   void EnterScreen(int screen, ScreenEntry how);
   bool OffersTestRun() const { return Current().OffersTestRun(); }
   void PaintTitleArea(Painter& painter);
   void LayoutToolRow();
   void ScrollToolRow();
-  void PaintToolRow(Painter& painter);
+  void PaintToolRow(Painter& painter, const std::vector<Tool>& tools);
   void PaintToolLabel(Painter& painter, const Rect& button, const std::string& utf8);
   void PaintTitleButtons(Painter& painter);
   void PaintCaption(Painter& painter, const std::string& utf8, Point anchor, bool right_aligned);
   // Where PaintCaption puts its caption.
   Rect CaptionRect(Painter& painter, const std::string& utf8, Point anchor,
                    bool right_aligned) const;
-  // The title button and tool button under `at` (-1 for none), and the
-  // parts of the window their hover marks and captions cover.
+  // The title button and the button of the first `tools` tools under `at`
+  // (-1 for none), and the parts of the window their hover marks and
+  // captions cover.
   int TitleButtonAt(Point at) const;
-  int ToolButtonAt(Point at) const;
+  int ToolButtonAt(Point at, size_t tools) const;
   Point TitleCaptionAnchor(int b) const;
   Point ToolCaptionAnchor(int k) const;
   void AddHoverDamage(Point from, Point to);

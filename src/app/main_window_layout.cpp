@@ -12,14 +12,16 @@ void CMyRivoDesignerDlg::ComputeLayout() {
   l.window = Rect{0, 0, size.width, size.height};
   damage_.SetBounds(l.window);
   damage_.AddWhole();
-  const int L = 0, T = 0, R = size.width;
+  const int L = 0, T = 0, R = size.width, B = size.height;
   for (int i = 0; i < kTitleButtonCount; ++i) {
     l.title_buttons[static_cast<size_t>(i)] = Rect{R - 35 - 60 * i, T + 2, R - 13 - 60 * i, T + 24};
   }
 
-  // The title box leaves room for the screen's right panel, unless the
-  // screen has none beside it.
-  l.title_box = Rect{L + 5, T + 30, Current().WideTitleBox() ? R - 5 : R - 400, T + 110};
+  // The title box leaves room for the right column, unless the screen
+  // shows nothing there beside it.
+  l.right_column = Rect{R - 395, T + 30, R - 5, B - 5};
+  l.title_box =
+      Rect{L + 5, T + 30, Current().WideTitleBox() ? R - 5 : l.right_column.left - 5, T + 110};
   l.logo = Rect{};
   if (workspace_.HasLogo()) {
     const int64_t width = int64_t{workspace_.logo->width()} * 160 / workspace_.logo->height() / 3;
@@ -50,20 +52,24 @@ void CMyRivoDesignerDlg::ComputeLayout() {
   }
 
   LayoutToolRow();
-  Current().Layout(ScreenFrame{l.window, l.title_box});
+  Current().Layout(Frame());
+}
+
+ScreenFrame CMyRivoDesignerDlg::Frame() const {
+  const MainLayout& l = layout_;
+  return ScreenFrame{
+      l.window, l.title_box, l.right_column,
+      Rect{l.window.left + 5, l.title_box.bottom + 5, l.right_column.right, l.right_column.bottom},
+      l.title_box.top + 269};
 }
 
 void CMyRivoDesignerDlg::LayoutToolRow() {
   MainLayout& l = layout_;
-  int count = 0;
-  for (int k = 0; k < kToolButtonCount; ++k) {
-    if (Current().ToolIcon(k) >= 0) count = k + 1;
-  }
+  const int count = std::min(static_cast<int>(Current().Tools().size()), kToolButtonCount);
   // Tool k stands 100 pixels right of tool k - 1. Tools that would run past
   // the end of the row are reached through a scroll button at that end.
   constexpr int kScrollWidth = 30;
-  const int end =
-      std::min(l.title_box.right, Current().ToolRowEnd(ScreenFrame{l.window, l.title_box}));
+  const int end = std::min(l.title_box.right, Current().ToolRowEnd(Frame()));
   const int room = end - (l.title_box.left + 20);
   int shown = count;
   if (100 * (count - 1) + 100 > room) {
@@ -82,6 +88,16 @@ void CMyRivoDesignerDlg::LayoutToolRow() {
                                          l.title_box.left + 120 + 100 * slot, l.title_box.bottom}
                                   : Rect{};
   }
+}
+
+std::vector<LabelledRect> CMyRivoDesignerDlg::ToolTargets() {
+  const std::vector<Tool> tools = Current().Tools();
+  std::vector<LabelledRect> targets;
+  for (size_t k = 0; k < tools.size() && k < layout_.tool_buttons.size(); ++k) {
+    if (!layout_.tool_buttons[k].Empty())
+      targets.push_back({tools[k].caption, layout_.tool_buttons[k]});
+  }
+  return targets;
 }
 
 void CMyRivoDesignerDlg::ScrollToolRow() {

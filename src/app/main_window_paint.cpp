@@ -187,20 +187,19 @@ void CMyRivoDesignerDlg::PaintTitleArea(Painter& painter) {
   }
 }
 
-void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
-  const Screen& screen = Current();
-  for (int k = 0; k < kToolButtonCount; ++k) {
-    const int icon = screen.ToolIcon(k);
-    const Rect& button = layout_.tool_buttons[static_cast<size_t>(k)];
-    if (icon < 0 || button.Empty()) continue;
-    if (screen.ToolHighlighted(k)) painter.FillRect(button, workspace_.settings.selection);
-    const BkRect& picture = workspace_.tool_icons[static_cast<size_t>(icon)];
+void CMyRivoDesignerDlg::PaintToolRow(Painter& painter, const std::vector<Tool>& tools) {
+  for (size_t k = 0; k < tools.size() && k < layout_.tool_buttons.size(); ++k) {
+    const Tool& tool = tools[k];
+    const Rect& button = layout_.tool_buttons[k];
+    if (button.Empty()) continue;
+    if (tool.highlighted) painter.FillRect(button, workspace_.settings.selection);
+    const BkRect& picture = workspace_.tool_icons[static_cast<size_t>(tool.icon)];
     if (picture.mode == kFillPicture && picture.image) {
       const Rect box = picture.rect;
       const int left = (button.left + button.right - box.Width()) / 2;
       const int top = (button.top + button.bottom - box.Height()) / 2;
       painter.DrawPicture(*picture.image, Rect{left, top, left + box.Width(), top + box.Height()});
-      PaintToolLabel(painter, button, screen.ToolLabel(k));
+      PaintToolLabel(painter, button, tool.label);
     } else {
       // Without its picture the tool shows a plain mark.
       const int cx = (button.left + button.right) / 2;
@@ -209,7 +208,7 @@ void CMyRivoDesignerDlg::PaintToolRow(Painter& painter) {
       const FontStyle font{context_->Face(), 13, 0, false};
       PainterStateSaver saved(painter);
       painter.ClipTo(Rect{cx - 23, cy - 19, cx + 23, cy + 19});
-      painter.Text(screen.ToolCaption(k), Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kAccent);
+      painter.Text(tool.caption, Point{cx, cy - 7}, TextAnchor::kCentreTop, font, kAccent);
     }
   }
 }
@@ -237,10 +236,9 @@ int CMyRivoDesignerDlg::TitleButtonAt(Point at) const {
   return -1;
 }
 
-int CMyRivoDesignerDlg::ToolButtonAt(Point at) const {
-  for (int k = 0; k < kToolButtonCount; ++k) {
-    if (layout_.tool_buttons[static_cast<size_t>(k)].Contains(at) && Current().ToolIcon(k) >= 0)
-      return k;
+int CMyRivoDesignerDlg::ToolButtonAt(Point at, size_t tools) const {
+  for (size_t k = 0; k < tools && k < layout_.tool_buttons.size(); ++k) {
+    if (layout_.tool_buttons[k].Contains(at)) return static_cast<int>(k);
   }
   return -1;
 }
@@ -257,7 +255,9 @@ Point CMyRivoDesignerDlg::ToolCaptionAnchor(int k) const {
 
 void CMyRivoDesignerDlg::AddHoverDamage(Point from, Point to) {
   const int title_from = TitleButtonAt(from), title_to = TitleButtonAt(to);
-  const int tool_from = ToolButtonAt(from), tool_to = ToolButtonAt(to);
+  const std::vector<Tool> tools = Current().Tools();
+  const int tool_from = ToolButtonAt(from, tools.size());
+  const int tool_to = ToolButtonAt(to, tools.size());
   if (title_from == title_to && tool_from == tool_to) return;
   Painter painter(*frame_, paint_caches_);
   for (const int b : {title_from, title_to}) {
@@ -268,7 +268,8 @@ void CMyRivoDesignerDlg::AddHoverDamage(Point from, Point to) {
   }
   for (const int k : {tool_from, tool_to}) {
     if (k < 0 || tool_from == tool_to) continue;
-    damage_.Add(CaptionRect(painter, ToolCaption(k), ToolCaptionAnchor(k), false));
+    damage_.Add(
+        CaptionRect(painter, tools[static_cast<size_t>(k)].caption, ToolCaptionAnchor(k), false));
   }
 }
 
@@ -333,11 +334,12 @@ void CMyRivoDesignerDlg::ComposeAll(Painter& painter) {
     return;
   }
   PaintTitleArea(painter);
-  PaintToolRow(painter);
+  const std::vector<Tool> tools = Current().Tools();
+  PaintToolRow(painter, tools);
   Current().Paint(painter);
   // The hover caption of the tool button under the mouse.
-  if (const int k = ToolButtonAt(mouse_); k >= 0)
-    PaintCaption(painter, ToolCaption(k), ToolCaptionAnchor(k), false);
+  if (const int k = ToolButtonAt(mouse_, tools.size()); k >= 0)
+    PaintCaption(painter, tools[static_cast<size_t>(k)].caption, ToolCaptionAnchor(k), false);
   PaintTitleButtons(painter);
 }
 

@@ -5,12 +5,6 @@
 
 namespace rivo {
 
-// The keys held down, as the design screen saw them go down.
-struct Modifiers {
-  bool shift = false;
-  bool ctrl = false;
-};
-
 // The left button on the canvas: a press starts a gesture (a drag of the
 // selection, a link, a rubber band), moves carry it on and the release ends
 // it, selecting, placing or linking. The gesture lives in the view.

@@ -24,10 +24,6 @@ namespace {
 // row and item) stand right-aligned in this width of the title band.
 constexpr int kCaptionWidth = 170;
 
-Rect RightPanelOf(const Rect& window) {
-  return Rect{window.right - 395, window.top + 30, window.right - 5, window.bottom - 5};
-}
-
 // The UUID the caption shows: of the item picked last, else of the layer
 // list's row (whose group may be what is selected).
 int32_t ShownUuid(const DesignModel& model, const Selection& selection) {
@@ -47,6 +43,7 @@ int32_t ShownUuid(const DesignModel& model, const Selection& selection) {
 DesignScreen::DesignScreen(ScreenContext& context)
     : context_(context),
       recorder_(context.history),
+      keys_(context.keys),
       gestures_(context, view_, keys_),
       left_lists_(context, view_, page_list_),
       properties_(context, view_) {
@@ -57,16 +54,16 @@ void DesignScreen::Layout(const ScreenFrame& frame) {
   frame_ = frame;
   const Rect& w = frame.window;
   move_damage_.SetBounds(w);
-  right_panel_ = RightPanelOf(w);
+  right_panel_ = frame.right_column;
   // The page list may be dragged wider, but never past what leaves room for
   // the canvas, nor narrower than 150 pixels.
   const int widest = std::max(150, w.Width() - 400 - 100);
   int& width = context_.settings.page_list_width;
   width = std::clamp(width, 150, widest);
-  const int list_left = w.left + 5;
-  page_list_ = Rect{list_left, frame.title_box.bottom + 5, list_left + width, w.bottom - 5};
-  properties_.Layout(right_panel_, Rect{right_panel_.left, frame.title_box.top + 269,
-                                        right_panel_.right, w.bottom - 5});
+  const Rect& body = frame.body;
+  page_list_ = Rect{body.left, body.top, body.left + width, body.bottom};
+  properties_.Layout(right_panel_, Rect{right_panel_.left, frame.right_list_top, right_panel_.right,
+                                        right_panel_.bottom});
   FitCanvas();
 }
 
@@ -74,10 +71,10 @@ void DesignScreen::FitCanvas() {
   const Rect& w = frame_.window;
   Rect area;
   area.left = (view_.page_list_shown || view_.layer_list_shown ? page_list_.right : w.left) + 30;
-  area.top = frame_.title_box.bottom + 5;
-  area.right =
-      view_.property_panel_shown || view_.link_panel_shown ? right_panel_.left - 5 : w.right - 5;
-  area.bottom = w.bottom - 5;
+  area.top = frame_.body.top;
+  area.right = view_.property_panel_shown || view_.link_panel_shown ? right_panel_.left - 5
+                                                                    : frame_.body.right;
+  area.bottom = frame_.body.bottom;
   const DesignModel& model = context_.model;
   view_.canvas = rivo::FitCanvas(area, model.ui.design_width, model.ui.design_height);
   // The arrange bar stands left of the canvas from its bottom up. Where it
@@ -134,27 +131,25 @@ int DesignScreen::CaptionsRight(const ScreenFrame& frame) const {
   // Beyond the side tabs while the title band reaches the window's edge,
   // else left of them.
   return WideTitleBox() ? frame.title_box.right - 40
-                        : SideTabRect(RightPanelOf(frame.window), SideTab::kLink).left - 10;
+                        : SideTabRect(frame.right_column, SideTab::kLink).left - 10;
 }
 
 int DesignScreen::ToolRowEnd(const ScreenFrame& frame) const {
-  const int tabs = SideTabRect(RightPanelOf(frame.window), SideTab::kLink).left - 5;
+  const int tabs = SideTabRect(frame.right_column, SideTab::kLink).left - 5;
   return WideTitleBox() ? tabs : CaptionsRight(frame) - kCaptionWidth - 5;
 }
 
-bool DesignScreen::ToolHighlighted(int k) const {
+std::vector<Tool> DesignScreen::Tools() {
   const auto* place = std::get_if<PlaceGesture>(&view_.gesture);
-  return place && KindOfTool(k) == place->kind;
-}
-
-std::string DesignScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("New Page");
-  const ItemKind kind = KindOfTool(k);
-  return kind != ItemKind::kNone ? context_.Tr(KindName(kind)) : "";
-}
-
-void DesignScreen::OnToolPress(int k) {
-  ToolboxPress(context_, view_, k);
+  std::vector<Tool> tools;
+  // "New Page", then one tool a kind, at its icon.
+  for (int k = 0; k < 10; ++k) {
+    const ItemKind kind = KindOfTool(k);
+    tools.push_back(Tool{k, context_.Tr(k == 0 ? "New Page" : KindName(kind)), "",
+                         place && kind == place->kind,
+                         [this, k] { ToolboxPress(context_, view_, k); }});
+  }
+  return tools;
 }
 
 bool DesignScreen::ConfirmClear() {
@@ -268,12 +263,6 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
       case 'V':
         PasteClipboard();
         return true;
-      case 'Z':
-        UndoOrRedo(keys_.shift || event.shift);
-        return true;
-      case 'Y':
-        UndoOrRedo(true);
-        return true;
       default:
         break;
     }
@@ -324,7 +313,7 @@ void DesignScreen::SaveAndForgetClipboard() {
   RemoveFile(context_.data_folder + kClipboardItemFile);
 }
 
-void DesignScreen::UndoOrRedo(bool redo) {
+void DesignScreen::StepHistory(bool redo) {
   DesignModel& model = context_.model;
   const bool taken = redo ? recorder_.Redo(model, view_) : recorder_.Undo(model, view_);
   // The step may have changed the design size.

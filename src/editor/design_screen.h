@@ -31,10 +31,9 @@ class DesignScreen : public Screen {
   Rect WorkArea() const override { return view_.canvas.rect; }
   void Paint(Painter& painter) const override;
 
-  int ToolIcon(int k) const override { return k < 10 ? k : -1; }
-  bool ToolHighlighted(int k) const override;
-  std::string ToolCaption(int k) const override;
-  void OnToolPress(int k) override;
+  // The toolbox: a new page and a tool for each kind; the kind being
+  // placed shows highlighted.
+  std::vector<Tool> Tools() override;
 
   bool OffersTestRun() const override { return true; }
   void OnRunTest() override;
@@ -51,6 +50,9 @@ class DesignScreen : public Screen {
   void OnLeftUp(Point at) override;
   void OnRightUp(Point at) override;
   void OnDoubleClick(Point at) override;
+  // The step is taken as the recorder takes it, the canvas fitted to the
+  // design size it leaves.
+  void StepHistory(bool redo) override;
   bool OnKeyDown(const InputEvent& event) override;
   void OnKeyUp(const InputEvent& event) override;
   // Where a user action that changed the design becomes one undo step.
@@ -81,8 +83,6 @@ class DesignScreen : public Screen {
   bool PressArrangeBar(Point at);
   void RunArrange(ArrangeCommand command);
   void ExportSelection();
-  // Ctrl+Z, Ctrl+Y and Ctrl+Shift+Z.
-  void UndoOrRedo(bool redo);
   // Esc in a test run: the design is shown as it was, with nothing selected.
   void EndTestRun();
 
@@ -92,7 +92,7 @@ class DesignScreen : public Screen {
   Rect right_panel_;
   EditorView view_;
   EditRecorder recorder_;
-  Modifiers keys_;
+  Modifiers& keys_;  // the context's
   CanvasGestures gestures_;
   LeftLists left_lists_;
   PropertyPanel properties_;

@@ -51,12 +51,6 @@ void ForgetHeldKeys(EditorView& view, Modifiers& keys) {
 bool OnEditorKey(ScreenContext& context, EditorView& view, Modifiers& keys,
                  const InputEvent& event) {
   switch (event.key) {
-    case Key::kShift:
-      keys.shift = true;
-      return true;
-    case Key::kControl:
-      keys.ctrl = true;
-      return true;
     case Key::kEscape:
       if (const auto* place = std::get_if<PlaceGesture>(&view.gesture)) {
         EndPlacing(context.model, view, place->kind);

@@ -7,10 +7,9 @@
 
 namespace rivo {
 
-// The editing keys of the design screen: Shift and Ctrl held, Esc, Delete
-// and Backspace, the arrows, and X, Y and D during a move. True when the
-// key was one of them (a key no row takes lets go of the held keys:
-// ForgetHeldKeys).
+// The editing keys of the design screen: Esc, Delete and Backspace, the
+// arrows, and X, Y and D during a move. True when the key was one of them
+// (any other lets go of the held keys: ForgetHeldKeys).
 bool OnEditorKey(ScreenContext& context, EditorView& view, Modifiers& keys,
                  const InputEvent& event);
 

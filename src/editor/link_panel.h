@@ -3,8 +3,8 @@
 #include <vector>
 
 #include "editor/editor_view.h"
-#include "editor/property_rows.h"
 #include "platform/painter.h"
+#include "ui/property_rows.h"
 #include "ui/screen.h"
 #include "ui/scroll_list.h"
 

@@ -49,6 +49,12 @@ PropertyRows PropertyPanel::Rows() const {
   return {};
 }
 
+std::vector<LabelledRect> PropertyPanel::LabelledRects() const {
+  const PropertyRows rows = Rows();
+  const size_t shown = std::min(rows.size(), static_cast<size_t>(RowsThatFit(panel_.Height())));
+  return rivo::LabelledRects(panel_, std::span(rows).first(shown));
+}
+
 void PropertyPanel::PaintTab(Painter& painter, const Rect& tab, std::string_view english) const {
   // Rounded on the left, square where it meets the panel.
   painter.FillRoundRect(tab, kTabRadius, kTab);
@@ -128,6 +134,8 @@ void PropertyPanel::PressRow(PropertyRows& rows, int index, Point at) {
   const PropertyEnv& env = env_;
   auto changed = [&] { view_.Changed(row.name); };
   switch (row.type) {
+    case RowType::kNote:
+      return;
     case RowType::kHeader:
       // Folding shows less; it changes nothing in the design.
       if (row.on_press) row.on_press(RowPress{at, line});

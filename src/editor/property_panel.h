@@ -4,9 +4,9 @@
 
 #include "editor/editor_view.h"
 #include "editor/link_panel.h"
-#include "editor/property_rows.h"
 #include "editor/property_sections.h"
 #include "platform/painter.h"
+#include "ui/property_rows.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -43,8 +43,10 @@ class PropertyPanel {
   // dialog its press asked for.
   bool Release();
 
-  // The rows the open panel shows now (for tests and benchmarks).
+  // The rows the open panel shows now (for tests and benchmarks), and
+  // where those that fit stand.
   PropertyRows Rows() const;
+  std::vector<LabelledRect> LabelledRects() const;
 
  private:
   // A press on row `index` of `rows`.

@@ -10,10 +10,10 @@
 #include <vector>
 
 #include "editor/editor_view.h"
-#include "editor/property_rows.h"
 #include "editor/section_folds.h"
 #include "model/design_model.h"
 #include "model/value_limits.h"
+#include "ui/property_rows.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -66,14 +66,12 @@ class RowBuilder {
   PropertyRow& SignedNumber(std::string_view english, int32_t value, ValueRange range,
                             std::function<void(int32_t)> store);
   // A number typed in the dialog's number mode (digits only).
-  PropertyRow& Integer(std::string_view english, int32_t value,
-                       std::function<void(int32_t)> store);
+  PropertyRow& Integer(std::string_view english, int32_t value, std::function<void(int32_t)> store);
   // The same, held within `range` before it is stored.
   PropertyRow& Integer(std::string_view english, int32_t value, ValueRange range,
                        std::function<void(int32_t)> store);
   PropertyRow& ColourRow(std::string_view english, Colour value, std::function<void(Colour)> store);
-  PropertyRow& Percent(std::string_view english, int32_t value,
-                       std::function<void(int32_t)> store);
+  PropertyRow& Percent(std::string_view english, int32_t value, std::function<void(int32_t)> store);
   // A check in the value column, `caption` in the label column ("" none).
   PropertyRow& Check(std::string_view caption, std::string_view english, bool checked,
                      std::function<void()> toggle);

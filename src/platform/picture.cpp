@@ -94,25 +94,20 @@ Picture Picture::Blank(int width, int height, bool transparent) {
   return picture;
 }
 
-std::optional<Picture> Picture::Load(const std::string& path, std::string* error) {
-  auto fail = [error](std::string why) -> std::optional<Picture> {
-    if (error) *error = std::move(why);
-    return std::nullopt;
-  };
-  if (const FileResult readable = CheckFileToRead(path); !readable) {
-    return fail(readable.Describe());
-  }
+FileContent<Picture> Picture::Read(const std::string& path) {
+  auto fail = [&path](Wording why) { return FileError{path, 0, std::move(why)}; };
+  if (const FileResult readable = CheckFileToRead(path); !readable) return readable.error();
   int width = 0;
   int height = 0;
   GdkPixbufFormat* format = gdk_pixbuf_get_file_info(path.c_str(), &width, &height);
-  if (!IsAcceptedFormat(format)) return fail(path + ": not a PNG, JPEG, BMP or GIF picture");
+  if (!IsAcceptedFormat(format)) return fail("not a PNG, JPEG, BMP or GIF picture");
   if (width <= 0 || height <= 0 || width > kMaxDecodeSide || height > kMaxDecodeSide) {
-    return fail(path + ": picture size " + std::to_string(width) + "x" + std::to_string(height) +
-                " is out of range");
+    return fail(Wording("picture size %s is out of range",
+                        {Wording::Literal(std::to_string(width) + "x" + std::to_string(height))}));
   }
   GErrorHolder gerror;
   GdkPixbuf* pixbuf = gdk_pixbuf_new_from_file(path.c_str(), &gerror.error);
-  if (!pixbuf) return fail(path + ": " + gerror.message());
+  if (!pixbuf) return fail(Wording::Literal(gerror.message()));
 
   const int w = gdk_pixbuf_get_width(pixbuf);
   const int h = gdk_pixbuf_get_height(pixbuf);
@@ -122,14 +117,14 @@ std::optional<Picture> Picture::Load(const std::string& path, std::string* error
       gdk_pixbuf_get_bits_per_sample(pixbuf) != 8 || channels < (alpha ? 4 : 3) || w <= 0 ||
       h <= 0 || w > kMaxDecodeSide || h > kMaxDecodeSide) {
     g_object_unref(pixbuf);
-    return fail(path + ": unsupported pixel layout");
+    return fail("unsupported pixel layout");
   }
   std::optional<Picture> decoded;
   try {
     decoded.emplace(Picture(w, h, alpha));
   } catch (const std::bad_alloc&) {
     g_object_unref(pixbuf);
-    return fail(path + ": not enough memory to decode the picture");
+    return fail("not enough memory to decode the picture");
   }
   Picture& picture = *decoded;
   const int rowstride = gdk_pixbuf_get_rowstride(pixbuf);
@@ -151,7 +146,13 @@ std::optional<Picture> Picture::Load(const std::string& path, std::string* error
     }
   }
   g_object_unref(pixbuf);
-  return decoded;
+  return std::move(picture);
+}
+
+std::optional<Picture> Picture::Load(const std::string& path) {
+  FileContent<Picture> read = Read(path);
+  if (!read) return std::nullopt;
+  return std::move(*read);
 }
 
 Picture Picture::Scaled(int width, int height) const {

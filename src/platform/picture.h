@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/file_result.h"
 #include "platform/geometry.h"
 
 namespace rivo {
@@ -39,12 +40,14 @@ class Picture {
   uint64_t id() const { return id_; }
   void Touch() { id_ = NextId(); }
 
-  // Loads a PNG, JPEG, BMP or GIF file (judged by content, not by name).
+  // Reads a PNG, JPEG, BMP or GIF file (judged by content, not by name).
   // Pixels with an alpha between 1 and 254 are premultiplied as colour *
-  // alpha / 256; fully transparent pixels become 0. Returns nothing, and
-  // fills `error` when given, for a missing, unreadable, truncated, oversized
-  // or non-picture file, and for one that ReadFileBytes would refuse.
-  static std::optional<Picture> Load(const std::string& path, std::string* error = nullptr);
+  // alpha / 256; fully transparent pixels become 0. Fails, saying why, for
+  // a missing, unreadable, truncated, oversized or non-picture file, and for
+  // one that ReadFileBytes would refuse.
+  static FileContent<Picture> Read(const std::string& path);
+  // Read, where only whether it could be read matters.
+  static std::optional<Picture> Load(const std::string& path);
 
   // An opaque black picture, or a fully transparent one.
   static Picture Blank(int width, int height, bool transparent = false);

@@ -9,12 +9,11 @@
 #include "model/new_records.h"
 #include "model/signal_labels.h"
 #include "net/discovery.h"
+#include "settings/information_rows.h"
 
 namespace rivo {
 namespace {
 
-constexpr int kImportTool = 8;
-constexpr int kExportTool = 9;
 constexpr int kAddButton = 1;
 constexpr int kRemoveButton = 2;
 constexpr int kRemoveZone = 20;
@@ -22,15 +21,9 @@ constexpr int kPageTabWidth = 150;
 constexpr int kTabArrowWidth = 30;
 constexpr int kTabStripHeight = 30;  // above the work area
 
-// Rows of the information panel.
-constexpr int kAddressRow = 1;
-constexpr int kNameRow = 2;
-constexpr int kHotkeyRow = 3;
-constexpr int kMainStreamRow = 4;
-constexpr int kSubStreamRow = 5;
-constexpr int kGroupNameRow = 7;
-constexpr int kGridRowsRow = 8;
-constexpr int kGridColumnsRow = 9;
+// The rows of the information panel the selected input's take, shown or
+// blank, above the multi-input's.
+constexpr int kInputRows = 6;
 
 // Where the hot key row's parts start, from the panel's left edge.
 constexpr int kCtrlLeft = 160;
@@ -41,45 +34,41 @@ constexpr int kKeyLeft = 285;
 
 }  // namespace
 
-int InputScreen::ToolIcon(int k) const {
-  if (k == 0) return 10;
-  if (k == kImportTool) return kImportTableIcon;
-  if (k == kExportTool) return kExportTableIcon;
-  return k <= 7 ? 21 + k : -1;
-}
-
-std::string InputScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("Scan Input");
-  if (k == 1) return context_.Tr("New Group");
-  if (k == kImportTool) return context_.Tr("Import CSV");
-  if (k == kExportTool) return context_.Tr("Export CSV");
-  if (k <= 4) return ShapeCaption(1, k, "Group");
-  return k <= 7 ? ShapeCaption(2, k - 3, "Group") : "";
-}
-
-void InputScreen::OnToolPress(int k) {
-  DesignModel& model = context_.model;
-  if (k == 0) {
-    context_.network.Scan(kInputScan | kOutputScan);
-  } else if (k == 1) {
-    const int32_t added = AddSignalGroup(model);
-    if (added < 0) return;
-    group_ = added;
-    left_.Reveal(added);
-    Changed("New Group");
-  } else if (k == kImportTool) {
-    ImportTable(InstallationTable::kInputs);
-  } else if (k == kExportTool) {
-    ExportTable(InstallationTable::kInputs);
-  } else if (k <= 7) {
-    const int shape = k - 2;
-    const int32_t added = AddMultiInput(model, shape / 3 + 1, shape % 3 + 2, context_.translation);
-    if (added < 0) return;
-    multi_ = added;
-    cell_row_ = cell_column_ = -1;
-    ShowPage(added);
-    Changed("Add Multi-Input");
+std::vector<Tool> InputScreen::Tools() {
+  constexpr int kNewGroupIcon = 22;
+  constexpr int kFirstGridIcon = 23;
+  std::vector<Tool> tools = {
+      ScanTool("Scan Input", [this] { context_.network.Scan(kInputScan | kOutputScan); }),
+      MakeTool(kNewGroupIcon, "New Group", [this] { NewGroup(); })};
+  for (int rows = 1; rows <= 2; ++rows) {
+    for (int columns = 2; columns <= 4; ++columns) {
+      const int icon = kFirstGridIcon + (rows - 1) * 3 + columns - 2;
+      tools.push_back(Tool{icon, ShapeCaption(rows, columns, "Group"), "", false,
+                           [this, rows, columns] { AddGrid(rows, columns); }});
+    }
   }
+  tools.push_back(MakeTool(kImportTableIcon, "Import CSV",
+                           [this] { ImportTable(InstallationTable::kInputs); }));
+  tools.push_back(MakeTool(kExportTableIcon, "Export CSV",
+                           [this] { ExportTable(InstallationTable::kInputs); }));
+  return tools;
+}
+
+void InputScreen::NewGroup() {
+  const int32_t added = AddSignalGroup(context_.model);
+  if (added < 0) return;
+  group_ = added;
+  left_.Reveal(added);
+  Changed("New Group");
+}
+
+void InputScreen::AddGrid(int rows, int columns) {
+  const int32_t added = AddMultiInput(context_.model, rows, columns, context_.translation);
+  if (added < 0) return;
+  multi_ = added;
+  cell_row_ = cell_column_ = -1;
+  ShowPage(added);
+  Changed("Add Multi-Input");
 }
 
 bool InputScreen::ConfirmClear() {
@@ -212,34 +201,97 @@ void InputScreen::OnClick(Point at) {
     ClickInputs(at);
   } else if (Rect{area.left, area.top - kTabStripHeight, area.right, area.bottom}.Contains(at)) {
     ClickPreview(at);
-  } else if (const int row = PanelRowAt(at); row >= 0) {
-    if (SingleInput() && row >= kAddressRow && row <= kSubStreamRow) {
-      ClickInputRow(row, at.x - regions_.right_panel.left);
-    } else if (SelectedMultiInput()) {
-      ClickMultiInputRow(row);
-    }
   }
 }
 
-void InputScreen::ClickInputRow(int row, int x) {
+PropertyRows InputScreen::PanelRows() {
+  PropertyRows rows;
+  if (InputNode* input = SingleInput()) {
+    AddInputRows(rows, *input);
+  } else {
+    rows.push_back(NoteRow(context_.Tr("No Input Selected")));
+    rows.resize(kInputRows, NoteRow());
+  }
+  MultiInput* grid = SelectedMultiInput();
+  if (!grid) {
+    rows.push_back(NoteRow(context_.Tr("No Group Selected")));
+    return rows;
+  }
+  rows.push_back(HeadingRow(context_.Tr("Basic Attribute")));
+  PropertyRow name = TextRow(context_.Tr("Group Name"), Utf8(grid->name), grid->name,
+                             [this, grid](const std::string& text) {
+                               grid->name = text;
+                               Changed("Group Name");
+                             });
+  name.refused = refused::kInputName;
+  rows.push_back(std::move(name));
+  AddShapeRows(rows, grid->rows, grid->columns, Size{MultiInput::kMaxColumns, MultiInput::kMaxRows},
+               [this] { cell_row_ = cell_column_ = -1; });
+  return rows;
+}
+
+void InputScreen::AddInputRows(PropertyRows& rows, InputNode& input) {
   DesignModel& model = context_.model;
-  InputNode* input = SingleInput();
   const auto index = static_cast<size_t>(rows_.Single());
-  const bool camera = input->type == "I";
-  if (row == kAddressRow && camera) {
-    const auto text = Edit(ValueArea(row), input->address.ToText());
-    const auto address = text ? TypedAddress(Utf8(*text)) : std::nullopt;
-    if (address) {
-      SetInputAddress(model, index, *address);
-      Changed("IP");
+  // Only a camera's address and streams are typed; an encoder's come from
+  // the node.
+  const bool camera = input.type == "I";
+  const std::string address = input.address.ToText();
+  rows.push_back(HeadingRow(context_.Tr("Input Node") + "  " + address));
+  rows.push_back(TextRow(context_.Tr("IP"), address, address, {}));
+  if (camera) {
+    rows.back().on_text = [this, &model, index](const std::string& text) {
+      if (const auto typed = TypedAddress(Utf8(text))) {
+        SetInputAddress(model, index, *typed);
+        Changed("IP");
+      }
+    };
+  }
+  PropertyRow name = TextRow(context_.Tr("Input Name"), Utf8(input.name), input.name,
+                             [this, &input](const std::string& text) {
+                               input.name = text;
+                               Changed("Input Name");
+                             });
+  name.refused = refused::kInputName;
+  rows.push_back(std::move(name));
+  rows.push_back(HotkeyRow(input));
+  for (const bool main : {true, false}) {
+    std::string& stream = main ? input.main_stream : input.sub_stream;
+    PropertyRow row =
+        TextRow(context_.Tr(main ? "Main-stream" : "Sub-stream"), Utf8(stream), stream, {});
+    row.refused = refused::kStreamAddress;
+    if (camera) {
+      row.on_text = [this, &model, &stream, index, main](const std::string& text) {
+        if (main) {
+          SetInputMainStream(model, index, text);
+        } else {
+          stream = text;
+        }
+        Changed(main ? "Main-stream" : "Sub-stream");
+      };
     }
-  } else if (row == kNameRow) {
-    if (const auto text = Edit(ValueArea(row), input->name, EditKind::kText, refused::kInputName)) {
-      input->name = *text;
-      Changed("Input Name");
-    }
-  } else if (row == kHotkeyRow) {
-    const std::string key(HotkeyKey(input->hotkey));
+    rows.push_back(std::move(row));
+  }
+}
+
+PropertyRow InputScreen::HotkeyRow(InputNode& input) {
+  PropertyRow row = NoteRow(context_.Tr("Switch Hot Key"));
+  const std::string key(HotkeyKey(input.hotkey));
+  const bool ctrl = input.hotkey.starts_with("ctrl+");
+  const bool alt = input.hotkey.starts_with("alt+");
+  row.paint_value = [ctrl, alt, shown = Utf8(key)](Painter& painter, const FontStyle& font,
+                                                   const Rect& rect) {
+    SettingsPainter paint(painter, font);
+    paint.CheckBox(CheckBoxAt(rect, kCtrlLeft + 2), ctrl);
+    paint.Text(rect, kCtrlRight + 2, "Ctrl");
+    paint.CheckBox(CheckBoxAt(rect, kAltLeft + 2), alt);
+    paint.Text(rect, kAltRight + 2, "Alt");
+    paint.Text(rect, kKeyLeft - 15, "+ " + shown);
+  };
+  // The boxes choose Ctrl or Alt, the key is typed; a press left of them
+  // takes the hot key away.
+  row.on_press = [this, &input, key](const RowPress& press) {
+    const int x = press.at.x - press.row.left;
     std::optional<std::string> hotkey;
     if (x < kCtrlLeft) {
       hotkey = "";
@@ -248,48 +300,21 @@ void InputScreen::ClickInputRow(int row, int x) {
     } else if (x >= kAltLeft && x < kAltRight) {
       hotkey = "alt+" + key;
     } else if (x >= kKeyLeft) {
-      Rect field = PanelRow(row);
+      Rect field = press.row;
       field.left += kKeyLeft;
       if (const auto text = Edit(field, key, EditKind::kText, refused::kHotkey)) {
-        const bool ctrl = input->hotkey.find("ctrl") != std::string::npos;
-        const std::string typed = (ctrl ? "ctrl+" : "alt+") + *text;
+        const bool held_ctrl = input.hotkey.find("ctrl") != std::string::npos;
+        const std::string typed = (held_ctrl ? "ctrl+" : "alt+") + *text;
         // A text that names no key leaves the hot key as it was; no text clears it.
         if (text->empty() || !KeptHotkey(typed).empty()) hotkey = typed;
       }
     }
     if (hotkey) {
-      SetInputHotkey(model, index, *hotkey);
+      SetInputHotkey(context_.model, static_cast<size_t>(rows_.Single()), *hotkey);
       Changed("Switch Hot Key");
     }
-  } else if (camera) {
-    std::string& stream = row == kMainStreamRow ? input->main_stream : input->sub_stream;
-    if (const auto text = Edit(ValueArea(row), stream, EditKind::kText, refused::kStreamAddress)) {
-      if (row == kMainStreamRow) {
-        SetInputMainStream(model, index, *text);
-      } else {
-        stream = *text;
-      }
-      Changed(row == kMainStreamRow ? "Main-stream" : "Sub-stream");
-    }
-  }
-}
-
-void InputScreen::ClickMultiInputRow(int row) {
-  MultiInput* grid = SelectedMultiInput();
-  if (row == kGroupNameRow) {
-    if (const auto text = Edit(ValueArea(row), grid->name, EditKind::kText, refused::kInputName)) {
-      grid->name = *text;
-      Changed("Group Name");
-    }
-  } else if (row == kGridRowsRow || row == kGridColumnsRow) {
-    int32_t& value = row == kGridRowsRow ? grid->rows : grid->columns;
-    const int32_t high = row == kGridRowsRow ? MultiInput::kMaxRows : MultiInput::kMaxColumns;
-    if (const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber)) {
-      value = ClampedNumber(*text, 1, high);
-      cell_row_ = cell_column_ = -1;
-      Changed(row == kGridRowsRow ? "Rows" : "Columes");
-    }
-  }
+  };
+  return row;
 }
 
 void InputScreen::ClickGroups(Point at) {

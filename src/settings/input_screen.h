@@ -22,9 +22,10 @@ class InputScreen : public SettingsScreen {
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "Input Setting"; }
-  int ToolIcon(int k) const override;
-  std::string ToolCaption(int k) const override;
-  void OnToolPress(int k) override;
+  // The scan, a new group, a tool for each shape of multi-input (one row of
+  // two to four cells, two rows of two to four) and the table's import and
+  // export.
+  std::vector<Tool> Tools() override;
   bool ConfirmClear() override;
   void Clear() override;
 
@@ -41,6 +42,9 @@ class InputScreen : public SettingsScreen {
  protected:
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
+  // The one input selected (its address, name, hot key and streams) and
+  // the selected multi-input (its name and shape).
+  PropertyRows PanelRows() override;
   void OnClick(Point at) override;
   bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(context_.model.signal_groups.size()); }
@@ -67,18 +71,19 @@ class InputScreen : public SettingsScreen {
   void ShowPage(int first);
   bool IsMember(int row) const;
 
+  void NewGroup();
+  void AddGrid(int rows, int columns);
   void ClickGroups(Point at);
   void ClickInputs(Point at);
   void ToggleMember(int row);
   void ClickPreview(Point at);
-  // Rows of the information panel: the single input's (`x` from the
-  // panel's left edge) and the selected multi-input's.
-  void ClickInputRow(int row, int x);
-  void ClickMultiInputRow(int row);
+  // The rows of the information panel for the one input selected, and its
+  // hot key row.
+  void AddInputRows(PropertyRows& rows, InputNode& input);
+  PropertyRow HotkeyRow(InputNode& input);
   void ClearSelections();
   void PaintInputs(SettingsPainter& painter) const;
   void PaintPreview(SettingsPainter& painter) const;
-  void PaintRows(SettingsPainter& painter) const;
 
   std::array<Rect, 8> cells_{};
   int group_ = -1;

@@ -39,7 +39,6 @@ void InputScreen::PaintContents(SettingsPainter& paint) const {
   paint.ListButtons(left_);
   PaintInputs(paint);
   PaintPreview(paint);
-  PaintRows(paint);
 }
 
 void InputScreen::PaintInputs(SettingsPainter& paint) const {
@@ -128,34 +127,6 @@ void InputScreen::PaintPreview(SettingsPainter& paint) const {
     }
     if (index == multi_) paint.RemoveMark(box);
   }
-}
-
-void InputScreen::PaintRows(SettingsPainter& paint) const {
-  if (const InputNode* input = SingleInput()) {
-    paint.Heading(PanelRow(0), context_.Tr("Input Node") + "  " + input->address.ToText());
-    paint.ValueRow(PanelRow(1), context_.Tr("IP"), input->address.ToText());
-    paint.ValueRow(PanelRow(2), context_.Tr("Input Name"), Utf8(input->name));
-    const Rect hotkey = PanelRow(3);
-    paint.Text(hotkey, 10, context_.Tr("Switch Hot Key"));
-    paint.CheckBox(CheckBoxAt(hotkey, 162), input->hotkey.starts_with("ctrl+"));
-    paint.Text(hotkey, 184, "Ctrl");
-    paint.CheckBox(CheckBoxAt(hotkey, 217), input->hotkey.starts_with("alt+"));
-    paint.Text(hotkey, 239, "Alt");
-    paint.Text(hotkey, 270, "+ " + Utf8(HotkeyKey(input->hotkey)));
-    paint.ValueRow(PanelRow(4), context_.Tr("Main-stream"), Utf8(input->main_stream));
-    paint.ValueRow(PanelRow(5), context_.Tr("Sub-stream"), Utf8(input->sub_stream));
-  } else {
-    paint.Text(PanelRow(0), 10, context_.Tr("No Input Selected"));
-  }
-  const MultiInput* grid = SelectedMultiInput();
-  if (!grid) {
-    paint.Text(PanelRow(6), 10, context_.Tr("No Group Selected"));
-    return;
-  }
-  paint.Heading(PanelRow(6), context_.Tr("Basic Attribute"));
-  paint.ValueRow(PanelRow(7), context_.Tr("Group Name"), Utf8(grid->name));
-  paint.ValueRow(PanelRow(8), context_.Tr("Rows"), std::to_string(grid->rows));
-  paint.ValueRow(PanelRow(9), context_.Tr("Columes"), std::to_string(grid->columns));
 }
 
 }  // namespace rivo

@@ -9,6 +9,7 @@
 #include "model/value_text.h"
 #include "net/discovery.h"
 #include "project/picture_files.h"
+#include "settings/information_rows.h"
 #include "ui/file_chooser.h"
 
 namespace rivo {
@@ -16,35 +17,24 @@ namespace {
 
 constexpr int kRemoveButton = 2;
 
-// Rows of the information panel.
-constexpr int kColourRow = 1;
-constexpr int kPictureRow = 2;
-constexpr int kSingleScreenRow = 3;
-constexpr int kFullRow = 4;
-constexpr int kRowsRow = 6;
-constexpr int kColumnsRow = 7;
-constexpr int kUhdRow = 8;
-
 }  // namespace
 
-int KvmScreen::ToolIcon(int k) const {
-  if (k == 0) return 10;
-  return k <= 8 ? 13 + k : -1;
-}
-
-std::string KvmScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("Scan Output");
-  if (k <= 4) return ShapeCaption(1, k, "KVM");
-  return k <= 8 ? ShapeCaption(2, k - 4, "KVM") : "";
-}
-
-void KvmScreen::OnToolPress(int k) {
-  if (k == 0) {
-    context_.network.Scan(kOutputScan);
-    return;
+std::vector<Tool> KvmScreen::Tools() {
+  constexpr int kFirstSeatIcon = 14;
+  std::vector<Tool> tools = {
+      ScanTool("Scan Output", [this] { context_.network.Scan(kOutputScan); })};
+  for (int rows = 1; rows <= 2; ++rows) {
+    for (int columns = 1; columns <= 4; ++columns) {
+      const int icon = kFirstSeatIcon + (rows - 1) * 4 + columns - 1;
+      tools.push_back(Tool{icon, ShapeCaption(rows, columns, "KVM"), "", false,
+                           [this, rows, columns] { AddSeat(rows, columns); }});
+    }
   }
-  const int32_t added =
-      AddKvmSeat(context_.model, (k - 1) / 4 + 1, (k - 1) % 4 + 1, context_.translation);
+  return tools;
+}
+
+void KvmScreen::AddSeat(int rows, int columns) {
+  const int32_t added = AddKvmSeat(context_.model, rows, columns, context_.translation);
   if (added < 0) return;
   seats_.Select(added);
   screen_row_ = screen_column_ = -1;
@@ -52,7 +42,9 @@ void KvmScreen::OnToolPress(int k) {
   Changed("Add KVM");
 }
 
-bool KvmScreen::ConfirmClear() { return context_.window.Ask("All KVM will be deleted!"); }
+bool KvmScreen::ConfirmClear() {
+  return context_.window.Ask("All KVM will be deleted!");
+}
 
 void KvmScreen::Clear() {
   context_.model.kvms.clear();
@@ -114,13 +106,7 @@ void KvmScreen::OnClick(Point at) {
     ClickScreens(*seat, at);
     return;
   }
-  if (right_.area.Contains(at)) {
-    output_.Click(right_, at);
-    return;
-  }
-  bool in_value = false;
-  const int row = PanelRowAt(at, &in_value);
-  if (seat && row >= 0) ClickRow(*seat, row, in_value);
+  if (right_.area.Contains(at)) output_.Click(right_, at);
 }
 
 void KvmScreen::ClickList(Point at) {
@@ -161,8 +147,8 @@ void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
       screen_row_ = row;
       screen_column_ = column;
       if (output_.SelectedNode()) {
-        LinkNodeToKvmScreen(context_.model, context_.nodes,
-                            static_cast<size_t>(output_.selected()), kvm, row, column);
+        LinkNodeToKvmScreen(context_.model, context_.nodes, static_cast<size_t>(output_.selected()),
+                            kvm, row, column);
         Changed("Link Node");
         output_.LinkedSelected(right_);
       }
@@ -171,52 +157,46 @@ void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
   }
 }
 
-void KvmScreen::ClickRow(KvmDef& seat, int row, bool in_value) {
-  switch (row) {
-    case kColourRow:
-      if (const auto text = Edit(ValueArea(row), FormatColour(seat.background_colour),
-                                 EditKind::kColour)) {
-        seat.background_colour = ParseColour(*text);
-        Changed("Color");
-      }
-      break;
-    case kPictureRow:
-      if (in_value) {
-        ChoosePicture(seat);
-      } else {
-        seat.picture.clear();
-        seat.image = nullptr;
-        Changed("Picture");
-      }
-      break;
-    case kSingleScreenRow:
-    case kFullRow:
-      if (in_value) {
-        seat.background_mode = row == kFullRow ? 1 : 0;
-        Changed("Picture Mode");
-      }
-      break;
-    case kRowsRow:
-    case kColumnsRow: {
-      int32_t& value = row == kRowsRow ? seat.rows : seat.columns;
-      const int32_t high = row == kRowsRow ? KvmDef::kMaxRows : KvmDef::kMaxColumns;
-      if (const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber)) {
-        // Screens outside the new shape keep their nodes.
-        value = ClampedNumber(*text, 1, high);
-        screen_row_ = screen_column_ = -1;
-        Changed(row == kRowsRow ? "Rows" : "Columes");
-      }
-      break;
-    }
-    case kUhdRow:
-      if (in_value) {
-        seat.uhd = !seat.uhd && !DrivenByE700(seat, context_.nodes);
-        Changed("4K KVM");
-      }
-      break;
-    default:
-      break;
+PropertyRows KvmScreen::PanelRows() {
+  KvmDef* seat = SingleSeat();
+  if (!seat) return {NoteRow(context_.Tr("No KVM Selected"))};
+  PropertyRows rows;
+  rows.push_back(HeadingRow(context_.Tr("Backgroud Picture")));
+  PropertyRow colour = TextRow(context_.Tr("Color"), "", FormatColour(seat->background_colour),
+                               [this, seat](const std::string& text) {
+                                 seat->background_colour = ParseColour(text);
+                                 Changed("Color");
+                               });
+  colour.type = RowType::kColour;
+  colour.colour = seat->background_colour;
+  colour.picker = CEditDlg::Picker::kColour;
+  rows.push_back(std::move(colour));
+  // The picture is chosen on its value, and taken away on its label.
+  PropertyRow picture = TextRow(context_.Tr("Picture"), Utf8(seat->picture), "", {});
+  picture.on_press = [this, seat](const RowPress&) { ChoosePicture(*seat); };
+  picture.on_label = [this, seat] {
+    seat->picture.clear();
+    seat->image = nullptr;
+    Changed("Picture");
+  };
+  rows.push_back(std::move(picture));
+  for (const int mode : {0, 1}) {
+    rows.push_back(CheckRow(mode == 0 ? context_.Tr("Picture Mode") : "",
+                            context_.Tr(mode == 0 ? "Single Screen" : "Full"),
+                            seat->background_mode == mode, [this, seat, mode] {
+                              seat->background_mode = mode;
+                              Changed("Picture Mode");
+                            }));
   }
+  rows.push_back(HeadingRow(context_.Tr("Basic Attribute")));
+  // Screens outside a new shape keep their nodes.
+  AddShapeRows(rows, seat->rows, seat->columns, Size{KvmDef::kMaxColumns, KvmDef::kMaxRows},
+               [this] { screen_row_ = screen_column_ = -1; });
+  rows.push_back(CheckRow("", "4K " + context_.Tr("KVM"), seat->uhd, [this, seat] {
+    seat->uhd = !seat->uhd && !DrivenByE700(*seat, context_.nodes);
+    Changed("4K KVM");
+  }));
+  return rows;
 }
 
 void KvmScreen::ChoosePicture(KvmDef& seat) {
@@ -237,7 +217,8 @@ void KvmScreen::ChoosePicture(KvmDef& seat) {
                            context_.translation.Format("Not allowed here: %s", {refused}));
     return;
   }
-  const FileContent<std::string> taken = CopyPictureIntoDataFolder(path, context_.data_folder, context_.code_page);
+  const FileContent<std::string> taken =
+      CopyPictureIntoDataFolder(path, context_.data_folder, context_.code_page);
   if (!taken) {
     context_.window.Report("Open failed!", false, context_.Shown(taken.error()));
     return;

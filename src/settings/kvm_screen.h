@@ -16,9 +16,9 @@ class KvmScreen : public SettingsScreen {
   KvmScreen(ScreenContext& context) : SettingsScreen(context), output_(context) {}
 
   std::string_view TabCaption() const override { return "KVM Setting"; }
-  int ToolIcon(int k) const override;
-  std::string ToolCaption(int k) const override;
-  void OnToolPress(int k) override;
+  // The scan, and a tool for each shape of seat: one row of one to four
+  // screens, two rows of one to four.
+  std::vector<Tool> Tools() override;
   bool ConfirmClear() override;
   void Clear() override;
 
@@ -30,6 +30,8 @@ class KvmScreen : public SettingsScreen {
   // The seat preview: four cells of 16:9 across, two seats high.
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
+  // The selected seat's background, shape and 4K flag.
+  PropertyRows PanelRows() override;
   void OnClick(Point at) override;
   bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(context_.model.kvms.size()); }
@@ -41,12 +43,11 @@ class KvmScreen : public SettingsScreen {
   // The one seat selected, or null.
   KvmDef* SingleSeat() { return RecordAt(context_.model.kvms, seats_.Single()); }
   const KvmDef* SingleSeat() const { return RecordAt(context_.model.kvms, seats_.Single()); }
+  void AddSeat(int rows, int columns);
   void ClickList(Point at);
   void ClickScreens(KvmDef& seat, Point at);
-  void ClickRow(KvmDef& seat, int row, bool in_value);
   void ChoosePicture(KvmDef& seat);
   void PaintScreens(SettingsPainter& painter, const KvmDef& seat) const;
-  void PaintRows(SettingsPainter& painter, const KvmDef& seat) const;
 
   OutputList output_;
   RowRange seats_;  // the seats selected

@@ -22,13 +22,7 @@ void KvmScreen::PaintContents(SettingsPainter& paint) const {
   output_.Paint(paint, right_);
   paint.ListButtons(right_);
 
-  const KvmDef* seat = SingleSeat();
-  if (!seat) {
-    paint.Text(PanelRow(0), 10, context_.Tr("No KVM Selected"));
-    return;
-  }
-  PaintScreens(paint, *seat);
-  PaintRows(paint, *seat);
+  if (const KvmDef* seat = SingleSeat()) PaintScreens(paint, *seat);
 }
 
 void KvmScreen::PaintScreens(SettingsPainter& paint, const KvmDef& seat) const {
@@ -51,24 +45,6 @@ void KvmScreen::PaintScreens(SettingsPainter& paint, const KvmDef& seat) const {
       if (chosen) paint.RemoveMark(rect);
     }
   }
-}
-
-void KvmScreen::PaintRows(SettingsPainter& paint, const KvmDef& seat) const {
-  Painter& painter = paint.painter();
-  paint.Heading(PanelRow(0), context_.Tr("Backgroud Picture"));
-  const Rect colour_row = PanelRow(1);
-  paint.Text(colour_row, 10, context_.Tr("Color"));
-  painter.FillRect(Rect{colour_row.left + kValueOffset, colour_row.top + 4,
-                        colour_row.left + kValueOffset + 60, colour_row.bottom - 4},
-                   seat.background_colour);
-  paint.ValueRow(PanelRow(2), context_.Tr("Picture"), Utf8(seat.picture));
-  paint.CheckRow(PanelRow(3), context_.Tr("Picture Mode"), context_.Tr("Single Screen"),
-                 seat.background_mode == 0);
-  paint.CheckRow(PanelRow(4), "", context_.Tr("Full"), seat.background_mode == 1);
-  paint.Heading(PanelRow(5), context_.Tr("Basic Attribute"));
-  paint.ValueRow(PanelRow(6), context_.Tr("Rows"), std::to_string(seat.rows));
-  paint.ValueRow(PanelRow(7), context_.Tr("Columes"), std::to_string(seat.columns));
-  paint.CheckRow(PanelRow(8), "", "4K " + context_.Tr("KVM"), seat.uhd);
 }
 
 }  // namespace rivo

@@ -10,15 +10,6 @@
 #include "net/download_flow.h"
 
 namespace rivo {
-namespace {
-
-// Rows of the information panel.
-constexpr int kRowsRow = 1;        // grid: "Rows"; docks: the name or "Link Node"
-constexpr int kColumnsRow = 2;     // grid: "Columes"; docks: "Divide"
-constexpr int kFirstEdgeRow = 4;   // "X", "Y", "Width", "Height"
-constexpr int kFirstTypeRow = 8;   // "Auto Assign", "Main-stream", "Sub-stream"
-
-}  // namespace
 
 void PanelScreen::Layout(const ScreenFrame& frame) {
   SettingsScreen::Layout(frame);
@@ -31,57 +22,46 @@ void PanelScreen::Layout(const ScreenFrame& frame) {
   left_.Settle(LeftCount());
 }
 
-int PanelScreen::ToolIcon(int k) const {
-  constexpr int kScanIcon = 10, kAddIcon = 11, kDockIcon = 12, kAudioIcon = 13;
-  if (k == 0) return kScanIcon;
-  if (!SelectedPanel() || k > kAudioMode) return -1;
-  // The docks share one picture; each names its dock on it (ToolLabel).
-  return k == 1 ? kAddIcon : k == kAudioMode ? kAudioIcon : kDockIcon;
-}
-
-bool PanelScreen::ToolHighlighted(int k) const {
-  return SettingsScreen::ToolHighlighted(k) || (k >= kFirstDockMode && k == dock_mode_);
-}
-
-std::string PanelScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("Scan Output");
-  if (!SelectedPanel()) return "";
-  if (k == 1) return context_.Tr("Add");
-  if (k == kAudioMode) return context_.Tr("Audio Follow");
-  return ToolLabel(k);
-}
-
-std::string PanelScreen::ToolLabel(int k) const {
-  const PanelItem* panel = SelectedPanel();
-  if (!panel || k < kFirstDockMode || k >= kAudioMode) return "";
-  // A dock without a name goes by its number, as the name row gives it.
-  const int number = k - kFirstDockMode + 1;
-  const std::string& name = panel->docks[static_cast<size_t>(number - 1)].name;
-  return Utf8(name.empty() ? DockNameFor(context_.translation, number) : name);
-}
-
-void PanelScreen::OnToolPress(int k) {
-  if (k == 0) {
+std::vector<Tool> PanelScreen::Tools() {
+  constexpr int kAddIcon = 11, kDockIcon = 12, kAudioIcon = 13;
+  std::vector<Tool> tools = {ScanTool("Scan Output", [this] {
     dock_mode_ = kGridMode;
     position_ = -1;
     context_.network.Scan(kOutputScan);
-    return;
+  })};
+  const PanelItem* panel = SelectedPanel();
+  if (!panel) return tools;
+  tools.push_back(MakeTool(kAddIcon, "Add", [this] { AddPosition(); }));
+  for (int mode = kFirstDockMode; mode < kAudioMode; ++mode) {
+    // The docks share one picture; each names its dock on it. A dock
+    // without a name goes by its number, as the name row gives it.
+    const int number = mode - kFirstDockMode + 1;
+    const std::string& name = panel->docks[static_cast<size_t>(number - 1)].name;
+    const std::string label = Utf8(name.empty() ? DockNameFor(context_.translation, number) : name);
+    tools.push_back(
+        Tool{kDockIcon, label, label, mode == dock_mode_, [this, mode] { ShowDock(mode); }});
   }
+  Tool audio = MakeTool(kAudioIcon, "Audio Follow", [this] { ShowDock(kAudioMode); });
+  audio.highlighted = dock_mode_ == kAudioMode;
+  tools.push_back(std::move(audio));
+  return tools;
+}
+
+void PanelScreen::ShowDock(int mode) {
+  dock_mode_ = mode;
+  cell_row_ = cell_column_ = -1;
+  position_ = -1;
+  output_.Forget();
+}
+
+void PanelScreen::AddPosition() {
   PanelItem* panel = SelectedPanel();
-  if (!panel) return;
-  if (k >= kFirstDockMode && k <= kAudioMode) {
-    dock_mode_ = k;
-    cell_row_ = cell_column_ = -1;
-    position_ = -1;
-    output_.Forget();
-  } else if (k == 1) {
-    if (DockDef* dock = EditedDock()) {
-      const int32_t added = AddDockPosition(*panel, *dock);
-      if (added >= 0) {
-        position_ = added;
-        Changed("Add Position");
-      }
-    }
+  DockDef* dock = EditedDock();
+  if (!panel || !dock) return;
+  const int32_t added = AddDockPosition(*panel, *dock);
+  if (added >= 0) {
+    position_ = added;
+    Changed("Add Position");
   }
 }
 
@@ -130,7 +110,8 @@ std::vector<int32_t> PanelScreen::PanelsOnPage() const {
   std::vector<int32_t> slots;
   for (size_t s = 0; s < model.panels.size(); ++s) {
     const auto slot = static_cast<int32_t>(s);
-    if (model.panels[s].uuid != -1 && page.owned.Owns(ItemKind::kPanel, slot)) slots.push_back(slot);
+    if (model.panels[s].uuid != -1 && page.owned.Owns(ItemKind::kPanel, slot))
+      slots.push_back(slot);
   }
   return slots;
 }
@@ -139,9 +120,9 @@ int32_t PanelScreen::SelectedSlot() const {
   const int32_t slot = design_selection_.Of(ItemKind::kPanel);
   const DesignModel& model = context_.model;
   if (slot < 0 || static_cast<size_t>(slot) >= model.panels.size()) return -1;
-  const bool on_page = model.panels[static_cast<size_t>(slot)].uuid != -1 &&
-                       model.pages[static_cast<size_t>(model.current_page)].owned.Owns(
-                           ItemKind::kPanel, slot);
+  const bool on_page =
+      model.panels[static_cast<size_t>(slot)].uuid != -1 &&
+      model.pages[static_cast<size_t>(model.current_page)].owned.Owns(ItemKind::kPanel, slot);
   return on_page ? slot : -1;
 }
 
@@ -244,15 +225,6 @@ void PanelScreen::OnClick(Point at) {
       position->value = static_cast<int32_t>(context_.nodes[static_cast<size_t>(node)].ip.value());
       Changed("Link Node");
     }
-    return;
-  }
-  bool in_value = false;
-  const int row = PanelRowAt(at, &in_value);
-  if (!panel || row < 0) return;
-  if (DockDef* dock = EditedDock()) {
-    ClickDockRow(*panel, *dock, row, in_value);
-  } else {
-    ClickGridRow(*panel, row);
   }
 }
 
@@ -294,89 +266,6 @@ void PanelScreen::ClickDock(DockDef& dock, Point at) {
       position_ = i;
       return;
     }
-  }
-}
-
-void PanelScreen::ClickGridRow(PanelItem& panel, int row) {
-  if (row == kRowsRow || row == kColumnsRow) {
-    const int32_t value = row == kRowsRow ? panel.rows : panel.columns;
-    const auto text = Edit(ValueArea(row), std::to_string(value), EditKind::kNumber);
-    if (!text) return;
-    if (row == kRowsRow) {
-      SetWallGrid(panel, ClampedNumber(*text, 1, kWallMaxRows), panel.columns);
-    } else {
-      SetWallGrid(panel, panel.rows, ClampedNumber(*text, 1, kWallMaxColumns));
-    }
-    cell_row_ = cell_column_ = -1;
-    Changed(row == kRowsRow ? "Rows" : "Columes");
-    return;
-  }
-  if (cell_row_ < 0 || row < kFirstEdgeRow || row >= kFirstEdgeRow + 4) return;
-  const auto edit = static_cast<CellEdit>(row - kFirstEdgeRow);
-  if ((edit == CellEdit::kLeft && cell_column_ == 0) || (edit == CellEdit::kTop && cell_row_ == 0))
-    return;
-  const Rect& rect = panel.cells[static_cast<size_t>(PanelItem::CellIndex(cell_row_, cell_column_))]
-                         .rect;
-  const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
-  const auto text = Edit(ValueArea(row), std::to_string(values[row - kFirstEdgeRow]),
-                         EditKind::kNumber);
-  if (!text) return;
-  EditWallCell(context_.model, static_cast<size_t>(SelectedSlot()), cell_row_, cell_column_, edit,
-               ClampedNumber(*text, 0, kDesignReach));
-  Changed("Position/Size");
-}
-
-void PanelScreen::ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in_value) {
-  DockPosition* position = SelectedPosition();
-  const bool audio = dock_mode_ == kAudioMode;
-  if (row == kRowsRow && !audio) {
-    const auto text = Edit(ValueArea(row), dock.name);
-    if (!text) return;
-    dock.name =
-        text->empty() ? DockNameFor(context_.translation, dock_mode_ - kFirstDockMode + 1) : *text;
-    Changed("Reference Case Name");
-  } else if (row == kRowsRow && position) {
-    const auto text = Edit(ValueArea(row), Ipv4(static_cast<uint32_t>(position->value)).ToText());
-    if (!text) return;
-    if (const auto address = TypedAddress(Utf8(*text))) {
-      position->value = static_cast<int32_t>(address->value());
-      Changed("Link Node");
-    }
-  } else if (row == kColumnsRow) {
-    const auto text = Edit(ValueArea(row), "");
-    if (text && DivideDock(panel, dock, *text)) {
-      position_ = -1;
-      Changed("Divide");
-    }
-  } else if (position && row >= kFirstEdgeRow && row < kFirstEdgeRow + 4) {
-    Rect& rect = position->rect;
-    const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
-    const int field = row - kFirstEdgeRow;
-    if (const auto text = Edit(ValueArea(row), std::to_string(values[field]), EditKind::kNumber)) {
-      const int32_t value = ClampedNumber(*text, 0, kDesignReach);
-      const int32_t width = rect.Width();
-      const int32_t height = rect.Height();
-      switch (field) {
-        case 0:
-          rect = Rect{value, rect.top, value + width, rect.bottom};
-          break;
-        case 1:
-          rect = Rect{rect.left, value, rect.right, value + height};
-          break;
-        case 2:
-          rect.right = rect.left + std::max(value, kMinPositionSize);
-          break;
-        default:
-          rect.bottom = rect.top + std::max(value, kMinPositionSize);
-          break;
-      }
-    }
-    // Whatever was typed, a position stays on the wall's grid of 4.
-    rect = SettleDockPosition(panel, rect);
-    Changed("Position/Size");
-  } else if (position && !audio && in_value && row >= kFirstTypeRow && row < kFirstTypeRow + 3) {
-    position->value = row - kFirstTypeRow;
-    Changed("Position Type");
   }
 }
 

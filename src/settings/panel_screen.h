@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -36,12 +37,10 @@ class PanelScreen : public SettingsScreen {
 
   std::string_view TabCaption() const override { return "Panel Setting"; }
   void Layout(const ScreenFrame& frame) override;
-  int ToolIcon(int k) const override;
-  bool ToolHighlighted(int k) const override;
-  std::string ToolCaption(int k) const override;
-  // The dock tools carry their docks' names.
-  std::string ToolLabel(int k) const override;
-  void OnToolPress(int k) override;
+  // The scan and, while a panel is selected, "Add" (a position of the dock
+  // shown), the docks, which carry their docks' names, and the audio area;
+  // the dock shown is highlighted.
+  std::vector<Tool> Tools() override;
   bool OffersBack() const override { return true; }
   bool KeepsScreensLit() const override { return true; }
   void OnLeftDown(Point at) override;
@@ -55,6 +54,7 @@ class PanelScreen : public SettingsScreen {
 
  protected:
   void PaintContents(SettingsPainter& painter) const override;
+  PropertyRows PanelRows() override;
   void OnClick(Point at) override;
   bool DoubleClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(PanelsOnPage().size()); }
@@ -78,15 +78,23 @@ class PanelScreen : public SettingsScreen {
   Point WallOrigin() const;
   Rect MapToWall(const Rect& design) const;
 
+  // Shows dock mode `mode` afresh, nothing chosen in it.
+  void ShowDock(int mode);
+  void AddPosition();
   // Another page became current: its panels are listed, none selected.
   void PageChanged();
   void ClickGrid(PanelItem& panel, Point at);
   void ClickDock(DockDef& dock, Point at);
-  void ClickGridRow(PanelItem& panel, int row);
-  void ClickDockRow(PanelItem& panel, DockDef& dock, int row, bool in_value);
+  // The rows of the information panel: the wall's shape and its chosen
+  // screen, or the dock's name (the audio area's node), its division and
+  // its chosen position; the position/size rows of `rect`, each edge's row
+  // (X, Y, width, height: 0 to 3) given what a press does by `act`.
+  void AddGridRows(PropertyRows& rows, PanelItem& panel);
+  void AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& dock);
+  void AddEdgeRows(PropertyRows& rows, const Rect& rect,
+                   const std::function<void(PropertyRow&, int)>& act) const;
   void PaintPanelList(SettingsPainter& painter) const;
   void PaintWall(SettingsPainter& painter, const PanelItem& panel) const;
-  void PaintRows(SettingsPainter& painter, const PanelItem& panel) const;
 
   Selection& design_selection_;
   std::unique_ptr<SidePageList> pages_;

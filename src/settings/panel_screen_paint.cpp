@@ -12,20 +12,13 @@ constexpr Colour kPosition = theme::kDialogBackground;
 constexpr int kSelectedPositionTransparency = 10;
 constexpr int kPositionTransparency = 50;
 
-const char* const kPositionTypes[] = {"Auto Assign", "Main-stream", "Sub-stream"};
-
 }  // namespace
 
 void PanelScreen::PaintContents(SettingsPainter& paint) const {
   if (!pages_->open()) PaintPanelList(paint);
   output_.Paint(paint, right_);
   paint.ListButtons(right_);
-  if (const PanelItem* panel = SelectedPanel()) {
-    PaintWall(paint, *panel);
-    PaintRows(paint, *panel);
-  } else {
-    paint.Text(PanelRow(0), 10, context_.Tr("No Panel Selected"));
-  }
+  if (const PanelItem* panel = SelectedPanel()) PaintWall(paint, *panel);
   // Over the panel list while open, its tab beside it then.
   pages_->Paint(paint.painter());
 }
@@ -94,46 +87,6 @@ void PanelScreen::PaintWall(SettingsPainter& paint, const PanelItem& panel) cons
                           std::to_string(row + 1));
       }
     }
-  }
-}
-
-void PanelScreen::PaintRows(SettingsPainter& paint, const PanelItem& panel) const {
-  paint.Heading(PanelRow(0), context_.Tr("Basic Attribute"));
-  const DockDef* dock = EditedDock();
-  const bool audio = dock_mode_ == kAudioMode;
-  const DockPosition* position =
-      dock && position_ >= 0 && static_cast<size_t>(position_) < dock->positions.size()
-          ? &dock->positions[static_cast<size_t>(position_)]
-          : nullptr;
-  const Rect* edges = position ? &position->rect : nullptr;
-  if (!dock) {
-    paint.ValueRow(PanelRow(1), context_.Tr("Rows"), std::to_string(panel.rows));
-    paint.ValueRow(PanelRow(2), context_.Tr("Columes"), std::to_string(panel.columns));
-    if (cell_row_ >= 0) {
-      edges = &panel.cells[static_cast<size_t>(PanelItem::CellIndex(cell_row_, cell_column_))].rect;
-    }
-  } else if (audio) {
-    paint.ValueRow(PanelRow(1), context_.Tr("Link Node"),
-                   position ? Ipv4(static_cast<uint32_t>(position->value)).ToText() : "");
-    paint.ValueRow(PanelRow(2), context_.Tr("Divide"), "");
-  } else {
-    paint.ValueRow(PanelRow(1), context_.Tr("Reference Case Name"), Utf8(dock->name));
-    paint.ValueRow(PanelRow(2), context_.Tr("Divide"), "");
-  }
-  if (!edges) {
-    paint.Text(PanelRow(3), 10,
-               context_.Tr(dock ? "No Reference Window Selected" : "No Screen Selected"));
-    return;
-  }
-  paint.Heading(PanelRow(3), context_.Tr("Position/Size"));
-  const int32_t values[] = {edges->left, edges->top, edges->Width(), edges->Height()};
-  const char* const captions[] = {"X", "Y", "Width", "Height"};
-  for (int i = 0; i < 4; ++i)
-    paint.ValueRow(PanelRow(4 + i), context_.Tr(captions[i]), std::to_string(values[i]));
-  if (!position || audio) return;
-  for (int type = 0; type < 3; ++type) {
-    paint.CheckRow(PanelRow(8 + type), "", context_.Tr(kPositionTypes[type]),
-                   position->value == type);
   }
 }
 

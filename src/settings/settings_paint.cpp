@@ -94,6 +94,41 @@ void SettingsPainter::CheckColumn(const Rect& row, int width, bool checked) {
   p_.Line(Point{row.left + width, row.top}, Point{row.left + width, row.bottom}, theme::kText);
 }
 
+void SettingsPainter::PanelRows(const Rect& panel, const PropertyRows& rows) {
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const PropertyRow& r = rows[i];
+    const Rect row = RowRect(panel, static_cast<int>(i));
+    switch (r.type) {
+      case RowType::kHeader:
+        Heading(row, r.label);
+        break;
+      case RowType::kNote:
+        if (!r.label.empty()) Text(row, 10, r.label);
+        break;
+      case RowType::kText:
+      case RowType::kInteger:
+        ValueRow(row, r.label, r.shown);
+        break;
+      case RowType::kCheck:
+        CheckRow(row, r.caption, r.label, r.checked);
+        break;
+      case RowType::kColour:
+        Text(row, 10, r.label);
+        p_.FillRect(Rect{row.left + kValueOffset, row.top + 4, row.left + kValueOffset + 60,
+                         row.bottom - 4},
+                    r.colour);
+        break;
+      // The information panels have no rows of these kinds.
+      case RowType::kPercent:
+      case RowType::kLeftCheck:
+      case RowType::kHalves:
+      case RowType::kAllOrNone:
+        break;
+    }
+    if (r.paint_value) r.paint_value(p_, font_, row);
+  }
+}
+
 void SettingsPainter::Heading(const Rect& row, std::string_view utf8) {
   p_.FillRect(row, settings_colours::kHeader);
   Text(row, 8, utf8, theme::kAccent);

@@ -5,6 +5,7 @@
 
 #include "platform/painter.h"
 #include "settings/list_pane.h"
+#include "ui/property_rows.h"
 #include "ui/theme.h"
 
 namespace rivo {
@@ -58,7 +59,8 @@ class SettingsPainter {
   // centred, and the line that closes it.
   void CheckColumn(const Rect& row, int width, bool checked);
 
-  // Rows of the information panel.
+  // The rows of the information panel `panel`, stacked from its top.
+  void PanelRows(const Rect& panel, const PropertyRows& rows);
   void Heading(const Rect& row, std::string_view utf8);
   void ValueRow(const Rect& row, std::string_view caption, std::string_view value);
   // A caption and, at the value, a check box followed by `label`.

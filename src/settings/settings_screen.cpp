@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "model/field_rules.h"
+#include "settings/information_rows.h"
 #include "ui/edit_dialog.h"
 #include "ui/file_chooser.h"
 #include "ui/save_path.h"
@@ -15,13 +17,14 @@ constexpr Colour kWorkArea = theme::kPanelBackground;
 }  // namespace
 
 void SettingsScreen::Layout(const ScreenFrame& frame) {
-  const Rect& w = frame.window;
-  const Rect& title = frame.title_box;
+  const Rect& column = frame.right_column;
+  const Rect& body = frame.body;
   SettingsRegions& r = regions_;
-  r.right_panel = Rect{w.right - 395, w.top + 30, w.right - 5, title.top + RightPanelDepth()};
-  r.left_list = Rect{w.left + 5, title.bottom + 5, w.left + 5 + LeftListWidth(w), w.bottom - 5};
-  r.right_list = Rect{w.right - 395, title.top + 269, w.right - 5, w.bottom - 5};
-  r.work_area = Rect{r.left_list.right + 5, title.bottom + 5, r.right_panel.left - 5, w.bottom - 5};
+  r.right_panel =
+      Rect{column.left, column.top, column.right, frame.title_box.top + RightPanelDepth()};
+  r.left_list = Rect{body.left, body.top, body.left + LeftListWidth(frame.window), body.bottom};
+  r.right_list = Rect{column.left, frame.right_list_top, column.right, column.bottom};
+  r.work_area = Rect{r.left_list.right + 5, body.top, r.right_panel.left - 5, body.bottom};
   r.left_list_rows = r.left_list.Height() / kRowHeight - 2;
   r.right_panel_rows = r.right_panel.Height() / kRowHeight - 2;
   r.right_list_rows = r.right_list.Height() / kRowHeight - 2;
@@ -40,12 +43,21 @@ void SettingsScreen::Paint(Painter& painter) const {
   painter.FillRect(r.right_list, settings.list);
   painter.FillRect(r.work_area, kWorkArea);
   SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
+  // Building the rows changes nothing; only their actions do, and painting
+  // runs none.
+  paint.PanelRows(r.right_panel, const_cast<SettingsScreen*>(this)->PanelRows());
   PaintContents(paint);
 }
 
-std::string SettingsScreen::ToolCaption(int k) const {
-  const std::string_view english = ToolEnglish(k);
-  return english.empty() ? std::string() : context_.Tr(english);
+Tool SettingsScreen::MakeTool(int icon, std::string_view english,
+                              std::function<void()> action) const {
+  return Tool{icon, context_.Tr(english), "", false, std::move(action)};
+}
+
+Tool SettingsScreen::ScanTool(std::string_view english, std::function<void()> action) const {
+  Tool tool = MakeTool(kScanIcon, english, std::move(action));
+  tool.highlighted = context_.network.Scanning();
+  return tool;
 }
 
 std::string SettingsScreen::ShapeCaption(int rows, int columns, std::string_view word) const {
@@ -66,28 +78,35 @@ void SettingsScreen::OnEnter(ScreenEntry how) {
 void SettingsScreen::OnLeftDown(Point at) {
   if (left_.Scroll(left_.ButtonAt(at), LeftCount())) return;
   if (right_.Scroll(right_.ButtonAt(at), RightCount())) return;
+  if (PressPanelRow(at)) return;
   OnClick(at);
 }
 
-bool SettingsScreen::OnKeyDown(const InputEvent& event) {
-  if (event.key == Key::kShift) shift_held_ = true;
-  if (event.key == Key::kControl) ctrl_held_ = true;
-  if (event.key != Key::kCharacter || !(ctrl_held_ || event.ctrl)) return false;
-  HistoryMove move;
-  if (event.character == 'Z' && !(shift_held_ || event.shift)) {
-    move = context_.history.Undo();
-  } else if (event.character == 'Y' || event.character == 'Z') {
-    move = context_.history.Redo();
-  } else {
-    return false;
+bool SettingsScreen::PressPanelRow(Point at) {
+  const Rect& panel = regions_.right_panel;
+  if (!panel.Contains(at)) return false;
+  PropertyRows rows = PanelRows();
+  const auto index = static_cast<size_t>((at.y - panel.top) / kRowHeight);
+  if (index >= rows.size()) return true;
+  PropertyRow& row = rows[index];
+  const Rect rect = RowRect(panel, static_cast<int>(index));
+  const bool in_value = at.x >= panel.left + kValueOffset;
+  if (!in_value && row.on_label) {
+    row.on_label();
+  } else if (row.on_press && (in_value || row.type != RowType::kCheck)) {
+    row.on_press(RowPress{at, rect});
+  } else if (row.on_text) {
+    const EditKind kind = row.type == RowType::kInteger             ? EditKind::kNumber
+                          : row.picker == CEditDlg::Picker::kColour ? EditKind::kColour
+                                                                    : EditKind::kText;
+    if (const auto text = Edit(ValueArea(rect), row.value, kind, row.refused)) row.on_text(*text);
   }
-  if (move.taken) KeepSelectionsValid();
   return true;
 }
 
-void SettingsScreen::OnKeyUp(const InputEvent& /*event*/) {
-  shift_held_ = false;
-  ctrl_held_ = false;
+void SettingsScreen::StepHistory(bool redo) {
+  const HistoryMove move = redo ? context_.history.Redo() : context_.history.Undo();
+  if (move.taken) KeepSelectionsValid();
 }
 
 void SettingsScreen::EventDone() {
@@ -96,23 +115,23 @@ void SettingsScreen::EventDone() {
   pending_.clear();
 }
 
-Rect SettingsScreen::PanelRow(int row) const {
-  const Rect& panel = regions_.right_panel;
-  const int top = panel.top + kRowHeight * row;
-  return Rect{panel.left, top, panel.right, top + kRowHeight};
+Rect SettingsScreen::ValueArea(const Rect& row) {
+  return Rect{row.left + kValueOffset, row.top, row.right, row.bottom};
 }
 
-Rect SettingsScreen::ValueArea(int row) const {
-  Rect area = PanelRow(row);
-  area.left += kValueOffset;
-  return area;
-}
-
-int SettingsScreen::PanelRowAt(Point at, bool* in_value) const {
-  const Rect& panel = regions_.right_panel;
-  if (!panel.Contains(at)) return -1;
-  if (in_value) *in_value = at.x >= panel.left + kValueOffset;
-  return (at.y - panel.top) / kRowHeight;
+void SettingsScreen::AddShapeRows(PropertyRows& rows, int32_t& shape_rows, int32_t& shape_columns,
+                                  Size most, std::function<void()> reshaped) {
+  for (const bool columns : {false, true}) {
+    int32_t& value = columns ? shape_columns : shape_rows;
+    const int32_t high = columns ? most.width : most.height;
+    const char* label = columns ? "Columes" : "Rows";
+    rows.push_back(NumberRow(context_.Tr(label), value,
+                             [this, &value, high, label, reshaped](const std::string& text) {
+                               value = ClampedNumber(text, 1, high);
+                               reshaped();
+                               Changed(label);
+                             }));
+  }
 }
 
 std::optional<std::string> SettingsScreen::Edit(const Rect& placement, std::string text,
@@ -162,10 +181,10 @@ void SettingsScreen::ImportTable(InstallationTable table) {
   if (!read) {
     context_.window.Report("Import failed!", false, context_.Shown(read.error()));
   } else if (!read->refused.empty()) {
-    context_.window.Report(
-        "Import failed!", false, DescribeRefusals(read->refused, [this](const Wording& wording) {
-          return Shown(wording, context_.translation, context_.code_page);
-        }));
+    context_.window.Report("Import failed!", false,
+                           DescribeRefusals(read->refused, [this](const Wording& wording) {
+                             return Shown(wording, context_.translation, context_.code_page);
+                           }));
   } else {
     KeepSelectionsValid();
     Changed("Import CSV");

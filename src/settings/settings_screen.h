@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -7,6 +8,7 @@
 #include "project/installation_csv.h"
 #include "settings/list_pane.h"
 #include "settings/settings_paint.h"
+#include "ui/property_rows.h"
 #include "ui/screen.h"
 
 namespace rivo {
@@ -24,7 +26,9 @@ struct SettingsRegions {
   int right_list_rows = 0;
 };
 
-// The tool icons that take a table in from a file and out to one.
+// The tool icons that scan, and that take a table in from a file and out
+// to one.
+inline constexpr int kScanIcon = 10;
 inline constexpr int kImportTableIcon = 31;
 inline constexpr int kExportTableIcon = 32;
 
@@ -35,7 +39,8 @@ enum class EditKind { kText, kNumber, kPassword, kColour };
 // lists in them, the scan tool, the information panel's rows, editing a
 // value in the text entry dialog, and the undo steps: a handler that changed
 // the design calls Changed("Label") and the change becomes one step, named
-// by the first label, when the event is done; Ctrl+Z and Ctrl+Y take steps back and forth.
+// by the first label, when the event is done; the history keys take steps back
+// and forth.
 class SettingsScreen : public Screen {
  public:
   explicit SettingsScreen(ScreenContext& context) : context_(context) {}
@@ -43,9 +48,6 @@ class SettingsScreen : public Screen {
   void Layout(const ScreenFrame& frame) override;
   Rect WorkArea() const override { return regions_.work_area; }
   void Paint(Painter& painter) const override;
-  std::string ToolCaption(int k) const override;
-  // The scan tool shows while a scan runs.
-  bool ToolHighlighted(int k) const override { return k == 0 && context_.network.Scanning(); }
   void OnEnter(ScreenEntry how) override;
   void OnDesignReplaced() override { ForgetSelections(); }
   void OnLeftDown(Point at) override;
@@ -56,20 +58,19 @@ class SettingsScreen : public Screen {
   void OnDoubleClick(Point at) override {
     if (!DoubleClick(at)) OnLeftDown(at);
   }
-  bool OnKeyDown(const InputEvent& event) override;
-  void OnKeyUp(const InputEvent& event) override;
+  void StepHistory(bool redo) override;
   void EventDone() override;
 
   const SettingsRegions& regions() const { return regions_; }
   const ListPane& left_pane() const { return left_; }
   const ListPane& right_pane() const { return right_; }
-  // Row `row` (0 at the top) of the information panel.
-  Rect PanelRow(int row) const;
+  // The rows of the information panel as they stand now, with where each
+  // is.
+  std::vector<LabelledRect> PanelLabelledRects() {
+    return LabelledRects(regions_.right_panel, PanelRows());
+  }
 
  protected:
-  // The English caption of tool `k`, "" for none; screens with formatted
-  // captions override ToolCaption instead.
-  virtual std::string_view ToolEnglish(int /*k*/) const { return ""; }
   // How far below the title box's top the information panel ends.
   virtual int RightPanelDepth() const { return 264; }
   // How wide the left list is in `window`.
@@ -78,8 +79,15 @@ class SettingsScreen : public Screen {
   virtual void LayoutWorkArea(const ScreenFrame& /*frame*/) {}
   // The screen's own painting over the regions.
   virtual void PaintContents(SettingsPainter& /*painter*/) const {}
+  // The rows of the information panel, from its top. They are painted and
+  // pressed from the same list: a press on a value, a text or number row
+  // opens its edit over the value area (on_text) unless the row acts by
+  // itself (on_press); a press left of the value column runs on_label where
+  // the row has one; a check takes presses on its box's side.
+  virtual PropertyRows PanelRows() { return {}; }
   // The screen's own click handling, in its order; the scroll buttons of
-  // the two lists have been handled when they were hit.
+  // the two lists and the information panel have had the presses that hit
+  // them.
   virtual void OnClick(Point /*at*/) {}
   // A double click with a meaning of its own (a rename, a download); false
   // where it is only a second click.
@@ -92,6 +100,10 @@ class SettingsScreen : public Screen {
   virtual void ForgetSelections() {}
   virtual void KeepSelectionsValid() {}
 
+  // A tool with the translated `english` caption.
+  Tool MakeTool(int icon, std::string_view english, std::function<void()> action) const;
+  // The scan tool, first in the row: it shows highlighted while a scan runs.
+  Tool ScanTool(std::string_view english, std::function<void()> action) const;
   // "%dx%d " and the translated `word`: the captions of the shape tools.
   std::string ShapeCaption(int rows, int columns, std::string_view word) const;
   // Text of the design (code page) as UTF-8 for the painter, and back.
@@ -103,11 +115,13 @@ class SettingsScreen : public Screen {
   std::optional<std::string> Edit(const Rect& placement, std::string text,
                                   EditKind kind = EditKind::kText,
                                   std::string_view refused = {}) const;
-  // The value area of information panel row `row`: where its edit opens.
-  Rect ValueArea(int row) const;
-  // The information panel row under `at`, or -1; `in_value` tells whether
-  // it is in the value area.
-  int PanelRowAt(Point at, bool* in_value = nullptr) const;
+  // The value area of a row of the information panel: where its edit opens.
+  static Rect ValueArea(const Rect& row);
+  // The "Rows" and "Columes" rows of a grid of `shape_rows` x
+  // `shape_columns`: a typed number is held between 1 and `most`, then
+  // `reshaped` runs and the change is one step named for the row.
+  void AddShapeRows(PropertyRows& rows, int32_t& shape_rows, int32_t& shape_columns, Size most,
+                    std::function<void()> reshaped);
 
   // The right list of a screen whose first row, under the list's title,
   // holds "Cancel All" and "Select All": laid out, painted, and a click in
@@ -128,7 +142,7 @@ class SettingsScreen : public Screen {
   // Whether the event under way changed the design (until EventDone).
   bool ChangedNow() const { return !pending_.empty(); }
 
-  bool shift_held() const { return shift_held_; }
+  bool shift_held() const { return context_.keys.shift; }
 
   ScreenContext& context_;
   SettingsRegions regions_;
@@ -137,9 +151,10 @@ class SettingsScreen : public Screen {
   Rect right_title_;  // over the right list, where it has a title row of its own
 
  private:
+  // A press at `at` in the information panel; false elsewhere.
+  bool PressPanelRow(Point at);
+
   StepLabel pending_;
-  bool shift_held_ = false;
-  bool ctrl_held_ = false;
 };
 
 }  // namespace rivo

@@ -5,15 +5,18 @@
 #include "net/multicast_plan.h"
 
 namespace rivo {
-namespace {}  // namespace
+namespace {
 
-void TransmitScreen::OnToolPress(int k) {
-  if (k == 0) {
-    context_.network.Scan(kInputScan | kOutputScan);
-  } else if (k == 1) {
-    AutoAssign(context_.model, context_.nodes, Relays());
-    Changed("Auto Assign");
-  }
+constexpr int kAutoAssignIcon = 29;
+
+}  // namespace
+
+std::vector<Tool> TransmitScreen::Tools() {
+  return {ScanTool("Scan Output", [this] { context_.network.Scan(kInputScan | kOutputScan); }),
+          MakeTool(kAutoAssignIcon, "Auto Assign", [this] {
+            AutoAssign(context_.model, context_.nodes, Relays());
+            Changed("Auto Assign");
+          })};
 }
 
 void TransmitScreen::LayoutWorkArea(const ScreenFrame& /*frame*/) {

@@ -16,13 +16,9 @@ class TransmitScreen : public SettingsScreen {
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "Transmit"; }
-  int ToolIcon(int k) const override { return k == 0 ? 10 : k == 1 ? 29 : -1; }
-  void OnToolPress(int k) override;
+  std::vector<Tool> Tools() override;
 
  protected:
-  std::string_view ToolEnglish(int k) const override {
-    return k == 0 ? "Scan Output" : k == 1 ? "Auto Assign" : "";
-  }
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
   void OnClick(Point at) override;

@@ -4,9 +4,12 @@
 #include "model/installation_removal.h"
 #include "model/panel_name.h"
 #include "model/users.h"
+#include "settings/information_rows.h"
 
 namespace rivo {
 namespace {
+
+constexpr int kNewUserIcon = 30;
 
 constexpr int kRemoveZone = 20;
 constexpr int kCheckColumn = 50;
@@ -15,13 +18,6 @@ constexpr int kCheckColumn = 50;
 // pixels left of it.
 constexpr int kLoginColumn = 70;
 constexpr int kPushColumn = 140;
-
-// Rows of the information panel.
-constexpr int kNameRow = 1;
-constexpr int kPasswordRow = 2;
-constexpr int kLevelRow = 3;
-constexpr int kMarkRow = 4;
-constexpr int kShareRow = 5;
 
 // The panel functions, from the panel column's right edge: bit and caption.
 // Each has a column of its own, 70 pixels wide where the window leaves room.
@@ -40,10 +36,18 @@ constexpr int kNarrowestUserList = 180;
 
 }  // namespace
 
-void UserScreen::OnToolPress(int k) {
-  if (k == 1) ImportTable(InstallationTable::kUsers);
-  if (k == 2) ExportTable(InstallationTable::kUsers);
-  if (k != 0) return;
+std::vector<Tool> UserScreen::Tools() {
+  // The first tool shows highlighted while a scan runs, as the other
+  // screens' scan tools do.
+  Tool add = MakeTool(kNewUserIcon, "New User", [this] { NewUser(); });
+  add.highlighted = context_.network.Scanning();
+  return {
+      add,
+      MakeTool(kImportTableIcon, "Import CSV", [this] { ImportTable(InstallationTable::kUsers); }),
+      MakeTool(kExportTableIcon, "Export CSV", [this] { ExportTable(InstallationTable::kUsers); })};
+}
+
+void UserScreen::NewUser() {
   const int32_t added = AddUser(context_.model, context_.translation.Translate("user"));
   if (added < 0) return;
   user_ = added;
@@ -129,11 +133,6 @@ void UserScreen::OnClick(Point at) {
     ClickUsers(at);
     return;
   }
-  bool in_value = false;
-  if (const int row = PanelRowAt(at, &in_value); row >= 0) {
-    ClickRow(row, in_value);
-    return;
-  }
   for (int c = 0; c < kColumnCount; ++c) {
     ListPane& column = columns_[c];
     if (column.area.Contains(at) && column.Scroll(column.ButtonAt(at), ColumnCount(Column(c))))
@@ -209,45 +208,53 @@ void UserScreen::ClickSeats(UserDef& user, Point at) {
   }
 }
 
-void UserScreen::ClickRow(int row, bool in_value) {
-  if (user_ < 0 || user_ >= LeftCount()) return;
+PropertyRows UserScreen::PanelRows() {
+  if (!SelectedUser()) return {NoteRow(context_.Tr("No User Selected"))};
   UserDef& user = context_.model.users[static_cast<size_t>(user_)];
-  const bool administrator = user_ == 0;
-  if (row == kPasswordRow) {
+  PropertyRows rows = {
+      HeadingRow(context_.Tr("User")),
+      TextRow(context_.Tr("User Name"), Utf8(user.name), user.name, {}),
+      TextRow(context_.Tr("Password"), std::string(user.password.size(), '*'), user.password, {}),
+      NumberRow(context_.Tr("User Level"), user.level, {}),
+      CheckRow(context_.Tr("Other"), context_.Tr("Mark"), user.mark, {}),
+      CheckRow("", context_.Tr("Share Login"), user.share, {})};
+  rows[2].on_press = [this, &user](const RowPress& press) {
     // The rules judge what the edit leaves: after Cancel the stored
     // password, so one that breaks a rule (a new user's empty one) is
     // named even then.
     const std::string text =
-        Edit(ValueArea(row), user.password, EditKind::kPassword).value_or(user.password);
+        Edit(ValueArea(press.row), user.password, EditKind::kPassword).value_or(user.password);
     if (const auto problem = PasswordProblem(text)) {
       context_.window.Report(std::string(*problem), false);
     } else if (text != user.password) {
       user.password = text;
       Changed("Password");
     }
-    return;
-  }
-  if (administrator) return;
-  if (row == kNameRow) {
-    const auto text = Edit(ValueArea(row), user.name);
-    if (!text || *text == kAdministratorName) return;
-    if (text->empty()) {
+  };
+  // The administrator keeps its name, level and marks.
+  if (user_ == 0) return rows;
+  rows[1].on_text = [this, &user](const std::string& text) {
+    if (text == kAdministratorName) return;
+    if (text.empty()) {
       // Emptying the name removes the user, without a question.
       Remove(user_);
       return;
     }
-    user.name = *text;
+    user.name = text;
     Changed("User Name");
-  } else if (row == kLevelRow) {
-    if (const auto text = Edit(ValueArea(row), std::to_string(user.level), EditKind::kNumber)) {
-      user.level = ClampedNumber(*text, kLowestUserLevel, kHighestUserLevel);
-      Changed("User Level");
-    }
-  } else if ((row == kMarkRow || row == kShareRow) && in_value) {
-    bool& flag = row == kMarkRow ? user.mark : user.share;
-    flag = !flag;
-    Changed(row == kMarkRow ? "Mark" : "Share Login");
+  };
+  rows[3].on_text = [this, &user](const std::string& text) {
+    user.level = ClampedNumber(text, kLowestUserLevel, kHighestUserLevel);
+    Changed("User Level");
+  };
+  for (const bool mark : {true, false}) {
+    rows[mark ? 4 : 5].on_press = [this, &user, mark](const RowPress&) {
+      bool& flag = mark ? user.mark : user.share;
+      flag = !flag;
+      Changed(mark ? "Mark" : "Share Login");
+    };
   }
+  return rows;
 }
 
 void UserScreen::PaintContents(SettingsPainter& paint) const {
@@ -268,7 +275,6 @@ void UserScreen::PaintContents(SettingsPainter& paint) const {
   paint.ListButtons(left_);
   PaintColumns(paint);
   PaintSeats(paint);
-  PaintRows(paint);
 }
 
 void UserScreen::PaintColumns(SettingsPainter& paint) const {
@@ -346,21 +352,6 @@ void UserScreen::PaintSeats(SettingsPainter& paint) const {
                    user_ >= 0 && seat.users[static_cast<size_t>(user_)]);
   }
   paint.ListButtons(right_);
-}
-
-void UserScreen::PaintRows(SettingsPainter& paint) const {
-  const UserDef* user = SelectedUser();
-  if (!user) {
-    paint.Text(PanelRow(0), 10, context_.Tr("No User Selected"));
-    return;
-  }
-  paint.Heading(PanelRow(0), context_.Tr("User"));
-  paint.ValueRow(PanelRow(kNameRow), context_.Tr("User Name"), Utf8(user->name));
-  paint.ValueRow(PanelRow(kPasswordRow), context_.Tr("Password"),
-                 std::string(user->password.size(), '*'));
-  paint.ValueRow(PanelRow(kLevelRow), context_.Tr("User Level"), std::to_string(user->level));
-  paint.CheckRow(PanelRow(kMarkRow), context_.Tr("Other"), context_.Tr("Mark"), user->mark);
-  paint.CheckRow(PanelRow(kShareRow), "", context_.Tr("Share Login"), user->share);
 }
 
 }  // namespace rivo

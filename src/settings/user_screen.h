@@ -17,10 +17,7 @@ class UserScreen : public SettingsScreen {
   using SettingsScreen::SettingsScreen;
 
   std::string_view TabCaption() const override { return "User"; }
-  int ToolIcon(int k) const override {
-    return k == 0 ? 30 : k == 1 ? kImportTableIcon : k == 2 ? kExportTableIcon : -1;
-  }
-  void OnToolPress(int k) override;
+  std::vector<Tool> Tools() override;
   void OnEnter(ScreenEntry how) override;
 
   int selected_user() const { return user_; }
@@ -32,14 +29,13 @@ class UserScreen : public SettingsScreen {
   Rect FunctionHeader() const;
 
  protected:
-  std::string_view ToolEnglish(int k) const override {
-    return k == 0 ? "New User" : k == 1 ? "Import CSV" : k == 2 ? "Export CSV" : "";
-  }
   int RightPanelDepth() const override { return 220; }
   // Narrower where the window leaves the three columns too little room.
   int LeftListWidth(const Rect& window) const override;
   void LayoutWorkArea(const ScreenFrame& frame) override;
   void PaintContents(SettingsPainter& painter) const override;
+  // The selected user's name, password, level, mark and login sharing.
+  PropertyRows PanelRows() override;
   void OnClick(Point at) override;
   int LeftCount() const override { return static_cast<int>(context_.model.users.size()); }
   int RightCount() const override { return static_cast<int>(context_.model.kvms.size()); }
@@ -57,11 +53,10 @@ class UserScreen : public SettingsScreen {
   void ClickUsers(Point at);
   void ClickColumns(UserDef& user, Point at);
   void ClickSeats(UserDef& user, Point at);
-  void ClickRow(int row, bool in_value);
   void Remove(int user);
+  void NewUser();
   void PaintColumns(SettingsPainter& painter) const;
   void PaintSeats(SettingsPainter& painter) const;
-  void PaintRows(SettingsPainter& painter) const;
 
   std::array<ListPane, kColumnCount> columns_;
   int user_ = -1;

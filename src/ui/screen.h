@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/design_history.h"
 #include "model/design_model.h"
@@ -35,7 +37,26 @@ enum ScreenIndex {
 inline constexpr int kToolButtonCount = 11;
 inline constexpr int kRowHeight = 22;
 
+// A button of the tool row: its picture (an index of the tool icons), its
+// hover caption and the text written on its picture (UTF-8, "" for none:
+// what the tool stands for in this design, such as a dock's name), whether
+// it shows highlighted, and what a press on it does.
+struct Tool {
+  int icon = 0;
+  std::string caption;
+  std::string label;
+  bool highlighted = false;
+  std::function<void()> action;
+};
+
 enum class ScreenEntry { kTab, kBack };
+
+// The modifier keys held: the window follows their presses and lets go of
+// both when any key goes up.
+struct Modifiers {
+  bool shift = false;
+  bool ctrl = false;
+};
 
 // What the network side offers a screen; the application implements it
 // with its network session.
@@ -100,6 +121,9 @@ struct ScreenContext {
   Ipv4 bind_address;
   // The panel's tool-bar pictures (the system icons of the workspace).
   std::span<const BkRect> system_icons;
+  // Shift and Ctrl as they are held now (a screen that takes a key as
+  // letting go of them forgets them here).
+  Modifiers keys{};
 
   // A translated literal as UTF-8 for the painter.
   std::string Tr(std::string_view english) const {
@@ -117,12 +141,19 @@ struct ScreenContext {
   }
 };
 
-// The part of the window every screen shares, laid out by the main window:
-// the window itself and the title box (the band under the tabs that holds
-// the tool row).
+// The regions of the window, laid out once by the main window: the window
+// itself, the title box (the band under the tabs that holds the tool row),
+// the right column beside it (the design screen's property panel, the
+// settings screens' information panel over their right list) and the body
+// under the title box, where the lists and work areas lie; both end at the
+// window's bottom margin.
 struct ScreenFrame {
   Rect window;
   Rect title_box;
+  Rect right_column;
+  Rect body;
+  // Where the list under a panel of the right column starts.
+  int right_list_top = 0;
 };
 
 // One of the six screens behind the tabs. The main window keeps the title
@@ -148,15 +179,9 @@ class Screen {
   // Paints the screen's contents (tool row icons are the window's).
   virtual void Paint(Painter& painter) const = 0;
 
-  // The tool row: the icon of button `k` (an index of the tool icons, -1
-  // for none), whether it is highlighted, and its hover caption (UTF-8).
-  virtual int ToolIcon(int k) const = 0;
-  virtual bool ToolHighlighted(int /*k*/) const { return false; }
-  virtual std::string ToolCaption(int k) const = 0;
-  // A text button `k` shows on its icon (UTF-8), "" for none: what the
-  // tool stands for in this design, such as a dock's name.
-  virtual std::string ToolLabel(int /*k*/) const { return {}; }
-  virtual void OnToolPress(int /*k*/) {}
+  // The tool row as it stands now, from its left end: what each button
+  // shows and does. Painting and presses take the same list.
+  virtual std::vector<Tool> Tools() = 0;
 
   // Title button "Back" (true: it returns to the design screen) or "Clear
   // then New" (false). Clearing asks first; without consent, or on a screen
@@ -187,7 +212,12 @@ class Screen {
   virtual void OnLeftUp(Point /*at*/) {}
   virtual void OnDoubleClick(Point /*at*/) {}
   virtual void OnRightUp(Point /*at*/) {}
-  // True when the key was the screen's.
+  // Ctrl+Z (`redo` false), Ctrl+Y and Ctrl+Shift+Z (true): a step back or
+  // forth in the design's history.
+  virtual void StepHistory(bool /*redo*/) {}
+  // A key the window does not take itself (it takes Enter, Shift, Ctrl and
+  // the history keys, but while the screen covers the window); true when
+  // the key was the screen's.
   virtual bool OnKeyDown(const InputEvent& /*event*/) { return false; }
   virtual void OnKeyUp(const InputEvent& /*event*/) {}
   // The event the screen was handed (whichever handler took it) has been

@@ -1,4 +1,5 @@
-// Ctrl+Z and Ctrl+Y as users reach them in event scripts: hundreds of
+// Ctrl+Z and Ctrl+Y as users reach them in event scripts: alike on every
+// screen, with the modifiers pressed together or held by themselves; hundreds of
 // drawing-order steps on a busy page, a save between an edit and its undo,
 // scans that change the input table between steps, and a relay whose
 // cameras a link took away (nodes played by the simulator, in the test's
@@ -6,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <random>
 
 #include "editor/arrange_bar.h"
@@ -97,6 +99,35 @@ TEST_F(HistoryReplay, ASaveIsNoStepAndDeletingNothingNeither) {
   EXPECT_TRUE(model.pages[0].draw.empty()) << "Ctrl+Z took the new rectangle back";
   EXPECT_NE(home.Read("data/local_config.txt").find("Rect{"), std::string::npos)
       << "Ctrl+S saved it";
+}
+
+TEST_F(HistoryReplay, TheHistoryKeysWorkAlikeOnEveryScreen) {
+  struct Case {
+    const char* name;
+    std::string change;                               // one step
+    std::function<size_t(const DesignModel&)> count;  // what the step adds to
+  };
+  const Case cases[] = {
+      {"UI Design", "drag 175 70 " + AtDesign(500, 500) + "\nkey Esc\n",
+       [](const DesignModel& m) { return m.pages[0].draw.size(); }},
+      {"KVM Setting", Tab(kScreenKvm) + Tool(1),
+       [](const DesignModel& m) { return m.kvms.size(); }},
+      {"Input Setting", Tab(kScreenInput) + Tool(1),
+       [](const DesignModel& m) { return m.signal_groups.size(); }},
+      {"User", Tab(kScreenUser) + Tool(0), [](const DesignModel& m) { return m.users.size(); }},
+  };
+  const std::string project = Design([](DesignModel&) {});
+  for (const Case& c : cases) {
+    // Ctrl+Z, Ctrl+Y, Ctrl+Z again and Ctrl+Shift+Z with the modifiers held
+    // down by themselves.
+    const std::string script = c.change + "key ctrl+z\n" + Save("undone.txt") + "key ctrl+y\n" +
+                               Save("redone.txt") + "key ctrl+z\nkeydown Ctrl\nkeydown Shift\n" +
+                               "key z\nkeyup Shift\nkeyup Ctrl\n" + Save("again.txt");
+    ASSERT_EQ(Run(script, project), 0) << c.name << err.str();
+    const size_t before = c.count(*Saved("undone.txt")->model);
+    EXPECT_EQ(c.count(*Saved("redone.txt")->model), before + 1) << c.name;
+    EXPECT_EQ(c.count(*Saved("again.txt")->model), before + 1) << c.name;
+  }
 }
 
 class HistoryNetworkReplay : public HistoryReplay {

@@ -164,8 +164,9 @@ TEST(WindowSizes, NoControlLiesUnderAnotherAndEveryToolIsReached) {
           if (window.layout().tool_scroll.Empty()) break;
           sized.Click(Centre(window.layout().tool_scroll));
         }
+        const size_t tools = window.screen(screen).Tools().size();
         for (int k = 0; k < kToolButtonCount; ++k) {
-          EXPECT_TRUE(seen[k] || window.screen(screen).ToolIcon(k) < 0) << "tool " << k;
+          EXPECT_TRUE(seen[k] || static_cast<size_t>(k) >= tools) << "tool " << k;
         }
       }
     }

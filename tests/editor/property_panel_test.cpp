@@ -211,12 +211,18 @@ TEST_F(PropertyPanelTest, AChosenPictureResetsEdgeAndTransparencyOnlyOfABoxWitho
   EXPECT_EQ(fill.transparency, 40);
 }
 
-TEST_F(PropertyPanelTest, RowsThatDoNotFitAreNeitherShownNorPressed) {
+TEST_F(PropertyPanelTest, RowsThatDoNotFitAreNeitherShownListedNorPressed) {
   const int32_t slot = AddItem(model, 0, ItemKind::kRectangle);
   Select(ItemKind::kRectangle, slot);
   const Rect short_panel{kPanel.left, kPanel.top, kPanel.right, kPanel.top + 242};
   panel.Layout(short_panel, short_panel);
   EXPECT_EQ(RowsThatFit(short_panel.Height()), 10);
+  const std::vector<LabelledRect> targets = panel.LabelledRects();
+  ASSERT_EQ(targets.size(), 10u);
+  for (size_t i = 0; i < targets.size(); ++i) {
+    EXPECT_EQ(targets[i].label, panel.Rows()[i].label) << i;
+    EXPECT_EQ(targets[i].rect, RowRect(short_panel, static_cast<int>(i))) << i;
+  }
   // Row 10 is "Pure Color" of the fill's modes; past the fit it does nothing.
   ASSERT_EQ(RowOf("Mode"), 10);
   model.rects[static_cast<size_t>(slot)].fill.mode = kFillVerticalGradient;

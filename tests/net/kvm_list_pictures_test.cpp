@@ -99,9 +99,8 @@ class KvmListPictures : public ::testing::Test {
     return BuildKvmListPictures(first, KvmListSources{model, translation, code_page, {}});
   }
   Picture Sheet(int n) {
-    std::string error;
-    std::optional<Picture> picture = Picture::Load(KvmListSheetPath(first, n), &error);
-    EXPECT_TRUE(picture.has_value()) << error;
+    FileContent<Picture> picture = Picture::Read(KvmListSheetPath(first, n));
+    EXPECT_TRUE(picture) << (picture ? "" : DescribeFileError(picture.error()));
     if (!picture) return Picture::Blank(kKvmSheetWidth, kKvmSheetHeight);
     EXPECT_EQ(picture->width(), kKvmSheetWidth);
     EXPECT_EQ(picture->height(), kKvmSheetHeight);

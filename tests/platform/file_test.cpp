@@ -54,9 +54,9 @@ TEST(TextFile, OnlyRegularFilesOfAtMost64MbAreRead) {
     ASSERT_FALSE(lines) << c.path;
     EXPECT_EQ(DescribeFileError(lines.error()), expected);
     EXPECT_EQ(CheckFileToRead(c.path).Describe(), expected);
-    std::string error;
-    EXPECT_FALSE(Picture::Load(c.path, &error));
-    EXPECT_EQ(error, expected);
+    const FileContent<Picture> picture = Picture::Read(c.path);
+    ASSERT_FALSE(picture) << c.path;
+    EXPECT_EQ(DescribeFileError(picture.error()), expected);
     EXPECT_FALSE(PictureFileSize(c.path));
   }
   std::filesystem::resize_file(large, kMostFileBytes);

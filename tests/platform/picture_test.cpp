@@ -63,8 +63,9 @@ TEST(Picture, BadFilesFailCleanly) {
   dir.Write("huge.png", huge + whole.substr(33));
   for (const char* name :
        {"truncated.png", "text.png", "empty.jpg", "svg.png", "huge.png", "missing.png"}) {
-    std::string error;
-    EXPECT_FALSE(Picture::Load(dir.File(name), &error)) << name;
+    const FileContent<Picture> read = Picture::Read(dir.File(name));
+    ASSERT_FALSE(read) << name;
+    const std::string error = DescribeFileError(read.error());
     EXPECT_NE(error.find(name), std::string::npos) << error;
   }
 }

@@ -1,4 +1,4 @@
-#include "editor/property_rows.h"
+#include "ui/property_rows.h"
 
 #include <algorithm>
 
@@ -101,6 +101,9 @@ void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const Proper
       painter.FillRect(PercentKnob(row, r.number), dragged ? theme::kAccent : theme::kText);
       break;
     }
+    case RowType::kNote:
+      painter.Text(r.label, Point{x + kLabelX, text_y}, TextAnchor::kLeftTop, font, theme::kText);
+      break;
     case RowType::kText:
     case RowType::kInteger:
       painter.Text(r.label, Point{x + kLabelX, text_y}, TextAnchor::kLeftTop, font, theme::kText);
@@ -110,7 +113,8 @@ void PaintRow(Painter& painter, const Rect& panel, const Rect& row, const Proper
       break;
   }
   const bool columns = r.type != RowType::kHeader && r.type != RowType::kHalves &&
-                       r.type != RowType::kAllOrNone && r.type != RowType::kLeftCheck;
+                       r.type != RowType::kAllOrNone && r.type != RowType::kLeftCheck &&
+                       r.type != RowType::kNote;
   if (columns) {
     painter.Line(Point{x + kValueColumn, row.top}, Point{x + kValueColumn, row.bottom - 1},
                  theme::kSeparator);
@@ -138,6 +142,14 @@ Rect PercentKnob(const Rect& row, int32_t value) {
 
 int32_t PercentAt(const Rect& panel, int x) {
   return std::clamp(x - panel.left - kTrackX, 0, 100);
+}
+
+std::vector<LabelledRect> LabelledRects(const Rect& panel, std::span<const PropertyRow> rows) {
+  std::vector<LabelledRect> targets;
+  for (size_t i = 0; i < rows.size(); ++i) {
+    targets.push_back(LabelledRect{rows[i].label, RowRect(panel, static_cast<int>(i))});
+  }
+  return targets;
 }
 
 void PaintRows(Painter& painter, const Rect& panel, const PropertyRows& rows,

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,14 +12,17 @@
 #include "platform/geometry.h"
 #include "platform/painter.h"
 #include "ui/edit_dialog.h"
+#include "ui/labelled_rect.h"
 
 namespace rivo {
 
-// The rows of the property panel, the link panel and the project settings:
-// 22-pixel rows stacked from the panel's top, a label column and, 160
-// pixels right of the panel's left edge, a value column. Every paint and
-// every press builds the rows afresh from the design, so what is shown and
-// what a press acts on can never disagree.
+// The rows of the design screen's property panel, link panel and project
+// settings, and of the settings screens' information panels: 22-pixel rows
+// stacked from the panel's top, a label column and, 160 pixels right of the
+// panel's left edge, a value column. Every paint and every press builds the
+// rows afresh from the design, so what is shown and what a press acts on
+// can never disagree. The design screen paints them here; the settings
+// screens in their own look (settings/settings_paint.h).
 
 enum class RowType {
   kHeader,     // a section's title; a collapsible one folds its rows away
@@ -30,6 +34,7 @@ enum class RowType {
   kLeftCheck,  // a box before the label, across the row
   kHalves,     // two halves to choose between (states, tabs)
   kAllOrNone,  // a header whose left half clears and right half sets every check below
+  kNote,       // a text across the row, such as what is missing; a blank row when empty
 };
 
 // How a header folds.
@@ -58,7 +63,7 @@ struct PropertyRow {
   Colour colour = 0;
   int32_t number = 0;  // a percent
   bool checked = false;
-  bool greyed = false;  // an option that cannot be chosen now
+  bool greyed = false;                // an option that cannot be chosen now
   std::array<std::string, 2> halves;  // UTF-8
   int active_half = 0;
   std::optional<Colour> background;
@@ -80,6 +85,9 @@ struct PropertyRow {
   std::function<void(const std::string&)> on_text;
   // A percent row's new value, 0..100.
   std::function<void(int32_t)> on_percent;
+  // Paints what the row shows right of its label, for a row of parts of its
+  // own (the settings screens' look only).
+  std::function<void(Painter&, const FontStyle&, const Rect& row)> paint_value;
 
   // Whether a press on the value column does something.
   bool Editable() const { return on_press || on_text || on_percent; }
@@ -109,6 +117,9 @@ Rect RowRect(const Rect& panel, int index);
 Rect PercentKnob(const Rect& row, int32_t value);
 // A percent value a press at `x` on the track of a panel gives.
 int32_t PercentAt(const Rect& panel, int x);
+
+// Where `rows`, stacked from the top of `panel`, stand, by their labels.
+std::vector<LabelledRect> LabelledRects(const Rect& panel, std::span<const PropertyRow> rows);
 
 // Paints `rows` (as many as fit) over the panel; `dragged` is the percent
 // row being dragged, or -1.
