@@ -4,6 +4,7 @@
 #include "app/network_session.h"
 #include "app/open_and_save_as.h"
 #include "ui/modal_dialog.h"
+#include "ui/screen_keys.h"
 
 namespace rivo {
 
@@ -35,7 +36,7 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       OnKeyDown(event);
       break;
     case EventType::kKeyUp:
-      Current().OnKeyUp(event);
+      HandScreenKey(Current(), context_->keys, event);
       break;
     case EventType::kClose:
       SaveThenExit(ExitRequest::kByUser);
@@ -91,11 +92,10 @@ void CMyRivoDesignerDlg::OnLeftDown(Point at) {
     ScrollToolRow();
     return;
   }
-  for (int k = 0; k < kToolButtonCount; ++k) {
-    if (layout_.tool_buttons[static_cast<size_t>(k)].Contains(at) && Current().ToolIcon(k) >= 0) {
-      Current().OnToolPress(k);
-      return;
-    }
+  const std::vector<Tool> tools = Current().Tools();
+  if (const int k = ToolButtonAt(at, tools.size()); k >= 0) {
+    tools[static_cast<size_t>(k)].action();
+    return;
   }
   Current().OnLeftDown(at);
 }
@@ -155,7 +155,12 @@ void CMyRivoDesignerDlg::BackOrClear() {
 void CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
   // Enter never closes the window.
   if (event.key == Key::kEnter) return;
-  Current().OnKeyDown(event);
+  // A screen that covers the window (a test run) takes every other key.
+  if (Current().CoversWindow()) {
+    Current().OnKeyDown(event);
+    return;
+  }
+  HandScreenKey(Current(), context_->keys, event);
 }
 
 }  // namespace rivo

@@ -25,6 +25,7 @@
 #include "support/fonts.h"
 #include "support/temp_dir.h"
 #include "ui/modal_dialog.h"
+#include "ui/screen_keys.h"
 #include "ui/side_page_list.h"
 
 namespace rivo {
@@ -140,8 +141,11 @@ class SettingsScreenTest : public ::testing::Test {
     auto made = std::make_unique<S>(*context, std::forward<Args>(args)...);
     S& opened = *made;
     current = std::move(made);
+    // The frame the window gives its screens at 1920 x 1080.
     const Rect whole{0, 0, 1920, 1080};
-    current->Layout(ScreenFrame{whole, Rect{5, 30, 1520, 110}});
+    const Rect right_column{1525, 30, 1915, 1075};
+    current->Layout(ScreenFrame{whole, Rect{5, 30, 1520, 110}, right_column,
+                                Rect{5, 115, 1915, 1075}, 30 + 269});
     current->OnEnter(ScreenEntry::kTab);
     return opened;
   }
@@ -172,11 +176,7 @@ class SettingsScreenTest : public ::testing::Test {
     event.key = key;
     event.character = character;
     event.ctrl = ctrl;
-    if (type == EventType::kKeyDown) {
-      current->OnKeyDown(event);
-    } else {
-      current->OnKeyUp(event);
-    }
+    HandScreenKey(*current, context->keys, event);
     Done();
   }
   // Ctrl+Z and Ctrl+Y.
@@ -190,9 +190,9 @@ class SettingsScreenTest : public ::testing::Test {
   // Presses the tool whose caption is `caption` (UTF-8, as shown); false
   // when the tool row shows none such.
   bool PressTool(const std::string& caption) {
-    for (int k = 0; k < kToolButtonCount; ++k) {
-      if (current->ToolIcon(k) >= 0 && current->ToolCaption(k) == caption) {
-        current->OnToolPress(k);
+    for (const Tool& tool : current->Tools()) {
+      if (tool.caption == caption) {
+        tool.action();
         Done();
         return true;
       }
@@ -214,8 +214,8 @@ class SettingsScreenTest : public ::testing::Test {
   // `item`, of the value area of the information panel's row `row`, and of
   // the remove mark of a row.
   static Point ItemOf(const ListPane& pane, int item) { return Centre(pane.RowOf(item)); }
-  static Point ValueOf(const SettingsScreen& s, int row) {
-    Rect value = s.PanelRow(row);
+  static Point ValueOf(SettingsScreen& s, int row) {
+    Rect value = s.PanelLabelledRects().at(static_cast<size_t>(row)).rect;
     value.left += kValueOffset;
     return Centre(value);
   }
