@@ -37,12 +37,8 @@ constexpr int kNarrowestUserList = 180;
 }  // namespace
 
 std::vector<Tool> UserScreen::Tools() {
-  // The first tool shows highlighted while a scan runs, as the other
-  // screens' scan tools do.
-  Tool add = MakeTool(kNewUserIcon, "New User", [this] { NewUser(); });
-  add.highlighted = context_.network.Scanning();
   return {
-      add,
+      MakeTool(kNewUserIcon, "New User", [this] { NewUser(); }),
       MakeTool(kImportTableIcon, "Import CSV", [this] { ImportTable(InstallationTable::kUsers); }),
       MakeTool(kExportTableIcon, "Export CSV", [this] { ExportTable(InstallationTable::kUsers); })};
 }

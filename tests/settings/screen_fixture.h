@@ -38,11 +38,12 @@ inline Point Centre(const Rect& r) {
 class FakeNetwork : public NetworkActions {
  public:
   void Scan(int flags) override { scans.push_back(flags); }
-  bool Scanning() const override { return false; }
+  bool Scanning() const override { return scanning; }
   void LightenOff() override { ++lights_off; }
   void Lighten(const NodeInfo& node, bool on) override { lit.emplace_back(node.ip, on); }
   void DownloadFrom(Ipv4 node) override { downloads.push_back(node); }
 
+  bool scanning = false;
   std::vector<int> scans;
   int lights_off = 0;
   std::vector<std::pair<Ipv4, bool>> lit;
