@@ -287,12 +287,19 @@ bool DesignScreen::ShowsClock() const {
 
 void DesignScreen::CopySelection() {
   const DesignModel& model = context_.model;
-  // A program folder whose design was never saved may not have its data
-  // folder yet; the clipboard file makes it, as saving does. With nothing
-  // selected nothing is copied, and the clipboard keeps what it held.
+  // With nothing selected nothing is copied, and the clipboard keeps what
+  // it held. A program folder whose design was never saved may not have
+  // its data folder yet; the clipboard file makes it, as saving does.
+  if (!SelectionExports(model, model.current_page, view_.selection)) return;
   MakeDirectories(context_.data_folder);
-  static_cast<void>(ExportItems(context_.data_folder + kClipboardItemFile, model,
-                                context_.Project(), model.current_page, view_.selection));
+  // A copy that could not be written says so: a paste would otherwise
+  // bring back what the clipboard held before.
+  if (const FileResult copied =
+          ExportItems(context_.data_folder + kClipboardItemFile, model, context_.Project(),
+                      model.current_page, view_.selection);
+      !copied) {
+    context_.window.Report("Copy failed!", false, context_.Shown(copied.error()));
+  }
 }
 
 void DesignScreen::PasteClipboard() {

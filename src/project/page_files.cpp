@@ -111,21 +111,28 @@ void CopyPageContents(DesignModel& model, const ProjectEnv& env, int32_t source,
                                  target, true, report));
 }
 
+bool SelectionExports(const DesignModel& model, int32_t page, const Selection& selection) {
+  if (page < 0 || page >= model.page_count) return false;
+  const Page& p = model.pages[static_cast<size_t>(page)];
+  if (selection.group >= 0 && selection.group < static_cast<int32_t>(p.groups.size())) return true;
+  const ItemKind kind = selection.last_kind;
+  const int32_t slot = selection.LastSlot();
+  return IsSlotInUse(model, kind, slot) && !IsWrittenByComposite(model, page, kind, slot);
+}
+
 FileResult ExportItems(const std::string& path, const DesignModel& design, const ProjectEnv& env,
                        int32_t page, const Selection& selection) {
   if (page < 0 || page >= design.page_count) return NoSuchPage(path, page);
+  if (!SelectionExports(design, page, selection)) {
+    return FileError{path, 0, "nothing selected that is written by itself"};
+  }
   const DesignModel model = PreparedPage(design, page);
   BlockWriter out;
   ItemWriter writer{model, env, out, page};
   const Page& p = model.pages[static_cast<size_t>(page)];
   const int32_t group = selection.group;
   if (group < 0 || group >= static_cast<int32_t>(p.groups.size())) {
-    const ItemKind kind = selection.last_kind;
-    const int32_t slot = selection.LastSlot();
-    if (!IsSlotInUse(model, kind, slot) || IsWrittenByComposite(model, page, kind, slot)) {
-      return FileError{path, 0, "nothing selected that is written by itself"};
-    }
-    WriteItem(writer, kind, slot, 0, -1);
+    WriteItem(writer, selection.last_kind, selection.LastSlot(), 0, -1);
     return WriteFileAtomically(path, out.text());
   }
 

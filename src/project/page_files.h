@@ -30,6 +30,10 @@ FileResult ImportPage(const std::string& path, DesignModel& model, const Project
 // a file: the copy cannot fail half-way. The target takes the source's name.
 void CopyPageContents(DesignModel& model, const ProjectEnv& env, int32_t source, int32_t target);
 
+// Whether the selection of `page` holds what an item file can carry: a
+// group, or an item written by itself (not a part of a control).
+bool SelectionExports(const DesignModel& model, int32_t page, const Selection& selection);
+
 // Writes the selection of `page` as an item file: the selected group with
 // its nested groups renumbered from 0 and its items with layers 0, 1, 2,
 // ..., or else the selected item of the kind last picked. Fails without

@@ -416,6 +416,26 @@ TEST_F(MainWindow, CopyPasteAndSaveKeys) {
   EXPECT_NE(home.Read("data/local_config.txt").find("Text=copied"), std::string::npos);
 }
 
+TEST_F(MainWindow, ACopyThatCannotBeWrittenSaysSo) {
+  auto workspace = Prepare();
+  DesignModel& model = *workspace->model;
+  const int32_t text = testing::AddItem(model, 0, ItemKind::kText);
+  CMyRivoDesignerDlg window(*workspace, host);
+  // A directory stands where the clipboard file goes.
+  std::filesystem::create_directories(home.File("data/ctrl+V.itm"));
+  InputEvent key;
+  key.type = EventType::kKeyDown;
+  key.key = Key::kCharacter;
+  key.character = 'C';
+  key.ctrl = true;
+  window.HandleEvent(key);
+  EXPECT_EQ(window.last_report(), "") << "nothing selected: nothing to copy, nothing to say";
+  window.design().view().selection = testing::ItemOf(ItemKind::kText, text);
+  window.HandleEvent(key);
+  EXPECT_EQ(window.last_report().substr(0, 13), "Copy failed!\n") << window.last_report();
+  EXPECT_NE(window.last_report().find("ctrl+V.itm"), std::string::npos) << window.last_report();
+}
+
 TEST_F(MainWindow, UndoAndRedoKeysBringBackTheSelectionOfThatMoment) {
   auto workspace = Prepare();
   DesignModel& model = *workspace->model;
