@@ -154,6 +154,10 @@ std::string DesignScreen::ToolCaption(int k) const {
   return k < 10 ? context_.Tr(kDesignTools[k]) : "";
 }
 
+std::string DesignScreen::ToolName(int k) const {
+  return k < 10 ? kDesignTools[k] : "";
+}
+
 void DesignScreen::OnToolPress(int k) {
   ToolboxPress(context_, view_, k);
 }

@@ -35,6 +35,10 @@ class DesignScreen : public Screen {
   bool ToolHighlighted(int k) const override;
   std::string ToolCaption(int k) const override;
   void OnToolPress(int k) override;
+  std::string ToolName(int k) const override;
+  // The side tabs, the open lists and panel, the arrange bar and the
+  // canvas (design_screen_targets.cpp).
+  void ListTargets(TargetList& list) const override;
 
   bool OffersTestRun() const override { return true; }
   void OnRunTest() override;

@@ -234,6 +234,12 @@ void LinkPanel::PaintList(Painter& painter) const {
               context_.settings.list, context_.settings.selection);
 }
 
+void LinkPanel::ListTargets(TargetList& list) const {
+  const Subject subject = SubjectNow();
+  if (subject != Subject::kNone && subject != Subject::kSignal)
+    list_.ListTargets(list, Lines(subject));
+}
+
 bool LinkPanel::PressList(Point at) {
   const Subject subject = SubjectNow();
   if (subject == Subject::kNone) return false;

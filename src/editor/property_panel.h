@@ -45,6 +45,9 @@ class PropertyPanel {
 
   // The rows the open panel shows now (for tests and benchmarks).
   PropertyRows Rows() const;
+  // The side tabs ("side:Setting", "side:Link"), the rows shown ("row:"
+  // by their English names) and the link panel's list.
+  void ListTargets(TargetList& list) const;
 
  private:
   // A press on row `index` of `rows`.

@@ -1,6 +1,8 @@
 #include "settings/settings_screen.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "ui/edit_dialog.h"
 #include "ui/file_chooser.h"
@@ -46,6 +48,40 @@ void SettingsScreen::Paint(Painter& painter) const {
 std::string SettingsScreen::ToolCaption(int k) const {
   const std::string_view english = ToolEnglish(k);
   return english.empty() ? std::string() : context_.Tr(english);
+}
+
+std::string SettingsScreen::ToolName(int k) const {
+  const std::string_view english = ToolEnglish(k);
+  return english.empty() ? ToolCaption(k) : std::string(english);
+}
+
+void SettingsScreen::ListTargets(TargetList& list) const {
+  // What the screen paints names its rows; nothing need show.
+  Surface nowhere(1, 1);
+  PaintCaches caches;
+  Painter painter(nowhere, caches);
+  std::vector<Target> texts;
+  SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
+  paint.KeepTexts(&texts);
+  PaintContents(paint);
+  std::vector<Rect> captioned;
+  for (const Target& text : texts) {
+    if (text.name.empty()) continue;
+    for (const ListPane* pane : {&left_, &right_}) {
+      for (int r = 0; r < pane->rows; ++r) {
+        const Rect row = pane->Row(r);
+        if (Intersection(row, text.rect) == text.rect) list.Add("list", text.name, row);
+      }
+    }
+    const Rect& panel = regions_.right_panel;
+    const bool panel_row = text.rect.top >= panel.top && text.rect.bottom <= panel.bottom &&
+                           text.rect == PanelRow((text.rect.top - panel.top) / kRowHeight);
+    // A row's first text is its caption; its value follows.
+    if (panel_row && std::ranges::find(captioned, text.rect) == captioned.end()) {
+      captioned.push_back(text.rect);
+      list.Add("row", text.name, text.rect);
+    }
+  }
 }
 
 std::string SettingsScreen::ShapeCaption(int rows, int columns, std::string_view word) const {

@@ -15,6 +15,7 @@
 #include "platform/geometry.h"
 #include "platform/host.h"
 #include "platform/painter.h"
+#include "platform/targets.h"
 #include "project/item_io.h"
 
 namespace rivo {
@@ -157,6 +158,12 @@ class Screen {
   // tool stands for in this design, such as a dock's name.
   virtual std::string ToolLabel(int /*k*/) const { return {}; }
   virtual void OnToolPress(int /*k*/) {}
+  // The English caption of tool `k`, which event scripts name it by.
+  virtual std::string ToolName(int k) const { return ToolCaption(k); }
+
+  // The targets of the screen's own contents (side buttons, rows, lists,
+  // the canvas) as event scripts name them, in window pixels.
+  virtual void ListTargets(TargetList& /*list*/) const {}
 
   // Title button "Back" (true: it returns to the design screen) or "Clear
   // then New" (false). Clearing asks first; without consent, or on a screen

@@ -69,12 +69,8 @@ class ArrangeReplay : public Replay {
   std::string Band(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
     return "drag " + Screen(x1, y1) + " " + Screen(x2, y2) + "\n";
   }
-  std::string BarButton(ArrangeCommand command) const {
-    const auto buttons = ArrangeBarButtons(canvas);
-    for (size_t i = 0; i < kArrangeBarButtons; ++i) {
-      if (ArrangeBarCommand(i) == command) return "click " + At(buttons[i]) + "\n";
-    }
-    return "";
+  static std::string BarButton(ArrangeCommand command) {
+    return "click @arrange:" + std::string(ArrangeCommandName(command)) + "\n";
   }
   // Item `item` of the menu a right-click at design (x, y) opens.
   std::string MenuItem(int32_t x, int32_t y, int item) const {
@@ -165,9 +161,8 @@ TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
   // Onto a file that exists it asks first; Cancel, then Esc in the chooser
   // it brings back, leave the file as it was.
   home.Write("data/part.itm", "old");
-  const QuestionButtons question = QuestionButtonsOf("The file exists. Replace it?\npart.itm");
   ASSERT_EQ(Run("rclick " + Screen(150, 150) + "\n" + MenuItem(150, 150, 1) +
-                    "type part\nkey Enter\nclick " + At(question.cancel) + "\nkey Esc\n",
+                    "type part\nkey Enter\nclick @dialog:Cancel\nkey Esc\n",
                 grouped),
             0)
       << err.str();

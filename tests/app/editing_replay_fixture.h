@@ -81,11 +81,7 @@ class EditingReplay : public ::testing::Test {
     return "drag " + std::to_string(75 + 100 * k) + " 70 " + At(to.x, to.y) + "\n";
   }
   // A click on the OK button of the question `message`.
-  static std::string AnswerOk(const std::string& message) {
-    const Rect ok = QuestionButtonsOf(message).ok;
-    return "click " + std::to_string((ok.left + ok.right) / 2) + " " +
-           std::to_string((ok.top + ok.bottom) / 2) + "\n";
-  }
+  static std::string AnswerOk() { return "click @dialog:OK\n"; }
 
   const Canvas canvas;
   testing::TempDir home;

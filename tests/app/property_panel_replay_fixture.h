@@ -23,8 +23,8 @@ namespace rivo {
 // The right panel of the 1920 x 1080 window and its side tabs.
 constexpr int kPanelLeft = 1525;
 constexpr int kPanelTop = 30;
-const std::string kSettingTab = "click 1513 64\n";
-const std::string kLinkTab = "click 1487 64\n";
+const std::string kSettingTab = "click @side:Setting\n";
+const std::string kLinkTab = "click @side:Link\n";
 
 class PropertyPanelReplay : public Replay {
  protected:
@@ -88,8 +88,8 @@ class PropertyPanelReplay : public Replay {
   }
 
   // A click on design point (x, y).
-  std::string Click(int32_t x, int32_t y) const {
-    return "click " + std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y)) + "\n";
+  static std::string Click(int32_t x, int32_t y) {
+    return "click @canvas:" + std::to_string(x) + "," + std::to_string(y) + "\n";
   }
   // A click on row `row` of the panel, `x` pixels right of its left edge
   // (the value column begins at 160).
