@@ -149,7 +149,9 @@ TEST_F(PageListReplay, AClickElsewhereKeepsTheNameTypedAndActs) {
   // Ctrl+A selects the old name, which the typing replaces; the press on
   // Beta's thumbnail keeps the name and shows Beta, which "Move Up" moves.
   std::string script = OpenPageList() + Thumbnail(1);
-  script += "dclick " + At(NameZone(1)) + "\nkey ctrl+a\ntype First\n" + Thumbnail(2);
+  // The click lands outside the name's edit box, where no name reaches.
+  script += "dclick " + At(NameZone(1)) + "\nkey ctrl+a\ntype First\nclick " +
+            At(PageListLayout(kList, 1920, 1080).Thumbnail(2)) + "\n";
   script += Operation(PageOperation::kMoveUp) + "save " + File("moved.txt") + "\n";
   script += "key ctrl+z\nsave " + File("renamed.txt") + "\nkey ctrl+z\n";
   ASSERT_EQ(Run(script + "save " + File("end.txt") + "\n", design), 0) << err.str();

@@ -115,8 +115,11 @@ TEST_F(PropertyPanelReplay, APickedPageIsTakenOnlyByOkOrEnter) {
   measured.placement = Rect{kPanelLeft, kPanelTop + 22 * 6, 1915, kPanelTop + 22 * 7};
   HeadlessHost none(Size{1920, 1080});
   measured.DoModal(none, Surface(1920, 1080));
-  const std::string ok = "click " + At(measured.OkButton()) + "\n";
-  const std::string cancel = "click " + At(measured.CancelButton()) + "\n";
+  const std::string ok = "click @dialog:OK\n";
+  const std::string cancel = "click @dialog:Cancel\n";
+  // Outside the dialog, where no name reaches while it is open.
+  const std::string elsewhere =
+      "click " + std::to_string(canvas.X(1000)) + " " + std::to_string(canvas.Y(900)) + "\n";
   struct Case {
     const char* what;
     int row;
@@ -125,7 +128,7 @@ TEST_F(PropertyPanelReplay, APickedPageIsTakenOnlyByOkOrEnter) {
   };
   const Case cases[] = {{"Esc", 1, "key Esc\n", 0},
                         {"Cancel", 1, cancel, 0},
-                        {"a click elsewhere", 1, Click(1000, 900), 0},
+                        {"a click elsewhere", 1, elsewhere, 0},
                         {"Enter", 1, "key Enter\n", 2},
                         {"OK", 0, ok, 1}};
   std::string script = kSettingTab + Click(500, 350);
