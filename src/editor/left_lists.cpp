@@ -54,6 +54,7 @@ bool LeftLists::Press(Point at) {
 void LeftLists::ListTargets(TargetList& list) const {
   list.Add("side", "Page List", LeftTabRect(list_, AnyOpen(), LeftTab::kPageList));
   list.Add("side", "Layer", LeftTabRect(list_, AnyOpen(), LeftTab::kLayer));
+  if (view_.layer_list_shown) ListLayerTargets(list, context_.model, list_, first_layer_row_);
   if (!view_.page_list_shown) return;
   pages_.ListTargets(list);
   if (view_.arrange_bar_shown) return;

@@ -54,6 +54,8 @@ void SignalGroupRows(RowBuilder& b, PreviewItem& signal, int first, int count) {
     });
     row.type = RowType::kLeftCheck;
     row.label = context.code_page.ToUtf8(model.signal_groups[group].name);
+    // A group goes by its name, which no language changes.
+    row.english_label = row.label;
   }
 }
 

@@ -46,7 +46,7 @@ class PropertyPanel {
   // The rows the open panel shows now (for tests and benchmarks).
   PropertyRows Rows() const;
   // The side tabs ("side:Setting", "side:Link"), the rows shown ("row:"
-  // by their English names) and the link panel's list.
+  // by their English labels) and the link panel's list.
   void ListTargets(TargetList& list) const;
 
  private:

@@ -96,6 +96,7 @@ Rect CEditDlg::CancelButton() const {
 }
 
 void CEditDlg::ListTargets(TargetList& list) const {
+  if (piece_) piece_->ListTargets(list);
   list.Add("dialog", "OK", OkButton());
   list.Add("dialog", "Cancel", CancelButton());
 }

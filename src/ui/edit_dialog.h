@@ -62,7 +62,8 @@ class CEditDlg : public ModalDialog {
   Rect TableCheckBox(int row, bool hex) const;
   Rect OkButton() const;  // under a list picker; empty elsewhere
   Rect CancelButton() const;
-  // "dialog:OK" and "dialog:Cancel", as far as they show.
+  // The rows of its list, "dialog:OK" and "dialog:Cancel", as far as they
+  // show.
   void ListTargets(TargetList& list) const override;
 
  protected:

@@ -97,9 +97,18 @@ class PropertyPanelReplay : public Replay {
     return "click " + std::to_string(kPanelLeft + x) + " " +
            std::to_string(kPanelTop + 22 * row + 11) + "\n";
   }
+  // A click on the row labelled `label`.
+  static std::string Row(const std::string& label) { return "click @row:" + label + "\n"; }
   // The edit box of row `row`: what it holds is replaced by `typed`.
   static std::string Edit(int row, const std::string& typed, int x = 250) {
-    std::string script = Row(row, x);
+    return Replaced(Row(row, x), typed);
+  }
+  static std::string Edit(const std::string& label, const std::string& typed) {
+    return Replaced(Row(label), typed);
+  }
+  // What `open` opened holds `typed` instead of its text.
+  static std::string Replaced(const std::string& open, const std::string& typed) {
+    std::string script = open;
     for (int i = 0; i < 16; ++i)
       script += "key Backspace\n";
     return script + "type " + typed + "\nkey Enter\n";
