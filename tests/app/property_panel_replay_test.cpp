@@ -247,8 +247,6 @@ TEST_F(PropertyPanelReplay, AMatrixsLinesSignalsSpacingAndToolBar) {
   EXPECT_EQ(cell->rect, MatrixButtonCell(matrix));
 }
 
-// Panel rows: 6 Clone Panel, 7 Screen Edge, 10 dock Left, 15 Button Size,
-// 24 Title OSD.
 TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
   int32_t slot = -1;
   int32_t other = -1;
@@ -260,11 +258,12 @@ TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
   });
   const int32_t x = (r.left + r.right) / 2;
   const int32_t y = (r.top + r.bottom) / 2;
-  // The panel picker of "Clone Panel" stands beside the right panel,
-  // centred on the row: a header and the other panel's row; Enter takes it.
-  const std::string pick_other = Row(6) + "click 1385 164\nkey Enter\n";
-  const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row(7) + Row(10) +
-                             Edit(15, "5") + Row(24) + pick_other;
+  // The panel picker of "Clone Panel" offers the other panel; Enter takes
+  // it.
+  const std::string pick_other = Row("Clone Panel") + "click @list:Panel\nkey Enter\n";
+  const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row("Screen Edge") +
+                             Row("Left") + Edit("Button Size", "5") + Row("Title OSD") +
+                             pick_other;
   const DesignModel& model = RunAndLoad(script, design);
   const PanelItem& panel = model.panels[static_cast<size_t>(slot)];
   EXPECT_EQ(panel.mode, 1) << "no screen edge";
@@ -431,8 +430,8 @@ TEST_F(PropertyPanelReplay, AMatrixInputLineFollowsItsInputsNewAddress) {
 
 // ---- Project settings and pictures ----
 
-// Rows: 1 Width, 2 Height, 5 Min Button, 7 Global Font, 8 Backgroud
-// Picture, 14 the login dialog's Fill Color.
+// The login dialog's rows follow the design's own, so its Fill Color is
+// the only one.
 TEST_F(PropertyPanelReplay, TheProjectsSizeButtonsFontAndLoginBackgroundKeepOtherPictures) {
   testing::TempDir elsewhere;
   testing::WriteSolidPicture(elsewhere.File("bk.png"), 64, 36, PictureFormat::kPng);
@@ -440,10 +439,11 @@ TEST_F(PropertyPanelReplay, TheProjectsSizeButtonsFontAndLoginBackgroundKeepOthe
   const std::string design = Design([](DesignModel& model) {
     model.ui.system_buttons = kSysExitButton | kSysMinimiseButton;
   });
-  const std::string script = kSettingTab + Edit(1, "640") + Edit(2, "700") + Row(5) +
-                             Edit(7, "SimHei") + Row(8) + "type " + elsewhere.File("bk.png") +
-                             "\nkey Enter\n" + Edit(14, "1,2,3") + "shot " + File("project.png") +
-                             "\n";
+  const std::string script = kSettingTab + Edit("Width", "640") + Edit("Height", "700") +
+                             Row("Min Button") + Edit("Global Font", "SimHei") +
+                             Row("Backgroud Picture") + "type " + elsewhere.File("bk.png") +
+                             "\nkey Enter\n" + Edit("Fill Color", "1,2,3") + "shot " +
+                             File("project.png") + "\n";
   const DesignModel& model = RunAndLoad(script, design);
   EXPECT_EQ(model.ui.design_width, 800);
   EXPECT_EQ(model.ui.design_height, 700);
@@ -466,8 +466,8 @@ TEST_F(PropertyPanelReplay, APicturesNameTakenByAnotherFileGetsAFreeName) {
   home.Write("data/logo.png", "the logo the panels use");
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
-  // Row 16 is "Picture Name".
-  const std::string choose = Row(16) + "type " + elsewhere.File("logo.png") + "\nkey Enter\n";
+  const std::string choose =
+      Row("Picture Name") + "type " + elsewhere.File("logo.png") + "\nkey Enter\n";
   RunAndLoad(kSettingTab + Click(500, 350) + choose, design);
   // The picture is in the program folder the script ran in.
   const std::string saved_file = scratch.Read("end.txt");
@@ -492,8 +492,8 @@ TEST_F(PropertyPanelReplay, AChosenPicturesNameIsKeptInTheCodePage) {
     testing::WriteSolidPicture(elsewhere.File(c.file), 40, 30, PictureFormat::kPng);
     int32_t slot = -1;
     const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
-    // Row 16 is "Picture Name".
-    const std::string choose = Row(16) + "type " + elsewhere.File(c.file) + "\nkey Enter\n";
+    const std::string choose =
+        Row("Picture Name") + "type " + elsewhere.File(c.file) + "\nkey Enter\n";
     RunAndLoad(kSettingTab + Click(500, 350) + choose, design);
     const std::string saved_file = scratch.Read("end.txt");
     EXPECT_EQ(saved_file.find("Pic=" + code_page.FromUtf8(c.file) + "\r\n") != std::string::npos,
