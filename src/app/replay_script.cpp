@@ -150,8 +150,8 @@ class ScriptReader {
   // The position starting at `words[at]`: X Y, or a name running to the
   // next word that starts with "@" (a last whole number after it, when
   // `count_may_follow`, is left for the count). `at` moves past it.
-  bool TakePosition(const std::vector<std::string_view>& words, size_t& at,
-                    bool count_may_follow, ReplayStep::Position& position);
+  bool TakePosition(const std::vector<std::string_view>& words, size_t& at, bool count_may_follow,
+                    ReplayStep::Position& position);
   // The key a name gives (a letter, digit or named key), or with
   // `modifiers_alone` also Ctrl and Shift.
   bool ReadKey(std::string_view name, bool modifiers_alone, InputEvent& key);
@@ -192,8 +192,7 @@ bool ScriptReader::TakePosition(const std::vector<std::string_view>& words, size
   size_t end = at + 1;
   while (end < words.size() && !words[end].starts_with('@'))
     ++end;
-  if (count_may_follow && end == words.size() && end - at > 1 && IsWholeNumber(words.back()))
-    --end;
+  if (count_may_follow && end == words.size() && end - at > 1 && IsWholeNumber(words.back())) --end;
   const char* first = words[at].data() + 1;
   const char* last = words[end - 1].data() + words[end - 1].size();
   position.name.assign(first, last);
@@ -359,7 +358,7 @@ void PlaceMouseEvents(ReplayStep& step, Point from, Point to) {
   for (size_t i = 0; i < step.events.size(); ++i) {
     const int step_of = std::min(static_cast<int>(i), step.moves);
     step.events[i].position = Point{from.x + (to.x - from.x) * step_of / step.moves,
-                                     from.y + (to.y - from.y) * step_of / step.moves};
+                                    from.y + (to.y - from.y) * step_of / step.moves};
   }
   step.events.back().position = to;
 }

@@ -13,10 +13,10 @@ inline constexpr int kTickMs = 50;
 // One step of an event script, in the order the window gets it.
 struct ReplayStep {
   enum class Kind {
-    kEvents,  // `events`, queued together as the window would receive them
-    kTicks,   // `count` ticks of the render timer, 50 ms apart
-    kShot,    // the frame shown, written to `file` as PNG
-    kSave,    // the design, written to `file` as a project file
+    kEvents,   // `events`, queued together as the window would receive them
+    kTicks,    // `count` ticks of the render timer, 50 ms apart
+    kShot,     // the frame shown, written to `file` as PNG
+    kSave,     // the design, written to `file` as a project file
     kTargets,  // the window's named targets, written to `file`, one a line
   };
   // Where a mouse line's events happen: window pixels, or a named target

@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "editor/paint_context.h"
-#include "platform/targets.h"
 #include "model/selection.h"
+#include "platform/targets.h"
 
 namespace rivo {
 

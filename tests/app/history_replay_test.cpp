@@ -165,8 +165,7 @@ TEST_F(HistoryNetworkReplay, AScanKeepsEveryEarlierStepAndUndoKeepsWhatItFound) 
 TEST_F(HistoryNetworkReplay, ClearThenNewOfTheInputsIsUndoneAfterTheScanItStarts) {
   const std::string project = Installation();
   const std::string script = kStartUpScan + Tab(kScreenInput) + "click @title:Clear then New\n" +
-                             "click @dialog:OK\ntick 40\n" +
-                             Save("cleared.txt") + "key ctrl+z\n";
+                             "click @dialog:OK\ntick 40\n" + Save("cleared.txt") + "key ctrl+z\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const std::unique_ptr<Workspace> cleared = Saved("cleared.txt");
   EXPECT_TRUE(cleared->model->signal_groups.empty());

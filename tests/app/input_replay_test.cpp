@@ -173,8 +173,7 @@ TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
 TEST_F(InputReplay, ExportCsvReplacesAFileOnlyWhenTheUserSaysSo) {
   scratch.Write("out.csv", "old");
   const std::string choose = Tab(kScreenInput) + "click @tool:Export CSV\n" + Type(File("out"));
-  ASSERT_EQ(Run(choose + "click @dialog:Cancel\n" + Type(File("other")), Inputs()), 0)
-      << err.str();
+  ASSERT_EQ(Run(choose + "click @dialog:Cancel\n" + Type(File("other")), Inputs()), 0) << err.str();
   EXPECT_EQ(scratch.Read("out.csv"), "old");
   EXPECT_NE(scratch.Read("other.csv").find("\r\n10.0.0.2,0,In2,"), std::string::npos)
       << "written under the name chosen next";

@@ -222,8 +222,7 @@ TEST_F(PageListReplay, AFileIsReplacedOnlyWhenTheUserSaysSo) {
     const std::string other = "data/other" + c.name.substr(c.name.find('.'));
     home.Write(file, "old");
     const std::string choose = c.open + "type " + c.name + "\nkey Enter\n";
-    ASSERT_EQ(Run(choose + "click @dialog:Cancel\ntype other\nkey Enter\n", project),
-              0)
+    ASSERT_EQ(Run(choose + "click @dialog:Cancel\ntype other\nkey Enter\n", project), 0)
         << err.str();
     EXPECT_EQ(home.Read(file), "old");
     EXPECT_TRUE(home.Exists(other)) << "saved under the name chosen next";

@@ -37,11 +37,13 @@ namespace {
 TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
-  const std::string script = kSettingTab + Click(500, 350) + Edit("X", "100") + Edit("Width", "300") +
-                             Row("Vertical 2 Color") + Edit("Fill Color", "1,2,3") + Row(17, 295) +
-                             Edit("IP", "10\xE3\x80\x82" "0.0,9") + Edit("Port", "5000") +
-                             Edit("X", "7") +
-                             "key ctrl+z\n";
+  const std::string script = kSettingTab + Click(500, 350) + Edit("X", "100") +
+                             Edit("Width", "300") + Row("Vertical 2 Color") +
+                             Edit("Fill Color", "1,2,3") + Row(17, 295) +
+                             Edit("IP",
+                                  "10\xE3\x80\x82"
+                                  "0.0,9") +
+                             Edit("Port", "5000") + Edit("X", "7") + "key ctrl+z\n";
   const RectItem& rect = RunAndLoad(script, design).rects[static_cast<size_t>(slot)];
   EXPECT_EQ(rect.rect, (Rect{100, 300, 400, 400})) << "Ctrl+Z took back the last edit alone";
   EXPECT_EQ(rect.picture_box_address, Ipv4::FromOctets(10, 0, 0, 9)) << "the full-width stop";
@@ -54,10 +56,10 @@ TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
 TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kText, Rect{400, 300, 600, 330}, slot);
-  const DesignModel& model = RunAndLoad(
-      kSettingTab + Click(500, 315) + Edit("Content", "Hello") + Edit("Text Height", "40") +
-          Edit("Text Color", "9.8.7") + Row("90"),
-      design);
+  const DesignModel& model =
+      RunAndLoad(kSettingTab + Click(500, 315) + Edit("Content", "Hello") +
+                     Edit("Text Height", "40") + Edit("Text Color", "9.8.7") + Row("90"),
+                 design);
   const TextItem& text = model.texts[static_cast<size_t>(slot)];
   EXPECT_EQ(text.text, "Hello");
   EXPECT_EQ(text.text_height, 40);
@@ -155,8 +157,7 @@ TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds)
   const auto [design, slot, bar] = OnePlaced(ItemKind::kSlider, 960, 540);
   ASSERT_LT(bar.Width(), bar.Height()) << "the tool makes a standing bar";
   const std::string script = kSettingTab + Member(bar) + Row("Horizontal") + Row("Show Text") +
-                             Edit("Min Value", "5.0") + Edit("Divide", "10") +
-                             Edit("Channel", "2");
+                             Edit("Min Value", "5.0") + Edit("Divide", "10") + Edit("Channel", "2");
   const DesignModel& model = RunAndLoad(script, design);
   const SliderItem& slider = model.sliders[static_cast<size_t>(slot)];
   EXPECT_EQ(slider.mode, kControlHorizontal);
@@ -176,9 +177,8 @@ TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds)
 
 TEST_F(PropertyPanelReplay, AGetBackBecomesAKnobWithItsAnglesLimited) {
   const auto [design, slot, bar] = OnePlaced(ItemKind::kGetBack, 960, 540);
-  const std::string script =
-      kSettingTab + Member(bar) + Row("Knob") + Edit("Max Value", "200") +
-      Edit("Start Angle", "400") + Edit("Sweep Angle", "90");
+  const std::string script = kSettingTab + Member(bar) + Row("Knob") + Edit("Max Value", "200") +
+                             Edit("Start Angle", "400") + Edit("Sweep Angle", "90");
   const ListenItem& meter = RunAndLoad(script, design).get_backs[static_cast<size_t>(slot)];
   EXPECT_EQ(meter.mode, kControlKnob);
   EXPECT_EQ(meter.rect.Width(), meter.rect.Height());
@@ -226,8 +226,9 @@ TEST_F(PropertyPanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
 
 TEST_F(PropertyPanelReplay, AMatrixsLinesSignalsSpacingAndToolBar) {
   const auto [design, slot, grid] = OnePlaced(ItemKind::kMatrix, 700, 500);
-  const std::string script = kSettingTab + Member(grid) + Edit("Rows", "100") + Edit("Columes", "3") +
-                             Row("Audio") + Edit("Space X", "20") + Row("Hidden");
+  const std::string script = kSettingTab + Member(grid) + Edit("Rows", "100") +
+                             Edit("Columes", "3") + Row("Audio") + Edit("Space X", "20") +
+                             Row("Hidden");
   const DesignModel& model = RunAndLoad(script, design);
   const MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
   EXPECT_EQ(matrix.input_count, 64);
@@ -262,8 +263,7 @@ TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
   // it.
   const std::string pick_other = Row("Clone Panel") + "click @list:Panel\nkey Enter\n";
   const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row("Screen Edge") +
-                             Row("Left") + Edit("Button Size", "5") + Row("Title OSD") +
-                             pick_other;
+                             Row("Left") + Edit("Button Size", "5") + Row("Title OSD") + pick_other;
   const DesignModel& model = RunAndLoad(script, design);
   const PanelItem& panel = model.panels[static_cast<size_t>(slot)];
   EXPECT_EQ(panel.mode, 1) << "no screen edge";

@@ -220,8 +220,8 @@ bool ShowsQuestion(const std::string& png, const Rect& ok) {
 
 TEST_F(Replay, ShotsAndSavesHappenAtTheirPlaceEvenInsideADialog) {
   const Rect ok = Question().ok;
-  ASSERT_EQ(Run("click @title:Clear then New\nshot " + File("asked.png") +
-                "\nsave " + File("asked.txt") + "\nkey Esc\nshot " + File("answered.png")),
+  ASSERT_EQ(Run("click @title:Clear then New\nshot " + File("asked.png") + "\nsave " +
+                File("asked.txt") + "\nkey Esc\nshot " + File("answered.png")),
             0)
       << err.str();
   EXPECT_TRUE(ShowsQuestion(File("asked.png"), ok));
@@ -239,8 +239,8 @@ TEST_F(Replay, SaveAsWritesThroughThePaintedFileChooser) {
   HeadlessHost none(Size{1920, 1080});
   chooser.DoModal(none, Surface(1920, 1080));
   // A typing slip mended, then the painted OK button.
-  ASSERT_EQ(Run("click @title:Save\ntype copyx\nkey Backspace\nclick " +
-                At(chooser.OkButton()) + "\nsave " + File("same.txt")),
+  ASSERT_EQ(Run("click @title:Save\ntype copyx\nkey Backspace\nclick " + At(chooser.OkButton()) +
+                "\nsave " + File("same.txt")),
             0)
       << err.str();
   ASSERT_TRUE(home.Exists("data/copy.txt"));
@@ -248,8 +248,8 @@ TEST_F(Replay, SaveAsWritesThroughThePaintedFileChooser) {
 }
 
 TEST_F(Replay, OpenLoadsTheFileNamedInTheChooser) {
-  ASSERT_EQ(Run("save " + File("empty.txt") + "\nclick @title:Open\ntype " +
-                    RIVO_GOLDEN_DESIGN + "\nkey Enter\nsave " + File("opened.txt"),
+  ASSERT_EQ(Run("save " + File("empty.txt") + "\nclick @title:Open\ntype " + RIVO_GOLDEN_DESIGN +
+                    "\nkey Enter\nsave " + File("opened.txt"),
                 ""),
             0)
       << err.str();

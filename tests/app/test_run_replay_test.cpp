@@ -268,8 +268,7 @@ void LinkAcrossPages(DesignModel& model) {
 
 TEST_F(TestRunReplay, ALinkGroupReachesEveryPageInARunAndInTheDesign) {
   const std::string design = Design(LinkAcrossPages);
-  std::string script =
-      "click @title:Run Test\ntick\nshot " + File("start.png") + "\n";
+  std::string script = "click @title:Run Test\ntick\nshot " + File("start.png") + "\n";
   script += "click 450 150\ntick\nshot " + File("pushed.png") + "\n";
   script += "click 1050 150\ntick\nshot " + File("page2.png") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
@@ -313,8 +312,8 @@ TEST_F(TestRunReplay, TheClickOnRunTestIsNoPartOfTheRun) {
       if (users) AdminAndOp(model, {1});
     });
     const std::string choose = users ? "key Enter\n" : "";
-    const std::string script = "click @title:Run Test\n" + choose +
-                               "tick\nshot " + File("first.png") + "\n";
+    const std::string script =
+        "click @title:Run Test\n" + choose + "tick\nshot " + File("first.png") + "\n";
     ASSERT_EQ(Run(script, design), 0) << err.str();
     EXPECT_GT(PixelsNear(File("first.png"), LinkedRectangle(100), kPageOneMark), kShown);
   }
@@ -442,8 +441,7 @@ TEST_F(TestRunReplay, TheKnobStartsAtTheMaximumInTheRunAndInRender) {
     }
     knob.text_enabled = false;
   });
-  const std::string run =
-      "click @title:Run Test\nkey Enter\ntick\nshot " + File("run.png") + "\n";
+  const std::string run = "click @title:Run Test\nkey Enter\ntick\nshot " + File("run.png") + "\n";
   ASSERT_EQ(Run(run, design), 0) << err.str();
   std::ostringstream out, err;
   ASSERT_EQ(RunCommandLine({"render", design, "--page", "1", "--out", File("render.png"), "--home",

@@ -67,7 +67,10 @@ TEST_F(PropertyPanelReplay, TypedPositionsStayInTheDesignAndSizesWhole) {
   const Case cases[] = {
       {"X far right", Click(500, 350) + Edit("X", "3000000000"), a, {1720, 300, 1920, 400}},
       {"Y far up", Click(500, 350) + Edit("Y", "-3000000000"), a, {400, 0, 600, 100}},
-      {"a width past the design", Click(500, 350) + Edit("Width", "99999"), a, {400, 300, 100399, 400}},
+      {"a width past the design",
+       Click(500, 350) + Edit("Width", "99999"),
+       a,
+       {400, 300, 100399, 400}},
       {"a group's X at the largest number",
        Click(750, 650) + Edit("X", "2147483647"),
        b,
@@ -91,7 +94,11 @@ TEST_F(PropertyPanelReplay, RowsAndColumesBringOnlyTheirEdgeOfTheMatrixButton) {
   };
   const Case cases[] = {
       {"Rows 0 of 3", 3, {333, 200, 500, 300}, Edit("Rows", "0"), {333, 0, 500, 300}},
-      {"Columes 40 with 4 rows", 4, {375, 225, 500, 300}, Edit("Columes", "40"), {485, 225, 500, 300}},
+      {"Columes 40 with 4 rows",
+       4,
+       {375, 225, 500, 300},
+       Edit("Columes", "40"),
+       {485, 225, 500, 300}},
   };
   for (const Case& c : cases) {
     int32_t button = -1;
@@ -120,12 +127,14 @@ TEST_F(PropertyPanelReplay, WhateverIsTypedSurvivesSaveLoadAndSaveByteForByte) {
     std::string edits;
   };
   const Case cases[] = {
-      {"a minimum beyond a float's whole numbers", ItemKind::kSlider, Edit("Min Value", "99999999999.5")},
+      {"a minimum beyond a float's whole numbers", ItemKind::kSlider,
+       Edit("Min Value", "99999999999.5")},
       {"a minimum of 400 digits", ItemKind::kSlider, Edit("Min Value", huge)},
       {"a minimum that is no number", ItemKind::kSlider, Edit("Min Value", "nan.")},
       {"a maximum of minus infinity", ItemKind::kSlider, Edit("Max Value", "-inf.")},
       {"a whole maximum beyond 32 bits", ItemKind::kSlider, Edit("Max Value", "2147483648")},
-      {"a minimum equal to the maximum", ItemKind::kGetBack, Edit("Max Value", "5") + Edit("Min Value", "5")},
+      {"a minimum equal to the maximum", ItemKind::kGetBack,
+       Edit("Max Value", "5") + Edit("Min Value", "5")},
       {"a maximum that shows as the minimum", ItemKind::kGetBack,
        Edit("Min Value", "0") + Edit("Max Value", "0.001")},
       {"no window per page", ItemKind::kSignal, Edit("Window per Page", "0")},

@@ -63,9 +63,8 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
       ColumnCheck(425, 0) + ColumnCheck(707, 1) + ColumnCheck(989, 0) + ColumnCheck(1203, 0) +
       Seat(0, 85) + Seat(1, 25) +
       // u2 removed from the list; u1's name emptied removes it too.
-      "click @list:u2\n" + Click(Point{388, 148 + 44}) + "click @dialog:OK\n" +
-      "click @list:u1\n" + name +
-      Type("") + "shot " + File("users.png") + "\n";
+      "click @list:u2\n" + Click(Point{388, 148 + 44}) + "click @dialog:OK\n" + "click @list:u1\n" +
+      name + Type("") + "shot " + File("users.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.users.size(), 3u);
