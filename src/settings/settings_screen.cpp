@@ -51,8 +51,13 @@ std::string SettingsScreen::ToolCaption(int k) const {
 }
 
 std::string SettingsScreen::ToolName(int k) const {
-  const std::string_view english = ToolEnglish(k);
-  return english.empty() ? ToolCaption(k) : std::string(english);
+  if (const std::string_view english = ToolEnglish(k); !english.empty()) return std::string(english);
+  // A shape tool's caption is "2x3 " and a translated word.
+  const std::string caption = ToolCaption(k);
+  const size_t blank = caption.find(' ');
+  const bool shape = blank == 3 && caption[1] == 'x';
+  return shape ? caption.substr(0, 4) + context_.English(caption.substr(4))
+               : context_.English(caption);
 }
 
 void SettingsScreen::ListTargets(TargetList& list) const {
@@ -79,7 +84,7 @@ void SettingsScreen::ListTargets(TargetList& list) const {
     // A row's first text is its caption; its value follows.
     if (panel_row && std::ranges::find(captioned, text.rect) == captioned.end()) {
       captioned.push_back(text.rect);
-      list.Add("row", text.name, text.rect);
+      list.Add("row", context_.English(text.name), text.rect);
     }
   }
 }

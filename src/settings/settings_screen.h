@@ -46,7 +46,8 @@ class SettingsScreen : public Screen {
   std::string ToolCaption(int k) const override;
   std::string ToolName(int k) const override;
   // The rows of the two lists ("list:" by any text they show) and of the
-  // information panel ("row:" by the caption it shows), as painted.
+  // information panel ("row:" by the English of the caption it shows), as
+  // painted.
   void ListTargets(TargetList& list) const override;
   // The scan tool shows while a scan runs.
   bool ToolHighlighted(int k) const override { return k == 0 && context_.network.Scanning(); }

@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "model/item_fields.h"
+#include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "replay_fixture.h"
 
@@ -120,6 +121,31 @@ TEST_F(NamedTargets, TargetsListsWhatTheWindowShowsAsItStands) {
   const std::map<std::string, Rect> asked = TargetsIn("asked.txt");
   EXPECT_EQ(asked, (std::map<std::string, Rect>{{"dialog:OK", question.ok},
                                                 {"dialog:Cancel", question.cancel}}));
+}
+
+// In a Chinese program folder the window shows Chinese; scripts name what
+// they press in English all the same.
+TEST_F(NamedTargets, NamesAreEnglishWhateverTheInterfaceShows) {
+  const CodePage code_page("CP936");
+  home.Write("local.txt", "127.0.0.1\r\nlanguage_zh.txt\r\n");
+  home.Write("language_zh.txt",
+             code_page.FromUtf8("KVM Setting=坐席设置\r\nUser=用户\r\nKVM=坐席\r\n"
+                                "Rectangle=矩形\r\nSave then Exit=保存退出\r\nRows=行数\r\n"
+                                "User Name=用户名\r\nNew User=新用户\r\nWidth=宽度\r\n"));
+  ASSERT_EQ(Run("click @tab:KVM Setting\nclick @tool:1x3 KVM\ntargets " + File("kvm.txt") +
+                "\nclick @tab:User\ntargets " + File("user.txt") +
+                "\nclick @tab:UI Design\ndrag @tool:Rectangle @canvas:801,504\n"
+                "click @side:Setting\ntargets " + File("design.txt") + "\n"),
+            0)
+      << err.str();
+  const auto kvm = TargetsIn("kvm.txt");
+  for (const char* name : {"tab:KVM Setting", "tool:1x3 KVM", "row:Rows",
+                           "title:Save then Exit"}) {
+    EXPECT_TRUE(kvm.contains(name)) << name;
+  }
+  EXPECT_TRUE(TargetsIn("user.txt").contains("row:User Name"));
+  EXPECT_TRUE(TargetsIn("user.txt").contains("tool:New User"));
+  EXPECT_TRUE(TargetsIn("design.txt").contains("row:Width"));
 }
 
 TEST(TargetList, RowsOfOneNameAreNumberedFromTheSecond) {
