@@ -145,7 +145,7 @@ TEST_F(HistoryNetworkReplay, AScanKeepsEveryEarlierStepAndUndoKeepsWhatItFound) 
   // then "Scan Input", which finds the encoder again.
   const std::string script = kStartUpScan + Tab(kScreenInput) + "dclick 200 148\n" +
                              Type("Renamed") + RightRow(2) + Click(Point{1657, 1058}) +
-                             Save("removed.txt") + Tool(0) + "tick 40\n" + Save("scanned.txt") +
+                             Save("removed.txt") + "click @tool:Scan Input\ntick 40\n" + Save("scanned.txt") +
                              Keys("ctrl+z", 3);
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   ASSERT_EQ(Saved("removed.txt")->model->inputs.size(), 1u);

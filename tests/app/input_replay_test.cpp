@@ -56,13 +56,13 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
   const std::string script =
       Tab(kScreenInput) +
       // A group, renamed: the "," it cannot hold is refused as it is typed.
-      Tool(1) + "dclick 200 148\n" + Typing("Lobby") + "type ,\ntype Hall\nkey Enter\n" +
+      "click @tool:New Group\ndclick 200 148\n" + Typing("Lobby") + "type ,\ntype Hall\nkey Enter\n" +
       // Members: inputs 1 and 3, 1 again taken out, 2; the multi-input too.
       InputCheck(0) + InputCheck(2) + InputCheck(0) + InputCheck(1) + InputCheck(4) +
       // The multi-input filled from the first input on.
       InputRow(0) + fill +
       // A multi-input of 1 x 2 from the tool row.
-      Tool(2) +
+      "click @tool:1x2 Group\n" +
       // A camera after the last input: named, given a hot key (a text that
       // names no key is not taken), a stream.
       AddButton() + PanelValue(2) + Type("Gate") + PanelAt(300, 3) + Type("F1") + PanelAt(170, 3) +

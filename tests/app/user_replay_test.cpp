@@ -129,7 +129,7 @@ TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
 TEST_F(UserReplay, UsersComeInFromAFile) {
   const std::string rows = scratch.Write("users.csv", "u1,12,1,0,1|2,0,,1,0|1\nnew,3,0,1,,,,,\n");
   const DesignModel& model =
-      RunAndLoad(Tab(kScreenUser) + Tool(1) + Type(rows) + "key Esc\n", Users());
+      RunAndLoad(Tab(kScreenUser) + "click @tool:Import CSV\n" + Type(rows) + "key Esc\n", Users());
   ASSERT_EQ(model.users.size(), 5u);
   const UserDef& u1 = model.users[1];
   EXPECT_EQ(u1.level, 12);
