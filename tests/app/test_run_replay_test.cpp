@@ -155,13 +155,12 @@ class TestRunReplay : public Replay {
     dialog.DoModal(none, Surface(1920, 1080));
     return dialog.Row(row);
   }
-  // A run for the user of row `row` of the question, shot as `user_shot`
-  // when it starts, then one for the administrator, shot as `admin_shot`.
-  std::string UserThenAdministrator(const std::string& design, int row,
-                                    const std::string& user_shot,
+  // A run for `user`, chosen in the question, shot as `user_shot` when it
+  // starts, then one for the administrator, shot as `admin_shot`.
+  std::string UserThenAdministrator(const std::string& user, const std::string& user_shot,
                                     const std::string& admin_shot) const {
     const std::string run = "click @title:Run Test\n";
-    return run + "click " + At(UserRow(design, row)) + "\ntick\nshot " + File(user_shot) +
+    return run + "click @list:" + user + "\ntick\nshot " + File(user_shot) +
            "\nkey Esc\n" + run + "key Enter\ntick\nshot " + File(admin_shot) + "\n";
   }
   bool ShowsPageTwo(const std::string& shot) const {
@@ -221,7 +220,7 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
 TEST_F(TestRunReplay, AUserChosenFirstSeesOnlyTheirPages) {
   const std::string design = Design(RunnableDesign);
   std::string script = "click @title:Run Test\n";
-  script += "click " + At(UserRow(design, 1)) + "\n";  // "op"
+  script += "click @list:op\n";
   script += "click 550 150\ntick\nshot " + File("op.png") + "\nkey Esc\n";
   script += "click @title:Run Test\nkey Enter\n";  // the administrator
   script += "click 550 150\ntick\nshot " + File("admin.png") + "\n";
@@ -342,7 +341,7 @@ Rect ListRow(int row) {
 TEST_F(TestRunReplay, AUsersListsOfferOnlyTheirPages) {
   const std::string design = Design(ListOfPages);
   std::string script = "click @title:Run Test\n";
-  script += "click " + At(UserRow(design, 1)) + "\ntick\nshot " + File("op.png") + "\n";
+  script += "click @list:op\ntick\nshot " + File("op.png") + "\n";
   script += "click " + At(ListRow(1)) + "\ntick\nshot " + File("gamma.png") + "\nkey Esc\n";
   script += ShowPage(1) + "tick\nshot " + File("kept.png") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
@@ -365,7 +364,7 @@ TEST_F(TestRunReplay, TheRowARunChoseIsNoStepOfTheHistory) {
   // the rectangle back and leaves the row as the run left it.
   const std::string design = Design(ListOfPages);
   std::string script = ShowPage(1) + "click @title:Run Test\n";
-  script += "click " + At(UserRow(design, 1)) + "\nclick " + At(ListRow(1)) + "\nkey Esc\n";
+  script += "click @list:op\nclick " + At(ListRow(1)) + "\nkey Esc\n";
   script += "drag 175 70 " + At(kEditorCanvas.Map(Rect{900, 200, 960, 260})) + "\nkey ctrl+z\n";
   script += "tick\nshot " + File("undone.png") + "\nsave " + File("undone.txt") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
@@ -376,7 +375,7 @@ TEST_F(TestRunReplay, TheRowARunChoseIsNoStepOfTheHistory) {
 
 TEST_F(TestRunReplay, AUserWithoutAPageIsToldWhy) {
   const std::string design = Design(ListOfPages);
-  ASSERT_EQ(Run(UserThenAdministrator(design, 2, "none.png", "admin.png"), design), 0) << err.str();
+  ASSERT_EQ(Run(UserThenAdministrator("none", "none.png", "admin.png"), design), 0) << err.str();
   const Rect caption{560, 10, 1360, 36};
   EXPECT_GT(PixelsNear(File("none.png"), caption, theme::kText), 50);
   EXPECT_EQ(PixelsNear(File("admin.png"), caption, theme::kText), 0);
@@ -384,7 +383,7 @@ TEST_F(TestRunReplay, AUserWithoutAPageIsToldWhy) {
 
 TEST_F(TestRunReplay, ALockedPanelsChevronIsShadedToo) {
   const std::string design = Design(RunnableDesign);
-  ASSERT_EQ(Run(UserThenAdministrator(design, 1, "op.png", "admin.png"), design), 0) << err.str();
+  ASSERT_EQ(Run(UserThenAdministrator("op", "op.png", "admin.png"), design), 0) << err.str();
   const auto saved = Saved("start.txt");
   const PanelItem& panel = saved->model->panels[0];
   const Rect chevron = ToolBarChevronBox(panel.rect, std::clamp(panel.tool_bar.mode, 1, 4));
