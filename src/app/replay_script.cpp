@@ -124,6 +124,10 @@ bool IsWholeNumber(std::string_view word) {
   return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
 }
 
+// What may follow a name at the end of a line: nothing, the drag's count
+// (after its second position), or X Y and the count (after its first).
+enum class After { kNothing, kCount, kPositionAndCount };
+
 struct Modifiers {
   bool ctrl = false;
   bool shift = false;
@@ -148,9 +152,11 @@ class ScriptReader {
   bool Number(std::string_view text, int low, int high, int& value);
   bool Position(std::string_view x, std::string_view y, Point& at);
   // The position starting at `words[at]`: X Y, or a name running to the
-  // next word that starts with "@" (a last whole number after it, when
-  // `count_may_follow`, is left for the count). `at` moves past it.
-  bool TakePosition(const std::vector<std::string_view>& words, size_t& at, bool count_may_follow,
+  // next word that starts with "@", or else to the end of the line less
+  // what `after` leaves there: the last whole number for the count; the
+  // last three words when they are numbers (X Y N), else the last two (X
+  // Y). `at` moves past it.
+  bool TakePosition(const std::vector<std::string_view>& words, size_t& at, After after,
                     ReplayStep::Position& position);
   // The key a name gives (a letter, digit or named key), or with
   // `modifiers_alone` also Ctrl and Shift.
@@ -182,7 +188,7 @@ bool ScriptReader::Position(std::string_view x, std::string_view y, Point& at) {
 }
 
 bool ScriptReader::TakePosition(const std::vector<std::string_view>& words, size_t& at,
-                                bool count_may_follow, ReplayStep::Position& position) {
+                                After after, ReplayStep::Position& position) {
   if (at >= words.size()) return false;
   if (!words[at].starts_with('@')) {
     if (at + 1 >= words.size()) return false;
@@ -192,7 +198,17 @@ bool ScriptReader::TakePosition(const std::vector<std::string_view>& words, size
   size_t end = at + 1;
   while (end < words.size() && !words[end].starts_with('@'))
     ++end;
-  if (count_may_follow && end == words.size() && end - at > 1 && IsWholeNumber(words.back())) --end;
+  if (end == words.size() && after == After::kCount && end - at > 1 && IsWholeNumber(words.back()))
+    --end;
+  if (end == words.size() && after == After::kPositionAndCount) {
+    const auto number = [](std::string_view word) {
+      return IsWholeNumber(word.starts_with('-') ? word.substr(1) : word);
+    };
+    size_t numbers = 0;
+    while (numbers < 3 && end - numbers - 1 > at && number(words[end - numbers - 1]))
+      ++numbers;
+    if (numbers >= 2) end -= numbers;
+  }
   const char* first = words[at].data() + 1;
   const char* last = words[end - 1].data() + words[end - 1].size();
   position.name.assign(first, last);
@@ -235,8 +251,8 @@ bool ScriptReader::ReadKey(std::string_view name, bool modifiers_alone, InputEve
 bool ScriptReader::Drag(const std::vector<std::string_view>& words, ReplayStep& step) {
   size_t at = 1;
   int moves = kDefaultDragMoves;
-  const bool read = TakePosition(words, at, false, step.from) &&
-                    TakePosition(words, at, true, step.to) &&
+  const bool read = TakePosition(words, at, After::kPositionAndCount, step.from) &&
+                    TakePosition(words, at, After::kCount, step.to) &&
                     (at == words.size() ||
                      (at + 1 == words.size() && Number(words[at], 1, kMostDragMoves, moves)));
   if (!read) return error_.empty() ? Usage(words[0], "X1 Y1 X2 Y2 [N]") : false;
@@ -307,7 +323,7 @@ bool ScriptReader::Read(std::string_view line, ReplayStep& step) {
   for (const MouseForm& form : MouseForms()) {
     if (form.word != word) continue;
     size_t at = 1;
-    if (!TakePosition(words, at, false, step.from) || at != words.size())
+    if (!TakePosition(words, at, After::kNothing, step.from) || at != words.size())
       return error_.empty() ? Usage(word, "X Y") : false;
     for (EventType type : form.events)
       step.events.push_back(Held(MouseEvent(type, step.from.at)));

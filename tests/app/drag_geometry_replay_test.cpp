@@ -102,13 +102,13 @@ TEST_F(EditingReplay, MovesResizesAndNudgesStopWhereTheDesignEnds) {
   };
   const Case cases[] = {
       {"moved far past the corner, then nudged further",
-       "drag " + Pixels(1800, 1000) + " 100000 100000\nkey Right\nkey Down\n",
+       "drag " + At(1800, 1000) + " 100000 100000\nkey Right\nkey Down\n",
        {1720, 920, 1920, 1080}},
       {"its top-left corner far past the other",
-       "drag " + Pixels(1700, 900) + " -100000 -100000\n",
+       "drag " + At(1700, 900) + " -100000 -100000\n",
        {0, 0, 1900, 1060}},
       {"its bottom-right corner far past the window",
-       "drag " + Pixels(1900, 1060) + " 100000 100000\n",
+       "drag " + At(1900, 1060) + " 100000 100000\n",
        {1700, 900, 1920, 1080}},
   };
   for (const Case& c : cases) {

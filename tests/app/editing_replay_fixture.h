@@ -62,11 +62,6 @@ class EditingReplay : public ::testing::Test {
   static std::string At(int x, int y) {
     return "@canvas:" + std::to_string(x) + "," + std::to_string(y);
   }
-  // The same as pixels, for a drag that ends in pixels (a name runs to
-  // the next name).
-  std::string Pixels(int x, int y) const {
-    return std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y));
-  }
   // A press, `moves` moves evenly to the end, and no release: what "drag"
   // does without its last line, so keys can come before the release.
   std::string DragWithoutRelease(Point from, Point to, int moves = 12) const {

@@ -125,6 +125,9 @@ TEST(ReplayScript, NamesStandForPositionsUntilTheLineRuns) {
       {"drag @row:Width @row:Height#2 3", {"@row:Width @row:Height#2 3: 5"}},
       {"drag @list:Input 2 @list:Input 7 40", {"@list:Input 2 @list:Input 7 40: 42"}},
       {"drag 10 20 @page:3", {"@ @page:3 12: 14"}},
+      // Pixels after a name: the last two words, or three with the moves.
+      {"drag @page:3 10 20", {"@page:3 @ 12: 14"}},
+      {"drag @tab:KVM Setting -5 20 3", {"@tab:KVM Setting @ 3: 5"}},
       {"targets  out/targets.txt ", {"targets out/targets.txt"}},
   };
   for (const Case& c : cases) {
@@ -336,8 +339,7 @@ TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
       {"drag @a @b 0", "'0' is no whole number from 1 to 1000"},
       {"click @", "a name follows '@'"},
       {"click 1 @b", "'@b' is no whole number"},
-      // A name runs to the next one: pixels cannot follow it.
-      {"drag @page:3 10 20", "usage: drag X1 Y1 X2 Y2 [N]"},
+      {"drag @page:3 10", "usage: drag X1 Y1 X2 Y2 [N]"},
       {"targets", "usage: targets FILE"},
       {"key", "usage: key NAME"},
       {"key Foo", "unknown key 'Foo'"},
