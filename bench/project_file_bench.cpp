@@ -54,8 +54,7 @@ void BM_MaximalDesign(benchmark::State& state) {
   setting.Reset(*model);
   BuildMaximalDesign(*model);
   const std::string path = setting.folder + "rivo-bench-project.txt";
-  PrepareDesignForSave(*model, setting.env);
-  if (!SaveProject(path, *model, setting.env)) return state.SkipWithError("cannot save");
+  if (!SaveDesign(path, *model, setting.env)) return state.SkipWithError("cannot save");
   const auto bytes = std::filesystem::file_size(path);
 
   const std::string which = state.range(0) == 0 ? "lines" : state.range(0) == 1 ? "load" : "save";
@@ -67,10 +66,9 @@ void BM_MaximalDesign(benchmark::State& state) {
       ReadReport report;
       if (!LoadProject(path, *model, setting.env, report)) return state.SkipWithError("no load");
     } else {
-      // A save as the designer makes it: what is worked out first, then the
-      // file.
-      PrepareDesignForSave(*model, setting.env);
-      if (!SaveProject(path, *model, setting.env)) return state.SkipWithError("cannot save");
+      // A save as the designer makes it: what is worked out first, on a
+      // copy, then the file.
+      if (!SaveDesign(path, *model, setting.env)) return state.SkipWithError("cannot save");
     }
   }
   state.SetLabel(which);

@@ -198,8 +198,6 @@ class CMyRivoDesignerDlg : private WindowActions, private TargetSource {
   // The design was replaced: its history starts anew and every screen
   // starts afresh with it.
   void DesignReplaced() override;
-  void OpenFile();
-  void SaveAs();
   void Publish();
   void StartDownload();
   void OnDownloadTick();

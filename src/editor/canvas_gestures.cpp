@@ -43,20 +43,21 @@ void CanvasGestures::Press(Point at) {
 
 void CanvasGestures::Move(Point at) {
   view_.mouse_design = view_.canvas.MoveToDesign(at);
-  if (auto* band = std::get_if<RubberBandGesture>(&view_.gesture)) {
-    band->corner = at;
-    return;
-  }
-  if (auto* place = std::get_if<PlaceGesture>(&view_.gesture)) {
-    if (place->moves < kDragThreshold) ++place->moves;
-    return;
-  }
-  DragGesture* drag = DragOf(view_.gesture);
-  if (!drag) return;
-  if (drag->moves < kDragThreshold && ++drag->moves == kDragThreshold) {
-    auto* move = std::get_if<MoveGesture>(&view_.gesture);
-    if (move && keys_.ctrl && !move->copy) DuplicateDragged(context_, view_, *move);
-  }
+  std::visit(GestureVisitor{[at](RubberBandGesture& band) { band.corner = at; },
+                            [](PlaceGesture& place) {
+                              if (place.moves < kDragThreshold) ++place.moves;
+                            },
+                            [this](MoveGesture& move) {
+                              if (move.moves < kDragThreshold && ++move.moves == kDragThreshold &&
+                                  keys_.ctrl && !move.copy) {
+                                DuplicateDragged(context_, view_, move);
+                              }
+                            },
+                            [](ResizeGesture& resize) {
+                              if (resize.moves < kDragThreshold) ++resize.moves;
+                            },
+                            [](auto&) {}},
+             view_.gesture);
   // A single item's copy is now placed like a new item.
   if (DragOf(view_.gesture) && DragOf(view_.gesture)->moves >= kDragThreshold) Drag(at);
 }
@@ -65,16 +66,22 @@ void CanvasGestures::Drag(Point at) {
   DesignModel& model = context_.model;
   const Point point = view_.canvas.MoveToDesign(at);
   Snapped snapped;
-  if (const auto* move = std::get_if<MoveGesture>(&view_.gesture)) {
-    const Rect r = MovedRect(*move, point, model.ui.design_width, model.ui.design_height);
-    snapped = DragStep(model, Page(), *move, kNoHandle, r, view_.snapping, move->lock);
-    view_.Changed("Move");
-  } else if (const auto* resize = std::get_if<ResizeGesture>(&view_.gesture)) {
-    const Rect r =
-        ResizedRect(*resize, point, keys_.ctrl ? Symmetry::kAboutCentre : Symmetry::kNone);
-    snapped = DragStep(model, Page(), *resize, resize->handle, r, view_.snapping, AxisLock::kFree);
-    view_.Changed("Resize");
-  }
+  std::visit(
+      GestureVisitor{
+          [&](const MoveGesture& move) {
+            const Rect r = MovedRect(move, point, model.ui.design_width, model.ui.design_height);
+            snapped = DragStep(model, Page(), move, kNoHandle, r, view_.snapping, move.lock);
+            view_.Changed("Move");
+          },
+          [&](const ResizeGesture& resize) {
+            const Rect r =
+                ResizedRect(resize, point, keys_.ctrl ? Symmetry::kAboutCentre : Symmetry::kNone);
+            snapped =
+                DragStep(model, Page(), resize, resize.handle, r, view_.snapping, AxisLock::kFree);
+            view_.Changed("Resize");
+          },
+          [](const auto&) {}},
+      view_.gesture);
   const GuideLines guides = GuidesFor(snapped, view_.canvas);
   view_.vertical_guide = guides.vertical;
   view_.horizontal_guide = guides.horizontal;
@@ -87,30 +94,36 @@ void CanvasGestures::Release(Point at) {
   const Gesture gesture = std::exchange(view_.gesture, IdleGesture{});
   const Canvas& canvas = view_.canvas;
   const Point point = canvas.ToDesign(at);
-  if (const auto* place = std::get_if<PlaceGesture>(&gesture)) {
-    if (DropPlaced(context_, view_, *place, at)) view_.Changed("New Item");
-  } else if (const auto* link = std::get_if<LinkGesture>(&gesture)) {
-    if (CompleteLink(context_.model, Page(), *link, point)) {
-      view_.Changed("Link");
-    } else {
-      Click(point, after_click);
-    }
-  } else if (const auto* band = std::get_if<RubberBandGesture>(&gesture)) {
-    RubberBandGesture released = *band;
-    released.corner = at;
-    const Rect r = released.Band();
-    if (!keys_.ctrl && r.Width() > 8 / canvas.scale_x && r.Height() > 8 / canvas.scale_y) {
-      BandSelect(context_.model, Page(), view_.selection,
-                 Rect{canvas.DesignX(r.left), canvas.DesignY(r.top), canvas.DesignX(r.right),
-                      canvas.DesignY(r.bottom)});
-      view_.arrange_bar_shown = true;
-      return;
-    }
-    Click(point, after_click);
-  } else if (const DragGesture* drag = DragOf(gesture)) {
-    // A drag that never reached the threshold was a click.
-    if (drag->moves < kDragThreshold) Click(point, after_click);
-  }
+  std::visit(GestureVisitor{[&](const PlaceGesture& place) {
+                              if (DropPlaced(context_, view_, place, at)) view_.Changed("New Item");
+                            },
+                            [&](const LinkGesture& link) {
+                              if (CompleteLink(context_.model, Page(), link, point)) {
+                                view_.Changed("Link");
+                              } else {
+                                Click(point, after_click);
+                              }
+                            },
+                            [&](const RubberBandGesture& band) {
+                              RubberBandGesture released = band;
+                              released.corner = at;
+                              const Rect r = released.Band();
+                              if (!keys_.ctrl && r.Width() > 8 / canvas.scale_x &&
+                                  r.Height() > 8 / canvas.scale_y) {
+                                BandSelect(context_.model, Page(), view_.selection,
+                                           Rect{canvas.DesignX(r.left), canvas.DesignY(r.top),
+                                                canvas.DesignX(r.right), canvas.DesignY(r.bottom)});
+                                view_.arrange_bar_shown = true;
+                                return;
+                              }
+                              Click(point, after_click);
+                            },
+                            [&](const DragGesture& drag) {
+                              // A drag that never reached the threshold was a click.
+                              if (drag.moves < kDragThreshold) Click(point, after_click);
+                            },
+                            [](const IdleGesture&) {}, [](const PercentDragGesture&) {}},
+             gesture);
 }
 
 void CanvasGestures::DoubleClick(Point at) {

@@ -1,6 +1,7 @@
 #include "editor/canvas_links.h"
 
 #include "editor/hit_test.h"
+#include "model/composite.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
 #include "model/links.h"

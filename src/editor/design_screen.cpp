@@ -20,9 +20,6 @@
 namespace rivo {
 namespace {
 
-constexpr const char* kDesignTools[10] = {"New Page", "Rectangle", "Text", "Button",   "Slider",
-                                          "Signal",   "Panel",     "List", "Get Back", "Matrix"};
-
 // The status captions (what Ctrl+Z takes back, the selected group, layer
 // row and item) stand right-aligned in this width of the title band.
 constexpr int kCaptionWidth = 170;
@@ -147,11 +144,13 @@ int DesignScreen::ToolRowEnd(const ScreenFrame& frame) const {
 
 bool DesignScreen::ToolHighlighted(int k) const {
   const auto* place = std::get_if<PlaceGesture>(&view_.gesture);
-  return place && k >= 1 && KindNumber(place->kind) == k;
+  return place && KindOfTool(k) == place->kind;
 }
 
 std::string DesignScreen::ToolCaption(int k) const {
-  return k < 10 ? context_.Tr(kDesignTools[k]) : "";
+  if (k == 0) return context_.Tr("New Page");
+  const ItemKind kind = KindOfTool(k);
+  return kind != ItemKind::kNone ? context_.Tr(KindName(kind)) : "";
 }
 
 std::string DesignScreen::ToolName(int k) const {

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/item_fields.h"
 #include "ui/theme.h"

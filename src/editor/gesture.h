@@ -123,10 +123,19 @@ inline constexpr int kDragThreshold = 10;
 using Gesture = std::variant<IdleGesture, RubberBandGesture, PlaceGesture, MoveGesture,
                              ResizeGesture, LinkGesture, PercentDragGesture>;
 
+// One lambda per gesture type (or one taking `const auto&` for the rest),
+// as one visitor for std::visit.
+template <class... Handle>
+struct GestureVisitor : Handle... {
+  using Handle::operator()...;
+};
+
 // The move or resize under way, or null.
 inline DragGesture* DragOf(Gesture& gesture) {
-  if (auto* move = std::get_if<MoveGesture>(&gesture)) return move;
-  return std::get_if<ResizeGesture>(&gesture);
+  return std::visit(GestureVisitor{[](MoveGesture& move) -> DragGesture* { return &move; },
+                                   [](ResizeGesture& resize) -> DragGesture* { return &resize; },
+                                   [](auto&) -> DragGesture* { return nullptr; }},
+                    gesture);
 }
 inline const DragGesture* DragOf(const Gesture& gesture) {
   return DragOf(const_cast<Gesture&>(gesture));

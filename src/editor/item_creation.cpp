@@ -11,8 +11,8 @@ namespace rivo {
 void ToolboxPress(ScreenContext& context, EditorView& view, int tool) {
   view.selection.Clear();
   view.gesture = IdleGesture{};
-  if (tool >= 1 && tool <= 9) {
-    view.gesture = PlaceGesture{static_cast<ItemKind>(tool), 1};
+  if (const ItemKind kind = KindOfTool(tool); kind != ItemKind::kNone) {
+    view.gesture = PlaceGesture{kind, 1};
     return;
   }
   if (tool == 0) AddNewPage(context, view);

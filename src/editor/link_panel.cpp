@@ -113,9 +113,15 @@ LinkPanel::Subject LinkPanel::SubjectNow() const {
       }
       return Subject::kNone;
     }
-    default:
-      return Subject::kNone;
+    case ItemKind::kNone:
+    case ItemKind::kRectangle:
+    case ItemKind::kText:
+    case ItemKind::kButton:
+    case ItemKind::kPanel:
+    case ItemKind::kList:
+      break;
   }
+  return Subject::kNone;
 }
 
 int LinkPanel::GroupRows() const {

@@ -7,6 +7,7 @@
 #include "editor/dimension_markers.h"
 #include "editor/item_painters.h"
 #include "editor/value_caption.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"

@@ -7,6 +7,7 @@
 
 #include "editor/property_rules.h"
 #include "editor/property_sections.h"
+#include "model/composite.h"
 #include "model/field_rules.h"
 #include "model/links.h"
 #include "model/value_text.h"

@@ -8,6 +8,7 @@
 
 #include "editor/property_rules.h"
 #include "editor/property_sections.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/value_text.h"
 #include "project/block_text.h"
@@ -57,12 +58,9 @@ void SetDirection(DesignModel& model, int32_t page, ControlItem& control, int32_
 // The caption shows only while it is switched on.
 void ToggleCaption(DesignModel& model, int32_t page, ControlItem& control) {
   control.caption_enabled = !control.caption_enabled;
-  const int32_t caption = SubItemOf(model, page, control.group, ItemKind::kText);
+  const int32_t caption = CaptionOf(model, page, control.group);
   const int32_t position = DrawIndexOf(model, page, ItemKind::kText, caption);
-  if (caption >= 0 && position >= 0) {
-    model.pages[static_cast<size_t>(page)].draw[static_cast<size_t>(position)].hidden =
-        !control.caption_enabled;
-  }
+  if (caption >= 0) ShowEntry(model, page, position, control.caption_enabled);
 }
 
 // What a Slider and a "Get Back" share, up to their own rows.

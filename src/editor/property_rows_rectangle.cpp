@@ -2,6 +2,7 @@
 
 #include "editor/property_sections.h"
 #include "editor/property_values.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 
 namespace rivo {
@@ -12,7 +13,7 @@ bool IsToolBar(const DesignModel& model, int32_t page, int32_t slot) {
   const int32_t group = model.rects[static_cast<size_t>(slot)].fill.group;
   const bool owned = ControlOfGroup(model, page, group, ItemKind::kPanel) >= 0 ||
                      ControlOfGroup(model, page, group, ItemKind::kMatrix) >= 0;
-  return owned && SubItemOf(model, page, group, ItemKind::kRectangle) == slot;
+  return owned && ToolBarRectOf(model, page, group) == slot;
 }
 
 }  // namespace

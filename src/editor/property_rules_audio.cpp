@@ -1,4 +1,5 @@
 #include "editor/property_rules.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "net/command_texts.h"
 
@@ -25,7 +26,7 @@ CmdSpec Command(Ipv4 address, int32_t port, std::string key, std::string data) {
 // The slider's knob saves the mix the slider sets: its normal state has
 // that one command.
 void GiveKnobSaveCommand(DesignModel& model, int32_t page, const SliderItem& slider) {
-  const int32_t knob = SubItemOf(model, page, slider.group, ItemKind::kButton);
+  const int32_t knob = CellButtonOf(model, page, slider.group);
   if (knob < 0) return;
   ButtonState& normal = model.buttons[static_cast<size_t>(knob)].states[0];
   normal.commands.clear();

@@ -4,6 +4,7 @@
 
 #include "editor/drag.h"
 #include "editor/property_rules.h"
+#include "model/composite.h"
 #include "model/control_items.h"
 #include "model/draw_list.h"
 #include "model/groups.h"

@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "editor/property_rules.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "net/command_texts.h"
 
@@ -49,7 +50,7 @@ void SetMatrixLineCount(DesignModel& model, int32_t page, int32_t slot, MatrixSi
                               : matrix.outputs[static_cast<size_t>(l)];
     if (line.texts[0].empty()) line.texts[0] = word + std::to_string(l + 1);
   }
-  const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
+  const int32_t button = CellButtonOf(model, page, matrix.group);
   if (button < 0) return;
   Rect& cell = model.buttons[static_cast<size_t>(button)].rect;
   cell = inputs ? ButtonOnLastRow(matrix, cell) : ButtonOnLastColumn(matrix, cell);
@@ -58,7 +59,7 @@ void SetMatrixLineCount(DesignModel& model, int32_t page, int32_t slot, MatrixSi
 void ToggleMatrixSignal(DesignModel& model, int32_t page, int32_t slot, int32_t bit) {
   MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
   matrix.mode ^= bit;
-  const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
+  const int32_t button = CellButtonOf(model, page, matrix.group);
   if (button < 0) return;
   // Both signals are written from the mode: saving closes the commands up,
   // so a slot may hold the other signal's command by now.

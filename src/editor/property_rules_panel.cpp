@@ -1,4 +1,5 @@
 #include "editor/property_rules.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 
 namespace rivo {
@@ -25,16 +26,16 @@ void SetPanelClone(DesignModel& model, int32_t slot, int32_t picked) {
 
 void SetToolBarShown(DesignModel& model, int32_t page, int32_t group, bool& enabled, bool shown) {
   enabled = shown;
-  const int32_t tool_bar = SubItemOf(model, page, group, ItemKind::kRectangle);
+  const int32_t tool_bar = ToolBarRectOf(model, page, group);
   const int32_t position = DrawIndexOf(model, page, ItemKind::kRectangle, tool_bar);
   if (tool_bar < 0 || position < 0) return;
-  model.pages[static_cast<size_t>(page)].draw[static_cast<size_t>(position)].hidden = !shown;
+  ShowEntry(model, page, position, shown);
 }
 
 void DockPanelToolBar(DesignModel& model, int32_t page, int32_t slot, int32_t side) {
   PanelItem& panel = model.panels[static_cast<size_t>(slot)];
   panel.tool_bar.mode = side;
-  const int32_t tool_bar = SubItemOf(model, page, panel.group, ItemKind::kRectangle);
+  const int32_t tool_bar = ToolBarRectOf(model, page, panel.group);
   if (tool_bar < 0) return;
   Rect& r = model.rects[static_cast<size_t>(tool_bar)].rect;
   r = DockedToolBar(panel.rect, r, side);

@@ -182,6 +182,36 @@ void RowBuilder::ThenAfter(size_t first, const std::function<void()>& then) {
   }
 }
 
+namespace {
+
+// The rows of an item after its position, by kind.
+void KindRows(RowBuilder& b, ItemKind kind, int32_t slot) {
+  switch (kind) {
+    case ItemKind::kRectangle:
+      return RectangleRows(b, slot);
+    case ItemKind::kText:
+      return TextRows(b, slot);
+    case ItemKind::kButton:
+      return ButtonRows(b, slot);
+    case ItemKind::kSlider:
+      return SliderRows(b, slot);
+    case ItemKind::kSignal:
+      return SignalRows(b, slot);
+    case ItemKind::kPanel:
+      return PanelRows(b, slot);
+    case ItemKind::kList:
+      return ListRows(b, slot);
+    case ItemKind::kGetBack:
+      return GetBackRows(b, slot);
+    case ItemKind::kMatrix:
+      return MatrixRows(b, slot);
+    case ItemKind::kNone:
+      return;
+  }
+}
+
+}  // namespace
+
 PropertyRows PropertyPanelRows(const PropertyEnv& env) {
   RowBuilder b(env);
   const DesignModel& model = env.model();
@@ -191,11 +221,7 @@ PropertyRows PropertyPanelRows(const PropertyEnv& env) {
   const Page& page = model.pages[static_cast<size_t>(env.page())];
   if (slot >= 0 && page.owned.Owns(kind, slot)) {
     PositionSection(b, kind, slot);
-    // The rows after the position, by kind number.
-    static constexpr void (*kRowsOf[])(RowBuilder&, int32_t) = {
-        nullptr,    RectangleRows, TextRows, ButtonRows,  SliderRows,
-        SignalRows, PanelRows,     ListRows, GetBackRows, MatrixRows};
-    kRowsOf[KindNumber(kind)](b, slot);
+    KindRows(b, kind, slot);
   } else if (selection.group >= 0 && selection.group < static_cast<int32_t>(page.groups.size())) {
     GroupPositionSection(b, selection.group);
   } else if (ShowsProjectSettings(env)) {

@@ -4,6 +4,7 @@
 
 #include "editor/test_run_controls.h"
 #include "editor/test_run_parts.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/item_fields.h"
 
@@ -14,37 +15,37 @@ void StartControls(DesignModel& run, RunValues& values, KnobRadii& radii) {
     rows.fill(-1);
   for (int32_t page = 0; page < run.page_count; ++page) {
     ForEachOwnedItem(run, page, [&](ItemKind kind, int32_t slot) {
+      const auto control = AsControl(kind);
+      if (!control) return;
       const auto s = static_cast<size_t>(slot);
-      switch (kind) {
-        case ItemKind::kSlider: {
+      switch (*control) {
+        case ControlKind::kSlider: {
           const SliderItem& slider = run.sliders[s];
           values.sliders[s] = slider.maximum;
-          const int32_t knob = SubItemOf(run, page, slider.group, ItemKind::kButton);
+          const int32_t knob = CellButtonOf(run, page, slider.group);
           if (knob < 0) break;
           Rect& rect = run.buttons[static_cast<size_t>(knob)].rect;
           radii[s] = KnobRadius(slider, rect);
           rect = PlacedKnob(slider, rect, slider.maximum, radii[s]);
           break;
         }
-        case ItemKind::kGetBack: {
+        case ControlKind::kGetBack: {
           const ListenItem& get_back = run.get_backs[s];
           values.get_backs[s] = (get_back.minimum + get_back.maximum) / 2;
           break;
         }
-        case ItemKind::kPanel:
-        case ItemKind::kMatrix: {
+        case ControlKind::kPanel:
+        case ControlKind::kMatrix: {
           const int32_t group = FieldsOf(std::as_const(run), kind, slot).group;
           if (const auto tool_bar = MovableToolBarOf(run, page, group)) {
-            SetHidden(run, page, tool_bar->position, true);
+            ShowEntry(run, page, tool_bar->position, false);
           }
-          if (kind == ItemKind::kMatrix) {
-            const int32_t button = SubItemOf(run, page, group, ItemKind::kButton);
-            SetHidden(run, page, DrawIndexOf(run, page, ItemKind::kButton, button), true);
+          if (*control == ControlKind::kMatrix) {
+            const int32_t button = CellButtonOf(run, page, group);
+            ShowEntry(run, page, DrawIndexOf(run, page, ItemKind::kButton, button), false);
           }
           break;
         }
-        default:
-          break;
       }
     });
   }

@@ -4,7 +4,7 @@
 #include <array>
 #include <cstdint>
 
-#include "model/item_kind.h"
+#include "model/kinds.h"
 #include "model/matrix_item.h"
 
 namespace rivo {

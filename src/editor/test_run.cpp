@@ -9,6 +9,7 @@
 #include "editor/run_start.h"
 #include "editor/test_run_controls.h"
 #include "editor/test_run_parts.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/item_fields.h"
 #include "model/links.h"
@@ -83,7 +84,7 @@ void TestRun::Move(Point at) {
   if (dragged_ < 0) return;
   const auto s = static_cast<size_t>(dragged_);
   const SliderItem& slider = run_.sliders[s];
-  const int32_t knob = SubItemOf(run_, dragged_page_, slider.group, ItemKind::kButton);
+  const int32_t knob = CellButtonOf(run_, dragged_page_, slider.group);
   if (knob < 0) return;
   const std::optional<float> value =
       DraggedValue(slider, values_.sliders[s], radii_[s], canvas_.MoveToDesign(at));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 
 namespace rivo {
@@ -13,29 +14,22 @@ std::vector<int32_t> ShownPages(const DesignModel& model) {
 
 std::optional<MovableToolBar> MovableToolBarOf(const DesignModel& model, int32_t page,
                                                int32_t group) {
+  const GroupControl owner = ToolBarOwner(model, page, group);
+  if (!owner) return std::nullopt;
   MovableToolBar tool_bar;
-  if (const int32_t panel = ControlOfGroup(model, page, group, ItemKind::kPanel); panel >= 0) {
-    const PanelItem& owner = model.panels[static_cast<size_t>(panel)];
-    if (!owner.features[kFeatureToolBar] || owner.tool_bar.fixed) return std::nullopt;
-    tool_bar.side = std::clamp(owner.tool_bar.mode, 1, 4);
-  } else if (const int32_t matrix = ControlOfGroup(model, page, group, ItemKind::kMatrix);
-             matrix >= 0) {
-    const MatrixItem& owner = model.matrices[static_cast<size_t>(matrix)];
-    if (!owner.tool_bar_enabled || owner.tool_bar.fixed) return std::nullopt;
+  const auto s = static_cast<size_t>(owner.slot);
+  if (owner.kind == ItemKind::kPanel) {
+    const PanelItem& panel = model.panels[s];
+    if (!panel.features[kFeatureToolBar] || panel.tool_bar.fixed) return std::nullopt;
+    tool_bar.side = std::clamp(panel.tool_bar.mode, 1, 4);
   } else {
-    return std::nullopt;
+    const MatrixItem& matrix = model.matrices[s];
+    if (!matrix.tool_bar_enabled || matrix.tool_bar.fixed) return std::nullopt;
   }
-  const int32_t rect = SubItemOf(model, page, group, ItemKind::kRectangle);
+  const int32_t rect = ToolBarRectOf(model, page, group);
   tool_bar.position = DrawIndexOf(model, page, ItemKind::kRectangle, rect);
   if (tool_bar.position < 0) return std::nullopt;
   return tool_bar;
-}
-
-void SetHidden(DesignModel& model, int32_t page, int32_t position, bool hidden) {
-  auto& draw = model.pages[static_cast<size_t>(page)].draw;
-  if (position >= 0 && static_cast<size_t>(position) < draw.size()) {
-    draw[static_cast<size_t>(position)].hidden = hidden;
-  }
 }
 
 }  // namespace rivo

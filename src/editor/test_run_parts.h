@@ -26,7 +26,4 @@ struct MovableToolBar {
 std::optional<MovableToolBar> MovableToolBarOf(const DesignModel& model, int32_t page,
                                                int32_t group);
 
-// Hides or shows the draw entry at `position` of `page` (nothing for -1).
-void SetHidden(DesignModel& model, int32_t page, int32_t position, bool hidden);
-
 }  // namespace rivo

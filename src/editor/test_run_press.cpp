@@ -5,6 +5,7 @@
 #include "editor/item_painters.h"
 #include "editor/test_run.h"
 #include "editor/test_run_parts.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/links.h"
 
@@ -58,9 +59,14 @@ bool TestRun::TakePress(int32_t page, size_t position, Point screen, Point desig
       PressMatrix(entry.slot, design);
       return true;
     }
-    default:
-      return false;
+    case ItemKind::kNone:
+    case ItemKind::kText:
+    case ItemKind::kSlider:
+    case ItemKind::kSignal:
+    case ItemKind::kGetBack:
+      break;
   }
+  return false;
 }
 
 bool TestRun::PressToolBar(int32_t page, size_t position, Point screen) {
@@ -69,7 +75,7 @@ bool TestRun::PressToolBar(int32_t page, size_t position, Point screen) {
   const auto tool_bar = MovableToolBarOf(run_, page, rect.fill.group);
   if (!tool_bar || tool_bar->position != static_cast<int32_t>(position)) return false;
   if (!ToolBarChevronBox(canvas_.Map(rect.rect), tool_bar->side).Contains(screen)) return false;
-  SetHidden(run_, page, tool_bar->position, true);
+  ShowEntry(run_, page, tool_bar->position, false);
   return true;
 }
 
@@ -79,7 +85,7 @@ bool TestRun::PressOwnerChevron(int32_t page, int32_t group, const Rect& owner, 
   const DrawEntry& entry =
       run_.pages[static_cast<size_t>(page)].draw[static_cast<size_t>(tool_bar->position)];
   if (!entry.hidden || !ToolBarChevronBox(owner, tool_bar->side).Contains(screen)) return false;
-  SetHidden(run_, page, tool_bar->position, false);
+  ShowEntry(run_, page, tool_bar->position, true);
   return true;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <climits>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/item_fields.h"
 #include "model/links.h"
@@ -77,9 +78,15 @@ Size MinimumSize(const DesignModel& model, int32_t page, ItemKind kind, int32_t 
       return PanelMinimum(model.panels[s]);
     case ItemKind::kList:
       return model.lists[s].button_enabled ? Size{kButtonListWidth, 0} : Size{};
-    default:
-      return Size{};
+    case ItemKind::kNone:
+    case ItemKind::kButton:
+    case ItemKind::kSlider:
+    case ItemKind::kSignal:
+    case ItemKind::kGetBack:
+    case ItemKind::kMatrix:
+      break;
   }
+  return Size{};
 }
 
 void KeepMinimum(Rect& r, int32_t handle, Size minimum) {
@@ -94,7 +101,7 @@ void KeepMinimum(Rect& r, int32_t handle, Size minimum) {
 }
 
 void PlaceMatrixButton(DesignModel& model, int32_t page, const MatrixItem& matrix) {
-  const int32_t button = SubItemOf(model, page, matrix.group, ItemKind::kButton);
+  const int32_t button = CellButtonOf(model, page, matrix.group);
   if (button >= 0) model.buttons[static_cast<size_t>(button)].rect = MatrixButtonCell(matrix);
 }
 
@@ -142,7 +149,12 @@ void WriteBackItem(DesignModel& model, int32_t page, ItemKind kind, int32_t slot
       model.matrices[s].rect = r;
       PlaceMatrixButton(model, page, model.matrices[s]);
       return;
-    default:
+    case ItemKind::kNone:
+    case ItemKind::kRectangle:
+    case ItemKind::kSlider:
+    case ItemKind::kSignal:
+    case ItemKind::kPanel:
+    case ItemKind::kGetBack:
       *FieldsOf(model, kind, slot).rect = r;
       return;
   }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <vector>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"

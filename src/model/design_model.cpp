@@ -4,30 +4,18 @@
 
 namespace rivo {
 
-DesignModel::DesignModel()
-    : pages(kMaxPages),
-      rects(static_cast<size_t>(PoolCapacity(ItemKind::kRectangle))),
-      texts(static_cast<size_t>(PoolCapacity(ItemKind::kText))),
-      buttons(static_cast<size_t>(PoolCapacity(ItemKind::kButton))),
-      sliders(static_cast<size_t>(PoolCapacity(ItemKind::kSlider))),
-      signals(static_cast<size_t>(PoolCapacity(ItemKind::kSignal))),
-      panels(static_cast<size_t>(PoolCapacity(ItemKind::kPanel))),
-      lists(static_cast<size_t>(PoolCapacity(ItemKind::kList))),
-      get_backs(static_cast<size_t>(PoolCapacity(ItemKind::kGetBack))),
-      matrices(static_cast<size_t>(PoolCapacity(ItemKind::kMatrix))) {}
+DesignModel::DesignModel() : pages(kMaxPages) {
+  ForEachKind(
+      [this](auto kind) { kind.Pool(*this).resize(static_cast<size_t>(kind.Facts().capacity)); });
+}
 
 void ClearDesign(DesignModel& model) {
   for (Page& page : model.pages)
     page = model.templates.page;
-  std::fill(model.rects.begin(), model.rects.end(), model.templates.rect);
-  std::fill(model.texts.begin(), model.texts.end(), model.templates.text);
-  std::fill(model.buttons.begin(), model.buttons.end(), model.templates.button);
-  std::fill(model.sliders.begin(), model.sliders.end(), model.templates.slider);
-  std::fill(model.signals.begin(), model.signals.end(), model.templates.signal);
-  std::fill(model.panels.begin(), model.panels.end(), model.templates.panel);
-  std::fill(model.lists.begin(), model.lists.end(), model.templates.list);
-  std::fill(model.get_backs.begin(), model.get_backs.end(), model.templates.get_back);
-  std::fill(model.matrices.begin(), model.matrices.end(), model.templates.matrix);
+  ForEachKind([&model](auto kind) {
+    auto& pool = kind.Pool(model);
+    std::fill(pool.begin(), pool.end(), kind.Template(model.templates));
+  });
   model.page_count = 1;
   model.current_page = 0;
 }

@@ -4,6 +4,7 @@
 #include <utility>
 #include <vector>
 
+#include "model/composite.h"
 #include "model/item_fields.h"
 
 namespace rivo {
@@ -12,11 +13,6 @@ namespace {
 const Page* PageAt(const DesignModel& model, int32_t page) {
   if (page < 0 || page >= static_cast<int32_t>(model.pages.size())) return nullptr;
   return &model.pages[static_cast<size_t>(page)];
-}
-
-bool IsControlKind(ItemKind kind) {
-  return kind == ItemKind::kSlider || kind == ItemKind::kPanel || kind == ItemKind::kGetBack ||
-         kind == ItemKind::kMatrix;
 }
 
 struct Placed {
@@ -73,7 +69,7 @@ int32_t PlaceNewItems(DesignModel& model, int32_t page_index) {
   for (const Placed& item : placed) {
     const auto position = static_cast<int32_t>(page.draw.size());
     if (moved.empty() || moved.back().first != item.layer) moved.push_back({item.layer, position});
-    page.draw.push_back(DrawEntry{item.kind, item.slot, false});
+    page.draw.push_back(DrawEntry{item.kind, item.slot});
     *FieldsOf(model, item.kind, item.slot).layer = position;
   }
   const bool renumbered =
@@ -103,98 +99,11 @@ int32_t DrawIndexOf(const DesignModel& model, int32_t page, ItemKind kind, int32
   return -1;
 }
 
-int32_t SubItemOf(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
-  const Page* p = PageAt(model, page);
-  if (!p || group < 0 || group >= static_cast<int32_t>(p->groups.size()) || p->draw.empty()) {
-    return -1;
-  }
-  const DrawFlags& members = p->groups[static_cast<size_t>(group)].members;
-  int32_t lowest = -1;
-  for (size_t i = 0; i < p->draw.size(); ++i) {
-    const DrawEntry& entry = p->draw[i];
-    if (members[i] && entry.kind == kind && (lowest < 0 || entry.slot < lowest)) {
-      lowest = entry.slot;
-    }
-  }
-  return lowest;
-}
-
-int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
-  const Page* p = PageAt(model, page);
-  if (!p || !IsControlKind(kind) || group < 0 || group >= static_cast<int32_t>(p->groups.size())) {
-    return -1;
-  }
-  for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
-    if (p->owned.Owns(kind, slot) && FieldsOf(model, kind, slot).group == group) return slot;
-  }
-  return -1;
-}
-
 int32_t RebuildDrawLists(DesignModel& model) {
   int32_t beyond_room = 0;
   for (int32_t page = 0; page < kMaxPages; ++page)
     beyond_room += PlaceNewItems(model, page);
   return beyond_room;
-}
-
-void HideSwitchedOffSubItems(DesignModel& model) {
-  for (int32_t page_index = 0; page_index < model.page_count; ++page_index) {
-    Page& page = model.pages[static_cast<size_t>(page_index)];
-    // Whether the first control of each kind in a group switches its
-    // rectangles or captions off, found in one walk over the page's items.
-    const size_t group_count = page.groups.size();
-    std::vector<int8_t> panel_seen(group_count, 0), matrix_seen(group_count, 0);
-    std::vector<int8_t> slider_seen(group_count, 0), get_back_seen(group_count, 0);
-    std::vector<bool> hide_rects(group_count, false), hide_texts(group_count, false);
-    auto first = [](std::vector<int8_t>& seen, size_t group) {
-      bool is_first = !seen[group];
-      seen[group] = 1;
-      return is_first;
-    };
-    ForEachOwnedItem(model, page_index, [&](ItemKind kind, int32_t slot) {
-      ConstItemFields fields = FieldsOf(std::as_const(model), kind, slot);
-      if (fields.group < 0 || static_cast<size_t>(fields.group) >= group_count) return;
-      const auto g = static_cast<size_t>(fields.group);
-      const auto s = static_cast<size_t>(slot);
-      if (kind == ItemKind::kPanel && first(panel_seen, g)) {
-        if (!model.panels[s].features[kFeatureToolBar]) hide_rects[g] = true;
-      } else if (kind == ItemKind::kMatrix && first(matrix_seen, g)) {
-        if (!model.matrices[s].tool_bar_enabled) hide_rects[g] = true;
-      } else if (kind == ItemKind::kSlider && first(slider_seen, g)) {
-        if (!model.sliders[s].caption_enabled) hide_texts[g] = true;
-      } else if (kind == ItemKind::kGetBack && first(get_back_seen, g)) {
-        if (!model.get_backs[s].caption_enabled) hide_texts[g] = true;
-      }
-    });
-    for (DrawEntry& entry : page.draw) {
-      if (entry.kind != ItemKind::kRectangle && entry.kind != ItemKind::kText) continue;
-      ConstItemFields fields = FieldsOf(std::as_const(model), entry.kind, entry.slot);
-      if (fields.group < 0 || static_cast<size_t>(fields.group) >= group_count) continue;
-      const auto g = static_cast<size_t>(fields.group);
-      if ((entry.kind == ItemKind::kRectangle ? hide_rects : hide_texts)[g]) entry.hidden = true;
-    }
-  }
-}
-
-bool SwitchedOffByControl(const DesignModel& model, int32_t page, const DrawEntry& entry) {
-  const auto s = static_cast<size_t>(entry.slot);
-  if (entry.kind == ItemKind::kRectangle) {
-    const int32_t group = model.rects[s].fill.group;
-    if (const int32_t panel = ControlOfGroup(model, page, group, ItemKind::kPanel); panel >= 0) {
-      return !model.panels[static_cast<size_t>(panel)].features[kFeatureToolBar];
-    }
-    const int32_t matrix = ControlOfGroup(model, page, group, ItemKind::kMatrix);
-    return matrix >= 0 && !model.matrices[static_cast<size_t>(matrix)].tool_bar_enabled;
-  }
-  if (entry.kind == ItemKind::kText) {
-    const int32_t group = model.texts[s].group;
-    if (const int32_t slider = ControlOfGroup(model, page, group, ItemKind::kSlider); slider >= 0) {
-      return !model.sliders[static_cast<size_t>(slider)].caption_enabled;
-    }
-    const int32_t get_back = ControlOfGroup(model, page, group, ItemKind::kGetBack);
-    return get_back >= 0 && !model.get_backs[static_cast<size_t>(get_back)].caption_enabled;
-  }
-  return false;
 }
 
 void DeleteDrawEntry(DesignModel& model, int32_t page_index, int32_t position) {
@@ -204,12 +113,7 @@ void DeleteDrawEntry(DesignModel& model, int32_t page_index, int32_t position) {
   const DrawEntry entry = page.draw[static_cast<size_t>(position)];
   const auto slot = static_cast<size_t>(entry.slot);
   if (entry.kind == ItemKind::kButton) {
-    const DrawFlags& linked = model.buttons[slot].linked_layers;
-    for (size_t i = 0; i < page.draw.size(); ++i) {
-      if (linked[i] && !SwitchedOffByControl(model, page_index, page.draw[i])) {
-        page.draw[i].hidden = false;
-      }
-    }
+    ShowEntries(model, page_index, model.buttons[slot].linked_layers, true);
   } else if (entry.kind == ItemKind::kPanel) {
     for (UserDef& user : model.users)
       user.panel_rights[slot] = 0;

@@ -10,16 +10,6 @@ namespace rivo {
 // down, or -1.
 int32_t DrawIndexOf(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot);
 
-// The sub-item of `kind` of a composite: the lowest slot of that kind among
-// the members of `group` on `page`; -1 for group -1, an empty draw list or
-// no such member.
-int32_t SubItemOf(const DesignModel& model, int32_t page, int32_t group, ItemKind kind);
-
-// The control (slider, panel, get back or matrix) whose group is `group`:
-// the lowest slot of `kind` owned by the page with that group; -1 when the
-// group is not one of the page's groups or the kind is not a control kind.
-int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, ItemKind kind);
-
 // Places the items a reader has put on a page into its draw list, after the
 // entries already there: an owned item missing from the list with layer -1
 // is removed (slot reset); the others follow in order of their layers
@@ -33,16 +23,6 @@ int32_t PlaceNewItems(DesignModel& model, int32_t page);
 // PlaceNewItems for every page: after a whole design is read. Returns the
 // number of items removed because their page's draw list was full.
 int32_t RebuildDrawLists(DesignModel& model);
-
-// Sets the hidden flag of the sub-items whose control switches them off: the
-// tool-bar rectangle of a panel or matrix with its tool bar off, and the
-// caption of a slider or get back with its caption off.
-void HideSwitchedOffSubItems(DesignModel& model);
-
-// Whether the entry is a sub-item that its control switches off: the tool
-// bar rectangle of a panel or matrix whose tool bar is off, the caption of a
-// slider or get back whose caption is off. Such an entry stays hidden.
-bool SwitchedOffByControl(const DesignModel& model, int32_t page, const DrawEntry& entry);
 
 // Deletes the item at draw position `position` of `page`: a button first
 // shows its linked layers again (but those their control switches off), a panel leaves every user's

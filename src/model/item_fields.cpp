@@ -1,5 +1,6 @@
 #include "model/item_fields.h"
 
+#include <type_traits>
 #include <unordered_set>
 
 #include "model/item_records.h"
@@ -26,29 +27,27 @@ ConstItemFields FieldsOf(const DesignModel& model, ItemKind kind, int32_t slot) 
   return ConstItemFields{fields.rect, *fields.layer, *fields.group, *fields.uuid};
 }
 
-std::array<BkRect*, 2> FillsOf(DesignModel& model, ItemKind kind, int32_t slot) {
-  if (!FieldsOf(model, kind, slot)) return {nullptr, nullptr};
-  const auto s = static_cast<size_t>(slot);
-  switch (kind) {
-    case ItemKind::kRectangle:
-      return {&model.rects[s].fill, nullptr};
-    case ItemKind::kButton:
-      return {&model.buttons[s].states[0].fill, &model.buttons[s].states[1].fill};
-    case ItemKind::kSlider:
-      return {&model.sliders[s].fill, nullptr};
-    case ItemKind::kSignal:
-      return {&model.signals[s].label.fill, nullptr};
-    case ItemKind::kPanel:
-      return {&model.panels[s].fill, nullptr};
-    case ItemKind::kList:
-      return {&model.lists[s].fill, nullptr};
-    case ItemKind::kGetBack:
-      return {&model.get_backs[s].fill, nullptr};
-    case ItemKind::kMatrix:
-      return {&model.matrices[s].fill, nullptr};
-    default:
-      return {nullptr, nullptr};
+namespace {
+
+// The fill records of one record: a button has its states' two, a signal
+// its label's, a text none, every other kind its own.
+template <class Item>
+std::array<BkRect*, 2> FillsOfRecord(Item& item) {
+  if constexpr (std::is_same_v<Item, ButtonItem>) {
+    return {&item.states[0].fill, &item.states[1].fill};
+  } else if constexpr (std::is_same_v<Item, PreviewItem>) {
+    return {&item.label.fill, nullptr};
+  } else if constexpr (requires { item.fill; }) {
+    return {&item.fill, nullptr};
+  } else {
+    return {nullptr, nullptr};
   }
+}
+
+}  // namespace
+
+std::array<BkRect*, 2> FillsOf(DesignModel& model, ItemKind kind, int32_t slot) {
+  return WithItem(model, kind, slot, [](auto& item) { return FillsOfRecord(item); });
 }
 
 std::array<const BkRect*, 2> FillsOf(const DesignModel& model, ItemKind kind, int32_t slot) {

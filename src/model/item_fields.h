@@ -48,9 +48,9 @@ ConstItemFields FieldsOf(const DesignModel& model, ItemKind kind, int32_t slot);
 std::array<BkRect*, 2> FillsOf(DesignModel& model, ItemKind kind, int32_t slot);
 std::array<const BkRect*, 2> FillsOf(const DesignModel& model, ItemKind kind, int32_t slot);
 
-// kind x 100000 + slot + 1: the UUID a new item gets.
+// The kind's UUID base + slot + 1: the UUID a new item gets.
 constexpr int32_t SlotUuid(ItemKind kind, int32_t slot) {
-  return KindNumber(kind) * 100000 + slot + 1;
+  return FactsOf(kind).uuid_base + slot + 1;
 }
 
 // The UUID a new item of `kind` in `slot` gets: its slot's own (SlotUuid)
@@ -76,7 +76,7 @@ void CopyTemplateToSlot(DesignModel& model, ItemKind kind, int32_t slot,
                         const ItemTemplates& templates);
 
 // Calls `visit(kind, slot)` for every slot of every kind that `page` owns,
-// kinds in order 1..9 and slots ascending.
+// kinds in kind order and slots ascending.
 template <class Visit>
 void ForEachOwnedItem(const DesignModel& model, int32_t page, Visit&& visit) {
   if (page < 0 || page >= static_cast<int32_t>(model.pages.size())) return;

@@ -7,13 +7,6 @@
 
 namespace rivo {
 
-const char* KindName(ItemKind kind) {
-  static constexpr const char* kNames[] = {"",       "Rectangle", "Text", "Button",   "Slider",
-                                           "Signal", "Panel",     "List", "Get Back", "Matrix"};
-  int32_t number = KindNumber(kind);
-  return IsItemKind(number) ? kNames[number] : "";
-}
-
 void ApplyTextHeightRule(TextItem& text) {
   const bool upright = text.angle == 0 || text.angle == 180;
   int32_t& low = upright ? text.rect.top : text.rect.left;

@@ -1,5 +1,6 @@
 #include "model/links.h"
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
@@ -49,12 +50,7 @@ void LinkSearchBox(DesignModel& model, int32_t rect, int32_t uuid) {
 }
 
 void ShowLinkedLayers(DesignModel& model, int32_t page, const ButtonItem& button, bool shown) {
-  Page& p = model.pages[static_cast<size_t>(page)];
-  for (size_t position = 0; position < p.draw.size(); ++position) {
-    if (!button.linked_layers[position]) continue;
-    if (shown && SwitchedOffByControl(model, page, p.draw[position])) continue;
-    p.draw[position].hidden = !shown;
-  }
+  ShowEntries(model, page, button.linked_layers, shown);
 }
 
 int32_t StateAfterPress(const ButtonItem& button, Point point, PressRules rules) {
@@ -87,18 +83,6 @@ void ApplyButtonState(DesignModel& model, int32_t page, int32_t slot) {
   const bool pushed = button.default_state == 1;
   if (pushed && button.link != -1) ReleaseLinkGroup(model, button.link, slot);
   if (button.linked_layers.any()) ShowLinkedLayers(model, page, button, pushed);
-}
-
-bool IsSliderKnob(const DesignModel& model, int32_t page, int32_t slot) {
-  const int32_t group = model.buttons[static_cast<size_t>(slot)].group;
-  return ControlOfGroup(model, page, group, ItemKind::kSlider) >= 0 &&
-         SubItemOf(model, page, group, ItemKind::kButton) == slot;
-}
-
-bool IsMatrixButton(const DesignModel& model, int32_t page, int32_t slot) {
-  const int32_t group = model.buttons[static_cast<size_t>(slot)].group;
-  return ControlOfGroup(model, page, group, ItemKind::kMatrix) >= 0 &&
-         SubItemOf(model, page, group, ItemKind::kButton) == slot;
 }
 
 }  // namespace rivo

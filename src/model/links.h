@@ -40,10 +40,4 @@ void ApplyButtonState(DesignModel& model, int32_t page, int32_t slot);
 // its control switches off is never shown.
 void ShowLinkedLayers(DesignModel& model, int32_t page, const ButtonItem& button, bool shown);
 
-// Whether button `slot` is the knob of a slider of `page`.
-bool IsSliderKnob(const DesignModel& model, int32_t page, int32_t slot);
-// Whether button `slot` is the button of a matrix of `page` (the model of
-// its cells).
-bool IsMatrixButton(const DesignModel& model, int32_t page, int32_t slot);
-
 }  // namespace rivo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "model/composite.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
 #include "model/item_records.h"
@@ -10,20 +11,28 @@
 namespace rivo {
 namespace {
 
-// The items made with one of `kind`, in the order they are drawn after it.
-std::vector<ItemKind> CompanionsOf(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::kSlider:
-      return {ItemKind::kText, ItemKind::kButton};
-    case ItemKind::kGetBack:
-      return {ItemKind::kText};
-    case ItemKind::kPanel:
-      return {ItemKind::kRectangle, ItemKind::kText};
-    case ItemKind::kMatrix:
-      return {ItemKind::kRectangle, ItemKind::kButton};
-    default:
-      return {};
+// What is made with one of `kind`: the items that come with it, in the
+// order they are drawn after it, and the most draw entries its page may
+// hold before.
+struct Recipe {
+  std::vector<ItemKind> companions;
+  int32_t room = 1023;
+};
+
+Recipe RecipeOf(ItemKind kind) {
+  const auto control = AsControl(kind);
+  if (!control) return {};
+  switch (*control) {
+    case ControlKind::kSlider:
+      return {{ItemKind::kText, ItemKind::kButton}, 1021};
+    case ControlKind::kGetBack:
+      return {{ItemKind::kText}, 1022};
+    case ControlKind::kPanel:
+      return {{ItemKind::kRectangle, ItemKind::kText}, 1020};
+    case ControlKind::kMatrix:
+      return {{ItemKind::kRectangle, ItemKind::kButton}, 1019};
   }
+  return {};
 }
 
 // The centre of a new w x h item of `kind`, kept within its kind's limits;
@@ -31,22 +40,22 @@ std::vector<ItemKind> CompanionsOf(ItemKind kind) {
 Point LimitedCentre(ItemKind kind, Point c, int32_t w, int32_t h, int32_t width, int32_t height) {
   int32_t x_low = w / 2, x_high = width - w / 2;
   int32_t y_low = h / 2, y_high = height - h / 2;
-  switch (kind) {
-    case ItemKind::kSlider:
-    case ItemKind::kMatrix:
-      return c;
-    case ItemKind::kGetBack:
-      x_low = 31;
-      x_high = width - 31;
-      y_low += 16;
-      y_high -= 16;
-      break;
-    case ItemKind::kPanel:
-      y_low += 56;
-      y_high -= 66;
-      break;
-    default:
-      break;
+  if (const auto control = AsControl(kind)) {
+    switch (*control) {
+      case ControlKind::kSlider:
+      case ControlKind::kMatrix:
+        return c;
+      case ControlKind::kGetBack:
+        x_low = 31;
+        x_high = width - 31;
+        y_low += 16;
+        y_high -= 16;
+        break;
+      case ControlKind::kPanel:
+        y_low += 56;
+        y_high -= 66;
+        break;
+    }
   }
   return Point{std::min(std::max(c.x, x_low), x_high), std::min(std::max(c.y, y_low), y_high)};
 }
@@ -175,29 +184,19 @@ void AppendItem(DesignModel& model, int32_t page, ItemKind kind, int32_t slot, i
   *fields.group = group;
   if (fields.page) *fields.page = page;
   p.owned.Set(kind, slot, true);
-  p.draw.push_back(DrawEntry{kind, slot, hidden});
+  p.draw.push_back(DrawEntry{kind, slot});
+  if (hidden) ShowEntry(model, page, static_cast<int32_t>(p.draw.size()) - 1, false);
 }
 
 int32_t DrawRoomBefore(ItemKind kind) {
-  switch (kind) {
-    case ItemKind::kSlider:
-      return 1021;
-    case ItemKind::kGetBack:
-      return 1022;
-    case ItemKind::kPanel:
-      return 1020;
-    case ItemKind::kMatrix:
-      return 1019;
-    default:
-      return 1023;
-  }
+  return RecipeOf(kind).room;
 }
 
 bool PlaceNewItem(DesignModel& model, int32_t page, ItemKind kind, Point centre,
                   ItemTemplates& tools, const std::string& panel_name, Selection& selection) {
   if (page < 0 || page >= model.page_count || !IsItemKind(KindNumber(kind))) return false;
   Page& p = model.pages[static_cast<size_t>(page)];
-  const std::vector<ItemKind> companions = CompanionsOf(kind);
+  const std::vector<ItemKind> companions = RecipeOf(kind).companions;
   if (static_cast<int32_t>(p.draw.size()) > DrawRoomBefore(kind)) return false;
   if (!companions.empty() && p.groups.full()) return false;
   const int32_t slot = FindFreeSlot(model, kind);
@@ -246,7 +245,11 @@ bool PlaceNewItem(DesignModel& model, int32_t page, ItemKind kind, Point centre,
       parts.ToolBar(slots[0], r);
       parts.MatrixButton(slots[1], model.matrices[s]);
       break;
-    default:
+    case ItemKind::kNone:
+    case ItemKind::kRectangle:
+    case ItemKind::kButton:
+    case ItemKind::kSignal:
+    case ItemKind::kList:
       break;
   }
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/capped_vector.h"
-#include "model/item_kind.h"
+#include "model/kinds.h"
 #include "platform/geometry.h"
 
 namespace rivo {
@@ -34,24 +34,17 @@ struct ItemGroup {
 class OwnershipFlags {
  public:
   bool Owns(ItemKind kind, int32_t slot) const {
-    return InRange(kind, slot) && bits_[Offset(kind) + static_cast<size_t>(slot)];
+    return InRange(kind, slot) && bits_[FirstSlotOf(kind) + static_cast<size_t>(slot)];
   }
   void Set(ItemKind kind, int32_t slot, bool owned) {
-    if (InRange(kind, slot)) bits_[Offset(kind) + static_cast<size_t>(slot)] = owned;
+    if (InRange(kind, slot)) bits_[FirstSlotOf(kind) + static_cast<size_t>(slot)] = owned;
   }
   void Clear() { bits_.reset(); }
   bool operator==(const OwnershipFlags&) const = default;
 
  private:
-  static constexpr size_t kTotalSlots = 256 + 2048 + 1024 + 512 + 128 + 64 + 256 + 512 + 64;
   static constexpr bool InRange(ItemKind kind, int32_t slot) {
     return IsItemKind(KindNumber(kind)) && slot >= 0 && slot < PoolCapacity(kind);
-  }
-  static constexpr size_t Offset(ItemKind kind) {
-    size_t offset = 0;
-    for (int k = 1; k < KindNumber(kind); ++k)
-      offset += static_cast<size_t>(kPoolCapacity[k]);
-    return offset;
   }
   std::bitset<kTotalSlots> bits_;
 };

@@ -1,5 +1,6 @@
 #include "model/panel_name.h"
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 
 namespace rivo {
@@ -8,7 +9,7 @@ namespace {
 // The slot of the panel's title: the lowest text of its group, as the
 // design file writes it; -1 without one.
 int32_t TitleOf(const DesignModel& model, const PanelItem& panel) {
-  return SubItemOf(model, panel.page, panel.group, ItemKind::kText);
+  return CaptionOf(model, panel.page, panel.group);
 }
 
 }  // namespace

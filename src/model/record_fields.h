@@ -259,9 +259,9 @@ inline constexpr size_t kUnrecordedFields<DesignModel> = 3;
 template <class R>
 requires RecordOf<R, DesignModel>
 auto Fields(R& r) {
-  return std::tie(r.pages, r.page_count, r.rects, r.texts, r.buttons, r.sliders, r.signals,
-                  r.panels, r.lists, r.get_backs, r.matrices, r.inputs, r.multi_inputs,
-                  r.signal_groups, r.users, r.kvms, r.ui, r.login);
+  return std::tuple_cat(
+      std::tie(r.pages, r.page_count), PoolsOf(r),
+      std::tie(r.inputs, r.multi_inputs, r.signal_groups, r.users, r.kvms, r.ui, r.login));
 }
 
 template <class T>

@@ -4,7 +4,6 @@
 #include <array>
 #include <cstdint>
 
-#include "model/item_kind.h"
 #include "model/page.h"
 #include "platform/geometry.h"
 
@@ -15,7 +14,11 @@ namespace rivo {
 // the layer list, and the multi-selection (flags per draw-list entry and per
 // group with their union bounds and count). Never stored in a file.
 struct Selection {
-  std::array<int32_t, 9> slot_of_kind = {-1, -1, -1, -1, -1, -1, -1, -1, -1};
+  std::array<int32_t, kKindCount> slot_of_kind = [] {
+    std::array<int32_t, kKindCount> none{};
+    none.fill(-1);
+    return none;
+  }();
   ItemKind last_kind = ItemKind::kNone;
   int32_t group = -1;
   int32_t layer_row = -1;

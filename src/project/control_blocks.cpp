@@ -1,5 +1,6 @@
 #include <string>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "project/block_parts.h"
 
@@ -132,13 +133,13 @@ int32_t WriteControlBlock(ItemWriter& writer, ItemKind kind, int32_t slot, int32
   }
   const int32_t page = writer.page;
   if (slider) {
-    int32_t knob = SubItemOf(model, page, control.group, ItemKind::kButton);
+    int32_t knob = CellButtonOf(model, page, control.group);
     if (knob >= 0) {
       WriteSubItem(writer, ItemKind::kButton, knob, control.rect.left, control.rect.top, next_layer,
                    id.group);
     }
   }
-  int32_t caption = SubItemOf(model, page, control.group, ItemKind::kText);
+  int32_t caption = CaptionOf(model, page, control.group);
   if (caption >= 0) {
     WriteSubItem(writer, ItemKind::kText, caption, control.rect.left, control.rect.top, next_layer,
                  id.group);

@@ -1,6 +1,5 @@
 #include <string>
 
-#include "model/draw_list.h"
 #include "model/item_fields.h"
 #include "project/block_parts.h"
 
@@ -120,11 +119,6 @@ void WriteRectangle(ItemWriter& writer, const RectItem& rect, const Identity& id
   if (rect.link_uuid != -1 || rect.picture_box_port != 0) out.Close();
 }
 
-// Whether the page has a control of `kind` in `group`.
-bool GroupHasControl(const DesignModel& model, int32_t page, int32_t group, ItemKind kind) {
-  return ControlOfGroup(model, page, group, kind) >= 0;
-}
-
 }  // namespace
 
 bool ReadItemBlock(std::string_view opening, LineSource& source, ItemReader& reader) {
@@ -208,21 +202,6 @@ int32_t WriteItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t layer
       break;
   }
   return layer_override;
-}
-
-bool IsWrittenByComposite(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot) {
-  const int32_t group = FieldsOf(model, kind, slot).group;
-  auto has = [&](ItemKind control) { return GroupHasControl(model, page, group, control); };
-  switch (kind) {
-    case ItemKind::kRectangle:
-      return has(ItemKind::kPanel) || has(ItemKind::kMatrix);
-    case ItemKind::kText:
-      return has(ItemKind::kPanel) || has(ItemKind::kSlider) || has(ItemKind::kGetBack);
-    case ItemKind::kButton:
-      return has(ItemKind::kSlider) || has(ItemKind::kMatrix);
-    default:
-      return false;
-  }
 }
 
 }  // namespace rivo

@@ -116,10 +116,4 @@ struct ItemWriter {
 int32_t WriteItem(ItemWriter& writer, ItemKind kind, int32_t slot, int32_t layer_override,
                   int32_t group_override);
 
-// True when the item is written inside a composite of its page rather than
-// by itself: a rectangle in the group of a panel or matrix, a text in the
-// group of a panel, slider or get back, a button in the group of a slider or
-// matrix.
-bool IsWrittenByComposite(const DesignModel& model, int32_t page, ItemKind kind, int32_t slot);
-
 }  // namespace rivo

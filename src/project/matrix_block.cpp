@@ -3,6 +3,7 @@
 #include <string>
 #include <tuple>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "project/block_parts.h"
 
@@ -177,14 +178,13 @@ int32_t WriteMatrixBlock(ItemWriter& writer, int32_t slot, int32_t layer_overrid
   WriteBkRect(out, matrix.fill, matrix.rect, Identity{id.layer, id.group, matrix.fill.uuid});
 
   int32_t next_layer = layer_override == -1 ? -1 : layer_override + 1;
-  const int32_t button = SubItemOf(model, writer.page, matrix.group, ItemKind::kButton);
+  const int32_t button = CellButtonOf(model, writer.page, matrix.group);
   if (button >= 0) {
     WriteSubItem(writer, ItemKind::kButton, button, matrix.rect.left, matrix.rect.top, next_layer,
                  id.group);
   }
-  WriteToolBarBlock(writer, matrix.tool_bar, 4,
-                    SubItemOf(model, writer.page, matrix.group, ItemKind::kRectangle), matrix.rect,
-                    next_layer, id.group);
+  WriteToolBarBlock(writer, matrix.tool_bar, 4, ToolBarRectOf(model, writer.page, matrix.group),
+                    matrix.rect, next_layer, id.group);
   out.Close();
   return next_layer;
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/composite.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
 #include "project/block_parts.h"

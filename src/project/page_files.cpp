@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"

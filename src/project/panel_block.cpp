@@ -2,6 +2,7 @@
 #include <string>
 #include <tuple>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/wall_grid.h"
 #include "project/block_parts.h"
@@ -351,7 +352,7 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
   WriteBkRect(out, panel.fill, panel.rect, Identity{id.layer, id.group, panel.fill.uuid});
 
   int32_t next_layer = layer_override == -1 ? -1 : layer_override + 1;
-  const int32_t title = SubItemOf(model, writer.page, panel.group, ItemKind::kText);
+  const int32_t title = CaptionOf(model, writer.page, panel.group);
   if (title >= 0) {
     WriteSubItem(writer, ItemKind::kText, title, panel.rect.left, panel.rect.top, next_layer,
                  id.group);
@@ -378,8 +379,8 @@ int32_t WritePanelBlock(ItemWriter& writer, int32_t slot, int32_t layer_override
     out.Close();
   }
   WriteToolBarBlock(writer, panel.tool_bar, panel.tool_bar.mode,
-                    SubItemOf(model, writer.page, panel.group, ItemKind::kRectangle), panel.rect,
-                    next_layer, id.group);
+                    ToolBarRectOf(model, writer.page, panel.group), panel.rect, next_layer,
+                    id.group);
   out.Close();
   return next_layer;
 }

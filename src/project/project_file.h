@@ -23,20 +23,22 @@ void PrepareDesignForSave(DesignModel& model, const ProjectEnv& env);
 // compares with.
 DesignModel PreparedForSave(const DesignModel& model, const ProjectEnv& env);
 
-// The one way the program saves a design (Save, Save as, Ctrl+S, Open, the
-// exit, resave, an event script's save): prepared (PreparedForSave), then
-// written as SaveProject writes it.
+// The one way the program writes a design to a project file: the window's
+// "Save as..." and its working project (Ctrl+S, Open, a download, the exit)
+// with the design kept beside it when that fails, resave and the table
+// imports of the command line, an event script's save and the design file
+// publish uploads. What the panels need worked out is worked out on a copy
+// (PreparedForSave), so saving never changes the design the screens show
+// and the undo history compares with; a design already prepared is written
+// as it is. The text goes to a temporary file beside `path`, is flushed and
+// replaces `path` (where a symbolic link leads, when it is one); with
+// KeepBackup::kYes the file it replaces is kept as `path` + ".bak". When it
+// cannot be written the file stays untouched and the result says why.
 FileResult SaveDesign(const std::string& path, const DesignModel& model, const ProjectEnv& env,
                       KeepBackup backup = KeepBackup::kNo);
 
-// Writes the whole design as a project file. The text goes to a temporary
-// file beside `path`, is flushed, and replaces `path`; with KeepBackup::kYes
-// the file it replaces is kept as `path` + ".bak". When it cannot be
-// written the file stays untouched and the result says why.
-FileResult SaveProject(const std::string& path, const DesignModel& model, const ProjectEnv& env,
-                       KeepBackup backup = KeepBackup::kNo);
-
-// The project file text, as SaveProject writes it.
+// The project file text of a design prepared for saving, as SaveDesign
+// writes it.
 std::string ProjectText(const DesignModel& model, const ProjectEnv& env);
 
 // What loading a project file came to. Unless it loaded, the design is left

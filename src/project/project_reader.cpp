@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <array>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/item_fields.h"

@@ -76,16 +76,11 @@ std::string ProjectText(const DesignModel& model, const ProjectEnv& env) {
   return out.Take();
 }
 
-FileResult SaveProject(const std::string& path, const DesignModel& model, const ProjectEnv& env,
-                       KeepBackup backup) {
-  const std::string text = ProjectText(model, env);
-  const std::string backup_path = path + ".bak";
-  return WriteFileAtomically(path, text, backup == KeepBackup::kYes ? &backup_path : nullptr);
-}
-
 FileResult SaveDesign(const std::string& path, const DesignModel& model, const ProjectEnv& env,
                       KeepBackup backup) {
-  return SaveProject(path, PreparedForSave(model, env), env, backup);
+  const std::string text = ProjectText(PreparedForSave(model, env), env);
+  const std::string backup_path = path + ".bak";
+  return WriteFileAtomically(path, text, backup == KeepBackup::kYes ? &backup_path : nullptr);
 }
 
 }  // namespace rivo

@@ -39,9 +39,8 @@ class ArrangeReplay : public Replay {
       model.rects[static_cast<size_t>(slot)].rect = r;
     }
     const ProjectEnv env = workspace.ProjectEnvironment();
-    PrepareDesignForSave(model, env);
     const std::string path = File("design.txt");
-    EXPECT_TRUE(SaveProject(path, model, env));
+    EXPECT_TRUE(SaveDesign(path, model, env));
     return path;
   }
   static Rectangles Saved(const std::string& file) {

@@ -35,9 +35,8 @@ class EditingReplay : public ::testing::Test {
     Workspace workspace(scratch.path());
     build(*workspace.model);
     const ProjectEnv env = workspace.ProjectEnvironment();
-    PrepareDesignForSave(*workspace.model, env);
     const std::string path = scratch.File("start.txt");
-    EXPECT_TRUE(SaveProject(path, *workspace.model, env));
+    EXPECT_TRUE(SaveDesign(path, *workspace.model, env));
     return path;
   }
 

@@ -535,6 +535,17 @@ TEST_F(MainWindow, OpenSaysHowManyLinesWereIgnored) {
   EXPECT_EQ(workspace->model->page_count, 2) << "the design was opened";
 }
 
+// "Open" tells a file's kind by its ending, letters of either case alike.
+TEST_F(MainWindow, OpenTellsAFilesKindByItsEndingInEitherCase) {
+  auto workspace = Prepare();
+  CMyRivoDesignerDlg window(*workspace, host);
+  EXPECT_EQ(OpenFile(window, home.Write("Button.Itm", "Button{\nLayer=0\n}\n")), "");
+  EXPECT_EQ(window.history().UndoLabel(), "Import");
+  EXPECT_EQ(OpenFile(window, home.Write("Hand.Txt", "UI{\nPage{\nID=1\n}\n}\n")), "");
+  EXPECT_EQ(workspace->model->page_count, 2) << "the design was opened";
+  EXPECT_EQ(window.history().undo_count(), 0u) << "an opened design starts a history of its own";
+}
+
 TEST_F(MainWindow, SaveAsAddsTheTextEndingOnlyWhenItIsMissing) {
   auto workspace = Prepare();
   CMyRivoDesignerDlg window(*workspace, host);

@@ -38,9 +38,8 @@ class PropertyPanelReplay : public Replay {
     ApplyStartUpTemplates(workspace.model->templates, workspace.settings, workspace.translation);
     build(*workspace.model);
     const ProjectEnv env = workspace.ProjectEnvironment();
-    PrepareDesignForSave(*workspace.model, env);
     const std::string path = File("start.txt");
-    EXPECT_TRUE(SaveProject(path, *workspace.model, env));
+    EXPECT_TRUE(SaveDesign(path, *workspace.model, env));
     return path;
   }
   // A design of one item of `kind` covering `r`; its slot in `slot`.

@@ -89,9 +89,8 @@ class Replay : public ::testing::Test {
     Workspace workspace(testing::TempDir().path());
     build(*workspace.model);
     const ProjectEnv env = workspace.ProjectEnvironment();
-    PrepareDesignForSave(*workspace.model, env);
     const std::string path = File(name);
-    EXPECT_TRUE(SaveProject(path, *workspace.model, env));
+    EXPECT_TRUE(SaveDesign(path, *workspace.model, env));
     return path;
   }
   // Runs `script` on `project` and loads the design it saved last ("save"

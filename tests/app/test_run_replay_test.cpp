@@ -15,6 +15,7 @@
 #include "editor/canvas.h"
 #include "editor/item_painters.h"
 #include "editor/test_run_user.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/new_items.h"
 #include "model/page_order.h"

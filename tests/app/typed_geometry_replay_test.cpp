@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "model/matrix_item.h"

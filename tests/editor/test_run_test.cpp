@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "editor/test_run_controls.h"
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/new_items.h"
 #include "model/start_up_templates.h"

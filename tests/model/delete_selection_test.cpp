@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "model/composite.h"
 #include "model/draw_list.h"
 #include "model/groups.h"
 #include "support/model_builder.h"

@@ -1,3 +1,4 @@
+#include "model/composite.h"
 #include "model/draw_list.h"
 
 #include <gtest/gtest.h>

@@ -73,6 +73,17 @@ TEST_F(GoldenFiles, ProjectFileIsWrittenAsExpectedAndReadBackUnchanged) {
   EXPECT_EQ(ProjectText(loaded, env), text);
 }
 
+// Publish saves the copy it sends, which is prepared already: preparing it
+// again changes nothing, and the design itself is left as it was.
+TEST_F(GoldenFiles, APreparedDesignSavesAsTheDesignDoes) {
+  const DesignModel before = model;
+  ASSERT_TRUE(SaveDesign(data.File("design.txt"), model, env));
+  ASSERT_TRUE(SaveDesign(data.File("prepared.txt"), PreparedForSave(model, env), env));
+  EXPECT_EQ(data.Read("prepared.txt"), data.Read("design.txt"));
+  ExpectGolden("design.txt", data.Read("design.txt"));
+  EXPECT_TRUE(model == before) << "saving prepares a copy";
+}
+
 TEST_F(GoldenFiles, KvmSeatFile) {
   PrepareDesignForSave(model, env);  // snapshot addresses are planned on save
   ExpectGolden("kvm_seat.txt", KvmSeatText(model, env, 0));

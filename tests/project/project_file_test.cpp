@@ -138,13 +138,13 @@ TEST_F(ProjectFile, ADockPositionInsideALaterOneIsNotWritten) {
 
 TEST_F(ProjectFile, SavingKeepsTheOldFileAndFailsCleanly) {
   const std::string path = data.File("local_config.txt");
-  ASSERT_TRUE(SaveProject(path, model, env, KeepBackup::kYes));
+  ASSERT_TRUE(SaveDesign(path, model, env, KeepBackup::kYes));
   const std::string first = data.Read("local_config.txt");
   model.ui.system_buttons = 7;
-  ASSERT_TRUE(SaveProject(path, model, env, KeepBackup::kYes));
+  ASSERT_TRUE(SaveDesign(path, model, env, KeepBackup::kYes));
   EXPECT_EQ(data.Read("local_config.txt.bak"), first);
   EXPECT_NE(data.Read("local_config.txt").find("SysEn=7"), std::string::npos);
-  const FileResult failed = SaveProject(data.File("missing/x.txt"), model, env);
+  const FileResult failed = SaveDesign(data.File("missing/x.txt"), model, env);
   ASSERT_FALSE(failed);
   EXPECT_EQ(failed.Describe(), data.File("missing/x.txt") + ": No such file or directory");
   ReadReport report;

@@ -1,0 +1,274 @@
+#pragma once
+
+// A settings screen on its own, driven through the Screen interface the main
+// window uses: a design, its history, the texts and the node table, a
+// headless host on which the screen's dialogs run the events a test queued,
+// and network and window actions that record what the screen asked for and
+// answer its questions as the test says. Points come from the screen's own
+// layout, the one it paints by.
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "model/design_history.h"
+#include "model/design_model.h"
+#include "model/start_up_templates.h"
+#include "platform/headless_host.h"
+#include "platform/surface.h"
+#include "settings/settings_paint.h"
+#include "settings/settings_screen.h"
+#include "support/fonts.h"
+#include "support/temp_dir.h"
+#include "ui/modal_dialog.h"
+#include "ui/side_page_list.h"
+
+namespace rivo {
+
+inline Point Centre(const Rect& r) {
+  return Point{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
+// What the screens ask of the network, recorded.
+class FakeNetwork : public NetworkActions {
+ public:
+  void Scan(int flags) override { scans.push_back(flags); }
+  bool Scanning() const override { return false; }
+  void LightenOff() override { ++lights_off; }
+  void Lighten(const NodeInfo& node, bool on) override { lit.emplace_back(node.ip, on); }
+  void DownloadFrom(Ipv4 node) override { downloads.push_back(node); }
+
+  std::vector<int> scans;
+  int lights_off = 0;
+  std::vector<std::pair<Ipv4, bool>> lit;
+  std::vector<Ipv4> downloads;
+};
+
+// What the screens ask of the window: questions answered from `answers`
+// (a question nobody expected fails the test and is answered Cancel),
+// results and relayouts recorded, dialogs run on the host.
+class FakeWindow : public WindowActions {
+ public:
+  explicit FakeWindow(HeadlessHost& host)
+      : host_(host), frame_(host.ClientSize().width, host.ClientSize().height) {}
+
+  bool Ask(const std::string& english_message, const std::string& /*detail*/) override {
+    questions.push_back(english_message);
+    if (answers.empty()) {
+      ADD_FAILURE() << "unexpected question: " << english_message;
+      return false;
+    }
+    const bool answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+  void Report(const std::string& english_message, bool /*success*/,
+              const std::string& detail) override {
+    reports.push_back(english_message);
+    details.push_back(detail);
+  }
+  void Relayout() override { ++relayouts; }
+  bool SaveWorkingProject() override {
+    ++saves;
+    return save_succeeds;
+  }
+  int RunModal(ModalDialog& dialog) override {
+    ++dialogs;
+    return dialog.DoModal(host_, frame_);
+  }
+  void DesignReplaced() override { ++replaced; }
+
+  std::deque<bool> answers;
+  std::vector<std::string> questions;
+  std::vector<std::string> reports;
+  std::vector<std::string> details;
+  int relayouts = 0;
+  int saves = 0;
+  bool save_succeeds = true;
+  int dialogs = 0;
+  int replaced = 0;
+
+ private:
+  HeadlessHost& host_;
+  Surface frame_;
+};
+
+// The page list "Panel Setting" borrows, kept closed: it takes no press.
+class ClosedPageList : public SidePageList {
+ public:
+  void Place(const Rect& /*column*/) override {}
+  bool open() const override { return false; }
+  void Paint(Painter& /*painter*/) const override {}
+  bool Press(Point /*at*/) override { return false; }
+  void EventDone(bool /*design_changed*/) override {}
+  void DesignChanged() override {}
+};
+
+class SettingsScreenTest : public ::testing::Test {
+ protected:
+  SettingsScreenTest() : host(Size{1920, 1080}), window(host) {
+    testing::PinFonts();
+    ApplyStartUpTemplates(model->templates, settings, translation);
+    ClearDesign(*model);
+    ClearInstallation(*model);
+  }
+
+  // The screen on the design as the test built it: its history starts
+  // there, and it is laid out in a window of 1920 x 1080 as the main window
+  // frames it (the title box under the tabs, left of the right panel) and
+  // entered by its tab.
+  template <class S, class... Args>
+  S& Open(Args&&... args) {
+    current.reset();
+    history = std::make_unique<DesignHistory>(*model, &nodes);
+    context = std::make_unique<ScreenContext>(ScreenContext{*model,
+                                                            *history,
+                                                            settings,
+                                                            translation,
+                                                            code_page,
+                                                            nodes,
+                                                            host,
+                                                            network,
+                                                            window,
+                                                            data.path(),
+                                                            Ipv4::FromOctets(127, 0, 0, 1),
+                                                            {}});
+    auto made = std::make_unique<S>(*context, std::forward<Args>(args)...);
+    S& opened = *made;
+    current = std::move(made);
+    const Rect whole{0, 0, 1920, 1080};
+    current->Layout(ScreenFrame{whole, Rect{5, 30, 1520, 110}});
+    current->OnEnter(ScreenEntry::kTab);
+    return opened;
+  }
+
+  // Events as the main window hands them on, each followed by EventDone.
+  void Done() { current->EventDone(); }
+  void Click(Point at) {
+    current->OnLeftDown(at);
+    Done();
+    current->OnLeftUp(at);
+    Done();
+  }
+  void ShiftClick(Point at) {
+    Key(EventType::kKeyDown, Key::kShift);
+    Click(at);
+    Key(EventType::kKeyUp, Key::kShift);
+  }
+  void DoubleClick(Point at) {
+    Click(at);
+    current->OnDoubleClick(at);
+    Done();
+    current->OnLeftUp(at);
+    Done();
+  }
+  void Key(EventType type, rivo::Key key, char character = 0, bool ctrl = false) {
+    InputEvent event;
+    event.type = type;
+    event.key = key;
+    event.character = character;
+    event.ctrl = ctrl;
+    if (type == EventType::kKeyDown) {
+      current->OnKeyDown(event);
+    } else {
+      current->OnKeyUp(event);
+    }
+    Done();
+  }
+  // Ctrl+Z and Ctrl+Y.
+  void UndoKey() { CtrlKey('Z'); }
+  void RedoKey() { CtrlKey('Y'); }
+  void CtrlKey(char character) {
+    Key(EventType::kKeyDown, Key::kControl);
+    Key(EventType::kKeyDown, Key::kCharacter, character, true);
+    Key(EventType::kKeyUp, Key::kCharacter, character, true);
+  }
+  // Presses the tool whose caption is `caption` (UTF-8, as shown); false
+  // when the tool row shows none such.
+  bool PressTool(const std::string& caption) {
+    for (int k = 0; k < kToolButtonCount; ++k) {
+      if (current->ToolIcon(k) >= 0 && current->ToolCaption(k) == caption) {
+        current->OnToolPress(k);
+        Done();
+        return true;
+      }
+    }
+    return false;
+  }
+
+  // The next text entry dialog gets `text` typed over what it holds, then
+  // OK; Cancel answers it with Escape instead.
+  void Type(const std::string& text) {
+    for (int i = 0; i < 40; ++i)
+      host.PressKey(Key::kBackspace);
+    host.Type(text);
+    host.PressKey(Key::kEnter);
+  }
+  void Cancel() { host.PressKey(Key::kEscape); }
+
+  // Where the screen's parts are: the middle of a list's row showing
+  // `item`, of the value area of the information panel's row `row`, and of
+  // the remove mark of a row.
+  static Point ItemOf(const ListPane& pane, int item) { return Centre(pane.RowOf(item)); }
+  static Point ValueOf(const SettingsScreen& s, int row) {
+    Rect value = s.PanelRow(row);
+    value.left += kValueOffset;
+    return Centre(value);
+  }
+  static Point CheckOf(const ListPane& pane, int item) {
+    const Rect row = pane.RowOf(item);
+    return Point{row.left + kListCheckColumn / 2, (row.top + row.bottom) / 2};
+  }
+  static Point RemoveMarkOf(const Rect& row) { return Centre(RemoveBox(row)); }
+  // The ends of the row over a list of check boxes: "Cancel All" where its
+  // caption starts, "Select All" on its check box.
+  static Point CancelAllOf(const ListPane& pane) {
+    const Rect row = pane.Header();
+    return Point{row.left + 10, (row.top + row.bottom) / 2};
+  }
+  static Point SelectAllOf(const ListPane& pane) {
+    const Rect row = pane.Header();
+    return Centre(CheckBoxAt(row, row.Width() - 22));
+  }
+
+  // Paints the screen as the window does: whatever the design holds, it
+  // paints without failing.
+  void Paint() {
+    Surface frame(1920, 1080);
+    Painter painter(frame);
+    current->Paint(painter);
+  }
+
+  std::string Undoable() const { return std::string(history->UndoLabel()); }
+
+  // Fills `table` up to `count` records like `record`, each named `name`
+  // and its place in the table.
+  template <class Table, class Record>
+  static void FillNamed(Table& table, const Record& record, int count, const std::string& name) {
+    while (table.size() < static_cast<size_t>(count)) {
+      Record added = record;
+      added.name = name + std::to_string(table.size());
+      table.push_back(added);
+    }
+  }
+
+  testing::TempDir data;
+  std::unique_ptr<DesignModel> model = std::make_unique<DesignModel>();
+  UiSettings settings;
+  TranslationTable translation;
+  CodePage code_page{"CP936"};
+  NodeTable nodes;
+  HeadlessHost host;
+  FakeNetwork network;
+  FakeWindow window;
+  std::unique_ptr<DesignHistory> history;
+  std::unique_ptr<ScreenContext> context;
+  // The screen under test.
+  std::unique_ptr<Screen> current;
+};
+
+}  // namespace rivo
