@@ -148,13 +148,14 @@ bool DesignScreen::ToolHighlighted(int k) const {
 }
 
 std::string DesignScreen::ToolCaption(int k) const {
-  if (k == 0) return context_.Tr("New Page");
-  const ItemKind kind = KindOfTool(k);
-  return kind != ItemKind::kNone ? context_.Tr(KindName(kind)) : "";
+  const std::string english = ToolName(k);
+  return english.empty() ? english : context_.Tr(english);
 }
 
 std::string DesignScreen::ToolName(int k) const {
-  return k < 10 ? kDesignTools[k] : "";
+  if (k == 0) return "New Page";
+  const ItemKind kind = KindOfTool(k);
+  return kind != ItemKind::kNone ? KindName(kind) : "";
 }
 
 void DesignScreen::OnToolPress(int k) {
