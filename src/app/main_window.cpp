@@ -158,6 +158,7 @@ void CMyRivoDesignerDlg::PaintWindow() {
 void CMyRivoDesignerDlg::Run() {
   host_.StartTimer(kRenderTimer, 50);
   PaintWindow();
+  const ShownTargets shown(host_, *this);
   InputEvent event;
   while (!closed_ && host_.NextEvent(event)) {
     if (!HandleEvent(event)) break;

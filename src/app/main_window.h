@@ -79,7 +79,7 @@ struct MainLayout {
 // The main window: title bar, tabs, tool row frame, timers, dialogs and the
 // routing of every event to the current screen, which lays out, paints and
 // handles its own contents. It holds no design data.
-class CMyRivoDesignerDlg : private WindowActions {
+class CMyRivoDesignerDlg : private WindowActions, private TargetSource {
  public:
   CMyRivoDesignerDlg(Workspace& workspace, Host& host);
   ~CMyRivoDesignerDlg() override;
@@ -161,6 +161,9 @@ class CMyRivoDesignerDlg : private WindowActions {
   void ComputeLayout();
   // The regions the current screen lays itself out in.
   ScreenFrame Frame() const;
+  // The tabs, title buttons and tools as event scripts name them, and the
+  // current screen's own targets (main_window_targets.cpp).
+  void ListTargets(TargetList& list) const override;
   // Makes `screen` current, tells it how it was entered and lays it out.
   void EnterScreen(int screen, ScreenEntry how);
   bool OffersTestRun() const { return Current().OffersTestRun(); }

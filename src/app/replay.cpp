@@ -20,6 +20,18 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// The lines of a `targets` file: each target's name, a tab, and its
+// rectangle's left, top, right and bottom.
+std::string TargetLines(const TargetList& targets) {
+  std::string text;
+  for (const Target& target : targets.targets()) {
+    const Rect& r = target.rect;
+    text += target.name + "\t" + std::to_string(r.left) + " " + std::to_string(r.top) + " " +
+            std::to_string(r.right) + " " + std::to_string(r.bottom) + "\n";
+  }
+  return text;
+}
+
 // Hands the script's steps to whichever loop of the window waits for input,
 // so a dialog opened by one line receives the next ones, and a shot or a
 // save happens at its place among the events.
@@ -38,6 +50,9 @@ class ReplayFeed {
 
  private:
   void Tick(HeadlessHost& host);
+  // Queues the events of a line that names its positions, found in the
+  // window as it stands now; a name without a target ends the replay.
+  bool PushNamed(const ReplayStep& step, HeadlessHost& host);
   void Write(const ReplayStep& step, const HeadlessHost& host);
 
   const std::vector<ReplayStep>& steps_;
@@ -56,6 +71,7 @@ bool ReplayFeed::Next(HeadlessHost& host) {
   const ReplayStep& step = steps_[next_];
   switch (step.kind) {
     case ReplayStep::Kind::kEvents:
+      if (HasNames(step)) return PushNamed(step, host);
       for (const InputEvent& event : step.events)
         host.Push(event);
       break;
@@ -75,12 +91,38 @@ bool ReplayFeed::Next(HeadlessHost& host) {
       Write(step, host);
       break;
     case ReplayStep::Kind::kSave:
+    case ReplayStep::Kind::kTargets:
       Write(step, host);
       break;
   }
   done_ = 0;
   ++next_;
   return !failed_;
+}
+
+bool ReplayFeed::PushNamed(const ReplayStep& step, HeadlessHost& host) {
+  const TargetList targets = host.Targets();
+  const auto find = [&](const ReplayStep::Position& position) -> std::optional<Point> {
+    if (position.name.empty()) return position.at;
+    const std::optional<Point> found = targets.Find(position.name);
+    if (!found) {
+      err_ << "rivo-designer: " << name_ << " line " << step.line << ": nothing named '@"
+           << position.name << "' in the window as it stands\n";
+    }
+    return found;
+  };
+  const std::optional<Point> from = find(step.from);
+  const std::optional<Point> to = from ? find(step.to) : std::nullopt;
+  if (!from || !to) {
+    failed_ = true;
+    return false;
+  }
+  ReplayStep placed = step;
+  PlaceMouseEvents(placed, *from, *to);
+  for (const InputEvent& event : placed.events)
+    host.Push(event);
+  ++next_;
+  return true;
 }
 
 void ReplayFeed::Tick(HeadlessHost& host) {
@@ -94,12 +136,14 @@ void ReplayFeed::Tick(HeadlessHost& host) {
 
 void ReplayFeed::Write(const ReplayStep& step, const HeadlessHost& host) {
   FileResult written = CheckFileToWrite(step.file);
-  const bool shot = step.kind == ReplayStep::Kind::kShot;
-  if (written && shot && !(host.last_frame() && host.last_frame()->SavePng(step.file))) {
+  if (written && step.kind == ReplayStep::Kind::kShot &&
+      !(host.last_frame() && host.last_frame()->SavePng(step.file))) {
     written = FileError{step.file, 0, "the picture could not be written"};
-  } else if (written && !shot) {
+  } else if (written && step.kind == ReplayStep::Kind::kSave) {
     // As resave writes it.
     written = SaveDesign(step.file, *workspace_.model, workspace_.ProjectEnvironment());
+  } else if (written && step.kind == ReplayStep::Kind::kTargets) {
+    written = WriteFileAtomically(step.file, TargetLines(host.Targets()));
   }
   if (written) {
     out_ << "Wrote " << step.file << "\n";

@@ -120,6 +120,14 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+bool IsWholeNumber(std::string_view word) {
+  return !word.empty() && std::ranges::all_of(word, [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// What may follow a name at the end of a line: nothing, the drag's count
+// (after its second position), or X Y and the count (after its first).
+enum class After { kNothing, kCount, kPositionAndCount };
+
 struct Modifiers {
   bool ctrl = false;
   bool shift = false;
@@ -143,6 +151,13 @@ class ScriptReader {
   }
   bool Number(std::string_view text, int low, int high, int& value);
   bool Position(std::string_view x, std::string_view y, Point& at);
+  // The position starting at `words[at]`: X Y, or a name running to the
+  // next word that starts with "@", or else to the end of the line less
+  // what `after` leaves there: the last whole number for the count; the
+  // last three words when they are numbers (X Y N), else the last two (X
+  // Y). `at` moves past it.
+  bool TakePosition(const std::vector<std::string_view>& words, size_t& at, After after,
+                    ReplayStep::Position& position);
   // The key a name gives (a letter, digit or named key), or with
   // `modifiers_alone` also Ctrl and Shift.
   bool ReadKey(std::string_view name, bool modifiers_alone, InputEvent& key);
@@ -170,6 +185,35 @@ bool ScriptReader::Number(std::string_view text, int low, int high, int& value) 
 bool ScriptReader::Position(std::string_view x, std::string_view y, Point& at) {
   return Number(x, -kCoordinateLimit, kCoordinateLimit, at.x) &&
          Number(y, -kCoordinateLimit, kCoordinateLimit, at.y);
+}
+
+bool ScriptReader::TakePosition(const std::vector<std::string_view>& words, size_t& at,
+                                After after, ReplayStep::Position& position) {
+  if (at >= words.size()) return false;
+  if (!words[at].starts_with('@')) {
+    if (at + 1 >= words.size()) return false;
+    at += 2;
+    return Position(words[at - 2], words[at - 1], position.at);
+  }
+  size_t end = at + 1;
+  while (end < words.size() && !words[end].starts_with('@'))
+    ++end;
+  if (end == words.size() && after == After::kCount && end - at > 1 && IsWholeNumber(words.back()))
+    --end;
+  if (end == words.size() && after == After::kPositionAndCount) {
+    const auto number = [](std::string_view word) {
+      return IsWholeNumber(word.starts_with('-') ? word.substr(1) : word);
+    };
+    size_t numbers = 0;
+    while (numbers < 3 && end - numbers - 1 > at && number(words[end - numbers - 1]))
+      ++numbers;
+    if (numbers >= 2) end -= numbers;
+  }
+  const char* first = words[at].data() + 1;
+  const char* last = words[end - 1].data() + words[end - 1].size();
+  position.name.assign(first, last);
+  at = end;
+  return !position.name.empty() || Fail("a name follows '@'");
 }
 
 bool ScriptReader::ReadKey(std::string_view name, bool modifiers_alone, InputEvent& key) {
@@ -205,18 +249,19 @@ bool ScriptReader::ReadKey(std::string_view name, bool modifiers_alone, InputEve
 }
 
 bool ScriptReader::Drag(const std::vector<std::string_view>& words, ReplayStep& step) {
-  if (words.size() != 5 && words.size() != 6) return Usage(words[0], "X1 Y1 X2 Y2 [N]");
-  Point from, to;
+  size_t at = 1;
   int moves = kDefaultDragMoves;
-  if (!Position(words[1], words[2], from) || !Position(words[3], words[4], to) ||
-      (words.size() == 6 && !Number(words[5], 1, kMostDragMoves, moves)))
-    return false;
-  step.events.push_back(Held(MouseEvent(EventType::kLeftDown, from)));
-  for (int i = 1; i <= moves; ++i) {
-    const Point at{from.x + (to.x - from.x) * i / moves, from.y + (to.y - from.y) * i / moves};
-    step.events.push_back(Held(MouseEvent(EventType::kMouseMove, at)));
-  }
-  step.events.push_back(Held(MouseEvent(EventType::kLeftUp, to)));
+  const bool read = TakePosition(words, at, After::kPositionAndCount, step.from) &&
+                    TakePosition(words, at, After::kCount, step.to) &&
+                    (at == words.size() ||
+                     (at + 1 == words.size() && Number(words[at], 1, kMostDragMoves, moves)));
+  if (!read) return error_.empty() ? Usage(words[0], "X1 Y1 X2 Y2 [N]") : false;
+  step.moves = moves;
+  step.events.push_back(Held(MouseEvent(EventType::kLeftDown, {})));
+  for (int i = 1; i <= moves; ++i)
+    step.events.push_back(Held(MouseEvent(EventType::kMouseMove, {})));
+  step.events.push_back(Held(MouseEvent(EventType::kLeftUp, {})));
+  if (!HasNames(step)) PlaceMouseEvents(step, step.from.at, step.to.at);
   return true;
 }
 
@@ -277,11 +322,11 @@ bool ScriptReader::Read(std::string_view line, ReplayStep& step) {
   step.kind = ReplayStep::Kind::kEvents;
   for (const MouseForm& form : MouseForms()) {
     if (form.word != word) continue;
-    Point at;
-    if (words.size() != 3) return Usage(word, "X Y");
-    if (!Position(words[1], words[2], at)) return false;
+    size_t at = 1;
+    if (!TakePosition(words, at, After::kNothing, step.from) || at != words.size())
+      return error_.empty() ? Usage(word, "X Y") : false;
     for (EventType type : form.events)
-      step.events.push_back(Held(MouseEvent(type, at)));
+      step.events.push_back(Held(MouseEvent(type, step.from.at)));
     return true;
   }
   if (word == "drag") return Drag(words, step);
@@ -304,8 +349,10 @@ bool ScriptReader::Read(std::string_view line, ReplayStep& step) {
     if (words.size() > 2) return Usage(word, "[N]");
     return words.size() == 1 || Number(words[1], 1, kMostTicks, step.count);
   }
-  if (word == "shot" || word == "save") {
-    step.kind = word == "shot" ? ReplayStep::Kind::kShot : ReplayStep::Kind::kSave;
+  if (word == "shot" || word == "save" || word == "targets") {
+    step.kind = word == "shot"   ? ReplayStep::Kind::kShot
+                : word == "save" ? ReplayStep::Kind::kSave
+                                 : ReplayStep::Kind::kTargets;
     step.file = std::string(Trimmed(AfterFirstWord(line)));
     return !step.file.empty() || Usage(word, "FILE");
   }
@@ -313,6 +360,24 @@ bool ScriptReader::Read(std::string_view line, ReplayStep& step) {
 }
 
 }  // namespace
+
+bool HasNames(const ReplayStep& step) {
+  return !step.from.name.empty() || !step.to.name.empty();
+}
+
+void PlaceMouseEvents(ReplayStep& step, Point from, Point to) {
+  if (step.moves == 0) {
+    for (InputEvent& event : step.events)
+      event.position = from;
+    return;
+  }
+  for (size_t i = 0; i < step.events.size(); ++i) {
+    const int step_of = std::min(static_cast<int>(i), step.moves);
+    step.events[i].position = Point{from.x + (to.x - from.x) * step_of / step.moves,
+                                    from.y + (to.y - from.y) * step_of / step.moves};
+  }
+  step.events.back().position = to;
+}
 
 ReplayScript ParseReplayScript(const std::vector<std::string>& lines) {
   ReplayScript script;

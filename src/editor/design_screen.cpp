@@ -145,9 +145,9 @@ std::vector<Tool> DesignScreen::Tools() {
   // "New Page", then one tool a kind, at its icon.
   for (int k = 0; k < 10; ++k) {
     const ItemKind kind = KindOfTool(k);
-    tools.push_back(Tool{k, context_.Tr(k == 0 ? "New Page" : KindName(kind)), "",
-                         place && kind == place->kind,
-                         [this, k] { ToolboxPress(context_, view_, k); }});
+    const char* name = k == 0 ? "New Page" : KindName(kind);
+    tools.push_back(Tool{k, context_.Tr(name), "", place && kind == place->kind,
+                         [this, k] { ToolboxPress(context_, view_, k); }, name});
   }
   return tools;
 }

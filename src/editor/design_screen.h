@@ -34,6 +34,9 @@ class DesignScreen : public Screen {
   // The toolbox: a new page and a tool for each kind; the kind being
   // placed shows highlighted.
   std::vector<Tool> Tools() override;
+  // The side tabs, the open lists and panel, the arrange bar and the
+  // canvas (design_screen_targets.cpp).
+  void ListTargets(TargetList& list) const override;
 
   bool OffersTestRun() const override { return true; }
   void OnRunTest() override;

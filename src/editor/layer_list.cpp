@@ -61,6 +61,19 @@ Colour LayerKindColour(ItemKind kind) {
   return theme::kSecondary;
 }
 
+void ListLayerTargets(TargetList& targets, const DesignModel& model, const Rect& list,
+                      int32_t first) {
+  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  const auto count = static_cast<int32_t>(page.draw.size());
+  const int screenful = LayerListScreenful(list);
+  for (int k = 0; k < screenful && first + k < count; ++k) {
+    const auto position = static_cast<size_t>(first + k);
+    const Rect row = Intersection(LayerRow(list, k), list);
+    targets.Add("list", std::to_string(position), row);
+    targets.Add("list", KindName(page.draw[position].kind), row);
+  }
+}
+
 void PaintLayerList(PaintContext& context, const DesignModel& model, const Selection& selection,
                     const Rect& list, int32_t first) {
   Painter& painter = context.painter;

@@ -4,6 +4,7 @@
 
 #include "editor/paint_context.h"
 #include "model/selection.h"
+#include "platform/targets.h"
 
 namespace rivo {
 
@@ -22,6 +23,11 @@ Colour LayerKindColour(ItemKind kind);
 
 void PaintLayerList(PaintContext& context, const DesignModel& model, const Selection& selection,
                     const Rect& list, int32_t first);
+
+// The rows shown as "list:" targets, by their number and by their kind's
+// English name.
+void ListLayerTargets(TargetList& targets, const DesignModel& model, const Rect& list,
+                      int32_t first);
 
 // A press in the list: the header's ends page `first` back or forward by a
 // screenful; a row selects its entry as a click on the canvas would (its

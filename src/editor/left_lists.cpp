@@ -51,6 +51,18 @@ bool LeftLists::Press(Point at) {
   return false;
 }
 
+void LeftLists::ListTargets(TargetList& list) const {
+  list.Add("side", "Page List", LeftTabRect(list_, AnyOpen(), LeftTab::kPageList));
+  list.Add("side", "Layer", LeftTabRect(list_, AnyOpen(), LeftTab::kLayer));
+  if (view_.layer_list_shown) ListLayerTargets(list, context_.model, list_, first_layer_row_);
+  if (!view_.page_list_shown) return;
+  pages_.ListTargets(list);
+  if (view_.arrange_bar_shown) return;
+  const auto buttons = PageOperationButtons(list_);
+  for (size_t i = 0; i < buttons.size(); ++i)
+    list.Add("arrange", PageOperationName(kPageOperations[i]), buttons[i]);
+}
+
 bool LeftLists::PressTab(Point at) {
   if (LeftTabRect(list_, AnyOpen(), LeftTab::kPageList).Contains(at)) {
     view_.page_list_shown = !view_.page_list_shown;

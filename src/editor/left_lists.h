@@ -32,6 +32,10 @@ class LeftLists {
   bool Release();
   // A double-click on the current page's name renames it.
   bool DoubleClick(Point at);
+  // The tabs ("side:Page List", "side:Layer"), the open page list's
+  // thumbnails and its operations bar ("arrange:" as the bar it stands in
+  // for).
+  void ListTargets(TargetList& list) const;
 
   // After every event: the thumbnails follow what changed, and the page
   // list shows the current page when that changed.

@@ -54,6 +54,8 @@ void SignalGroupRows(RowBuilder& b, PreviewItem& signal, int first, int count) {
     });
     row.type = RowType::kLeftCheck;
     row.label = context.code_page.ToUtf8(model.signal_groups[group].name);
+    // A group goes by its name, which no language changes.
+    row.english_label = row.label;
   }
 }
 
@@ -238,6 +240,12 @@ void LinkPanel::PaintList(Painter& painter) const {
   const std::string header = CountedTitle(context_, inputs ? "Input List" : "Output List", count);
   list_.Paint(painter, context_.Face(), header, Lines(subject), Highlighted(subject),
               context_.settings.list, context_.settings.selection);
+}
+
+void LinkPanel::ListTargets(TargetList& list) const {
+  const Subject subject = SubjectNow();
+  if (subject != Subject::kNone && subject != Subject::kSignal)
+    list_.ListTargets(list, Lines(subject));
 }
 
 bool LinkPanel::PressList(Point at) {

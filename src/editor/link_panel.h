@@ -30,6 +30,8 @@ class LinkPanel {
   void PaintList(Painter& painter) const;
   // A press on the list or on the scroll buttons; true when it was theirs.
   bool PressList(Point at);
+  // The rows of the list as "list:" targets.
+  void ListTargets(TargetList& list) const;
 
  private:
   enum class Subject { kNone, kSignal, kSlider, kGetBack, kMatrixInput, kMatrixOutput };

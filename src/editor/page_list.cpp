@@ -74,6 +74,16 @@ bool PageList::PickPage(Point at) {
   return false;
 }
 
+void PageList::ListTargets(TargetList& list) const {
+  const DesignModel& model = context_.model;
+  const PageListLayout layout = LayoutOf(list_, model);
+  for (int k = 0; first_thumbnail_ + k < model.page_count && layout.Shown(k); ++k) {
+    Rect shown = layout.Thumbnail(k);
+    shown.bottom = shown.top + layout.VisibleHeight(k);
+    list.Add("page", std::to_string(first_thumbnail_ + k), shown);
+  }
+}
+
 std::optional<Rect> PageList::RenameZone() const {
   const DesignModel& model = context_.model;
   const PageListLayout layout = LayoutOf(list_, model);

@@ -25,6 +25,8 @@ class PageList {
   // Where a double-click renames the current page: the name zone of its
   // thumbnail, when the page may be renamed and its thumbnail shows.
   std::optional<Rect> RenameZone() const;
+  // The thumbnails shown as "page:N" targets, N the page's number.
+  void ListTargets(TargetList& list) const;
 
   // The list opens on the screenful that holds the current page, with every
   // picture painted anew.

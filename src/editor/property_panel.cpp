@@ -85,6 +85,19 @@ void PropertyPanel::Paint(Painter& painter) const {
   painter.FrameRect(panel_, theme::kText);
 }
 
+void PropertyPanel::ListTargets(TargetList& list) const {
+  list.Add("side", "Setting", SettingTab());
+  list.Add("side", "Link", LinkTab());
+  if (!view_.property_panel_shown && !view_.link_panel_shown) return;
+  const PropertyRows rows = Rows();
+  const int shown = std::min(static_cast<int>(rows.size()), RowsThatFit(panel_.Height()));
+  for (int i = 0; i < shown; ++i) {
+    const std::string& label = rows[static_cast<size_t>(i)].english_label;
+    if (!label.empty()) list.Add("row", label, RowRect(panel_, i));
+  }
+  if (view_.link_panel_shown) link_.ListTargets(list);
+}
+
 bool PropertyPanel::Press(Point at) {
   pending_.reset();
   const bool setting = SettingTab().Contains(at);

@@ -47,6 +47,9 @@ class PropertyPanel {
   // where those that fit stand.
   PropertyRows Rows() const;
   std::vector<LabelledRect> LabelledRects() const;
+  // The side tabs ("side:Setting", "side:Link"), the rows shown ("row:"
+  // by their English labels) and the link panel's list.
+  void ListTargets(TargetList& list) const;
 
  private:
   // A press on row `index` of `rows`.

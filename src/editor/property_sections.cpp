@@ -41,6 +41,7 @@ PropertyRow& RowBuilder::Add(RowType type, std::string_view english) {
   PropertyRow& row = rows.emplace_back();
   row.type = type;
   row.name = english;
+  row.english_label = english;
   // "X" and "Y" are the same in every language.
   row.label = english == "X" || english == "Y" ? std::string(english) : env.Tr(english);
   return row;

@@ -34,6 +34,8 @@ class RunUserDialog : public ModalDialog {
   int32_t user() const { return std::max(picker_.chosen(), 0); }
   // Where the rows are, for tests.
   Rect Row(int row) const { return picker_.Row(row); }
+  // The users in view as "list:" targets, by number and by name.
+  void ListTargets(TargetList& list) const override { picker_.ListTargets(list); }
 
  protected:
   void Place(Size client) override;

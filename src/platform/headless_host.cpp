@@ -175,4 +175,15 @@ void HeadlessHost::AdvanceTime(int ms) {
   now_ms_ = until;
 }
 
+void HeadlessHost::HideTargets(const TargetSource& source) {
+  const auto last = std::find(shown_.rbegin(), shown_.rend(), &source);
+  if (last != shown_.rend()) shown_.erase(std::next(last).base());
+}
+
+TargetList HeadlessHost::Targets() const {
+  TargetList list;
+  if (!shown_.empty()) shown_.back()->ListTargets(list);
+  return list;
+}
+
 }  // namespace rivo

@@ -47,6 +47,11 @@ class HeadlessHost : public Host {
   // Where the last mouse event taken from the queue happened, as the real
   // pointer is where it last moved or clicked; nothing before the first.
   std::optional<Point> PointerPosition() const override;
+  void ShowTargets(const TargetSource& source) override { shown_.push_back(&source); }
+  void HideTargets(const TargetSource& source) override;
+  // The targets of the loop that waits for events now; none when nothing
+  // shows any.
+  TargetList Targets() const;
 
   // Queues an event.
   void Push(const InputEvent& event);
@@ -90,6 +95,7 @@ class HeadlessHost : public Host {
   bool minimised_ = false;
   bool text_input_ = false;
   std::optional<Point> pointer_;
+  std::vector<const TargetSource*> shown_;
   Source source_;
 };
 

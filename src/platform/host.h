@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/geometry.h"
+#include "platform/targets.h"
 
 namespace rivo {
 
@@ -130,6 +131,27 @@ class Host {
   // the window. A loop that did not see the moves (a modal dialog's, a long
   // job's) asks this to catch up with the pointer.
   virtual std::optional<Point> PointerPosition() const = 0;
+
+  // The window, and a dialog while it is open over it, show their targets
+  // here for event scripts to name; the one shown last is asked until it
+  // is hidden again. A real window has no use for them.
+  virtual void ShowTargets(const TargetSource& /*source*/) {}
+  virtual void HideTargets(const TargetSource& /*source*/) {}
+};
+
+// Shows a loop's targets while it runs.
+class ShownTargets {
+ public:
+  ShownTargets(Host& host, const TargetSource& source) : host_(host), source_(source) {
+    host_.ShowTargets(source_);
+  }
+  ~ShownTargets() { host_.HideTargets(source_); }
+  ShownTargets(const ShownTargets&) = delete;
+  ShownTargets& operator=(const ShownTargets&) = delete;
+
+ private:
+  Host& host_;
+  const TargetSource& source_;
 };
 
 }  // namespace rivo

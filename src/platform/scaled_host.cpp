@@ -1,5 +1,6 @@
 #include "platform/scaled_host.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace rivo {
@@ -43,6 +44,25 @@ std::optional<Point> ScaledHost::PointerPosition() const {
   const std::optional<Point> device = host_.PointerPosition();
   if (!device) return std::nullopt;
   return ToLogical(*device);
+}
+
+void ScaledHost::ScaledTargets::ListTargets(TargetList& list) const {
+  TargetList logical;
+  source_.ListTargets(logical);
+  list = logical.Scaled(scale_);
+}
+
+void ScaledHost::ShowTargets(const TargetSource& source) {
+  shown_.push_back(std::make_unique<ScaledTargets>(source, scale_));
+  host_.ShowTargets(*shown_.back());
+}
+
+void ScaledHost::HideTargets(const TargetSource& source) {
+  const auto last = std::find_if(shown_.rbegin(), shown_.rend(),
+                                 [&source](const auto& s) { return &s->source() == &source; });
+  if (last == shown_.rend()) return;
+  host_.HideTargets(**last);
+  shown_.erase(std::next(last).base());
 }
 
 Surface FrameFor(const Host& host) {

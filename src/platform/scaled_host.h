@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+#include <vector>
+
 #include "platform/host.h"
 #include "platform/surface.h"
 
@@ -29,13 +32,29 @@ class ScaledHost : public Host {
   void Minimise() override { host_.Minimise(); }
   void SetTextInput(bool enabled) override { host_.SetTextInput(enabled); }
   std::optional<Point> PointerPosition() const override;
+  // The host below is shown the targets in its own pixels.
+  void ShowTargets(const TargetSource& source) override;
+  void HideTargets(const TargetSource& source) override;
 
  private:
+  // A source's targets at the host's scale.
+  class ScaledTargets : public TargetSource {
+   public:
+    ScaledTargets(const TargetSource& source, double scale) : source_(source), scale_(scale) {}
+    void ListTargets(TargetList& list) const override;
+    const TargetSource& source() const { return source_; }
+
+   private:
+    const TargetSource& source_;
+    double scale_;
+  };
+
   Point ToLogical(Point device) const;
   Point ToDevice(Point logical) const;
 
   Host& host_;
   double scale_;
+  std::vector<std::unique_ptr<ScaledTargets>> shown_;
 };
 
 // A frame the size of `host`'s client area, at its scale.

@@ -43,8 +43,8 @@ std::vector<Tool> InputScreen::Tools() {
   for (int rows = 1; rows <= 2; ++rows) {
     for (int columns = 2; columns <= 4; ++columns) {
       const int icon = kFirstGridIcon + (rows - 1) * 3 + columns - 2;
-      tools.push_back(Tool{icon, ShapeCaption(rows, columns, "Group"), "", false,
-                           [this, rows, columns] { AddGrid(rows, columns); }});
+      tools.push_back(ShapeTool(icon, rows, columns, "Group",
+                                [this, rows, columns] { AddGrid(rows, columns); }));
     }
   }
   tools.push_back(MakeTool(kImportTableIcon, "Import CSV",

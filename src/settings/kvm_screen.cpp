@@ -26,8 +26,8 @@ std::vector<Tool> KvmScreen::Tools() {
   for (int rows = 1; rows <= 2; ++rows) {
     for (int columns = 1; columns <= 4; ++columns) {
       const int icon = kFirstSeatIcon + (rows - 1) * 4 + columns - 1;
-      tools.push_back(Tool{icon, ShapeCaption(rows, columns, "KVM"), "", false,
-                           [this, rows, columns] { AddSeat(rows, columns); }});
+      tools.push_back(
+          ShapeTool(icon, rows, columns, "KVM", [this, rows, columns] { AddSeat(rows, columns); }));
     }
   }
   return tools;

@@ -39,7 +39,7 @@ std::vector<Tool> PanelScreen::Tools() {
     const std::string& name = panel->docks[static_cast<size_t>(number - 1)].name;
     const std::string label = Utf8(name.empty() ? DockNameFor(context_.translation, number) : name);
     tools.push_back(
-        Tool{kDockIcon, label, label, mode == dock_mode_, [this, mode] { ShowDock(mode); }});
+        Tool{kDockIcon, label, label, mode == dock_mode_, [this, mode] { ShowDock(mode); }, label});
   }
   Tool audio = MakeTool(kAudioIcon, "Audio Follow", [this] { ShowDock(kAudioMode); });
   audio.highlighted = dock_mode_ == kAudioMode;

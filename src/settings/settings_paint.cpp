@@ -27,6 +27,7 @@ void SettingsPainter::Header(const Rect& row, std::string_view utf8) {
 // Texts are cut to what the row or box leaves them, however wide their
 // letters.
 void SettingsPainter::Text(const Rect& row, int offset, std::string_view utf8, Colour colour) {
+  Keep(row, utf8);
   const int top = row.top + (row.Height() - font_.height) / 2;
   p_.Text(p_.FitText(utf8, font_, row.Width() - offset - kTextMargin),
           Point{row.left + offset, top}, TextAnchor::kLeftTop, font_, colour);
@@ -34,12 +35,14 @@ void SettingsPainter::Text(const Rect& row, int offset, std::string_view utf8, C
 
 void SettingsPainter::TextRight(const Rect& row, int offset_from_right, std::string_view utf8,
                                 Colour colour) {
+  Keep(row, utf8);
   const int top = row.top + (row.Height() - font_.height) / 2;
   p_.Text(p_.FitText(utf8, font_, row.Width() - offset_from_right - kTextMargin),
           Point{row.right - offset_from_right, top}, TextAnchor::kRightTop, font_, colour);
 }
 
 void SettingsPainter::TextCentred(const Rect& box, std::string_view utf8, Colour colour) {
+  Keep(box, utf8);
   const int top = box.top + (box.Height() - font_.height) / 2;
   p_.Text(p_.FitText(utf8, font_, box.Width() - 2 * kTextMargin),
           Point{(box.left + box.right) / 2, top}, TextAnchor::kCentreTop, font_, colour);

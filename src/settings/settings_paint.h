@@ -2,8 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/painter.h"
+#include "platform/targets.h"
 #include "settings/list_pane.h"
 #include "ui/property_rows.h"
 #include "ui/theme.h"
@@ -66,9 +68,18 @@ class SettingsPainter {
   // A caption and, at the value, a check box followed by `label`.
   void CheckRow(const Rect& row, std::string_view caption, std::string_view label, bool checked);
 
+  // Keeps every text painted from now on, with the row or box it is in,
+  // in `texts`.
+  void KeepTexts(std::vector<Target>* texts) { texts_ = texts; }
+
  private:
+  void Keep(const Rect& row, std::string_view utf8) {
+    if (texts_) texts_->push_back(Target{std::string(utf8), row});
+  }
+
   Painter& p_;
   FontStyle font_;
+  std::vector<Target>* texts_ = nullptr;
 };
 
 // The 14 x 14 check box `offset` pixels into a row, centred vertically.

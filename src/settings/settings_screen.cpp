@@ -1,6 +1,8 @@
 #include "settings/settings_screen.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <vector>
 
 #include "model/field_rules.h"
 #include "settings/information_rows.h"
@@ -51,7 +53,7 @@ void SettingsScreen::Paint(Painter& painter) const {
 
 Tool SettingsScreen::MakeTool(int icon, std::string_view english,
                               std::function<void()> action) const {
-  return Tool{icon, context_.Tr(english), "", false, std::move(action)};
+  return Tool{icon, context_.Tr(english), "", false, std::move(action), std::string(english)};
 }
 
 Tool SettingsScreen::ScanTool(std::string_view english, std::function<void()> action) const {
@@ -60,10 +62,46 @@ Tool SettingsScreen::ScanTool(std::string_view english, std::function<void()> ac
   return tool;
 }
 
-std::string SettingsScreen::ShapeCaption(int rows, int columns, std::string_view word) const {
+void SettingsScreen::ListTargets(TargetList& list) const {
+  // The information panel's rows by the English of the first text each
+  // shows: a check row's caption where it has one, else its label.
+  const PropertyRows rows = const_cast<SettingsScreen*>(this)->PanelRows();
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const PropertyRow& row = rows[i];
+    const std::string& shown =
+        row.type == RowType::kCheck && !row.caption.empty() ? row.caption : row.label;
+    if (!shown.empty()) {
+      list.Add("row", context_.English(shown), RowRect(regions_.right_panel, static_cast<int>(i)));
+    }
+  }
+  // The rows of the two lists by any text the screen paints in them;
+  // nothing need show.
+  Surface nowhere(1, 1);
+  PaintCaches caches;
+  Painter painter(nowhere, caches);
+  std::vector<Target> texts;
+  SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
+  paint.KeepTexts(&texts);
+  PaintContents(paint);
+  for (const Target& text : texts) {
+    if (text.name.empty()) continue;
+    for (const ListPane* pane : {&left_, &right_}) {
+      for (int r = 0; r < pane->rows; ++r) {
+        const Rect row = pane->Row(r);
+        if (Intersection(row, text.rect) == text.rect) list.Add("list", text.name, row);
+      }
+    }
+  }
+}
+
+Tool SettingsScreen::ShapeTool(int icon, int rows, int columns, std::string_view word,
+                               std::function<void()> action) const {
   char shape[32];
   std::snprintf(shape, sizeof(shape), "%dx%d ", rows, columns);
-  return shape + context_.Tr(word);
+  Tool tool = MakeTool(icon, word, std::move(action));
+  tool.caption = shape + tool.caption;
+  tool.name = shape + tool.name;
+  return tool;
 }
 
 void SettingsScreen::OnEnter(ScreenEntry how) {

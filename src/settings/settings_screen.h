@@ -48,6 +48,10 @@ class SettingsScreen : public Screen {
   void Layout(const ScreenFrame& frame) override;
   Rect WorkArea() const override { return regions_.work_area; }
   void Paint(Painter& painter) const override;
+  // The rows of the two lists ("list:" by any text they show) and of the
+  // information panel ("row:" by the English of the caption it shows), as
+  // painted.
+  void ListTargets(TargetList& list) const override;
   void OnEnter(ScreenEntry how) override;
   void OnDesignReplaced() override { ForgetSelections(); }
   void OnLeftDown(Point at) override;
@@ -104,8 +108,9 @@ class SettingsScreen : public Screen {
   Tool MakeTool(int icon, std::string_view english, std::function<void()> action) const;
   // The scan tool, first in the row: it shows highlighted while a scan runs.
   Tool ScanTool(std::string_view english, std::function<void()> action) const;
-  // "%dx%d " and the translated `word`: the captions of the shape tools.
-  std::string ShapeCaption(int rows, int columns, std::string_view word) const;
+  // A tool that adds a shape of `rows` x `columns`: "2x3 " and `word`.
+  Tool ShapeTool(int icon, int rows, int columns, std::string_view word,
+                 std::function<void()> action) const;
   // Text of the design (code page) as UTF-8 for the painter, and back.
   std::string Utf8(std::string_view bytes) const { return context_.code_page.ToUtf8(bytes); }
 

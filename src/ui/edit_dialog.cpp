@@ -95,6 +95,12 @@ Rect CEditDlg::CancelButton() const {
   return Rect{centre + 10, buttons_.top + 6, centre + 90, buttons_.bottom - 6};
 }
 
+void CEditDlg::ListTargets(TargetList& list) const {
+  if (piece_) piece_->ListTargets(list);
+  list.Add("dialog", "OK", OkButton());
+  list.Add("dialog", "Cancel", CancelButton());
+}
+
 Rect CEditDlg::FieldRect() const {
   if (const auto* commands = dynamic_cast<const CommandTable*>(piece_.get())) {
     return commands->EditorRect();

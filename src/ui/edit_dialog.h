@@ -62,6 +62,9 @@ class CEditDlg : public ModalDialog {
   Rect TableCheckBox(int row, bool hex) const;
   Rect OkButton() const;  // under a list picker; empty elsewhere
   Rect CancelButton() const;
+  // The rows of its list, "dialog:OK" and "dialog:Cancel", as far as they
+  // show.
+  void ListTargets(TargetList& list) const override;
 
  protected:
   void Place(Size client) override;

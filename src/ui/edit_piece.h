@@ -5,6 +5,7 @@
 
 #include "platform/host.h"
 #include "platform/painter.h"
+#include "platform/targets.h"
 
 namespace rivo {
 
@@ -34,6 +35,8 @@ class EditPiece {
   // On OK: writes what the piece edited, and sets `text` (bytes of the code
   // page) where the piece answers for it.
   virtual void Commit(std::string& /*text*/) {}
+  // Its rows in view as event scripts name them ("list:").
+  virtual void ListTargets(TargetList& /*list*/) const {}
 };
 
 }  // namespace rivo

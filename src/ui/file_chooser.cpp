@@ -108,6 +108,14 @@ Rect FileChooser::CancelButton() const {
   return Rect{centre + 10, client_.bottom - 45, centre + 90, client_.bottom - 15};
 }
 
+void FileChooser::ListTargets(TargetList& list) const {
+  const Rect area = ListArea();
+  for (int i = scroll_; i < static_cast<int>(entries_.size()) && i < scroll_ + VisibleRows(); ++i)
+    list.Add("list", entries_[static_cast<size_t>(i)], Intersection(EntryRow(i), area));
+  list.Add("dialog", "OK", OkButton());
+  list.Add("dialog", "Cancel", CancelButton());
+}
+
 std::optional<int> FileChooser::Accept() {
   const std::string& name = name_.text();
   if (name.empty()) return std::nullopt;

@@ -33,6 +33,9 @@ class FileChooser : public ModalDialog {
   Rect NameField() const;
   Rect OkButton() const;
   Rect CancelButton() const;
+  // "dialog:OK", "dialog:Cancel" and the entries in view ("list:NAME",
+  // a folder's name ending in "/").
+  void ListTargets(TargetList& list) const override;
 
  protected:
   void Place(Size client) override;

@@ -79,4 +79,14 @@ void ListPicker::Commit(std::string& text) {
   if (chosen_ >= 0) text = list_.entries[static_cast<size_t>(chosen_)].value;
 }
 
+void ListPicker::ListTargets(TargetList& list) const {
+  for (size_t i = 0; i < list_.entries.size(); ++i) {
+    const int row = static_cast<int>(i);
+    if (!rows_.InView(row)) continue;
+    for (const std::string* text : {&list_.entries[i].number, &list_.entries[i].name}) {
+      if (!text->empty()) list.Add("list", *text, Row(row));
+    }
+  }
+}
+
 }  // namespace rivo

@@ -40,6 +40,8 @@ class ListPicker : public EditPiece {
   bool OnKey(const InputEvent& event) override;
   bool WantsButtons() const override { return true; }
   void Commit(std::string& text) override;
+  // Each row in view by its number and by its name.
+  void ListTargets(TargetList& list) const override;
 
   // Highlights the row under a click (the strip at the bottom of a long
   // list pages instead); true when a row was hit.

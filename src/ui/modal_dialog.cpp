@@ -34,6 +34,7 @@ int ModalDialog::DoModal(Host& host, const Surface& background) {
   host.SetTextInput(WantsTextInput());
   hand_back_ = false;
   present();
+  const ShownTargets shown(host, *this);
   InputEvent event;
   int result = kDialogCancel;
   // Messages for the main window (answers waiting from a scan) are handed

@@ -29,12 +29,13 @@ enum DialogResult { kDialogOk = 1, kDialogCancel = 2 };
 // running its own loop over the same host. Closing or escaping a dialog is
 // Cancel; only an explicit OK consents. Like the main window it repaints on
 // the render timer's ticks, and only after an event it handled.
-class ModalDialog {
+class ModalDialog : public TargetSource {
  public:
-  virtual ~ModalDialog() = default;
-
   // Runs the dialog until it answers; returns kDialogOk or kDialogCancel.
   int DoModal(Host& host, const Surface& background);
+  // Its buttons and rows as event scripts name them ("dialog:OK"); a
+  // dialog without any names none, and nothing under it can be named.
+  void ListTargets(TargetList& /*list*/) const override {}
 
  protected:
   // Paints the dialog over the background.

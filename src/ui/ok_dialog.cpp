@@ -55,6 +55,11 @@ Rect COKDlg::OkButton() const {
   return Rect{};
 }
 
+void COKDlg::ListTargets(TargetList& list) const {
+  list.Add("dialog", "OK", OkButton());
+  list.Add("dialog", "Cancel", CancelButton());
+}
+
 Rect COKDlg::CancelButton() const {
   const int centre = (client_.left + client_.right) / 2;
   const int bottom = client_.bottom;

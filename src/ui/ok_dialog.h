@@ -41,6 +41,8 @@ class COKDlg : public ModalDialog {
   const std::vector<std::string>& lines() const { return lines_; }
   Rect OkButton() const;
   Rect CancelButton() const;
+  // "dialog:OK" and "dialog:Cancel", as far as they show.
+  void ListTargets(TargetList& list) const override;
 
  protected:
   void Place(Size client) override;

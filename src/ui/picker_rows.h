@@ -34,6 +34,8 @@ class PickerRows {
 
   // Row 0 is the first row under the header; rows move as the list pages.
   Rect Row(int row) const;
+  // Whether `row` is in view (not paged away, nor under the strip).
+  bool InView(int row) const { return row >= first_ && row < first_ + VisibleRows(); }
   // The row under a click; nothing for the header, the strip (which pages)
   // and an empty place.
   std::optional<int> Click(Point at);

@@ -52,6 +52,8 @@ struct PropertyRow {
   std::string name;
   // UTF-8 as painted: the label (a header's title, a check's own label).
   std::string label;
+  // English: the label, as event scripts name the row.
+  std::string english_label;
   // Bytes of the code page: what the dialog of a text or integer row
   // starts with.
   std::string value;

@@ -29,6 +29,11 @@ Rect CRightMenuDlg::ItemRect(int item) const {
   return Rect{menu_.left, top, menu_.right, top + kItemHeight};
 }
 
+void CRightMenuDlg::ListTargets(TargetList& list) const {
+  for (int item = 1; item <= item_count; ++item)
+    list.Add("list", ArrangeCommandName(MenuItemCommand(item, export_flag)), ItemRect(item));
+}
+
 void CRightMenuDlg::Paint(Painter& painter) {
   painter.FillRect(menu_, theme::kDialogBackground);
   // The menu's own face, as the panels' menus use it.

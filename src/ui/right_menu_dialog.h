@@ -22,6 +22,8 @@ class CRightMenuDlg : public ModalDialog {
 
   Rect MenuRect() const { return menu_; }
   Rect ItemRect(int item) const;
+  // The items as "list:" targets by their English names ("list:Set Top").
+  void ListTargets(TargetList& list) const override;
 
  protected:
   void Place(Size client) override;

@@ -17,6 +17,7 @@
 #include "platform/geometry.h"
 #include "platform/host.h"
 #include "platform/painter.h"
+#include "platform/targets.h"
 #include "project/item_io.h"
 
 namespace rivo {
@@ -40,13 +41,15 @@ inline constexpr int kRowHeight = 22;
 // A button of the tool row: its picture (an index of the tool icons), its
 // hover caption and the text written on its picture (UTF-8, "" for none:
 // what the tool stands for in this design, such as a dock's name), whether
-// it shows highlighted, and what a press on it does.
+// it shows highlighted, what a press on it does, and the English name
+// event scripts give it ("tool:Rectangle").
 struct Tool {
   int icon = 0;
   std::string caption;
   std::string label;
   bool highlighted = false;
   std::function<void()> action;
+  std::string name;
 };
 
 enum class ScreenEntry { kTab, kBack };
@@ -129,6 +132,14 @@ struct ScreenContext {
   std::string Tr(std::string_view english) const {
     return code_page.ToUtf8(translation.Translate(english));
   }
+  // The English text that `utf8`, as painted, is the translation of, or
+  // `utf8` itself: how event scripts name what a screen shows translated.
+  std::string English(std::string_view utf8) const {
+    for (const auto& [english, translated] : translation.entries()) {
+      if (!english.empty() && code_page.ToUtf8(translated) == utf8) return english;
+    }
+    return std::string(utf8);
+  }
   // The interface face: the translated "Arial".
   std::string Face() const { return Tr("Arial"); }
   // A file error as a result message's detail: translated, in the code page.
@@ -182,6 +193,10 @@ class Screen {
   // The tool row as it stands now, from its left end: what each button
   // shows and does. Painting and presses take the same list.
   virtual std::vector<Tool> Tools() = 0;
+
+  // The targets of the screen's own contents (side buttons, rows, lists,
+  // the canvas) as event scripts name them, in window pixels.
+  virtual void ListTargets(TargetList& /*list*/) const {}
 
   // Title button "Back" (true: it returns to the design screen) or "Clear
   // then New" (false). Clearing asks first; without consent, or on a screen

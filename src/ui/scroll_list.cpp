@@ -61,6 +61,18 @@ void ScrollList::Paint(Painter& painter, const std::string& face, const std::str
   PaintListButtons(painter, area_, rows);
 }
 
+void ScrollList::ListTargets(TargetList& list, const std::vector<ListLine>& lines) const {
+  const int rows = ListVisibleRows(area_);
+  for (int r = 0; r < rows && first_ + r < static_cast<int>(lines.size()); ++r) {
+    const ListLine& line = lines[static_cast<size_t>(first_ + r)];
+    const int top = area_.top + kRow * (r + 1);
+    const Rect row{area_.left, top, area_.right, top + kRow};
+    for (const std::string* text : {&line.first, &line.second}) {
+      if (!text->empty()) list.Add("list", *text, row);
+    }
+  }
+}
+
 std::optional<int> ScrollList::Press(Point at, int count) {
   const int rows = ListVisibleRows(area_);
   if (ListButton(area_, rows, kListScrollUp).Contains(at)) {

@@ -6,6 +6,7 @@
 
 #include "platform/geometry.h"
 #include "platform/painter.h"
+#include "platform/targets.h"
 
 namespace rivo {
 
@@ -44,6 +45,8 @@ class ScrollList {
   // A press on a row gives its index into the `count` lines; a press on
   // the scroll buttons scrolls. Nothing else answers.
   std::optional<int> Press(Point at, int count);
+  // The rows in view as "list:" targets, by either text of their line.
+  void ListTargets(TargetList& list, const std::vector<ListLine>& lines) const;
 
  private:
   Rect area_;

@@ -7,13 +7,11 @@
 #include <map>
 
 #include "app/workspace.h"
-#include "editor/arrange_bar.h"
-#include "editor/canvas.h"
+#include "model/arrange.h"
 #include "model/item_fields.h"
 #include "project/project_file.h"
 #include "replay_fixture.h"
 #include "support/model_builder.h"
-#include "ui/right_menu_dialog.h"
 
 namespace rivo {
 namespace {
@@ -29,8 +27,6 @@ using Rectangles = std::map<int32_t, Placed>;
 
 class ArrangeReplay : public Replay {
  protected:
-  ArrangeReplay() : canvas(FitCanvas(Rect{30, 115, 1915, 1075}, 1920, 1080)) {}
-
   // A design of one page holding these rectangles, the first `grouped` of
   // them in a group; the project file.
   std::string Design(const std::vector<Rect>& rects, size_t grouped = 0) {
@@ -61,33 +57,20 @@ class ArrangeReplay : public Replay {
   }
 
   // Where a design point is in the window.
-  std::string Screen(int32_t x, int32_t y) const {
-    return std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y));
+  static std::string Screen(int32_t x, int32_t y) {
+    return "@canvas:" + std::to_string(x) + "," + std::to_string(y);
   }
   // A rubber band over the design from (x1, y1) to (x2, y2).
-  std::string Band(int32_t x1, int32_t y1, int32_t x2, int32_t y2) const {
+  static std::string Band(int32_t x1, int32_t y1, int32_t x2, int32_t y2) {
     return "drag " + Screen(x1, y1) + " " + Screen(x2, y2) + "\n";
   }
-  std::string BarButton(ArrangeCommand command) const {
-    const auto buttons = ArrangeBarButtons(canvas);
-    for (size_t i = 0; i < kArrangeBarButtons; ++i) {
-      if (ArrangeBarCommand(i) == command) return "click " + At(buttons[i]) + "\n";
-    }
-    return "";
+  static std::string BarButton(ArrangeCommand command) {
+    return "click @arrange:" + std::string(ArrangeCommandName(command)) + "\n";
   }
-  // Item `item` of the menu a right-click at design (x, y) opens.
-  std::string MenuItem(int32_t x, int32_t y, int item) const {
-    static TranslationTable translation;
-    static CodePage code_page("CP936");
-    CRightMenuDlg menu(DialogTexts{translation, code_page});
-    menu.item_count = 12;
-    menu.at = Point{canvas.X(x), canvas.Y(y)};
-    HeadlessHost none(Size{1920, 1080});
-    menu.DoModal(none, Surface(1920, 1080));
-    return "click " + At(menu.ItemRect(item)) + "\n";
+  // The item of the context menu that runs `command`.
+  static std::string MenuItem(ArrangeCommand command) {
+    return "click @list:" + std::string(ArrangeCommandName(command)) + "\n";
   }
-
-  Canvas canvas;
 };
 
 TEST_F(ArrangeReplay, ARubberBandThenAButtonOfTheBarAlignsWhatItSelected) {
@@ -127,11 +110,11 @@ TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
   const std::string design =
       Design({{100, 100, 300, 200}, {400, 300, 500, 500}, {900, 150, 1000, 250}});
   // With Ctrl held a right-click opens no menu, so "G" merges nothing. A
-  // right-click inside the selection keeps all three for the menu: item 11
-  // spaces them evenly; then "G" merges them.
+  // right-click inside the selection keeps all three for the menu:
+  // "Horizontal Array" spaces them evenly; then "G" merges them.
   const std::string rclick = "rclick " + Screen(450, 400) + "\n";
   ASSERT_EQ(Run(Band(50, 50, 1100, 600) + "keydown ctrl\n" + rclick + "keyup ctrl\nkey g\n" +
-                    rclick + MenuItem(450, 400, 11) + "save " + File("spread.txt") + "\n" + rclick +
+                    rclick + MenuItem(ArrangeCommand::kHorizontalArray) + "save " + File("spread.txt") + "\n" + rclick +
                     "key g\nsave " + File("merged.txt"),
                 design),
             0)
@@ -151,7 +134,7 @@ TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
       Design({{100, 100, 300, 200}, {400, 300, 500, 500}, {900, 150, 1000, 250}}, 1);
   ASSERT_EQ(
       Run("rclick " + Screen(150, 150) + "\nkey u\nsave " + File("ungrouped.txt") + "\nrclick " +
-              Screen(150, 150) + "\n" + MenuItem(150, 150, 1) + "type part\nkey Enter",
+              Screen(150, 150) + "\n" + MenuItem(ArrangeCommand::kExport) + "type part\nkey Enter",
           grouped),
       0)
       << err.str();
@@ -164,9 +147,8 @@ TEST_F(ArrangeReplay, TheContextMenuDistributesMergesAndExports) {
   // Onto a file that exists it asks first; Cancel, then Esc in the chooser
   // it brings back, leave the file as it was.
   home.Write("data/part.itm", "old");
-  const QuestionButtons question = QuestionButtonsOf("The file exists. Replace it?\npart.itm");
-  ASSERT_EQ(Run("rclick " + Screen(150, 150) + "\n" + MenuItem(150, 150, 1) +
-                    "type part\nkey Enter\nclick " + At(question.cancel) + "\nkey Esc\n",
+  ASSERT_EQ(Run("rclick " + Screen(150, 150) + "\n" + MenuItem(ArrangeCommand::kExport) +
+                    "type part\nkey Enter\nclick @dialog:Cancel\nkey Esc\n",
                 grouped),
             0)
       << err.str();

@@ -57,9 +57,9 @@ class EditingReplay : public ::testing::Test {
   std::string End() const { return scratch.File("end.txt"); }
   std::string Shot(const std::string& name) const { return scratch.File(name); }
 
-  // Where design point (x, y) is on the screen, as script text.
-  std::string At(int x, int y) const {
-    return std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y));
+  // Design point (x, y) as script text: the pixel that shows it.
+  static std::string At(int x, int y) {
+    return "@canvas:" + std::to_string(x) + "," + std::to_string(y);
   }
   // A press, `moves` moves evenly to the end, and no release: what "drag"
   // does without its last line, so keys can come before the release.
@@ -76,15 +76,13 @@ class EditingReplay : public ::testing::Test {
     return "drag " + At(from.x, from.y) + " " + At(to.x, to.y) + "\n";
   }
   // Toolbox tool `k` dragged onto design point `to`.
-  std::string Tool(int k, Point to) const {
-    return "drag " + std::to_string(75 + 100 * k) + " 70 " + At(to.x, to.y) + "\n";
+  static std::string Tool(int k, Point to) {
+    static constexpr const char* kTools[] = {"New Page", "Rectangle", "Text", "Button", "Slider",
+                                             "Signal",   "Panel",     "List", "Get Back", "Matrix"};
+    return "drag @tool:" + std::string(kTools[k]) + " " + At(to.x, to.y) + "\n";
   }
   // A click on the OK button of the question `message`.
-  static std::string AnswerOk(const std::string& message) {
-    const Rect ok = QuestionButtonsOf(message).ok;
-    return "click " + std::to_string((ok.left + ok.right) / 2) + " " +
-           std::to_string((ok.top + ok.bottom) / 2) + "\n";
-  }
+  static std::string AnswerOk() { return "click @dialog:OK\n"; }
 
   const Canvas canvas;
   testing::TempDir home;

@@ -248,8 +248,7 @@ TEST_F(EditingReplay, NewPageThenDeleteAsksBeforeTheWholePageGoes) {
   const std::string new_page = "click 75 70\n" + Tool(1, {500, 500}) + "click 75 70\n";
   DesignModel& kept = Run(new_page + "key Delete\nkey Esc", design);
   EXPECT_EQ(kept.page_count, 3);
-  DesignModel& deleted =
-      Run(new_page + "key Delete\n" + AnswerOk("Page contents will be deleted!"), design);
+  DesignModel& deleted = Run(new_page + "key Delete\n" + AnswerOk(), design);
   ASSERT_EQ(deleted.page_count, 2);
   EXPECT_EQ(deleted.pages[1].draw.size(), 1u) << "the page with the rectangle stays";
   EXPECT_EQ(deleted.pages[0].draw.size(), 4u);

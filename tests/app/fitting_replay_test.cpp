@@ -56,7 +56,6 @@ TEST_F(FittingReplay, TheProjectPreviewFitsUnderTheRowsWhateverTheDesignsShape) 
 }
 
 TEST_F(FittingReplay, ValuesOfWideLettersAreCutToTheValueColumn) {
-  const Canvas canvas = FitCanvas(Rect{30, 115, 1520, 1075}, 1920, 1080);
   const std::string project = Design([](DesignModel& model) {
     const auto text = static_cast<size_t>(testing::AddItem(model, 0, ItemKind::kText));
     model.texts[text].rect = Rect{100, 100, 500, 200};
@@ -74,8 +73,8 @@ TEST_F(FittingReplay, ValuesOfWideLettersAreCutToTheValueColumn) {
   ASSERT_TRUE(empty);
   for (const Point item : {Point{300, 150}, Point{1100, 650}}) {
     SCOPED_TRACE(std::to_string(item.x));
-    const auto shot = Shot(kSettingTab + "click " + std::to_string(canvas.X(item.x)) + " " +
-                               std::to_string(canvas.Y(item.y)) + "\n",
+    const auto shot = Shot(kSettingTab + "click @canvas:" + std::to_string(item.x) + "," +
+                               std::to_string(item.y) + "\n",
                            project);
     ASSERT_TRUE(shot);
     EXPECT_EQ(Differing(*empty, *shot, beyond), 0);
@@ -89,9 +88,7 @@ TEST_F(FittingReplay, HandlesOfAnItemAtTheTopStayInTheCanvas) {
     model.rects[rect].rect = Rect{0, 0, 600, 300};
   });
   const auto plain = Shot("", project);
-  const auto selected =
-      Shot("click " + std::to_string(canvas.X(300)) + " " + std::to_string(canvas.Y(150)) + "\n",
-           project);
+  const auto selected = Shot("click @canvas:300,150\n", project);
   ASSERT_TRUE(plain && selected);
   EXPECT_GT(Differing(*plain, *selected, canvas.rect), 0) << "the handles show";
   // The title band left of the status captions (which name the selection).

@@ -10,8 +10,7 @@
 #include <functional>
 #include <random>
 
-#include "editor/arrange_bar.h"
-#include "editor/canvas.h"
+#include "model/arrange.h"
 #include "model/new_items.h"
 #include "model/new_records.h"
 #include "model/wall_grid.h"
@@ -28,18 +27,12 @@ constexpr Ipv4 Node(int d) {
 
 class HistoryReplay : public SettingsReplay {
  protected:
-  HistoryReplay() : canvas(FitCanvas(Rect{30, 115, 1915, 1075}, 1920, 1080)) {}
-
   std::string Read(const std::string& name) const { return scratch.Read(name); }
-  std::string AtDesign(int32_t x, int32_t y) const {
-    return std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y));
+  static std::string AtDesign(int32_t x, int32_t y) {
+    return "@canvas:" + std::to_string(x) + "," + std::to_string(y);
   }
-  std::string BarButton(ArrangeCommand command) const {
-    const auto buttons = ArrangeBarButtons(canvas);
-    for (size_t i = 0; i < kArrangeBarButtons; ++i) {
-      if (ArrangeBarCommand(i) == command) return Click(buttons[i]);
-    }
-    return "";
+  static std::string BarButton(ArrangeCommand command) {
+    return "click @arrange:" + std::string(ArrangeCommandName(command)) + "\n";
   }
   static std::string Keys(const std::string& key, int times) {
     std::string script;
@@ -48,8 +41,6 @@ class HistoryReplay : public SettingsReplay {
     return script;
   }
   std::string Save(const std::string& name) const { return "save " + File(name) + "\n"; }
-
-  const Canvas canvas;
 };
 
 TEST_F(HistoryReplay, HundredsOfDrawingOrderStepsOnABusyPageAllComeBack) {
@@ -94,7 +85,7 @@ TEST_F(HistoryReplay, ASaveIsNoStepAndDeletingNothingNeither) {
                     "Encrypt=1\r\nInNodes{\r\n10.0.0.5-0,Lobby,udp://224.168.0.5:45240,"
                     "udp://224.168.0.5:45241\r\n}\r\nUI{\r\nUISize=1920x1080\r\n}\r\n");
   const std::string script =
-      "drag 175 70 " + AtDesign(500, 500) + "\nkey ctrl+s\nkey Esc\nkey Delete\nkey ctrl+z\n";
+      "drag @tool:Rectangle " + AtDesign(500, 500) + "\nkey ctrl+s\nkey Esc\nkey Delete\nkey ctrl+z\n";
   const DesignModel& model = RunAndLoad(script, project);
   EXPECT_TRUE(model.pages[0].draw.empty()) << "Ctrl+Z took the new rectangle back";
   EXPECT_NE(home.Read("data/local_config.txt").find("Rect{"), std::string::npos)
@@ -176,7 +167,7 @@ TEST_F(HistoryNetworkReplay, AScanKeepsEveryEarlierStepAndUndoKeepsWhatItFound) 
   // then "Scan Input", which finds the encoder again.
   const std::string script = kStartUpScan + Tab(kScreenInput) + "dclick 200 148\n" +
                              Type("Renamed") + RightRow(2) + Click(Point{1657, 1058}) +
-                             Save("removed.txt") + Tool(0) + "tick 40\n" + Save("scanned.txt") +
+                             Save("removed.txt") + "click @tool:Scan Input\ntick 40\n" + Save("scanned.txt") +
                              Keys("ctrl+z", 3);
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   ASSERT_EQ(Saved("removed.txt")->model->inputs.size(), 1u);
@@ -195,9 +186,8 @@ TEST_F(HistoryNetworkReplay, AScanKeepsEveryEarlierStepAndUndoKeepsWhatItFound) 
 
 TEST_F(HistoryNetworkReplay, ClearThenNewOfTheInputsIsUndoneAfterTheScanItStarts) {
   const std::string project = Installation();
-  const std::string script = kStartUpScan + Tab(kScreenInput) + "click " + TitleButton(6) + "\n" +
-                             Click(Question("All groups will be deleted!").ok) + "tick 40\n" +
-                             Save("cleared.txt") + "key ctrl+z\n";
+  const std::string script = kStartUpScan + Tab(kScreenInput) + "click @title:Clear then New\n" +
+                             "click @dialog:OK\ntick 40\n" + Save("cleared.txt") + "key ctrl+z\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const std::unique_ptr<Workspace> cleared = Saved("cleared.txt");
   EXPECT_TRUE(cleared->model->signal_groups.empty());

@@ -56,13 +56,13 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
   const std::string script =
       Tab(kScreenInput) +
       // A group, renamed: the "," it cannot hold is refused as it is typed.
-      Tool(1) + "dclick 200 148\n" + Typing("Lobby") + "type ,\ntype Hall\nkey Enter\n" +
+      "click @tool:New Group\ndclick 200 148\n" + Typing("Lobby") + "type ,\ntype Hall\nkey Enter\n" +
       // Members: inputs 1 and 3, 1 again taken out, 2; the multi-input too.
       InputCheck(0) + InputCheck(2) + InputCheck(0) + InputCheck(1) + InputCheck(4) +
       // The multi-input filled from the first input on.
       InputRow(0) + fill +
       // A multi-input of 1 x 2 from the tool row.
-      Tool(2) +
+      "click @tool:1x2 Group\n" +
       // A camera after the last input: named, given a hot key (a text that
       // names no key is not taken), a stream.
       AddButton() + PanelValue(2) + Type("Gate") + PanelAt(300, 3) + Type("F1") + PanelAt(170, 3) +
@@ -102,9 +102,8 @@ TEST_F(InputReplay, RemovalsTakeEveryReferenceAlong) {
     model.signal_groups[4].multi_inputs.set(0);
   });
   // Group 2 (its remove zone, then OK); inputs 2 and 3 (a Shift range).
-  const QuestionButtons question = Question("Group will be deleted!");
   const std::string script = Tab(kScreenInput) + LeftRow(2) + Click(Point{388, 148 + 44}) +
-                             Click(question.ok) + InputRow(1) + "keydown Shift\n" + InputRow(2) +
+                             "click @dialog:OK\n" + InputRow(1) + "keydown Shift\n" + InputRow(2) +
                              "keyup Shift\n" + RemoveButton();
   const DesignModel& model = RunAndLoad(script, project);
 
@@ -155,8 +154,9 @@ TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
   const std::string bad = scratch.Write("bad.csv", "10.0.0.9,0,Fine,,,,\n10.0.0.10,5,Bad,,,,\n");
   // "Import CSV" answers with a message either way; "Export CSV" asks for
   // a name.
-  const std::string script = Tab(kScreenInput) + Tool(8) + Type(good) + "key Esc\n" + Tool(8) +
-                             Type(bad) + "key Esc\n" + Tool(9) + Type(File("out")) +
+  const std::string import = "click @tool:Import CSV\n";
+  const std::string script = Tab(kScreenInput) + import + Type(good) + "key Esc\n" + import +
+                             Type(bad) + "key Esc\nclick @tool:Export CSV\n" + Type(File("out")) +
                              "shot " + File("after.png") + "\n";
   const DesignModel& model = RunAndLoad(script, Inputs());
   ASSERT_EQ(model.inputs.size(), 5u) << "the bad file changed nothing";
@@ -172,13 +172,12 @@ TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
 // back and leaves the file as it was, OK replaces it.
 TEST_F(InputReplay, ExportCsvReplacesAFileOnlyWhenTheUserSaysSo) {
   scratch.Write("out.csv", "old");
-  const QuestionButtons question = QuestionButtonsOf("The file exists. Replace it?\nout.csv");
-  const std::string choose = Tab(kScreenInput) + Tool(9) + Type(File("out"));
-  ASSERT_EQ(Run(choose + Click(question.cancel) + Type(File("other")), Inputs()), 0) << err.str();
+  const std::string choose = Tab(kScreenInput) + "click @tool:Export CSV\n" + Type(File("out"));
+  ASSERT_EQ(Run(choose + "click @dialog:Cancel\n" + Type(File("other")), Inputs()), 0) << err.str();
   EXPECT_EQ(scratch.Read("out.csv"), "old");
   EXPECT_NE(scratch.Read("other.csv").find("\r\n10.0.0.2,0,In2,"), std::string::npos)
       << "written under the name chosen next";
-  ASSERT_EQ(Run(choose + Click(question.ok), Inputs()), 0) << err.str();
+  ASSERT_EQ(Run(choose + "click @dialog:OK\n", Inputs()), 0) << err.str();
   EXPECT_EQ(scratch.Read("out.csv"), scratch.Read("other.csv"));
   EXPECT_FALSE(scratch.Exists("out.csv.bak")) << "only a project keeps what it replaced";
 }

@@ -40,13 +40,13 @@ TEST_F(KvmReplay, SeatsAreAddedRemovedAsARangeAndEdited) {
   testing::WriteSolidPicture(home.File("data/seat.png"), 8, 8, PictureFormat::kPng, 0x112233);
   testing::WriteSolidPicture(scratch.File("seat.png"), 4, 4, PictureFormat::kPng, 0x445566);
   const std::string script =
-      Tab(kScreenKvm) + Tool(3) +
+      Tab(kScreenKvm) + "click @tool:1x3 KVM\n" +
       // Seats 2 to 4, with Shift, and the remove button.
-      LeftRow(2) + "keydown Shift\n" + LeftRow(4) + "keyup Shift\n" + RemoveButton() +
+      "click @list:K2\nkeydown Shift\nclick @list:K4\nkeyup Shift\n" + RemoveButton() +
       // The added seat, now row 3: renamed, reshaped, coloured, its picture.
-      LeftRow(3) + "dclick 200 214\n" + Type("Desk") + PanelValue(6) + Type("5") +
-      PanelValue(7) + Type("0") + PanelValue(4) + PanelValue(1) + Type("10,20,30") +
-      PanelValue(2) + Type(scratch.File("seat.png")) + "shot " +
+      "click @list:1x3 KVM\ndclick @list:1x3 KVM\n" + Type("Desk") + "click @row:Rows\n" +
+      Type("5") + "click @row:Columes\n" + Type("0") + "click @row:Full\nclick @row:Color\n" +
+      Type("10,20,30") + "click @row:Picture\n" + Type(scratch.File("seat.png")) + "shot " +
       File("seats.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 

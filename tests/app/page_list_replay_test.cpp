@@ -42,20 +42,13 @@ class PageListReplay : public Replay {
     model.users[1].pages.set(2);
   }
 
-  // A click on the `k`-th thumbnail shown.
-  static std::string Thumbnail(int k) {
-    return "click " + At(PageListLayout(kList, 1920, 1080).Thumbnail(k)) + "\n";
-  }
+  // A click on the thumbnail of page `page`.
+  static std::string Thumbnail(int page) { return "click @page:" + std::to_string(page) + "\n"; }
   static std::string Operation(PageOperation operation) {
-    const auto buttons = PageOperationButtons(kList);
-    for (size_t i = 0; i < buttons.size(); ++i) {
-      if (kPageOperations[i] == operation) return "click " + At(buttons[i]) + "\n";
-    }
-    return "";
+    return "click @arrange:" + std::string(PageOperationName(operation)) + "\n";
   }
   static std::string Answer(bool ok) {
-    const QuestionButtons buttons = Question("Page contents will be deleted!");
-    return "click " + At(ok ? buttons.ok : buttons.cancel) + "\n";
+    return ok ? "click @dialog:OK\n" : "click @dialog:Cancel\n";
   }
 
   // What a saved design says of its pages: the names in order, where each
@@ -156,7 +149,9 @@ TEST_F(PageListReplay, AClickElsewhereKeepsTheNameTypedAndActs) {
   // Ctrl+A selects the old name, which the typing replaces; the press on
   // Beta's thumbnail keeps the name and shows Beta, which "Move Up" moves.
   std::string script = OpenPageList() + Thumbnail(1);
-  script += "dclick " + At(NameZone(1)) + "\nkey ctrl+a\ntype First\n" + Thumbnail(2);
+  // The click lands outside the name's edit box, where no name reaches.
+  script += "dclick " + At(NameZone(1)) + "\nkey ctrl+a\ntype First\nclick " +
+            At(PageListLayout(kList, 1920, 1080).Thumbnail(2)) + "\n";
   script += Operation(PageOperation::kMoveUp) + "save " + File("moved.txt") + "\n";
   script += "key ctrl+z\nsave " + File("renamed.txt") + "\nkey ctrl+z\n";
   ASSERT_EQ(Run(script + "save " + File("end.txt") + "\n", design), 0) << err.str();
@@ -216,7 +211,7 @@ TEST_F(PageListReplay, AFileIsReplacedOnlyWhenTheUserSaysSo) {
     bool backup;
   };
   const Case cases[] = {
-      {"Save as", "click " + TitleButton(kButtonSaveAs) + "\n", "copy.txt", true},
+      {"Save as", "click @title:Save\n", "copy.txt", true},
       {"page Export", OpenPageList() + Thumbnail(1) + Operation(PageOperation::kExport), "page.pag",
        false},
   };
@@ -226,16 +221,14 @@ TEST_F(PageListReplay, AFileIsReplacedOnlyWhenTheUserSaysSo) {
     const std::string file = "data/" + c.name;
     const std::string other = "data/other" + c.name.substr(c.name.find('.'));
     home.Write(file, "old");
-    const QuestionButtons question = QuestionButtonsOf("The file exists. Replace it?\n" + c.name);
     const std::string choose = c.open + "type " + c.name + "\nkey Enter\n";
-    ASSERT_EQ(Run(choose + "click " + At(question.cancel) + "\ntype other\nkey Enter\n", project),
-              0)
+    ASSERT_EQ(Run(choose + "click @dialog:Cancel\ntype other\nkey Enter\n", project), 0)
         << err.str();
     EXPECT_EQ(home.Read(file), "old");
     EXPECT_TRUE(home.Exists(other)) << "saved under the name chosen next";
     EXPECT_FALSE(home.Exists(file + ".bak"));
 
-    ASSERT_EQ(Run(choose + "click " + At(question.ok) + "\n", project), 0) << err.str();
+    ASSERT_EQ(Run(choose + "click @dialog:OK\n", project), 0) << err.str();
     EXPECT_EQ(home.Read(file), home.Read(other)) << "replaced";
     EXPECT_EQ(home.Exists(file + ".bak"), c.backup);
     if (c.backup) {
@@ -266,8 +259,7 @@ TEST_F(PageListReplay, ARowOfTheLayerListSelectsItsItem) {
     testing::AddItem(model, 0, ItemKind::kRectangle);
     testing::AddItem(model, 0, ItemKind::kText);
   });
-  const Rect layer_tab = LeftTabRect(kList, false, LeftTab::kLayer);
-  std::string script = "click " + At(layer_tab) + "\n";
+  std::string script = "click @side:Layer\n";
   script += "click 100 " + std::to_string(kList.top + 22 + 22 + 10) + "\n";  // row 1: the text
   script += "key Delete\nsave " + File("end.txt") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();

@@ -23,8 +23,8 @@ namespace rivo {
 // The right panel of the 1920 x 1080 window and its side tabs.
 constexpr int kPanelLeft = 1525;
 constexpr int kPanelTop = 30;
-const std::string kSettingTab = "click 1513 64\n";
-const std::string kLinkTab = "click 1487 64\n";
+const std::string kSettingTab = "click @side:Setting\n";
+const std::string kLinkTab = "click @side:Link\n";
 
 class PropertyPanelReplay : public Replay {
  protected:
@@ -87,8 +87,8 @@ class PropertyPanelReplay : public Replay {
   }
 
   // A click on design point (x, y).
-  std::string Click(int32_t x, int32_t y) const {
-    return "click " + std::to_string(canvas.X(x)) + " " + std::to_string(canvas.Y(y)) + "\n";
+  static std::string Click(int32_t x, int32_t y) {
+    return "click @canvas:" + std::to_string(x) + "," + std::to_string(y) + "\n";
   }
   // A click on row `row` of the panel, `x` pixels right of its left edge
   // (the value column begins at 160).
@@ -96,9 +96,18 @@ class PropertyPanelReplay : public Replay {
     return "click " + std::to_string(kPanelLeft + x) + " " +
            std::to_string(kPanelTop + 22 * row + 11) + "\n";
   }
+  // A click on the row labelled `label`.
+  static std::string Row(const std::string& label) { return "click @row:" + label + "\n"; }
   // The edit box of row `row`: what it holds is replaced by `typed`.
   static std::string Edit(int row, const std::string& typed, int x = 250) {
-    std::string script = Row(row, x);
+    return Replaced(Row(row, x), typed);
+  }
+  static std::string Edit(const std::string& label, const std::string& typed) {
+    return Replaced(Row(label), typed);
+  }
+  // What `open` opened holds `typed` instead of its text.
+  static std::string Replaced(const std::string& open, const std::string& typed) {
+    std::string script = open;
     for (int i = 0; i < 16; ++i)
       script += "key Backspace\n";
     return script + "type " + typed + "\nkey Enter\n";

@@ -33,15 +33,17 @@ namespace {
 
 // ---- Rows of every type, kind by kind ----
 
-// Rectangle rows: 1 X, 3 Width, 7 IP, 8 Port, 10..13 fill modes, 14 Fill
-// Color, 17 Transparency.
+// Row 17 is Transparency, pressed on its track.
 TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
-  const std::string script = kSettingTab + Click(500, 350) + Edit(1, "100") + Edit(3, "300") +
-                             Row(11) + Edit(14, "1,2,3") + Row(17, 295) +
-                             Edit(7, "10\xE3\x80\x82" "0.0,9") + Edit(8, "5000") + Edit(1, "7") +
-                             "key ctrl+z\n";
+  const std::string script = kSettingTab + Click(500, 350) + Edit("X", "100") +
+                             Edit("Width", "300") + Row("Vertical 2 Color") +
+                             Edit("Fill Color", "1,2,3") + Row(17, 295) +
+                             Edit("IP",
+                                  "10\xE3\x80\x82"
+                                  "0.0,9") +
+                             Edit("Port", "5000") + Edit("X", "7") + "key ctrl+z\n";
   const RectItem& rect = RunAndLoad(script, design).rects[static_cast<size_t>(slot)];
   EXPECT_EQ(rect.rect, (Rect{100, 300, 400, 400})) << "Ctrl+Z took back the last edit alone";
   EXPECT_EQ(rect.picture_box_address, Ipv4::FromOctets(10, 0, 0, 9)) << "the full-width stop";
@@ -51,13 +53,13 @@ TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
   EXPECT_EQ(rect.fill.transparency, 50);
 }
 
-// Text rows: 6 Content, 7 Text Height, 8 Text Color, 14 Angle 90, 18 Time.
 TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kText, Rect{400, 300, 600, 330}, slot);
-  const DesignModel& model = RunAndLoad(
-      kSettingTab + Click(500, 315) + Edit(6, "Hello") + Edit(7, "40") + Edit(8, "9.8.7") + Row(14),
-      design);
+  const DesignModel& model =
+      RunAndLoad(kSettingTab + Click(500, 315) + Edit("Content", "Hello") +
+                     Edit("Text Height", "40") + Edit("Text Color", "9.8.7") + Row("90"),
+                 design);
   const TextItem& text = model.texts[static_cast<size_t>(slot)];
   EXPECT_EQ(text.text, "Hello");
   EXPECT_EQ(text.text_height, 40);
@@ -66,13 +68,12 @@ TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
   // 200 x 40 about the centre (500, 320) turns into 40 x 200.
   EXPECT_EQ(text.rect, (Rect{480, 220, 520, 420}));
 
-  const DesignModel& clock = RunAndLoad(kSettingTab + Click(500, 315) + Row(18), design);
+  const DesignModel& clock = RunAndLoad(kSettingTab + Click(500, 315) + Row("Time"), design);
   EXPECT_EQ(clock.texts[static_cast<size_t>(slot)].clock_type, kClockTime);
   EXPECT_EQ(clock.texts[static_cast<size_t>(slot)].text.size(), 8u) << "hh:mm:ss";
 }
 
-// Button rows: 7 Group Button, 10 Click, 13 Show Text, 15 state choice,
-// then with the text shown 17 Text and the fill after the text's rows.
+// Row 15 chooses the state to edit, by its right half.
 TEST_F(PropertyPanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
   int32_t slot = -1;
   const std::string design = Design([&](DesignModel& model) {
@@ -80,10 +81,9 @@ TEST_F(PropertyPanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
     model.buttons[static_cast<size_t>(slot)].rect = Rect{400, 300, 600, 400};
     model.buttons[static_cast<size_t>(slot)].mode = kButtonUpDown;
   });
-  // Rows with the text shown: 17 Text, 18 Content, ..., 29 Position/Size,
-  // 30..33, 34 Fill, 35..38 modes, 39 Fill Color.
-  const std::string script = kSettingTab + Click(500, 350) + Row(10) + Edit(7, "5") + Row(13) +
-                             Row(15, 300) + Edit(18, "Pushed") + Edit(39, "255,0,0");
+  const std::string script = kSettingTab + Click(500, 350) + Row("Click") +
+                             Edit("Group Button", "5") + Row("Show Text") + Row(15, 300) +
+                             Edit("Content", "Pushed") + Edit("Fill Color", "255,0,0");
   const ButtonItem& button = RunAndLoad(script, design).buttons[static_cast<size_t>(slot)];
   EXPECT_EQ(button.link, 5);
   EXPECT_EQ(button.mode, kButtonToggle) << "a grouped button toggles";
@@ -115,8 +115,11 @@ TEST_F(PropertyPanelReplay, APickedPageIsTakenOnlyByOkOrEnter) {
   measured.placement = Rect{kPanelLeft, kPanelTop + 22 * 6, 1915, kPanelTop + 22 * 7};
   HeadlessHost none(Size{1920, 1080});
   measured.DoModal(none, Surface(1920, 1080));
-  const std::string ok = "click " + At(measured.OkButton()) + "\n";
-  const std::string cancel = "click " + At(measured.CancelButton()) + "\n";
+  const std::string ok = "click @dialog:OK\n";
+  const std::string cancel = "click @dialog:Cancel\n";
+  // Outside the dialog, where no name reaches while it is open.
+  const std::string elsewhere =
+      "click " + std::to_string(canvas.X(1000)) + " " + std::to_string(canvas.Y(900)) + "\n";
   struct Case {
     const char* what;
     int row;
@@ -125,7 +128,7 @@ TEST_F(PropertyPanelReplay, APickedPageIsTakenOnlyByOkOrEnter) {
   };
   const Case cases[] = {{"Esc", 1, "key Esc\n", 0},
                         {"Cancel", 1, cancel, 0},
-                        {"a click elsewhere", 1, Click(1000, 900), 0},
+                        {"a click elsewhere", 1, elsewhere, 0},
                         {"Enter", 1, "key Enter\n", 2},
                         {"OK", 0, ok, 1}};
   std::string script = kSettingTab + Click(500, 350);
@@ -150,13 +153,11 @@ TEST_F(PropertyPanelReplay, APickedPageIsTakenOnlyByOkOrEnter) {
   EXPECT_EQ(model.buttons[static_cast<size_t>(slot)].link, 5) << "not 35: Ctrl+A selected 3";
 }
 
-// Slider rows: 6 Horizontal, 9 Show Text, 10 Min Value, 12 Divide, 13
-// Channel, 22 Transparency.
 TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds) {
   const auto [design, slot, bar] = OnePlaced(ItemKind::kSlider, 960, 540);
   ASSERT_LT(bar.Width(), bar.Height()) << "the tool makes a standing bar";
-  const std::string script = kSettingTab + Member(bar) + Row(6) + Row(9) + Edit(10, "5.0") +
-                             Edit(12, "10") + Edit(13, "2");
+  const std::string script = kSettingTab + Member(bar) + Row("Horizontal") + Row("Show Text") +
+                             Edit("Min Value", "5.0") + Edit("Divide", "10") + Edit("Channel", "2");
   const DesignModel& model = RunAndLoad(script, design);
   const SliderItem& slider = model.sliders[static_cast<size_t>(slot)];
   EXPECT_EQ(slider.mode, kControlHorizontal);
@@ -169,16 +170,15 @@ TEST_F(PropertyPanelReplay, ASliderTurnsShowsItsCaptionAndTakesFractionalBounds)
   EXPECT_FLOAT_EQ(slider.maximum, 1.0f);
   EXPECT_EQ(slider.command.data, "{SetAoMixWeight;2:$data}");
 
-  const DesignModel& whole = RunAndLoad(kSettingTab + Member(bar) + Edit(10, "5"), design);
+  const DesignModel& whole = RunAndLoad(kSettingTab + Member(bar) + Edit("Min Value", "5"), design);
   EXPECT_FALSE(whole.sliders[static_cast<size_t>(slot)].fractional) << "5 is a whole number";
   EXPECT_FLOAT_EQ(whole.sliders[static_cast<size_t>(slot)].minimum, 5.0f);
 }
 
-// Get Back rows: 8 Knob, 11 Max Value, 12 Start Angle, 13 Sweep Angle.
 TEST_F(PropertyPanelReplay, AGetBackBecomesAKnobWithItsAnglesLimited) {
   const auto [design, slot, bar] = OnePlaced(ItemKind::kGetBack, 960, 540);
-  const std::string script =
-      kSettingTab + Member(bar) + Row(8) + Edit(11, "200") + Edit(12, "400") + Edit(13, "90");
+  const std::string script = kSettingTab + Member(bar) + Row("Knob") + Edit("Max Value", "200") +
+                             Edit("Start Angle", "400") + Edit("Sweep Angle", "90");
   const ListenItem& meter = RunAndLoad(script, design).get_backs[static_cast<size_t>(slot)];
   EXPECT_EQ(meter.mode, kControlKnob);
   EXPECT_EQ(meter.rect.Width(), meter.rect.Height());
@@ -187,13 +187,14 @@ TEST_F(PropertyPanelReplay, AGetBackBecomesAKnobWithItsAnglesLimited) {
   EXPECT_EQ(meter.total_angle, 90);
 }
 
-// Signal rows: 9 Enable Scroll Bar, 10 Window per Page, 13 Text Offset X;
-// with the scroll bar off 20 Label, 21 its Width.
+// With the scroll bar off the label's rows follow; its Width is the
+// second row of that name.
 TEST_F(PropertyPanelReplay, ASignalsWindowsOffsetsAndLabel) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kSignal, Rect{300, 300, 900, 500}, slot);
-  const std::string script = kSettingTab + Click(600, 400) + Edit(10, "20") + Edit(13, "-5") +
-                             Row(9) + Edit(21, "100");
+  const std::string script = kSettingTab + Click(600, 400) + Edit("Window per Page", "20") +
+                             Edit("Text Offset", "-5") + Row("Enable Scroll Bar") +
+                             Edit("Width#2", "100");
   const PreviewItem& signal = RunAndLoad(script, design).signals[static_cast<size_t>(slot)];
   EXPECT_EQ(signal.windows_per_page, 16);
   EXPECT_EQ(signal.text_offset_x, -5) << "an offset is typed as text";
@@ -201,8 +202,7 @@ TEST_F(PropertyPanelReplay, ASignalsWindowsOffsetsAndLabel) {
   EXPECT_EQ(signal.label.cell_width, 100);
 }
 
-// List rows: 6 Page Switch, 8 Item Height, 12 Center Align, 17 Button,
-// 22 Sel Transparency.
+// Row 22, Sel Transparency, is pressed on its track.
 TEST_F(PropertyPanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
   int32_t slot = -1;
   const std::string design = Design([&](DesignModel& model) {
@@ -210,8 +210,9 @@ TEST_F(PropertyPanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
     slot = testing::AddItem(model, 0, ItemKind::kList);
     model.lists[static_cast<size_t>(slot)].rect = Rect{300, 300, 450, 700};
   });
-  const std::string script = kSettingTab + Click(350, 400) + Row(6) + Edit(8, "50") + Row(12) +
-                             Row(17) + Row(22, 255);
+  const std::string script = kSettingTab + Click(350, 400) + Row("Page Switch") +
+                             Edit("Item Height", "50") + Row("Center Align") + Row("Button") +
+                             Row(22, 255);
   const ListItem& list = RunAndLoad(script, design).lists[static_cast<size_t>(slot)];
   EXPECT_TRUE(list.page_switch);
   ASSERT_EQ(list.rows.size(), 2u);
@@ -223,11 +224,11 @@ TEST_F(PropertyPanelReplay, AListSwitchesPagesAndKeepsRoomForItsButtons) {
   EXPECT_EQ(list.selection_transparency, 10);
 }
 
-// Matrix rows: 6 Rows, 7 Columes, 8 Audio, 12 Space X, 17 Hide.
 TEST_F(PropertyPanelReplay, AMatrixsLinesSignalsSpacingAndToolBar) {
   const auto [design, slot, grid] = OnePlaced(ItemKind::kMatrix, 700, 500);
-  const std::string script = kSettingTab + Member(grid) + Edit(6, "100") + Edit(7, "3") + Row(8) +
-                             Edit(12, "20") + Row(17);
+  const std::string script = kSettingTab + Member(grid) + Edit("Rows", "100") +
+                             Edit("Columes", "3") + Row("Audio") + Edit("Space X", "20") +
+                             Row("Hidden");
   const DesignModel& model = RunAndLoad(script, design);
   const MatrixItem& matrix = model.matrices[static_cast<size_t>(slot)];
   EXPECT_EQ(matrix.input_count, 64);
@@ -247,8 +248,6 @@ TEST_F(PropertyPanelReplay, AMatrixsLinesSignalsSpacingAndToolBar) {
   EXPECT_EQ(cell->rect, MatrixButtonCell(matrix));
 }
 
-// Panel rows: 6 Clone Panel, 7 Screen Edge, 10 dock Left, 15 Button Size,
-// 24 Title OSD.
 TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
   int32_t slot = -1;
   int32_t other = -1;
@@ -260,11 +259,11 @@ TEST_F(PropertyPanelReplay, APanelsEdgeToolBarDockMenuAndClone) {
   });
   const int32_t x = (r.left + r.right) / 2;
   const int32_t y = (r.top + r.bottom) / 2;
-  // The panel picker of "Clone Panel" stands beside the right panel,
-  // centred on the row: a header and the other panel's row; Enter takes it.
-  const std::string pick_other = Row(6) + "click 1385 164\nkey Enter\n";
-  const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row(7) + Row(10) +
-                             Edit(15, "5") + Row(24) + pick_other;
+  // The panel picker of "Clone Panel" offers the other panel; Enter takes
+  // it.
+  const std::string pick_other = Row("Clone Panel") + "click @list:Panel\nkey Enter\n";
+  const std::string script = kSettingTab + Click(x, y) + Click(x, y) + Row("Screen Edge") +
+                             Row("Left") + Edit("Button Size", "5") + Row("Title OSD") + pick_other;
   const DesignModel& model = RunAndLoad(script, design);
   const PanelItem& panel = model.panels[static_cast<size_t>(slot)];
   EXPECT_EQ(panel.mode, 1) << "no screen edge";
@@ -431,8 +430,8 @@ TEST_F(PropertyPanelReplay, AMatrixInputLineFollowsItsInputsNewAddress) {
 
 // ---- Project settings and pictures ----
 
-// Rows: 1 Width, 2 Height, 5 Min Button, 7 Global Font, 8 Backgroud
-// Picture, 14 the login dialog's Fill Color.
+// The login dialog's rows follow the design's own, so its Fill Color is
+// the only one.
 TEST_F(PropertyPanelReplay, TheProjectsSizeButtonsFontAndLoginBackgroundKeepOtherPictures) {
   testing::TempDir elsewhere;
   testing::WriteSolidPicture(elsewhere.File("bk.png"), 64, 36, PictureFormat::kPng);
@@ -440,10 +439,11 @@ TEST_F(PropertyPanelReplay, TheProjectsSizeButtonsFontAndLoginBackgroundKeepOthe
   const std::string design = Design([](DesignModel& model) {
     model.ui.system_buttons = kSysExitButton | kSysMinimiseButton;
   });
-  const std::string script = kSettingTab + Edit(1, "640") + Edit(2, "700") + Row(5) +
-                             Edit(7, "SimHei") + Row(8) + "type " + elsewhere.File("bk.png") +
-                             "\nkey Enter\n" + Edit(14, "1,2,3") + "shot " + File("project.png") +
-                             "\n";
+  const std::string script = kSettingTab + Edit("Width", "640") + Edit("Height", "700") +
+                             Row("Min Button") + Edit("Global Font", "SimHei") +
+                             Row("Backgroud Picture") + "type " + elsewhere.File("bk.png") +
+                             "\nkey Enter\n" + Edit("Fill Color", "1,2,3") + "shot " +
+                             File("project.png") + "\n";
   const DesignModel& model = RunAndLoad(script, design);
   EXPECT_EQ(model.ui.design_width, 800);
   EXPECT_EQ(model.ui.design_height, 700);
@@ -466,8 +466,8 @@ TEST_F(PropertyPanelReplay, APicturesNameTakenByAnotherFileGetsAFreeName) {
   home.Write("data/logo.png", "the logo the panels use");
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
-  // Row 16 is "Picture Name".
-  const std::string choose = Row(16) + "type " + elsewhere.File("logo.png") + "\nkey Enter\n";
+  const std::string choose =
+      Row("Picture Name") + "type " + elsewhere.File("logo.png") + "\nkey Enter\n";
   RunAndLoad(kSettingTab + Click(500, 350) + choose, design);
   // The picture is in the program folder the script ran in.
   const std::string saved_file = scratch.Read("end.txt");
@@ -492,8 +492,8 @@ TEST_F(PropertyPanelReplay, AChosenPicturesNameIsKeptInTheCodePage) {
     testing::WriteSolidPicture(elsewhere.File(c.file), 40, 30, PictureFormat::kPng);
     int32_t slot = -1;
     const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
-    // Row 16 is "Picture Name".
-    const std::string choose = Row(16) + "type " + elsewhere.File(c.file) + "\nkey Enter\n";
+    const std::string choose =
+        Row("Picture Name") + "type " + elsewhere.File(c.file) + "\nkey Enter\n";
     RunAndLoad(kSettingTab + Click(500, 350) + choose, design);
     const std::string saved_file = scratch.Read("end.txt");
     EXPECT_EQ(saved_file.find("Pic=" + code_page.FromUtf8(c.file) + "\r\n") != std::string::npos,

@@ -70,13 +70,15 @@ class Replay : public ::testing::Test {
     std::filesystem::create_directories(home.File("data"));
   }
 
-  // Runs `script` as `rivo-designer replay` does; the status.
+  // Runs `script` as `rivo-designer replay` does, in a window of `window`'s
+  // size; the status.
   int Run(const std::string& script, const std::string& project = RIVO_GOLDEN_DESIGN,
           std::optional<Ipv4> bind = std::nullopt) {
     out.str("");
     err.str("");
     const std::string path = scratch.Write("script.txt", script);
-    return RunReplay(ReplayOptions{home.path(), path, project, 1920, 1080, bind, ""}, out, err);
+    return RunReplay(
+        ReplayOptions{home.path(), path, project, window.width, window.height, bind, ""}, out, err);
   }
   std::string File(const std::string& name) const { return scratch.File(name); }
 
@@ -138,17 +140,16 @@ class Replay : public ::testing::Test {
   static std::string At(const Rect& r) {
     return std::to_string((r.left + r.right) / 2) + " " + std::to_string((r.top + r.bottom) / 2);
   }
-  // A click on the tab that opens the page list (`open`: that closes it).
-  static std::string OpenPageList(bool open = false) {
-    return "click " + At(LeftTabRect(kList, open, LeftTab::kPageList)) + "\n";
-  }
-  // Shows `page` (of the first screenful) on the canvas through the page
-  // list, which is closed again.
+  // A click on the tab that opens the page list, or closes it.
+  static std::string OpenPageList() { return "click @side:Page List\n"; }
+  // Shows `page` on the canvas through the page list, which is closed
+  // again.
   static std::string ShowPage(int page) {
-    return OpenPageList() + "click " + At(PageListLayout(kList, 1920, 1080).Thumbnail(page)) +
-           "\n" + OpenPageList(true);
+    return OpenPageList() + "click @page:" + std::to_string(page) + "\n" + OpenPageList();
   }
 
+  // The size of the window Run runs in.
+  Size window{1920, 1080};
   testing::TempDir home;
   testing::TempDir scratch;
   std::ostringstream out, err;

@@ -38,6 +38,11 @@ Lines Steps(const ReplayScript& script) {
   for (const ReplayStep& step : script.steps) {
     switch (step.kind) {
       case ReplayStep::Kind::kEvents:
+        if (HasNames(step)) {
+          seen.push_back("@" + step.from.name + " @" + step.to.name + " " +
+                         std::to_string(step.moves) + ": " + std::to_string(step.events.size()));
+          break;
+        }
         for (const InputEvent& event : step.events)
           seen.push_back(testing::DescribeEvent(event));
         break;
@@ -49,6 +54,9 @@ Lines Steps(const ReplayScript& script) {
         break;
       case ReplayStep::Kind::kSave:
         seen.push_back("save " + step.file);
+        break;
+      case ReplayStep::Kind::kTargets:
+        seen.push_back("targets " + step.file);
         break;
     }
   }
@@ -104,6 +112,40 @@ TEST(ReplayScript, LinesBecomeTheEventsOfTheRealWindow) {
   EXPECT_EQ(drag.steps[0].events.size(), 14u) << "twelve moves by default";
 }
 
+TEST(ReplayScript, NamesStandForPositionsUntilTheLineRuns) {
+  struct Case {
+    std::string script;
+    Lines expected;  // the names, a drag's moves and the events waiting for them
+  };
+  const Case cases[] = {
+      {"click @tab:KVM Setting", {"@tab:KVM Setting @ 0: 2"}},
+      {"dclick  @list:Encoder  1 ", {"@list:Encoder  1 @ 0: 4"}},
+      {"drag @tool:Rectangle @canvas:800,500", {"@tool:Rectangle @canvas:800,500 12: 14"}},
+      // After a name, a last whole number is the drag's moves.
+      {"drag @row:Width @row:Height#2 3", {"@row:Width @row:Height#2 3: 5"}},
+      {"drag @list:Input 2 @list:Input 7 40", {"@list:Input 2 @list:Input 7 40: 42"}},
+      {"drag 10 20 @page:3", {"@ @page:3 12: 14"}},
+      // Pixels after a name: the last two words, or three with the moves.
+      {"drag @page:3 10 20", {"@page:3 @ 12: 14"}},
+      {"drag @tab:KVM Setting -5 20 3", {"@tab:KVM Setting @ 3: 5"}},
+      {"targets  out/targets.txt ", {"targets out/targets.txt"}},
+  };
+  for (const Case& c : cases) {
+    const ReplayScript script = ParseReplayScript({c.script});
+    EXPECT_EQ(script.error, "") << c.script;
+    EXPECT_EQ(Steps(script), c.expected) << c.script;
+  }
+  // The modifiers held go with the events once they are placed.
+  ReplayScript held = ParseReplayScript({"keydown Shift", "drag 0 0 @canvas:5,5 2"});
+  ASSERT_EQ(held.steps.size(), 2u);
+  PlaceMouseEvents(held.steps[1], Point{0, 0}, Point{40, 20});
+  Lines placed;
+  for (const InputEvent& event : held.steps[1].events)
+    placed.push_back(testing::DescribeEvent(event));
+  EXPECT_EQ(placed, (Lines{"leftdown 0 0 shift", "move 20 10 shift", "move 40 20 shift",
+                           "leftup 40 20 shift"}));
+}
+
 int PagesOf(const std::string& file) {
   Workspace workspace(testing::TempDir().path());
   ReadReport report;
@@ -112,18 +154,17 @@ int PagesOf(const std::string& file) {
 }
 
 TEST_F(Replay, AQuestionOpenedByOneLineIsAnsweredByTheNext) {
-  const QuestionButtons question = Question();
   struct Case {
     std::string answer;
     bool cleared;
   };
   const Case cases[] = {
-      {"click " + At(question.ok), true},
-      {"click " + At(question.cancel), false},
+      {"click @dialog:OK", true},
+      {"click @dialog:Cancel", false},
       {"key Esc", false},
       {"", false},  // still open when the script ends: Cancel
   };
-  const std::string clear = "click " + TitleButton(kButtonBackOrClear) + "\n";
+  const std::string clear = "click @title:Clear then New\n";
   for (const Case& c : cases) {
     SCOPED_TRACE(c.answer);
     ASSERT_EQ(
@@ -147,7 +188,7 @@ TEST_F(Replay, UndoAndRedoLeadBackToTheSavedDesignByteForByte) {
   ASSERT_TRUE(ExportItems(home.File("data/ctrl+V.itm"), *clipboard.model,
                           clipboard.ProjectEnvironment(), 0,
                           testing::ItemOf(ItemKind::kRectangle, slot)));
-  const std::string clear = "click " + TitleButton(kButtonBackOrClear) + "\nclick ";
+  const std::string clear = "click @title:Clear then New\nclick ";
   const std::string script =
       "save " + File("before.txt") + "\nkey ctrl+v\nsave " + File("pasted.txt") +
       "\nkey ctrl+z\nsave " + File("undone.txt") + "\nkey ctrl+y\nsave " + File("redone.txt") +
@@ -182,8 +223,8 @@ bool ShowsQuestion(const std::string& png, const Rect& ok) {
 
 TEST_F(Replay, ShotsAndSavesHappenAtTheirPlaceEvenInsideADialog) {
   const Rect ok = Question().ok;
-  ASSERT_EQ(Run("click " + TitleButton(kButtonBackOrClear) + "\nshot " + File("asked.png") +
-                "\nsave " + File("asked.txt") + "\nkey Esc\nshot " + File("answered.png")),
+  ASSERT_EQ(Run("click @title:Clear then New\nshot " + File("asked.png") + "\nsave " +
+                File("asked.txt") + "\nkey Esc\nshot " + File("answered.png")),
             0)
       << err.str();
   EXPECT_TRUE(ShowsQuestion(File("asked.png"), ok));
@@ -201,8 +242,8 @@ TEST_F(Replay, SaveAsWritesThroughThePaintedFileChooser) {
   HeadlessHost none(Size{1920, 1080});
   chooser.DoModal(none, Surface(1920, 1080));
   // A typing slip mended, then the painted OK button.
-  ASSERT_EQ(Run("click " + TitleButton(kButtonSaveAs) + "\ntype copyx\nkey Backspace\nclick " +
-                At(chooser.OkButton()) + "\nsave " + File("same.txt")),
+  ASSERT_EQ(Run("click @title:Save\ntype copyx\nkey Backspace\nclick " + At(chooser.OkButton()) +
+                "\nsave " + File("same.txt")),
             0)
       << err.str();
   ASSERT_TRUE(home.Exists("data/copy.txt"));
@@ -210,8 +251,8 @@ TEST_F(Replay, SaveAsWritesThroughThePaintedFileChooser) {
 }
 
 TEST_F(Replay, OpenLoadsTheFileNamedInTheChooser) {
-  ASSERT_EQ(Run("save " + File("empty.txt") + "\nclick " + TitleButton(kButtonOpen) + "\ntype " +
-                    RIVO_GOLDEN_DESIGN + "\nkey Enter\nsave " + File("opened.txt"),
+  ASSERT_EQ(Run("save " + File("empty.txt") + "\nclick @title:Open\ntype " + RIVO_GOLDEN_DESIGN +
+                    "\nkey Enter\nsave " + File("opened.txt"),
                 ""),
             0)
       << err.str();
@@ -236,8 +277,8 @@ TEST_F(Replay, WritesNothingButWhatTheScriptsOwnEventsSave) {
                              std::filesystem::copy_options::overwrite_existing);
   const auto before = Listing(home.path());
   // Tabs, hovers, a question cancelled, ticks: nothing to save.
-  ASSERT_EQ(Run("click 300 15\nmove 200 70\ntick 2\nclick " + TitleButton(kButtonBackOrClear) +
-                    "\nkey Esc\nclick 60 15\ntick",
+  ASSERT_EQ(Run("click @tab:KVM Setting\nmove 200 70\ntick 2\nclick @title:Clear then New\n"
+                "key Esc\nclick @tab:UI Design\ntick",
                 ""),
             0)
       << err.str();
@@ -245,7 +286,7 @@ TEST_F(Replay, WritesNothingButWhatTheScriptsOwnEventsSave) {
   EXPECT_FALSE(home.Exists("set.txt"));
 
   // "Save then Exit" runs the exit procedure; the lines after it do not run.
-  ASSERT_EQ(Run("click " + TitleButton(kButtonExit) + "\nsave " + File("late.txt"), ""), 0);
+  ASSERT_EQ(Run("click @title:Save then Exit\nsave " + File("late.txt"), ""), 0);
   EXPECT_TRUE(home.Exists("set.txt"));
   EXPECT_TRUE(home.Exists("data/local_config.txt.bak"));
   EXPECT_FALSE(scratch.Exists("late.txt"));
@@ -255,7 +296,7 @@ TEST_F(Replay, WritesNothingButWhatTheScriptsOwnEventsSave) {
   // In a program folder that has never been used, saving makes the data
   // folder.
   std::filesystem::remove_all(home.File("data"));
-  ASSERT_EQ(Run("click " + TitleButton(kButtonExit)), 0) << err.str();
+  ASSERT_EQ(Run("click @title:Save then Exit"), 0) << err.str();
   EXPECT_TRUE(home.Exists("data/local_config.txt")) << err.str();
 }
 
@@ -266,7 +307,7 @@ TEST_F(Replay, SaveThenExitThatCannotSaveAsksBeforeExiting) {
   const std::string project = home.File("data/local_config.txt");
   std::filesystem::create_directories(project + "/in the way");
   const Rect ok = Question("Save failed! Exit without saving?\n" + project + ": Is a directory").ok;
-  const std::string exit = "click " + TitleButton(kButtonExit) + "\n";
+  const std::string exit = "click @title:Save then Exit\n";
   ASSERT_EQ(Run(exit + "shot " + File("asked.png") + "\nkey Esc\nsave " + File("kept.txt") + "\n" +
                 exit + "click " + At(ok) + "\nsave " + File("late.txt")),
             0)
@@ -294,6 +335,12 @@ TEST(ReplayCommand, ALineThatCannotBeReadStopsTheScriptBeforeAnythingRuns) {
       {"move 1 2.5", "'2.5' is no whole number"},
       {"drag 0 0 9 9 0", "'0' is no whole number from 1 to 1000"},
       {"drag 0 0 9", "usage: drag X1 Y1 X2 Y2 [N]"},
+      {"drag @a", "usage: drag X1 Y1 X2 Y2 [N]"},
+      {"drag @a @b 0", "'0' is no whole number from 1 to 1000"},
+      {"click @", "a name follows '@'"},
+      {"click 1 @b", "'@b' is no whole number"},
+      {"drag @page:3 10", "usage: drag X1 Y1 X2 Y2 [N]"},
+      {"targets", "usage: targets FILE"},
       {"key", "usage: key NAME"},
       {"key Foo", "unknown key 'Foo'"},
       {"key F13", "unknown key 'F13'"},
@@ -346,8 +393,8 @@ TEST_F(Replay, WithoutBindNothingIsSentAndWithItTheBindDialogComesFirst) {
 
   // The start, a tab, "Download" (asked at once whether to try again: no
   // panel can answer) and "Upload" (no node of the design answered).
-  ASSERT_EQ(Run("tick 4\nclick 300 15\nclick 60 15\nclick " + TitleButton(kButtonDownload) +
-                "\ntick\nkey Esc\nclick " + TitleButton(kButtonUpload) + "\ntick\nkey Esc\ntick 4"),
+  ASSERT_EQ(Run("tick 4\nclick @tab:KVM Setting\nclick @tab:UI Design\nclick @title:Download"
+                "\ntick\nkey Esc\nclick @title:Upload\ntick\nkey Esc\ntick 4"),
             0)
       << err.str();
   EXPECT_TRUE(simulator.Log().empty()) << "nothing was sent";

@@ -57,7 +57,11 @@ class SettingsReplay : public Replay {
   static std::string Click(Point p) {
     return "click " + std::to_string(p.x) + " " + std::to_string(p.y) + "\n";
   }
-  static std::string Tab(int screen) { return Click(Point{5 + 123 * screen + 60, 15}); }
+  static std::string Tab(int screen) {
+    static constexpr const char* kTabs[kScreenCount] = {
+        "UI Design", "Panel Setting", "KVM Setting", "Input Setting", "Transmit", "User"};
+    return "click @tab:" + std::string(kTabs[screen]) + "\n";
+  }
   static std::string Tool(int k) { return Click(Point{75 + 100 * k, 70}); }
   static std::string LeftRow(int row) { return Click(Point{200, 148 + 22 * row}); }
   static std::string RightRow(int row, int x = 1600) { return Click(Point{x, 332 + 22 * row}); }

@@ -156,13 +156,12 @@ class TestRunReplay : public Replay {
     dialog.DoModal(none, Surface(1920, 1080));
     return dialog.Row(row);
   }
-  // A run for the user of row `row` of the question, shot as `user_shot`
-  // when it starts, then one for the administrator, shot as `admin_shot`.
-  std::string UserThenAdministrator(const std::string& design, int row,
-                                    const std::string& user_shot,
+  // A run for `user`, chosen in the question, shot as `user_shot` when it
+  // starts, then one for the administrator, shot as `admin_shot`.
+  std::string UserThenAdministrator(const std::string& user, const std::string& user_shot,
                                     const std::string& admin_shot) const {
-    const std::string run = "click " + TitleButton(kButtonRunTest) + "\n";
-    return run + "click " + At(UserRow(design, row)) + "\ntick\nshot " + File(user_shot) +
+    const std::string run = "click @title:Run Test\n";
+    return run + "click @list:" + user + "\ntick\nshot " + File(user_shot) +
            "\nkey Esc\n" + run + "key Enter\ntick\nshot " + File(admin_shot) + "\n";
   }
   bool ShowsPageTwo(const std::string& shot) const {
@@ -179,7 +178,7 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
   ASSERT_EQ(Run(start, design, Ipv4::FromOctets(127, 0, 0, 1)), 0) << err.str();
   const auto folder_before = ProgramFolder();
 
-  std::string script = start + "click " + TitleButton(kButtonRunTest) + "\nkey Enter\n";
+  std::string script = start + "click @title:Run Test\nkey Enter\n";
   script += "click 150 150\nclick 350 150\n";            // A, then B of the same link
   script += "click " + TitleButton(kButtonExit) + "\n";  // the run covers the title bar
   script += "drag 1000 400 1000 700\n";                  // the slider's knob
@@ -221,10 +220,10 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
 
 TEST_F(TestRunReplay, AUserChosenFirstSeesOnlyTheirPages) {
   const std::string design = Design(RunnableDesign);
-  std::string script = "click " + TitleButton(kButtonRunTest) + "\n";
-  script += "click " + At(UserRow(design, 1)) + "\n";  // "op"
+  std::string script = "click @title:Run Test\n";
+  script += "click @list:op\n";
   script += "click 550 150\ntick\nshot " + File("op.png") + "\nkey Esc\n";
-  script += "click " + TitleButton(kButtonRunTest) + "\nkey Enter\n";  // the administrator
+  script += "click @title:Run Test\nkey Enter\n";  // the administrator
   script += "click 550 150\ntick\nshot " + File("admin.png") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
   EXPECT_FALSE(ShowsPageTwo("op.png")) << "page 2 is not theirs";
@@ -269,8 +268,7 @@ void LinkAcrossPages(DesignModel& model) {
 
 TEST_F(TestRunReplay, ALinkGroupReachesEveryPageInARunAndInTheDesign) {
   const std::string design = Design(LinkAcrossPages);
-  std::string script =
-      "click " + TitleButton(kButtonRunTest) + "\ntick\nshot " + File("start.png") + "\n";
+  std::string script = "click @title:Run Test\ntick\nshot " + File("start.png") + "\n";
   script += "click 450 150\ntick\nshot " + File("pushed.png") + "\n";
   script += "click 1050 150\ntick\nshot " + File("page2.png") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
@@ -314,8 +312,8 @@ TEST_F(TestRunReplay, TheClickOnRunTestIsNoPartOfTheRun) {
       if (users) AdminAndOp(model, {1});
     });
     const std::string choose = users ? "key Enter\n" : "";
-    const std::string script = "click " + TitleButton(kButtonRunTest) + "\n" + choose +
-                               "tick\nshot " + File("first.png") + "\n";
+    const std::string script =
+        "click @title:Run Test\n" + choose + "tick\nshot " + File("first.png") + "\n";
     ASSERT_EQ(Run(script, design), 0) << err.str();
     EXPECT_GT(PixelsNear(File("first.png"), LinkedRectangle(100), kPageOneMark), kShown);
   }
@@ -343,8 +341,8 @@ Rect ListRow(int row) {
 
 TEST_F(TestRunReplay, AUsersListsOfferOnlyTheirPages) {
   const std::string design = Design(ListOfPages);
-  std::string script = "click " + TitleButton(kButtonRunTest) + "\n";
-  script += "click " + At(UserRow(design, 1)) + "\ntick\nshot " + File("op.png") + "\n";
+  std::string script = "click @title:Run Test\n";
+  script += "click @list:op\ntick\nshot " + File("op.png") + "\n";
   script += "click " + At(ListRow(1)) + "\ntick\nshot " + File("gamma.png") + "\nkey Esc\n";
   script += ShowPage(1) + "tick\nshot " + File("kept.png") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
@@ -366,8 +364,8 @@ TEST_F(TestRunReplay, TheRowARunChoseIsNoStepOfTheHistory) {
   // A run chooses Gamma's row, then a rectangle is drawn: Ctrl+Z takes
   // the rectangle back and leaves the row as the run left it.
   const std::string design = Design(ListOfPages);
-  std::string script = ShowPage(1) + "click " + TitleButton(kButtonRunTest) + "\n";
-  script += "click " + At(UserRow(design, 1)) + "\nclick " + At(ListRow(1)) + "\nkey Esc\n";
+  std::string script = ShowPage(1) + "click @title:Run Test\n";
+  script += "click @list:op\nclick " + At(ListRow(1)) + "\nkey Esc\n";
   script += "drag 175 70 " + At(kEditorCanvas.Map(Rect{900, 200, 960, 260})) + "\nkey ctrl+z\n";
   script += "tick\nshot " + File("undone.png") + "\nsave " + File("undone.txt") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
@@ -378,7 +376,7 @@ TEST_F(TestRunReplay, TheRowARunChoseIsNoStepOfTheHistory) {
 
 TEST_F(TestRunReplay, AUserWithoutAPageIsToldWhy) {
   const std::string design = Design(ListOfPages);
-  ASSERT_EQ(Run(UserThenAdministrator(design, 2, "none.png", "admin.png"), design), 0) << err.str();
+  ASSERT_EQ(Run(UserThenAdministrator("none", "none.png", "admin.png"), design), 0) << err.str();
   const Rect caption{560, 10, 1360, 36};
   EXPECT_GT(PixelsNear(File("none.png"), caption, theme::kText), 50);
   EXPECT_EQ(PixelsNear(File("admin.png"), caption, theme::kText), 0);
@@ -386,7 +384,7 @@ TEST_F(TestRunReplay, AUserWithoutAPageIsToldWhy) {
 
 TEST_F(TestRunReplay, ALockedPanelsChevronIsShadedToo) {
   const std::string design = Design(RunnableDesign);
-  ASSERT_EQ(Run(UserThenAdministrator(design, 1, "op.png", "admin.png"), design), 0) << err.str();
+  ASSERT_EQ(Run(UserThenAdministrator("op", "op.png", "admin.png"), design), 0) << err.str();
   const auto saved = Saved("start.txt");
   const PanelItem& panel = saved->model->panels[0];
   const Rect chevron = ToolBarChevronBox(panel.rect, std::clamp(panel.tool_bar.mode, 1, 4));
@@ -403,7 +401,7 @@ TEST_F(TestRunReplay, UpAndDownMoveTheHighlightOfTheUserChooser) {
       model.users[u].name = "u" + std::to_string(u);
     model.users[50].pages.set(2);
   });
-  std::string script = "click " + TitleButton(kButtonRunTest) + "\n";
+  std::string script = "click @title:Run Test\n";
   for (int i = 0; i < 52; ++i)
     script += "key Down\n";
   script += "key Up\nkey Up\ntick\nshot " + File("chooser.png") + "\nkey Enter\ntick\nshot " +
@@ -443,8 +441,7 @@ TEST_F(TestRunReplay, TheKnobStartsAtTheMaximumInTheRunAndInRender) {
     }
     knob.text_enabled = false;
   });
-  const std::string run =
-      "click " + TitleButton(kButtonRunTest) + "\nkey Enter\ntick\nshot " + File("run.png") + "\n";
+  const std::string run = "click @title:Run Test\nkey Enter\ntick\nshot " + File("run.png") + "\n";
   ASSERT_EQ(Run(run, design), 0) << err.str();
   std::ostringstream out, err;
   ASSERT_EQ(RunCommandLine({"render", design, "--page", "1", "--out", File("render.png"), "--home",

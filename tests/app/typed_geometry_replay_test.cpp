@@ -24,7 +24,6 @@ std::string Bytes(const std::string& path) {
   return std::string(std::istreambuf_iterator<char>(in), {});
 }
 
-// Position rows: 1 X, 2 Y, 3 Width, 4 Height.
 TEST_F(PropertyPanelReplay, APanelGroupKeepsRoomForItsToolBarWhateverItsSizeIsTyped) {
   const auto [design, slot, panel_rect] = OnePlaced(ItemKind::kPanel, 700, 500);
   const std::string select = kSettingTab + Click(700, 500);
@@ -32,7 +31,7 @@ TEST_F(PropertyPanelReplay, APanelGroupKeepsRoomForItsToolBarWhateverItsSizeIsTy
     const char* what;
     std::string edit;
   };
-  const Case cases[] = {{"width 100", Edit(3, "100")}, {"height 10", Edit(4, "10")}};
+  const Case cases[] = {{"width 100", Edit("Width", "100")}, {"height 10", Edit("Height", "10")}};
   for (const Case& c : cases) {
     const DesignModel& model = RunAndLoad(select + c.edit, design);
     const PanelItem& panel = model.panels[static_cast<size_t>(slot)];
@@ -67,11 +66,14 @@ TEST_F(PropertyPanelReplay, TypedPositionsStayInTheDesignAndSizesWhole) {
     Rect saved;
   };
   const Case cases[] = {
-      {"X far right", Click(500, 350) + Edit(1, "3000000000"), a, {1720, 300, 1920, 400}},
-      {"Y far up", Click(500, 350) + Edit(2, "-3000000000"), a, {400, 0, 600, 100}},
-      {"a width past the design", Click(500, 350) + Edit(3, "99999"), a, {400, 300, 100399, 400}},
+      {"X far right", Click(500, 350) + Edit("X", "3000000000"), a, {1720, 300, 1920, 400}},
+      {"Y far up", Click(500, 350) + Edit("Y", "-3000000000"), a, {400, 0, 600, 100}},
+      {"a width past the design",
+       Click(500, 350) + Edit("Width", "99999"),
+       a,
+       {400, 300, 100399, 400}},
       {"a group's X at the largest number",
-       Click(750, 650) + Edit(1, "2147483647"),
+       Click(750, 650) + Edit("X", "2147483647"),
        b,
        {1520, 600, 1620, 700}},
   };
@@ -81,8 +83,8 @@ TEST_F(PropertyPanelReplay, TypedPositionsStayInTheDesignAndSizesWhole) {
   }
 }
 
-// Matrix rows: 6 Rows, 7 Columes. A matrix of 500 x 300 whose button was
-// placed by hand on its bottom-right cell.
+// A matrix of 500 x 300 whose button was placed by hand on its
+// bottom-right cell.
 TEST_F(PropertyPanelReplay, RowsAndColumesBringOnlyTheirEdgeOfTheMatrixButton) {
   struct Case {
     const char* what;
@@ -92,8 +94,12 @@ TEST_F(PropertyPanelReplay, RowsAndColumesBringOnlyTheirEdgeOfTheMatrixButton) {
     Rect moved;
   };
   const Case cases[] = {
-      {"Rows 0 of 3", 3, {333, 200, 500, 300}, Edit(6, "0"), {333, 0, 500, 300}},
-      {"Columes 40 with 4 rows", 4, {375, 225, 500, 300}, Edit(7, "40"), {485, 225, 500, 300}},
+      {"Rows 0 of 3", 3, {333, 200, 500, 300}, Edit("Rows", "0"), {333, 0, 500, 300}},
+      {"Columes 40 with 4 rows",
+       4,
+       {375, 225, 500, 300},
+       Edit("Columes", "40"),
+       {485, 225, 500, 300}},
   };
   for (const Case& c : cases) {
     int32_t button = -1;
@@ -114,9 +120,6 @@ TEST_F(PropertyPanelReplay, RowsAndColumesBringOnlyTheirEdgeOfTheMatrixButton) {
   }
 }
 
-// Rows by kind: Slider and Get Back 10 Min Value, 11 Max Value; Signal
-// 10 Window per Page, 13 Text Offset X; Text 4 Height, 7 Text Height;
-// Button 6 Page Button; Matrix 6 Rows.
 TEST_F(PropertyPanelReplay, WhateverIsTypedSurvivesSaveLoadAndSaveByteForByte) {
   const std::string huge = std::string(400, '9') + ".";
   struct Case {
@@ -125,20 +128,23 @@ TEST_F(PropertyPanelReplay, WhateverIsTypedSurvivesSaveLoadAndSaveByteForByte) {
     std::string edits;
   };
   const Case cases[] = {
-      {"a minimum beyond a float's whole numbers", ItemKind::kSlider, Edit(10, "99999999999.5")},
-      {"a minimum of 400 digits", ItemKind::kSlider, Edit(10, huge)},
-      {"a minimum that is no number", ItemKind::kSlider, Edit(10, "nan.")},
-      {"a maximum of minus infinity", ItemKind::kSlider, Edit(11, "-inf.")},
-      {"a whole maximum beyond 32 bits", ItemKind::kSlider, Edit(11, "2147483648")},
-      {"a minimum equal to the maximum", ItemKind::kGetBack, Edit(11, "5") + Edit(10, "5")},
+      {"a minimum beyond a float's whole numbers", ItemKind::kSlider,
+       Edit("Min Value", "99999999999.5")},
+      {"a minimum of 400 digits", ItemKind::kSlider, Edit("Min Value", huge)},
+      {"a minimum that is no number", ItemKind::kSlider, Edit("Min Value", "nan.")},
+      {"a maximum of minus infinity", ItemKind::kSlider, Edit("Max Value", "-inf.")},
+      {"a whole maximum beyond 32 bits", ItemKind::kSlider, Edit("Max Value", "2147483648")},
+      {"a minimum equal to the maximum", ItemKind::kGetBack,
+       Edit("Max Value", "5") + Edit("Min Value", "5")},
       {"a maximum that shows as the minimum", ItemKind::kGetBack,
-       Edit(10, "0") + Edit(11, "0.001")},
-      {"no window per page", ItemKind::kSignal, Edit(10, "0")},
-      {"an offset below 32 bits", ItemKind::kSignal, Edit(13, "-2147483649")},
-      {"a text's typed height", ItemKind::kText, Edit(4, "50")},
-      {"a text's largest text height", ItemKind::kText, Edit(7, "99999")},
-      {"a page no design has", ItemKind::kButton, Edit(6, "99")},
-      {"a matrix of no rows", ItemKind::kMatrix, Edit(6, "0")},
+       Edit("Min Value", "0") + Edit("Max Value", "0.001")},
+      {"no window per page", ItemKind::kSignal, Edit("Window per Page", "0")},
+      // The first of the two is the offset along X.
+      {"an offset below 32 bits", ItemKind::kSignal, Edit("Text Offset", "-2147483649")},
+      {"a text's typed height", ItemKind::kText, Edit("Height", "50")},
+      {"a text's largest text height", ItemKind::kText, Edit("Text Height", "99999")},
+      {"a page no design has", ItemKind::kButton, Edit("Page Button", "99")},
+      {"a matrix of no rows", ItemKind::kMatrix, Edit("Rows", "0")},
   };
   for (const Case& c : cases) {
     const auto [design, slot, r] = OnePlaced(c.kind, 960, 540);

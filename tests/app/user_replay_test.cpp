@@ -46,24 +46,25 @@ class UserReplay : public SettingsReplay {
 
 TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
   const std::string project = Users();
-  const QuestionButtons question = Question("User will be deleted!");
+  const std::string password = "click @row:Password\n";
+  const std::string name = "click @row:User Name\n";
   const std::string script =
       Tab(kScreenUser) +
       // The administrator (selected on entering): a short password is
       // refused with its message, a good one is taken; its name cannot be
       // edited.
-      Row(2) + Type("abc") + "key Esc\n" + Row(2) + Type("Abcdefg1") + Row(1) + Type("boss") +
+      password + Type("abc") + "key Esc\n" + password + Type("Abcdefg1") + name + Type("boss") +
       // A new user: its empty password's edit cancelled (the length rule
       // is named all the same), named, level 300, marked, not sharing.
-      Tool(0) + Row(2) + Typing("Zz9") + "key Esc\nkey Esc\n" + Row(1) + Type("Guest") + Row(3) +
-      Type("300") + Row(4) + Row(5) +
+      "click @tool:New User\n" + password + Typing("Zz9") + "key Esc\nkey Esc\n" + name +
+      Type("Guest") + "click @row:User Level\n" + Type("300") + Row(4) + Row(5) +
       // Page 1, group 1, the panel with its Scene function, seat 0's push
       // list and seat 1's login list.
       ColumnCheck(425, 0) + ColumnCheck(707, 1) + ColumnCheck(989, 0) + ColumnCheck(1203, 0) +
       Seat(0, 85) + Seat(1, 25) +
       // u2 removed from the list; u1's name emptied removes it too.
-      LeftRow(2) + Click(Point{388, 148 + 44}) + Click(question.ok) + LeftRow(1) + Row(1) +
-      Type("") + "shot " + File("users.png") + "\n";
+      "click @list:u2\n" + Click(Point{388, 148 + 44}) + "click @dialog:OK\n" + "click @list:u1\n" +
+      name + Type("") + "shot " + File("users.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.users.size(), 3u);
@@ -128,7 +129,7 @@ TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
 TEST_F(UserReplay, UsersComeInFromAFile) {
   const std::string rows = scratch.Write("users.csv", "u1,12,1,0,1|2,0,,1,0|1\nnew,3,0,1,,,,,\n");
   const DesignModel& model =
-      RunAndLoad(Tab(kScreenUser) + Tool(1) + Type(rows) + "key Esc\n", Users());
+      RunAndLoad(Tab(kScreenUser) + "click @tool:Import CSV\n" + Type(rows) + "key Esc\n", Users());
   ASSERT_EQ(model.users.size(), 5u);
   const UserDef& u1 = model.users[1];
   EXPECT_EQ(u1.level, 12);

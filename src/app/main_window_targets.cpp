@@ -1,0 +1,39 @@
+#include "app/main_window.h"
+
+namespace rivo {
+namespace {
+
+// The English names of the title buttons, as event scripts give them;
+// "Back" and "Clear then New" share one place.
+std::string_view TitleName(int button, bool offers_back) {
+  static constexpr std::string_view kNames[kTitleButtonCount] = {
+      "Save then Exit", "Hide", "Upload", "Download", "Save", "Open", "", "Run Test"};
+  if (button == kButtonBackOrClear) return offers_back ? "Back" : "Clear then New";
+  return kNames[button];
+}
+
+}  // namespace
+
+void CMyRivoDesignerDlg::ListTargets(TargetList& list) const {
+  // A screen that takes the whole window has every press.
+  if (!Current().CoversWindow()) {
+    for (int s = 0; s < kScreenCount; ++s) {
+      if (!TabCaption(s).empty())
+        list.Add("tab", screen(s).TabCaption(), layout_.tabs[static_cast<size_t>(s)]);
+    }
+    for (int b = 0; b < kTitleButtonCount; ++b) {
+      if (b == kButtonRunTest && !OffersTestRun()) continue;
+      list.Add("title", TitleName(b, Current().OffersBack()),
+               layout_.title_buttons[static_cast<size_t>(b)]);
+    }
+    const std::vector<Tool> tools = const_cast<Screen&>(Current()).Tools();
+    for (size_t k = 0; k < tools.size() && k < layout_.tool_buttons.size(); ++k) {
+      if (!layout_.tool_buttons[k].Empty())
+        list.Add("tool", tools[k].name, layout_.tool_buttons[k]);
+    }
+    list.Add("tool", "More", layout_.tool_scroll);
+  }
+  Current().ListTargets(list);
+}
+
+}  // namespace rivo

@@ -1,0 +1,201 @@
+// Event scripts that name what they press: the same script gives the same
+// design at every window size, `targets` lists what the window shows by
+// name as it stands (a dialog's buttons while one is open), and a name with
+// nothing under it ends the replay.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "model/item_fields.h"
+#include "platform/code_page.h"
+#include "platform/text_file.h"
+#include "replay_fixture.h"
+
+namespace rivo {
+namespace {
+
+class NamedTargets : public Replay {
+ protected:
+  // What a `targets` line wrote: each name and its rectangle.
+  std::map<std::string, Rect> TargetsIn(const std::string& name) const {
+    std::map<std::string, Rect> targets;
+    std::ifstream in(File(name));
+    for (std::string line; std::getline(in, line);) {
+      const size_t tab = line.find('\t');
+      Rect r;
+      std::istringstream(line.substr(tab + 1)) >> r.left >> r.top >> r.right >> r.bottom;
+      EXPECT_TRUE(targets.emplace(line.substr(0, tab), r).second) << "listed twice: " << line;
+    }
+    return targets;
+  }
+  static std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+  }
+};
+
+TEST_F(NamedTargets, OneScriptMakesTheSameDesignAtEveryWindowSize) {
+  // A rectangle placed from the toolbox at a design point and widened in
+  // the property panel; a KVM seat from the KVM screen's tools, renamed in
+  // its list; the page list opened on the way back.
+  const std::string script =
+      "drag @tool:Rectangle @canvas:801,504\n"
+      "click @side:Setting\n"
+      "click @row:Width\n" +
+      [] {
+        std::string erase;
+        for (int i = 0; i < 8; ++i)
+          erase += "key Backspace\n";
+        return erase;
+      }() +
+      "type 300\nkey Enter\nclick @tab:KVM Setting\nclick @tool:1x2 KVM\n"
+      "click @tab:UI Design\nclick @side:Page List\nclick @page:0\n";
+  std::string first;
+  for (const Size size : {Size{1024, 600}, Size{1920, 1080}, Size{3840, 2160}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    window = size;
+    const DesignModel& model = RunAndLoad(script, RIVO_GOLDEN_DESIGN);
+    const std::string saved_bytes = Bytes(File("end.txt"));
+    if (first.empty()) first = saved_bytes;
+    EXPECT_TRUE(saved_bytes == first) << "the same design at every size";
+    ASSERT_FALSE(model.kvms.empty());
+    EXPECT_EQ(model.kvms.back().rows, 1);
+    EXPECT_EQ(model.kvms.back().columns, 2);
+  }
+  // The rectangle is the last on its page, centred on the design point.
+  window = Size{1920, 1080};
+  const DesignModel& model = RunAndLoad(script, RIVO_GOLDEN_DESIGN);
+  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  ASSERT_GT(page.draw.size(), 0u);
+  const DrawEntry& last = page.draw[page.draw.size() - 1];
+  ASSERT_EQ(last.kind, ItemKind::kRectangle);
+  const Rect& r = *FieldsOf(model, ItemKind::kRectangle, last.slot).rect;
+  EXPECT_EQ(r.Width(), 300);
+  EXPECT_EQ((r.top + r.bottom) / 2, 504);
+}
+
+TEST_F(NamedTargets, TargetsListsWhatTheWindowShowsAsItStands) {
+  ASSERT_EQ(
+      Run("targets " + File("design.txt") + "\nclick @side:Page List\nclick @side:Setting\n" +
+          "targets " + File("open.txt") + "\nclick @tab:KVM Setting\ntargets " + File("kvm.txt") +
+          "\nclick @title:Clear then New\ntargets " + File("asked.txt") + "\nkey Esc\n"),
+      0)
+      << err.str();
+  const auto design = TargetsIn("design.txt");
+  // The window's own parts, where the script would press them by pixels.
+  EXPECT_EQ(design.at("title:Save then Exit"), (Rect{1885, 2, 1907, 24}));
+  EXPECT_EQ(design.at("title:Run Test"), (Rect{1465, 2, 1487, 24}));
+  EXPECT_EQ(design.at("title:Clear then New"), (Rect{1525, 2, 1547, 24}));
+  EXPECT_EQ(design.at("side:Page List"), LeftTabRect(kList, false, LeftTab::kPageList));
+  for (const char* name : {"tab:UI Design", "tab:Panel Setting", "tab:KVM Setting", "tab:User",
+                           "title:Save", "title:Open", "title:Upload", "title:Download",
+                           "tool:New Page", "tool:Rectangle", "tool:Matrix", "side:Setting",
+                           "side:Link", "side:Layer", "arrange:Merge", "arrange:Export"}) {
+    EXPECT_TRUE(design.contains(name)) << name;
+  }
+  EXPECT_FALSE(design.contains("title:Back")) << "the design screen offers no Back";
+  EXPECT_FALSE(design.contains("page:0")) << "the page list is closed";
+  EXPECT_FALSE(design.contains("row:Project Name")) << "so is the property panel";
+
+  const auto open = TargetsIn("open.txt");
+  const PageListLayout pages(kList, 1920, 1080);
+  EXPECT_EQ(open.at("page:0"), pages.Thumbnail(0));
+  EXPECT_EQ(open.at("page:1"), pages.Thumbnail(1));
+  EXPECT_EQ(open.at("side:Page List"), LeftTabRect(kList, true, LeftTab::kPageList));
+  int first_row = 1080;
+  for (const auto& [name, r] : open) {
+    if (name.starts_with("row:")) first_row = std::min(first_row, r.top);
+  }
+  EXPECT_EQ(first_row, 30) << "the property panel shows its rows from its top";
+
+  const auto kvm = TargetsIn("kvm.txt");
+  EXPECT_TRUE(kvm.contains("tool:Scan Output"));
+  EXPECT_TRUE(kvm.contains("tool:1x1 KVM"));
+  EXPECT_FALSE(kvm.contains("side:Setting")) << "only the current screen's parts";
+
+  // While a question is open only its buttons can be named.
+  const QuestionButtons question = Question("All designs will be deleted!");
+  const std::map<std::string, Rect> asked = TargetsIn("asked.txt");
+  EXPECT_EQ(asked, (std::map<std::string, Rect>{{"dialog:OK", question.ok},
+                                                {"dialog:Cancel", question.cancel}}));
+}
+
+// In a Chinese program folder the window shows Chinese; scripts name what
+// they press in English all the same.
+TEST_F(NamedTargets, NamesAreEnglishWhateverTheInterfaceShows) {
+  const CodePage code_page("CP936");
+  home.Write("local.txt", "127.0.0.1\r\nlanguage_zh.txt\r\n");
+  home.Write("language_zh.txt",
+             code_page.FromUtf8("KVM Setting=坐席设置\r\nUser=用户\r\nKVM=坐席\r\n"
+                                "Rectangle=矩形\r\nSave then Exit=保存退出\r\nRows=行数\r\n"
+                                "User Name=用户名\r\nNew User=新用户\r\nWidth=宽度\r\n"));
+  ASSERT_EQ(Run("click @tab:KVM Setting\nclick @tool:1x3 KVM\ntargets " + File("kvm.txt") +
+                "\nclick @tab:User\ntargets " + File("user.txt") +
+                "\nclick @tab:UI Design\ndrag @tool:Rectangle @canvas:801,504\n"
+                "click @side:Setting\ntargets " + File("design.txt") + "\n"),
+            0)
+      << err.str();
+  const auto kvm = TargetsIn("kvm.txt");
+  for (const char* name : {"tab:KVM Setting", "tool:1x3 KVM", "row:Rows",
+                           "title:Save then Exit"}) {
+    EXPECT_TRUE(kvm.contains(name)) << name;
+  }
+  EXPECT_TRUE(TargetsIn("user.txt").contains("row:User Name"));
+  EXPECT_TRUE(TargetsIn("user.txt").contains("tool:New User"));
+  EXPECT_TRUE(TargetsIn("design.txt").contains("row:Width"));
+}
+
+TEST(TargetList, RowsOfOneNameAreNumberedFromTheSecond) {
+  TargetList list;
+  list.Add("row", "Colour", Rect{0, 0, 10, 10});
+  list.Add("row", "Colour", Rect{0, 10, 10, 20});
+  list.Add("row", "Colour#2x", Rect{0, 20, 10, 30});
+  list.Add("row", "Colour", Rect{0, 30, 10, 40});
+  list.Add("tool", "Hidden", Rect{});
+  ASSERT_EQ(list.targets().size(), 4u);
+  EXPECT_EQ(list.Find("row:Colour"), (Point{5, 5}));
+  EXPECT_EQ(list.Find("row:Colour#2"), (Point{5, 15}));
+  EXPECT_EQ(list.Find("row:Colour#2x"), (Point{5, 25}));
+  EXPECT_EQ(list.Find("row:Colour#3"), (Point{5, 35}));
+  EXPECT_EQ(list.Find("tool:Hidden"), std::nullopt) << "a part out of sight is not listed";
+  EXPECT_EQ(list.Find("canvas:1,1"), std::nullopt) << "no canvas shows";
+  list.SetCanvas([](Point p) -> std::optional<Point> { return Point{p.x / 2, p.y / 2}; });
+  EXPECT_EQ(list.Find("canvas:100,-40"), (Point{50, -20}));
+  EXPECT_EQ(list.Find("canvas:100"), std::nullopt);
+  const TargetList doubled = list.Scaled(2);
+  EXPECT_EQ(doubled.Find("row:Colour#2"), (Point{10, 30}));
+  EXPECT_EQ(doubled.Find("canvas:100,-40"), (Point{100, -40}));
+}
+
+TEST_F(NamedTargets, ANameWithNothingUnderItEndsTheReplay) {
+  struct Case {
+    std::string script;
+    int line;
+    std::string name;
+  };
+  const Case cases[] = {
+      {"click @tab:Nowhere", 1, "tab:Nowhere"},
+      // Names are English whatever the caption says, and found as the line
+      // runs: the page list is still closed.
+      {"move 5 5\n\nclick @page:1", 3, "page:1"},
+      {"drag @tool:Rectangle @canvas:1,x", 1, "canvas:1,x"},
+      // A dialog open over the window hides the window's parts.
+      {"click @title:Clear then New\nclick @tab:User", 2, "tab:User"},
+      {"click @dialog:OK", 1, "dialog:OK"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.script);
+    EXPECT_EQ(Run(c.script + "\nsave " + File("after.txt") + "\n"), 1);
+    EXPECT_NE(err.str().find("script.txt line " + std::to_string(c.line) + ": nothing named '@" +
+                             c.name + "'"),
+              std::string::npos)
+        << err.str();
+    EXPECT_FALSE(scratch.Exists("after.txt")) << "nothing after it runs";
+  }
+}
+
+}  // namespace
+}  // namespace rivo
