@@ -91,7 +91,10 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
   // A pointer move lists what it changed itself; any other event but the
   // render tick may have changed anything the window shows.
   const bool render_tick = event.type == EventType::kTimer && event.id == kRenderTimer;
-  if (event.type != EventType::kMouseMove && !render_tick) damage_.AddWhole();
+  if (event.type != EventType::kMouseMove && !render_tick) {
+    damage_.AddWhole();
+    Current().ForgetPainted();
+  }
   if (!damage_.Empty()) repaint_.Invalidate();
   return !closed_;
 }
@@ -197,8 +200,8 @@ void CMyRivoDesignerDlg::SaveAs() {
             SaveDesign(*path, model, workspace_.ProjectEnvironment(), KeepBackup::kYes);
         !saved) {
       Report("Save failed!", false, workspace_.Shown(saved.error()));
-    } else if (PackPictures(data, "pic.dat",
-                            PictureNames(BuildPictureList(model, data, code_page)), code_page)) {
+    } else if (PackPictures(data, "pic.dat", PictureNames(BuildPictureList(model, data, code_page)),
+                            code_page)) {
       // The pictures travel beside the saved project.
       const std::string folder = path->substr(0, path->rfind('/') + 1);
       auto bundle = ReadFileBytes(workspace_.paths.DataFile("pic.dat"));
@@ -239,10 +242,9 @@ void CMyRivoDesignerDlg::OpenFile() {
     // A fill whose picture did not load became a colour fill: the user
     // hears which pictures and which items before going on with it.
     if (!report.lost_pictures.empty()) {
-      Report(
-          "Pictures did not load: their items show a colour instead.", false,
-          LostPicturesText(model, report.lost_pictures, env.data_folder, env.code_page,
-                           workspace_.translation));
+      Report("Pictures did not load: their items show a colour instead.", false,
+             LostPicturesText(model, report.lost_pictures, env.data_folder, env.code_page,
+                              workspace_.translation));
     }
   } else if (EndsWithEither(path, ".pag", ".PAG") || EndsWithEither(path, ".itm", ".ITM")) {
     const bool new_uuids = Ask("Use new UUID import?");

@@ -1,6 +1,7 @@
 #include "editor/design_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "editor/arrange_bar.h"
@@ -109,6 +110,13 @@ void DesignScreen::Paint(Painter& painter) const {
     test_run_->Paint(painter, paint, view_);
     return;
   }
+  const double scale = context_.host.Scale();
+  const Size window = context_.host.ClientSize();
+  backdrop_.Follow(model, view_, paint,
+                   Size{static_cast<int>(std::lround(window.width * scale)),
+                        static_cast<int>(std::lround(window.height * scale))},
+                   scale);
+  paint.backdrop = &backdrop_;
   // The status captions: what Ctrl+Z would take back, the selected group,
   // layer row and item.
   const Selection& selection = view_.selection;
@@ -170,6 +178,7 @@ void DesignScreen::Clear() {
 }
 
 void DesignScreen::OnEnter(ScreenEntry how) {
+  backdrop_.Forget();
   if (how == ScreenEntry::kBack) {
     view_.page_list_shown = view_.layer_list_shown = false;
   } else {
@@ -179,6 +188,7 @@ void DesignScreen::OnEnter(ScreenEntry how) {
 }
 
 void DesignScreen::OnDesignReplaced() {
+  backdrop_.Forget();
   view_.selection.Clear();
   view_.gesture = IdleGesture{};
   left_lists_.DesignChanged();
@@ -199,6 +209,8 @@ void DesignScreen::OnMouseMove(Point at) {
     const bool idle = std::holds_alternative<IdleGesture>(view_.gesture);
     const bool traced =
         idle || view_.RubberBand() || view_.Moving() || view_.DragHandle() != kNoHandle;
+    // A drag keeps the canvas it leaves as it is from where it begins.
+    if (!idle && !backdrop_.Started()) backdrop_.Start(before.items);
     gestures_.Move(at);
     placed = traced && AddCanvasDamage(before, ShotOf(context_.model, view_, page_list_), view_,
                                        move_damage_);
@@ -223,6 +235,7 @@ void DesignScreen::MoveDamage(DamageList& damage) const {
 }
 
 void DesignScreen::OnLeftDown(Point at) {
+  backdrop_.Forget();
   if (test_run_) return test_run_->Press(at);
   if (properties_.Press(at)) return;
   if (left_lists_.PressTab(at) || PressArrangeBar(at) || left_lists_.Press(at)) return;
@@ -230,6 +243,7 @@ void DesignScreen::OnLeftDown(Point at) {
 }
 
 void DesignScreen::OnLeftUp(Point at) {
+  backdrop_.Forget();
   if (test_run_) return test_run_->Release(at);
   if (properties_.Release()) return;
   if (left_lists_.Release()) return;
@@ -237,6 +251,7 @@ void DesignScreen::OnLeftUp(Point at) {
 }
 
 void DesignScreen::OnDoubleClick(Point at) {
+  backdrop_.Forget();
   // A run takes a quick second press as a press.
   if (test_run_) return test_run_->Press(at);
   if (left_lists_.DoubleClick(at)) return;
@@ -254,6 +269,7 @@ void DesignScreen::EndTestRun() {
 }
 
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
+  backdrop_.Forget();
   if (test_run_) {
     if (!test_run_->OnKey(event)) EndTestRun();
     return true;
@@ -285,6 +301,7 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
 }
 
 void DesignScreen::OnKeyUp(const InputEvent& /*event*/) {
+  backdrop_.Forget();
   ForgetHeldKeys(view_, keys_);
 }
 

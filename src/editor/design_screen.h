@@ -3,6 +3,7 @@
 #include <ctime>
 #include <memory>
 
+#include "editor/canvas_backdrop.h"
 #include "editor/canvas_gestures.h"
 #include "editor/edit_recorder.h"
 #include "editor/editor_view.h"
@@ -47,6 +48,7 @@ class DesignScreen : public Screen {
 
   void OnMouseMove(Point at) override;
   void MoveDamage(DamageList& damage) const override;
+  void ForgetPainted() override { backdrop_.Forget(); }
   void OnLeftDown(Point at) override;
   void OnLeftUp(Point at) override;
   void OnRightUp(Point at) override;
@@ -67,6 +69,8 @@ class DesignScreen : public Screen {
   const Rect& page_list() const { return page_list_; }
   // The right column: side tabs, property panel and link panel.
   const PropertyPanel& properties() const { return properties_; }
+  // What a drag leaves as it is on the canvas, kept painted.
+  CanvasBackdrop& backdrop() const { return backdrop_; }
   // The time clocks show; 0 means now (reference pictures fix it).
   void set_clock_time(std::time_t time) { clock_time_ = time; }
 
@@ -100,6 +104,8 @@ class DesignScreen : public Screen {
   std::time_t clock_time_ = 0;
   // What the last pointer move changed.
   DamageList move_damage_;
+  // What a drag leaves as it is on the canvas, painted at its first frame.
+  mutable CanvasBackdrop backdrop_;
 };
 
 }  // namespace rivo

@@ -612,6 +612,22 @@ void Painter::DrawPicture(const Picture& picture, const Rect& dest, int transpar
   cairo_surface_destroy(source);
 }
 
+void Painter::CopyPixels(const Surface& picture, const Rect& rect) {
+  auto* native = static_cast<cairo_surface_t*>(picture.native());
+  const Rect visible = Intersect(rect, Reach(0));
+  if (!native || visible.Empty()) return;
+  cairo_surface_flush(native);
+  cairo_t* cr = Cr(cairo_);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, native, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_new_path(cr);
+  AddRect(cr, visible);
+  cairo_fill(cr);
+  cairo_restore(cr);
+}
+
 void Painter::DrawSurface(const Surface& surface, const Rect& source, const Rect& dest,
                           int transparency) {
   const int alpha = AlphaOf(transparency);
@@ -745,7 +761,7 @@ std::string Painter::FitText(std::string_view text, const FontStyle& font, int w
 }
 
 std::vector<std::string> Painter::WrapText(std::string_view text, const FontStyle& font,
-                                          int width) {
+                                           int width) {
   const TextKey key = TextKeyOf(text, font);
   if (key.text.empty() || font.height < 1) return {key.text};
   // Wrapped layouts are made once per dialog, so they are not cached.

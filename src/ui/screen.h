@@ -183,6 +183,9 @@ class Screen {
   // Adds to `damage` what the last OnMouseMove changed of what the screen
   // shows (window pixels). A screen that cannot tell lists the whole window.
   virtual void MoveDamage(DamageList& damage) const { damage.AddWhole(); }
+  // The window handled an event that may have changed anything the screen
+  // shows: what the screen kept painted to paint faster is stale.
+  virtual void ForgetPainted() {}
   virtual void OnLeftDown(Point /*at*/) {}
   virtual void OnLeftUp(Point /*at*/) {}
   virtual void OnDoubleClick(Point /*at*/) {}

@@ -119,10 +119,13 @@ struct DamagedWindow {
 };
 
 // Counts the pixels where the shown frame differs from the window painted
-// whole, and names the first.
+// whole, with nothing a drag kept painted, and names the first.
 std::string Difference(DamagedWindow& w) {
   Surface whole = FrameFor(w.host);
+  CanvasBackdrop& backdrop = w.window->design().backdrop();
+  backdrop.set_paused(true);
   w.window->Compose(whole);
+  backdrop.set_paused(false);
   const Surface* shown = w.headless.last_frame();
   if (!shown) return "nothing shown";
   int differing = 0;
@@ -243,6 +246,18 @@ TEST_P(PartialRepaintCase, FramesComposedFromChangedRectanglesEqualFramesPainted
 INSTANTIATE_TEST_SUITE_P(ScreensAndGestures, PartialRepaintCase,
                          ::testing::Combine(::testing::Range<size_t>(0, kScreensChecked),
                                             ::testing::Range<size_t>(0, std::size(kGestures))));
+
+TEST(PartialRepaint, ADragPaintsWhatItLeavesAsItIsOnce) {
+  DamagedWindow w(Display{{1920, 1080}, 1});
+  const CanvasBackdrop& backdrop = w.window->design().backdrop();
+  // The button over the rectangle and the text: those two and the global
+  // page stay as they are.
+  const Point at = w.OnCanvas(Point{380, 540});
+  w.Click(at);
+  const int before = backdrop.paints();
+  w.Drag(at, w.OnCanvas(Point{700, 300}), 16, [] {});
+  EXPECT_EQ(backdrop.paints(), before + 1);
+}
 
 TEST(PartialRepaint, PresentsOnlyWhatAMoveChanged) {
   DamagedWindow w(Display{{1920, 1080}, 1});
