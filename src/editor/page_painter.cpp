@@ -234,13 +234,12 @@ void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
 namespace {
 
 // Everything the canvas shows inside its rectangle: the global page, the
-// current page, the editing aids and the panel's system buttons.
+// current page, the editing aids and the panel's system buttons; with
+// `kept`, the draw entries below that position are on the canvas already.
 void PaintCanvasContents(PaintContext& context, const DesignModel& model, const EditorView& view,
-                         int32_t page) {
+                         int32_t page, std::optional<size_t> kept) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
-  const std::optional<size_t> kept =
-      context.backdrop ? context.backdrop->PaintUnder(painter, page, canvas) : std::nullopt;
   if (!kept) PaintGlobalUnder(context, model, page);
   PaintEntries(context, model, page, context.TestRun() ? nullptr : &view, kept.value_or(0),
                model.pages[static_cast<size_t>(page)].draw.size());
@@ -312,11 +311,14 @@ void PaintCanvasPage(PaintContext& context, const DesignModel& model, const Edit
                      int32_t page) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
-  painter.FillRect(canvas.rect, Rgb(0, 0, 0));
+  // What a drag leaves as it is covers the black ground.
+  const std::optional<size_t> kept =
+      context.backdrop ? context.backdrop->PaintUnder(painter, page, canvas) : std::nullopt;
+  if (!kept) painter.FillRect(canvas.rect, Rgb(0, 0, 0));
   {
     PainterStateSaver saved(painter);
     painter.ClipTo(canvas.rect);
-    PaintCanvasContents(context, model, view, page);
+    PaintCanvasContents(context, model, view, page, kept);
   }
   if (!context.TestRun()) painter.FrameRect(canvas.rect, theme::kAccent);
 }

@@ -144,6 +144,9 @@ class Painter {
   Painter(PaintTarget& target, std::unique_ptr<PaintCaches> own);
   // The target grown by `margin` on every side, in the painter's pixels.
   Rect Reach(int64_t margin) const;
+  // Nothing painted within `box` can show on the target: a shape there is
+  // left out.
+  bool OutOfReach(const Rect& box) const;
   // Saves and restores the clip. A Restore that would cross an open layer
   // is ignored.
   void Save();
