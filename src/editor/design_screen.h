@@ -31,6 +31,8 @@ class DesignScreen : public Screen {
   void Layout(const ScreenFrame& frame) override;
   Rect WorkArea() const override { return view_.canvas.rect; }
   void Paint(Painter& painter) const override;
+  // The canvas's black ground.
+  Rect OpaqueArea() const override { return test_run_ ? Rect{} : view_.canvas.rect; }
 
   int ToolIcon(int k) const override { return k < 10 ? k : -1; }
   bool ToolHighlighted(int k) const override;

@@ -147,6 +147,9 @@ class Screen {
   virtual Rect WorkArea() const = 0;
   // Paints the screen's contents (tool row icons are the window's).
   virtual void Paint(Painter& painter) const = 0;
+  // A rectangle Paint covers with opaque paint before anything else there:
+  // the window leaves its background out of it.
+  virtual Rect OpaqueArea() const { return {}; }
 
   // The tool row: the icon of button `k` (an index of the tool icons, -1
   // for none), whether it is highlighted, and its hover caption (UTF-8).
