@@ -216,17 +216,34 @@ void DesignScreen::OnMouseMove(Point at) {
                                        move_damage_);
     // What follows a drag step: the status captions, the values in the
     // property panel and the page's thumbnail.
-    if (placed && !idle && !move_damage_.Empty()) {
-      const int right = CaptionsRight(frame_);
-      move_damage_.Add(Rect{right - kCaptionWidth, frame_.title_box.bottom - 80, right,
-                            frame_.title_box.bottom});
-      if (view_.property_panel_shown || view_.link_panel_shown) move_damage_.Add(right_panel_);
-      if (view_.page_list_shown || view_.layer_list_shown)
-        move_damage_.Add(Rect{frame_.window.left, frame_.title_box.bottom, view_.canvas.rect.left,
-                              frame_.window.bottom});
-    }
+    if (placed && !idle && !move_damage_.Empty()) AddSideDamage(move_damage_);
   }
   if (!placed) move_damage_.AddWhole();
+}
+
+void DesignScreen::AddSideDamage(DamageList& damage) const {
+  const int right = CaptionsRight(frame_);
+  damage.Add(
+      Rect{right - kCaptionWidth, frame_.title_box.bottom - 80, right, frame_.title_box.bottom});
+  if (view_.property_panel_shown || view_.link_panel_shown) damage.Add(right_panel_);
+  // The arrange bar shows which of its commands the selection allows.
+  if (view_.arrange_bar_shown || view_.page_list_shown || view_.layer_list_shown)
+    damage.Add(Rect{frame_.window.left, frame_.title_box.bottom, view_.canvas.rect.left,
+                    frame_.window.bottom});
+}
+
+void DesignScreen::BeforeEdit() {
+  backdrop_.Forget();
+  edit_before_ = EditShotOf(context_.model, view_, page_list_);
+}
+
+void DesignScreen::EditDamage(DamageList& damage) const {
+  if (test_run_ || !AddEditDamage(edit_before_, EditShotOf(context_.model, view_, page_list_),
+                                  context_.model, view_, damage)) {
+    damage.AddWhole();
+    return;
+  }
+  AddSideDamage(damage);
 }
 
 void DesignScreen::MoveDamage(DamageList& damage) const {
@@ -235,7 +252,7 @@ void DesignScreen::MoveDamage(DamageList& damage) const {
 }
 
 void DesignScreen::OnLeftDown(Point at) {
-  backdrop_.Forget();
+  BeforeEdit();
   if (test_run_) return test_run_->Press(at);
   if (properties_.Press(at)) return;
   if (left_lists_.PressTab(at) || PressArrangeBar(at) || left_lists_.Press(at)) return;
@@ -243,7 +260,7 @@ void DesignScreen::OnLeftDown(Point at) {
 }
 
 void DesignScreen::OnLeftUp(Point at) {
-  backdrop_.Forget();
+  BeforeEdit();
   if (test_run_) return test_run_->Release(at);
   if (properties_.Release()) return;
   if (left_lists_.Release()) return;
@@ -251,7 +268,7 @@ void DesignScreen::OnLeftUp(Point at) {
 }
 
 void DesignScreen::OnDoubleClick(Point at) {
-  backdrop_.Forget();
+  BeforeEdit();
   // A run takes a quick second press as a press.
   if (test_run_) return test_run_->Press(at);
   if (left_lists_.DoubleClick(at)) return;
@@ -269,7 +286,7 @@ void DesignScreen::EndTestRun() {
 }
 
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
-  backdrop_.Forget();
+  BeforeEdit();
   if (test_run_) {
     if (!test_run_->OnKey(event)) EndTestRun();
     return true;
@@ -301,7 +318,7 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
 }
 
 void DesignScreen::OnKeyUp(const InputEvent& /*event*/) {
-  backdrop_.Forget();
+  BeforeEdit();
   ForgetHeldKeys(view_, keys_);
 }
 

@@ -5,6 +5,7 @@
 
 #include "editor/canvas_backdrop.h"
 #include "editor/canvas_gestures.h"
+#include "editor/edit_damage.h"
 #include "editor/edit_recorder.h"
 #include "editor/editor_view.h"
 #include "editor/left_lists.h"
@@ -50,6 +51,7 @@ class DesignScreen : public Screen {
 
   void OnMouseMove(Point at) override;
   void MoveDamage(DamageList& damage) const override;
+  void EditDamage(DamageList& damage) const override;
   void ForgetPainted() override { backdrop_.Forget(); }
   void OnLeftDown(Point at) override;
   void OnLeftUp(Point at) override;
@@ -91,6 +93,13 @@ class DesignScreen : public Screen {
   void UndoOrRedo(bool redo);
   // Esc in a test run: the design is shown as it was, with nothing selected.
   void EndTestRun();
+  // Before a press, release or key: what it may change is taken, and what
+  // the drag kept painted goes.
+  void BeforeEdit();
+  // What follows an edit or a drag step beside the canvas: the status
+  // captions, the property or link panel, and left of the canvas the
+  // arrange bar and the page or layer list.
+  void AddSideDamage(DamageList& damage) const;
 
   ScreenContext& context_;
   ScreenFrame frame_;
@@ -106,6 +115,8 @@ class DesignScreen : public Screen {
   std::time_t clock_time_ = 0;
   // What the last pointer move changed.
   DamageList move_damage_;
+  // What the canvas showed before the press, release or key under way.
+  EditShot edit_before_;
   // What a drag leaves as it is on the canvas, painted at its first frame.
   mutable CanvasBackdrop backdrop_;
 };

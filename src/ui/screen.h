@@ -186,6 +186,9 @@ class Screen {
   // Adds to `damage` what the last OnMouseMove changed of what the screen
   // shows (window pixels). A screen that cannot tell lists the whole window.
   virtual void MoveDamage(DamageList& damage) const { damage.AddWhole(); }
+  // What the last press, release, double click or key the screen handled
+  // changed of what the window shows; the whole window when it cannot tell.
+  virtual void EditDamage(DamageList& damage) const { damage.AddWhole(); }
   // The window handled an event that may have changed anything the screen
   // shows: what the screen kept painted to paint faster is stale.
   virtual void ForgetPainted() {}
