@@ -100,6 +100,14 @@ struct DamagedWindow {
     window->HandleEvent(up);
     Tick();
   }
+  // Ctrl with each of `characters` ('Z' undoes, 'Y' redoes), each frame
+  // checked.
+  void CtrlKeys(std::initializer_list<char> characters, const std::function<void()>& check) {
+    for (const char c : characters) {
+      Type(Key::kCharacter, c, true);
+      check();
+    }
+  }
   // Clicks at each of `points`, each frame checked.
   void Clicks(std::initializer_list<Point> points, const std::function<void()>& check) {
     for (const Point p : points) {
@@ -249,10 +257,7 @@ const Gesture kGestures[] = {
          w.Type(key);
          check();
        }
-       for (const char c : {'Z', 'Z', 'Y'}) {
-         w.Type(Key::kCharacter, c, true);
-         check();
-       }
+       w.CtrlKeys({'Z', 'Z', 'Y'}, check);
      }},
     {"a drag undone and redone",
      [](DamagedWindow& w, const std::function<void()>& check) {
@@ -260,10 +265,7 @@ const Gesture kGestures[] = {
        w.Click(at);
        w.Drag(at, w.OnCanvas(Point{600, 420}), 6, [] {});
        check();
-       for (const char c : {'Z', 'Y', 'Z'}) {
-         w.Type(Key::kCharacter, c, true);
-         check();
-       }
+       w.CtrlKeys({'Z', 'Y', 'Z'}, check);
      }},
     {"property panel edits of a rectangle's fill",
      [](DamagedWindow& w, const std::function<void()>& check) {
@@ -274,8 +276,7 @@ const Gesture kGestures[] = {
        check();
        // Rows 11 and 10: the vertical gradient and the plain colour.
        w.Clicks({w.PropertyRow(11), w.PropertyRow(10)}, check);
-       w.Type(Key::kCharacter, 'Z', true);
-       check();
+       w.CtrlKeys({'Z'}, check);
      }},
     {"a rubber band",
      [](DamagedWindow& w, const std::function<void()>& check) {
