@@ -216,18 +216,18 @@ void DesignScreen::OnMouseMove(Point at) {
                                        move_damage_);
     // What follows a drag step: the status captions, the values in the
     // property panel and the page's thumbnail.
-    if (placed && !idle && !move_damage_.Empty()) AddSideDamage(move_damage_);
+    if (placed && !idle && !move_damage_.Empty()) AddSideDamage(move_damage_, false);
   }
   if (!placed) move_damage_.AddWhole();
 }
 
-void DesignScreen::AddSideDamage(DamageList& damage) const {
+void DesignScreen::AddSideDamage(DamageList& damage, bool selection) const {
   const int right = CaptionsRight(frame_);
   damage.Add(
       Rect{right - kCaptionWidth, frame_.title_box.bottom - 80, right, frame_.title_box.bottom});
   if (view_.property_panel_shown || view_.link_panel_shown) damage.Add(right_panel_);
   // The arrange bar shows which of its commands the selection allows.
-  if (view_.arrange_bar_shown || view_.page_list_shown || view_.layer_list_shown)
+  if ((selection && view_.arrange_bar_shown) || view_.page_list_shown || view_.layer_list_shown)
     damage.Add(Rect{frame_.window.left, frame_.title_box.bottom, view_.canvas.rect.left,
                     frame_.window.bottom});
 }
@@ -243,7 +243,7 @@ void DesignScreen::EditDamage(DamageList& damage) const {
     damage.AddWhole();
     return;
   }
-  AddSideDamage(damage);
+  AddSideDamage(damage, true);
 }
 
 void DesignScreen::MoveDamage(DamageList& damage) const {

@@ -97,9 +97,9 @@ class DesignScreen : public Screen {
   // the drag kept painted goes.
   void BeforeEdit();
   // What follows an edit or a drag step beside the canvas: the status
-  // captions, the property or link panel, and left of the canvas the
-  // arrange bar and the page or layer list.
-  void AddSideDamage(DamageList& damage) const;
+  // captions, the property or link panel, and left of the canvas the page
+  // or layer list, and the arrange bar when `selection` may have changed.
+  void AddSideDamage(DamageList& damage, bool selection) const;
 
   ScreenContext& context_;
   ScreenFrame frame_;
