@@ -192,10 +192,13 @@ struct FourHundredItems : bench::BenchWindow {
 
 void BM_EventWholeWindowPaint(benchmark::State& state) {
   FourHundredItems page(static_cast<int>(state.range(0)), false);
+  // Enter, which the window takes itself, as an event that may change
+  // anything.
   InputEvent key;
-  key.type = EventType::kKeyUp;
+  key.type = EventType::kKeyDown;
+  key.key = Key::kEnter;
   for (auto _ : state) {
-    page.window->HandleEvent(key);  // an event that may change anything
+    page.window->HandleEvent(key);
     page.Tick();
   }
 }

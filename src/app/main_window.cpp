@@ -120,6 +120,8 @@ int CMyRivoDesignerDlg::RunModal(ModalDialog& dialog) {
 
 int CMyRivoDesignerDlg::RunDialog(ModalDialog& dialog) {
   const int answer = dialog.DoModal(host_, *frame_);
+  // The dialog was shown over the window.
+  damage_.AddWhole();
   FollowPointer();
   return answer;
 }

@@ -192,8 +192,10 @@ class CMyRivoDesignerDlg : private WindowActions, private TargetSource {
   int RunDialog(ModalDialog& dialog);
   void FollowPointer();
   void OnMouseMove(Point at);
-  void OnLeftDown(Point at);
-  void OnKeyDown(const InputEvent& event);
+  // Whether the screen handled the press or key (not the window's own
+  // title bar, tabs or tool row).
+  bool OnLeftDown(Point at);
+  bool OnKeyDown(const InputEvent& event);
   // Puts `english_message`, translated, into the message dialog, and below
   // it the reasons of `detail` one a line.
   void SetMessage(COKDlg& dialog, const std::string& english_message,

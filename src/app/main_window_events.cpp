@@ -9,6 +9,9 @@
 namespace rivo {
 
 bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
+  // Whether the screen handled the event and can say what it changed.
+  bool to_screen = false;
+  const bool downloading = active_[kButtonDownload];
   switch (event.type) {
     case EventType::kTimer:
       if (event.id == kRenderTimer && Current().OnRenderTick()) damage_.AddWhole();
@@ -19,24 +22,29 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
       OnMouseMove(event.position);
       break;
     case EventType::kLeftDown:
+      if (!Current().CoversWindow()) AddHoverDamage(mouse_, event.position);
       mouse_ = event.position;
       CancelDownload();
-      OnLeftDown(event.position);
+      to_screen = OnLeftDown(event.position);
       break;
     case EventType::kLeftUp:
       Current().OnLeftUp(event.position);
+      to_screen = true;
       break;
     case EventType::kLeftDoubleClick:
       Current().OnDoubleClick(event.position);
+      to_screen = true;
       break;
     case EventType::kRightUp:
       Current().OnRightUp(event.position);
+      to_screen = true;
       break;
     case EventType::kKeyDown:
-      OnKeyDown(event);
+      to_screen = OnKeyDown(event);
       break;
     case EventType::kKeyUp:
       HandScreenKey(Current(), context_->keys, event);
+      to_screen = true;
       break;
     case EventType::kClose:
       SaveThenExit(ExitRequest::kByUser);
@@ -54,10 +62,17 @@ bool CMyRivoDesignerDlg::HandleEvent(const InputEvent& event) {
   }
   Current().EventDone();
   FollowDownload();
-  // A pointer move lists what it changed itself; any other event but the
-  // render tick may have changed anything the window shows.
+  // A pointer move lists what it changed itself, and so does the screen for
+  // the presses and keys it handled (a download under way shows its bar);
+  // any other event but the render tick may have changed anything the
+  // window shows.
   const bool render_tick = event.type == EventType::kTimer && event.id == kRenderTimer;
-  if (event.type != EventType::kMouseMove && !render_tick) damage_.AddWhole();
+  if (to_screen && !downloading && !active_[kButtonDownload]) {
+    Current().EditDamage(damage_);
+  } else if (event.type != EventType::kMouseMove && !render_tick) {
+    damage_.AddWhole();
+    Current().ForgetPainted();
+  }
   if (!damage_.Empty()) repaint_.Invalidate();
   return !closed_;
 }
@@ -69,35 +84,36 @@ void CMyRivoDesignerDlg::OnMouseMove(Point at) {
   Current().MoveDamage(damage_);
 }
 
-void CMyRivoDesignerDlg::OnLeftDown(Point at) {
+bool CMyRivoDesignerDlg::OnLeftDown(Point at) {
   if (Current().CoversWindow()) {
     Current().OnLeftDown(at);
-    return;
+    return true;
   }
   for (int b = 0; b < kTitleButtonCount; ++b) {
     if (b == kButtonRunTest && !OffersTestRun()) continue;
     if (layout_.title_buttons[static_cast<size_t>(b)].Contains(at)) {
       OnTitleButton(b);
-      return;
+      return false;
     }
   }
   // The hidden first tab never reacts.
   for (int s = workspace_.settings.design_enabled ? 0 : 1; s < kScreenCount; ++s) {
     if (layout_.tabs[static_cast<size_t>(s)].Contains(at)) {
       SwitchScreen(s);
-      return;
+      return false;
     }
   }
   if (layout_.tool_scroll.Contains(at)) {
     ScrollToolRow();
-    return;
+    return false;
   }
   const std::vector<Tool> tools = Current().Tools();
   if (const int k = ToolButtonAt(at, tools.size()); k >= 0) {
     tools[static_cast<size_t>(k)].action();
-    return;
+    return false;
   }
   Current().OnLeftDown(at);
+  return true;
 }
 
 bool CMyRivoDesignerDlg::OnTitleButton(int button) {
@@ -152,15 +168,16 @@ void CMyRivoDesignerDlg::BackOrClear() {
   active_[kButtonBackOrClear] = false;
 }
 
-void CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
+bool CMyRivoDesignerDlg::OnKeyDown(const InputEvent& event) {
   // Enter never closes the window.
-  if (event.key == Key::kEnter) return;
+  if (event.key == Key::kEnter) return false;
   // A screen that covers the window (a test run) takes every other key.
   if (Current().CoversWindow()) {
     Current().OnKeyDown(event);
-    return;
+    return true;
   }
   HandScreenKey(Current(), context_->keys, event);
+  return true;
 }
 
 }  // namespace rivo

@@ -328,7 +328,18 @@ void CMyRivoDesignerDlg::Compose(Surface& frame, const DamageList& damage) {
 }
 
 void CMyRivoDesignerDlg::ComposeAll(Painter& painter) {
-  painter.FillRect(layout_.window, workspace_.settings.background);
+  // The background around what the screen covers itself.
+  const Rect& w = layout_.window;
+  const Rect covered = Intersection(Current().OpaqueArea(), w);
+  const Colour background = workspace_.settings.background;
+  if (covered.Empty()) {
+    painter.FillRect(w, background);
+  } else {
+    painter.FillRect(Rect{w.left, w.top, w.right, covered.top}, background);
+    painter.FillRect(Rect{w.left, covered.top, covered.left, covered.bottom}, background);
+    painter.FillRect(Rect{covered.right, covered.top, w.right, covered.bottom}, background);
+    painter.FillRect(Rect{w.left, covered.bottom, w.right, w.bottom}, background);
+  }
   if (Current().CoversWindow()) {
     Current().Paint(painter);
     return;

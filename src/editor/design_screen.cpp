@@ -1,6 +1,7 @@
 #include "editor/design_screen.h"
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include "editor/arrange_bar.h"
@@ -103,6 +104,13 @@ void DesignScreen::Paint(Painter& painter) const {
     test_run_->Paint(painter, paint, view_);
     return;
   }
+  const double scale = context_.host.Scale();
+  const Size window = context_.host.ClientSize();
+  backdrop_.Follow(model, view_, paint,
+                   Size{static_cast<int>(std::lround(window.width * scale)),
+                        static_cast<int>(std::lround(window.height * scale))},
+                   scale);
+  paint.backdrop = &backdrop_;
   // The status captions: what Ctrl+Z would take back, the selected group,
   // layer row and item.
   const Selection& selection = view_.selection;
@@ -164,6 +172,7 @@ void DesignScreen::Clear() {
 }
 
 void DesignScreen::OnEnter(ScreenEntry how) {
+  backdrop_.Forget();
   if (how == ScreenEntry::kBack) {
     view_.page_list_shown = view_.layer_list_shown = false;
   } else {
@@ -173,6 +182,7 @@ void DesignScreen::OnEnter(ScreenEntry how) {
 }
 
 void DesignScreen::OnDesignReplaced() {
+  backdrop_.Forget();
   view_.selection.Clear();
   view_.gesture = IdleGesture{};
   left_lists_.DesignChanged();
@@ -193,22 +203,41 @@ void DesignScreen::OnMouseMove(Point at) {
     const bool idle = std::holds_alternative<IdleGesture>(view_.gesture);
     const bool traced =
         idle || view_.RubberBand() || view_.Moving() || view_.DragHandle() != kNoHandle;
+    // A drag keeps the canvas it leaves as it is from where it begins.
+    if (!idle && !backdrop_.Started()) backdrop_.Start(before.items);
     gestures_.Move(at);
     placed = traced && AddCanvasDamage(before, ShotOf(context_.model, view_, page_list_), view_,
                                        move_damage_);
     // What follows a drag step: the status captions, the values in the
     // property panel and the page's thumbnail.
-    if (placed && !idle && !move_damage_.Empty()) {
-      const int right = CaptionsRight(frame_);
-      move_damage_.Add(Rect{right - kCaptionWidth, frame_.title_box.bottom - 80, right,
-                            frame_.title_box.bottom});
-      if (view_.property_panel_shown || view_.link_panel_shown) move_damage_.Add(right_panel_);
-      if (view_.page_list_shown || view_.layer_list_shown)
-        move_damage_.Add(Rect{frame_.window.left, frame_.title_box.bottom, view_.canvas.rect.left,
-                              frame_.window.bottom});
-    }
+    if (placed && !idle && !move_damage_.Empty()) AddSideDamage(move_damage_, false);
   }
   if (!placed) move_damage_.AddWhole();
+}
+
+void DesignScreen::AddSideDamage(DamageList& damage, bool selection) const {
+  const int right = CaptionsRight(frame_);
+  damage.Add(
+      Rect{right - kCaptionWidth, frame_.title_box.bottom - 80, right, frame_.title_box.bottom});
+  if (view_.property_panel_shown || view_.link_panel_shown) damage.Add(right_panel_);
+  // The arrange bar shows which of its commands the selection allows.
+  if ((selection && view_.arrange_bar_shown) || view_.page_list_shown || view_.layer_list_shown)
+    damage.Add(Rect{frame_.window.left, frame_.title_box.bottom, view_.canvas.rect.left,
+                    frame_.window.bottom});
+}
+
+void DesignScreen::BeforeEdit() {
+  backdrop_.Forget();
+  edit_before_ = EditShotOf(context_.model, view_, page_list_);
+}
+
+void DesignScreen::EditDamage(DamageList& damage) const {
+  if (test_run_ || !AddEditDamage(edit_before_, EditShotOf(context_.model, view_, page_list_),
+                                  context_.model, view_, damage)) {
+    damage.AddWhole();
+    return;
+  }
+  AddSideDamage(damage, true);
 }
 
 void DesignScreen::MoveDamage(DamageList& damage) const {
@@ -217,6 +246,7 @@ void DesignScreen::MoveDamage(DamageList& damage) const {
 }
 
 void DesignScreen::OnLeftDown(Point at) {
+  BeforeEdit();
   if (test_run_) return test_run_->Press(at);
   if (properties_.Press(at)) return;
   if (left_lists_.PressTab(at) || PressArrangeBar(at) || left_lists_.Press(at)) return;
@@ -224,6 +254,7 @@ void DesignScreen::OnLeftDown(Point at) {
 }
 
 void DesignScreen::OnLeftUp(Point at) {
+  BeforeEdit();
   if (test_run_) return test_run_->Release(at);
   if (properties_.Release()) return;
   if (left_lists_.Release()) return;
@@ -231,6 +262,7 @@ void DesignScreen::OnLeftUp(Point at) {
 }
 
 void DesignScreen::OnDoubleClick(Point at) {
+  BeforeEdit();
   // A run takes a quick second press as a press.
   if (test_run_) return test_run_->Press(at);
   if (left_lists_.DoubleClick(at)) return;
@@ -248,6 +280,7 @@ void DesignScreen::EndTestRun() {
 }
 
 bool DesignScreen::OnKeyDown(const InputEvent& event) {
+  BeforeEdit();
   if (test_run_) {
     if (!test_run_->OnKey(event)) EndTestRun();
     return true;
@@ -273,6 +306,7 @@ bool DesignScreen::OnKeyDown(const InputEvent& event) {
 }
 
 void DesignScreen::OnKeyUp(const InputEvent& /*event*/) {
+  BeforeEdit();
   ForgetHeldKeys(view_, keys_);
 }
 
@@ -321,6 +355,7 @@ void DesignScreen::SaveAndForgetClipboard() {
 }
 
 void DesignScreen::StepHistory(bool redo) {
+  BeforeEdit();
   DesignModel& model = context_.model;
   const bool taken = redo ? recorder_.Redo(model, view_) : recorder_.Undo(model, view_);
   // The step may have changed the design size.

@@ -3,7 +3,9 @@
 #include <ctime>
 #include <memory>
 
+#include "editor/canvas_backdrop.h"
 #include "editor/canvas_gestures.h"
+#include "editor/edit_damage.h"
 #include "editor/edit_recorder.h"
 #include "editor/editor_view.h"
 #include "editor/left_lists.h"
@@ -30,6 +32,8 @@ class DesignScreen : public Screen {
   void Layout(const ScreenFrame& frame) override;
   Rect WorkArea() const override { return view_.canvas.rect; }
   void Paint(Painter& painter) const override;
+  // The canvas's black ground.
+  Rect OpaqueArea() const override { return test_run_ ? Rect{} : view_.canvas.rect; }
 
   // The toolbox: a new page and a tool for each kind; the kind being
   // placed shows highlighted.
@@ -49,6 +53,8 @@ class DesignScreen : public Screen {
 
   void OnMouseMove(Point at) override;
   void MoveDamage(DamageList& damage) const override;
+  void EditDamage(DamageList& damage) const override;
+  void ForgetPainted() override { backdrop_.Forget(); }
   void OnLeftDown(Point at) override;
   void OnLeftUp(Point at) override;
   void OnRightUp(Point at) override;
@@ -72,6 +78,8 @@ class DesignScreen : public Screen {
   const Rect& page_list() const { return page_list_; }
   // The right column: side tabs, property panel and link panel.
   const PropertyPanel& properties() const { return properties_; }
+  // What a drag leaves as it is on the canvas, kept painted.
+  CanvasBackdrop& backdrop() const { return backdrop_; }
   // The time clocks show; 0 means now (reference pictures fix it).
   void set_clock_time(std::time_t time) { clock_time_ = time; }
 
@@ -88,6 +96,13 @@ class DesignScreen : public Screen {
   void ExportSelection();
   // Esc in a test run: the design is shown as it was, with nothing selected.
   void EndTestRun();
+  // Before a press, release or key: what it may change is taken, and what
+  // the drag kept painted goes.
+  void BeforeEdit();
+  // What follows an edit or a drag step beside the canvas: the status
+  // captions, the property or link panel, and left of the canvas the page
+  // or layer list, and the arrange bar when `selection` may have changed.
+  void AddSideDamage(DamageList& damage, bool selection) const;
 
   ScreenContext& context_;
   ScreenFrame frame_;
@@ -103,6 +118,10 @@ class DesignScreen : public Screen {
   std::time_t clock_time_ = 0;
   // What the last pointer move changed.
   DamageList move_damage_;
+  // What the canvas showed before the press, release or key under way.
+  EditShot edit_before_;
+  // What a drag leaves as it is on the canvas, painted at its first frame.
+  mutable CanvasBackdrop backdrop_;
 };
 
 }  // namespace rivo

@@ -21,6 +21,7 @@ bool DesignScreen::PressArrangeBar(Point at) {
 }
 
 void DesignScreen::OnRightUp(Point at) {
+  BeforeEdit();
   if (test_run_) return;
   const Canvas& canvas = view_.canvas;
   if (keys_.ctrl || !canvas.rect.Contains(at)) return;

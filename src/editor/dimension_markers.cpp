@@ -1,5 +1,6 @@
 #include "editor/dimension_markers.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdlib>
 #include <string>
@@ -116,7 +117,33 @@ std::vector<Dimension> DimensionsOf(const Canvas& canvas, const Rect& item, cons
   return dimensions;
 }
 
+// The widest a caption of a 32-bit value gets (eleven characters and its
+// margins), and how far captions that give way to each other reach down
+// below the line's middle: past the three others at most.
+constexpr int kCaptionHalfWidth = 60;
+constexpr int kCaptionsDown = 4 * (kCaptionHeight + kCaptionGap);
+
 }  // namespace
+
+std::vector<Rect> DimensionMarkerRects(const Canvas& canvas, const DesignModel& model, int32_t page,
+                                       ItemKind kind, const Rect& item, const EditorView& view) {
+  const int32_t handle = view.DragHandle();
+  const bool moving = view.Moving();
+  if (!moving && handle == kNoHandle) return {};
+  const Rect base = MeasuredFrom(model, page, view.selection.group, kind);
+  std::vector<Rect> rects;
+  for (const Dimension& d : DimensionsOf(canvas, item, base, handle, moving)) {
+    // The arrowheads stand up to 12 pixels beyond the ends and 4 across.
+    const Point middle{(d.from.x + d.to.x) / 2, (d.from.y + d.to.y) / 2};
+    const Rect line{std::min(d.from.x, d.to.x) - 14, std::min(d.from.y, d.to.y) - 6,
+                    std::max(d.from.x, d.to.x) + 15, std::max(d.from.y, d.to.y) + 7};
+    const Rect caption{middle.x - kCaptionHalfWidth, middle.y - kCaptionHeight,
+                       middle.x + kCaptionHalfWidth, middle.y + kCaptionsDown};
+    rects.push_back(line);
+    rects.push_back(caption);
+  }
+  return rects;
+}
 
 std::vector<Rect> PlaceCaptions(const std::vector<Rect>& centred) {
   std::vector<Rect> placed;

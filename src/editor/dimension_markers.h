@@ -24,4 +24,10 @@ std::vector<Rect> PlaceCaptions(const std::vector<Rect>& centred);
 void PaintDimensionMarkers(PaintContext& context, const DesignModel& model, int32_t page,
                            ItemKind kind, const Rect& item, const EditorView& view);
 
+// Where those markers paint, screen pixels: a line with its arrowheads, and
+// the room its caption may take wherever the captions give way to each
+// other; none while nothing is dragged.
+std::vector<Rect> DimensionMarkerRects(const Canvas& canvas, const DesignModel& model, int32_t page,
+                                       ItemKind kind, const Rect& item, const EditorView& view);
+
 }  // namespace rivo

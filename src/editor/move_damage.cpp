@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "editor/arrange_bar.h"
+#include "editor/dimension_markers.h"
 #include "editor/page_operations_bar.h"
 #include "model/item_fields.h"
 
@@ -34,8 +35,17 @@ CanvasShot ShotOf(const DesignModel& model, const EditorView& view, const Rect& 
   shot.page = std::clamp(model.current_page, 0, model.page_count - 1);
   const Page& page = model.pages[static_cast<size_t>(shot.page)];
   shot.items.reserve(page.draw.size());
-  for (const DrawEntry& entry : page.draw)
-    shot.items.push_back(*FieldsOf(model, entry.kind, entry.slot).rect);
+  const Selection& selection = view.selection;
+  for (size_t position = 0; position < page.draw.size(); ++position) {
+    const DrawEntry& entry = page.draw[position];
+    const Rect& item = *FieldsOf(model, entry.kind, entry.slot).rect;
+    shot.items.push_back(item);
+    const bool marked = selection.entries[position] || selection.Of(entry.kind) == entry.slot;
+    if (entry.hidden || !marked || view.Placing()) continue;
+    for (const Rect& r :
+         DimensionMarkerRects(view.canvas, model, shot.page, entry.kind, item, view))
+      shot.markers.push_back(r);
+  }
   shot.vertical_guide = view.vertical_guide;
   shot.horizontal_guide = view.horizontal_guide;
   if (const RubberBandGesture* band = view.RubberBand()) shot.band = Grown(band->Band(), 2);
@@ -63,16 +73,17 @@ bool AddCanvasDamage(const CanvasShot& before, const CanvasShot& after, const Ed
     was = Union(was, before.items[i]);
     is = Union(is, after.items[i]);
   }
-  // The outlines, handles and markers of what moved, where it was and
-  // where it is now; the markers of a drag reach out to the canvas's
-  // edges across and along it.
+  // The outlines and handles of what moved, where it was and where it is
+  // now, and the dimension markers that changed.
   if (!was.Empty()) {
-    const Rect& canvas = view.canvas.rect;
-    for (const Rect& box :
-         {Grown(view.canvas.Map(was), kMarkReach), Grown(view.canvas.Map(is), kMarkReach)}) {
-      damage.Add(Rect{canvas.left, box.top, canvas.right, box.bottom});
-      damage.Add(Rect{box.left, canvas.top, box.right, canvas.bottom});
-    }
+    damage.Add(Grown(view.canvas.Map(was), kMarkReach));
+    damage.Add(Grown(view.canvas.Map(is), kMarkReach));
+  }
+  const bool same_markers = before.markers.size() == after.markers.size();
+  for (size_t i = 0; i < std::max(before.markers.size(), after.markers.size()); ++i) {
+    if (same_markers && before.markers[i] == after.markers[i]) continue;
+    if (i < before.markers.size()) damage.Add(before.markers[i]);
+    if (i < after.markers.size()) damage.Add(after.markers[i]);
   }
   if (before.vertical_guide != after.vertical_guide ||
       before.horizontal_guide != after.horizontal_guide) {

@@ -13,10 +13,13 @@ namespace rivo {
 // What a pointer move may change on the design screen's canvas, taken
 // before and after the move so that only the parts that differ are painted
 // again: the rectangles of the current page's items, the guide lines, the
-// rubber band and the bar button under the pointer.
+// rubber band, the dimension markers and the bar button under the pointer.
 struct CanvasShot {
   int32_t page = -1;
   std::vector<Rect> items;  // design rectangles, in draw order
+  // Where the marked items' dimension markers paint, screen pixels, in
+  // draw order.
+  std::vector<Rect> markers;
   std::array<Point, 2> vertical_guide{};
   std::array<Point, 2> horizontal_guide{};
   Rect band;     // the rubber band's frame, screen pixels

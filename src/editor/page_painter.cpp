@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
+#include "editor/canvas_backdrop.h"
 #include "editor/dimension_markers.h"
 #include "editor/item_painters.h"
 #include "editor/value_caption.h"
@@ -187,13 +189,15 @@ void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, 
   }
 }
 
-void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
-               const EditorView* view) {
-  if (page < 0 || page >= model.page_count) return;
+namespace {
+
+// Paints draw positions `from` up to `to` of `page` as PaintPage does.
+void PaintEntries(PaintContext& context, const DesignModel& model, int32_t page,
+                  const EditorView* view, size_t from, size_t to) {
   const Page& p = model.pages[static_cast<size_t>(page)];
   const bool marks = view && !view->Placing();
   const Rect clip = context.painter.ClipBounds();
-  for (size_t position = 0; position < p.draw.size(); ++position) {
+  for (size_t position = from; position < std::min(to, p.draw.size()); ++position) {
     const DrawEntry entry = p.draw[position];
     if (entry.hidden) continue;
     const Rect shown = context.canvas.Map(*FieldsOf(model, entry.kind, entry.slot).rect);
@@ -213,19 +217,33 @@ void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
   }
 }
 
+// The global page under any other page, dimmed while designing.
+void PaintGlobalUnder(PaintContext& context, const DesignModel& model, int32_t page) {
+  if (page == 0) return;
+  PaintPage(context, model, 0, nullptr);
+  if (!context.TestRun()) context.painter.FillRect(context.canvas.rect, Rgb(0, 0, 0), 50);
+}
+
+}  // namespace
+
+void PaintPage(PaintContext& context, const DesignModel& model, int32_t page,
+               const EditorView* view) {
+  if (page < 0 || page >= model.page_count) return;
+  PaintEntries(context, model, page, view, 0, model.pages[static_cast<size_t>(page)].draw.size());
+}
+
 namespace {
 
 // Everything the canvas shows inside its rectangle: the global page, the
-// current page, the editing aids and the panel's system buttons.
+// current page, the editing aids and the panel's system buttons; with
+// `kept`, the draw entries below that position are on the canvas already.
 void PaintCanvasContents(PaintContext& context, const DesignModel& model, const EditorView& view,
-                         int32_t page) {
+                         int32_t page, std::optional<size_t> kept) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
-  if (page != 0) {
-    PaintPage(context, model, 0, nullptr);
-    if (!context.TestRun()) painter.FillRect(canvas.rect, Rgb(0, 0, 0), 50);
-  }
-  PaintPage(context, model, page, context.TestRun() ? nullptr : &view);
+  if (!kept) PaintGlobalUnder(context, model, page);
+  PaintEntries(context, model, page, context.TestRun() ? nullptr : &view, kept.value_or(0),
+               model.pages[static_cast<size_t>(page)].draw.size());
 
   if (!context.TestRun()) {
     // Group outlines.
@@ -294,13 +312,26 @@ void PaintCanvasPage(PaintContext& context, const DesignModel& model, const Edit
                      int32_t page) {
   Painter& painter = context.painter;
   const Canvas& canvas = context.canvas;
-  painter.FillRect(canvas.rect, Rgb(0, 0, 0));
+  // What a drag leaves as it is covers the black ground.
+  const std::optional<size_t> kept =
+      context.backdrop ? context.backdrop->PaintUnder(painter, page, canvas) : std::nullopt;
+  if (!kept) painter.FillRect(canvas.rect, Rgb(0, 0, 0));
   {
     PainterStateSaver saved(painter);
     painter.ClipTo(canvas.rect);
-    PaintCanvasContents(context, model, view, page);
+    PaintCanvasContents(context, model, view, page, kept);
   }
   if (!context.TestRun()) painter.FrameRect(canvas.rect, theme::kAccent);
+}
+
+void PaintCanvasUnder(PaintContext& context, const DesignModel& model, const EditorView& view,
+                      int32_t page, size_t entries) {
+  Painter& painter = context.painter;
+  painter.FillRect(context.canvas.rect, Rgb(0, 0, 0));
+  PainterStateSaver saved(painter);
+  painter.ClipTo(context.canvas.rect);
+  PaintGlobalUnder(context, model, page);
+  PaintEntries(context, model, page, &view, 0, entries);
 }
 
 }  // namespace rivo

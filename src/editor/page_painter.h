@@ -35,5 +35,10 @@ void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorVi
 // current: a report shows every page.
 void PaintCanvasPage(PaintContext& context, const DesignModel& model, const EditorView& view,
                      int32_t page);
+// What PaintCanvasPage paints of the canvas before draw position `entries`
+// of `page`: the black ground, the global page dimmed under any other page
+// and the entries below, with their marks.
+void PaintCanvasUnder(PaintContext& context, const DesignModel& model, const EditorView& view,
+                      int32_t page, size_t entries);
 
 }  // namespace rivo

@@ -15,6 +15,8 @@
 
 namespace rivo {
 
+class CanvasBackdrop;
+
 // What the item painters draw with: the painter, the canvas mapping, and the
 // workspace pieces that turn the design's texts into what is shown.
 struct PaintContext {
@@ -29,6 +31,9 @@ struct PaintContext {
   const RunValues* run_values = nullptr;
   // The time clocks show; 0 means now (reference pictures fix it).
   std::time_t clock_time = 0;
+  // What a drag under way leaves as it is on the canvas, kept painted; null
+  // when there is none.
+  const CanvasBackdrop* backdrop = nullptr;
 
   bool TestRun() const { return run_values != nullptr; }
   // The value a slider or get back shows.

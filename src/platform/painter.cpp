@@ -4,6 +4,7 @@
 #include <pango/pangocairo.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdlib>
 #include <numbers>
@@ -66,6 +67,19 @@ Rect SurfaceReach(const PaintTarget& surface, int64_t margin) {
   const Size size = surface.LogicalSize();
   return Rect{ClampFar(-margin), ClampFar(-margin), ClampFar(size.width + margin),
               ClampFar(size.height + margin)};
+}
+
+// The smallest rectangle holding `points`, grown by `by` on every side.
+Rect BoundsOf(std::span<const Point> points, int64_t by) {
+  int64_t left = kFar, top = kFar, right = -kFar, bottom = -kFar;
+  for (const Point& p : points) {
+    left = std::min<int64_t>(left, p.x);
+    top = std::min<int64_t>(top, p.y);
+    right = std::max<int64_t>(right, p.x);
+    bottom = std::max<int64_t>(bottom, p.y);
+  }
+  return Rect{ClampFar(left - by), ClampFar(top - by), ClampFar(right + by + 1),
+              ClampFar(bottom + by + 1)};
 }
 
 void AddRect(cairo_t* cr, const Rect& rect) {
@@ -279,6 +293,10 @@ Rect Painter::Reach(int64_t margin) const {
               ClampFar(int64_t{r.right} + origin_.x), ClampFar(int64_t{r.bottom} + origin_.y)};
 }
 
+bool Painter::OutOfReach(const Rect& box) const {
+  return Intersect(box, Reach(1)).Empty();
+}
+
 Painter::~Painter() {
   while (!nesting_.empty()) {
     if (nesting_.back()) {
@@ -419,6 +437,9 @@ void Painter::Line(Point from, Point to, Colour colour, int width, LineStyle sty
     cairo_fill(cr);
     return;
   }
+  // A line wholly beyond the surface paints nothing.
+  const std::array<Point, 2> ends = {from, to};
+  if (OutOfReach(BoundsOf(ends, width))) return;
   // Odd widths centre on the pixel, even ones on its top-left corner, so
   // horizontal and vertical lines cover whole pixels.
   const double offset = width % 2 ? 0.5 : 0.0;
@@ -432,6 +453,8 @@ void Painter::Line(Point from, Point to, Colour colour, int width, LineStyle sty
 void Painter::Polyline(std::span<const Point> points, Colour colour, int width) {
   if (points.empty() || width < 1) return;
   if (points.size() == 1) return Line(points[0], points[0], colour, width);
+  // Miter joins reach at most ten half widths beyond a corner.
+  if (OutOfReach(BoundsOf(points, int64_t{width} * 5 + 1))) return;
   cairo_t* cr = Cr(cairo_);
   SetColour(cr, colour);
   cairo_new_path(cr);
@@ -446,7 +469,7 @@ void Painter::Polyline(std::span<const Point> points, Colour colour, int width) 
 
 void Painter::FillPolygon(std::span<const Point> points, Colour colour, int transparency) {
   const int alpha = AlphaOf(transparency);
-  if (points.size() < 3 || alpha == 0) return;
+  if (points.size() < 3 || alpha == 0 || OutOfReach(BoundsOf(points, 1))) return;
   cairo_t* cr = Cr(cairo_);
   SetColour(cr, colour, alpha);
   cairo_new_path(cr);
@@ -463,7 +486,7 @@ void Painter::FillPolygon(std::span<const Point> points, Colour colour, int tran
 void Painter::FillRoundRect(const Rect& rect, int radius, Colour colour, int transparency) {
   const int alpha = AlphaOf(transparency);
   const Rect box = ClampRectFar(rect);
-  if (alpha == 0 || box.Empty()) return;
+  if (alpha == 0 || box.Empty() || OutOfReach(box)) return;
   const double r = std::min({static_cast<double>(radius), box.Width() / 2.0, box.Height() / 2.0});
   if (r <= 0) return FillRect(rect, colour, transparency);
   cairo_t* cr = Cr(cairo_);
@@ -475,7 +498,7 @@ void Painter::FillRoundRect(const Rect& rect, int radius, Colour colour, int tra
 
 void Painter::FrameRoundRect(const Rect& rect, int radius, Colour colour, int width) {
   const Rect box = ClampRectFar(rect);
-  if (box.Empty() || width < 1) return;
+  if (box.Empty() || width < 1 || OutOfReach(box)) return;
   // The line lies inside the rectangle: its centre runs half a width in.
   const double half = width / 2.0;
   const double left = box.left + half;
@@ -500,7 +523,7 @@ void Painter::FrameRoundRect(const Rect& rect, int radius, Colour colour, int wi
 void Painter::FillEllipse(const Rect& rect, Colour colour, int transparency) {
   const int alpha = AlphaOf(transparency);
   const Rect box = ClampRectFar(rect);
-  if (alpha == 0 || box.Empty()) return;
+  if (alpha == 0 || box.Empty() || OutOfReach(box)) return;
   cairo_t* cr = Cr(cairo_);
   SetColour(cr, colour, alpha);
   cairo_new_path(cr);
@@ -511,7 +534,7 @@ void Painter::FillEllipse(const Rect& rect, Colour colour, int transparency) {
 
 void Painter::FrameEllipse(const Rect& rect, Colour colour, int width) {
   const Rect box = ClampRectFar(rect);
-  if (box.Empty() || width < 1) return;
+  if (box.Empty() || width < 1 || OutOfReach(box)) return;
   const double rx = (box.Width() - width) / 2.0;
   const double ry = (box.Height() - width) / 2.0;
   if (rx <= 0 || ry <= 0) return FillEllipse(rect, colour);
@@ -526,8 +549,8 @@ void Painter::FrameEllipse(const Rect& rect, Colour colour, int width) {
 void Painter::Arc(const Rect& bounds, double start_degrees, double sweep_degrees, Colour colour,
                   int width) {
   const Rect box = ClampRectFar(bounds);
-  if (box.Empty() || width < 1 || !std::isfinite(start_degrees) || !std::isfinite(sweep_degrees) ||
-      sweep_degrees == 0)
+  if (box.Empty() || width < 1 || OutOfReach(box) || !std::isfinite(start_degrees) ||
+      !std::isfinite(sweep_degrees) || sweep_degrees == 0)
     return;
   // Like the frame, the line lies inside the bounds.
   const double rx = (box.Width() - width) / 2.0;
@@ -610,6 +633,22 @@ void Painter::DrawPicture(const Picture& picture, const Rect& dest, int transpar
   PaintSource(cr, alpha);
   cairo_restore(cr);
   cairo_surface_destroy(source);
+}
+
+void Painter::CopyPixels(const Surface& picture, const Rect& rect) {
+  auto* native = static_cast<cairo_surface_t*>(picture.native());
+  const Rect visible = Intersect(rect, Reach(0));
+  if (!native || visible.Empty()) return;
+  cairo_surface_flush(native);
+  cairo_t* cr = Cr(cairo_);
+  cairo_save(cr);
+  cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+  cairo_set_source_surface(cr, native, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_NEAREST);
+  cairo_new_path(cr);
+  AddRect(cr, visible);
+  cairo_fill(cr);
+  cairo_restore(cr);
 }
 
 void Painter::DrawSurface(const Surface& surface, const Rect& source, const Rect& dest,
@@ -745,7 +784,7 @@ std::string Painter::FitText(std::string_view text, const FontStyle& font, int w
 }
 
 std::vector<std::string> Painter::WrapText(std::string_view text, const FontStyle& font,
-                                          int width) {
+                                           int width) {
   const TextKey key = TextKeyOf(text, font);
   if (key.text.empty() || font.height < 1) return {key.text};
   // Wrapped layouts are made once per dialog, so they are not cached.

@@ -104,6 +104,10 @@ class Painter {
   void DrawSurface(const Surface& surface, const Rect& source, const Rect& dest,
                    int transparency = 0);
 
+  // The pixels of `rect` as `picture` holds them, unblended: `picture` is
+  // of the size and scale of the whole picture this painter paints (a part
+  // of), painted from its origin.
+  void CopyPixels(const Surface& picture, const Rect& rect);
   // Everything painted between BeginLayer and EndLayer is composed apart and
   // then blended onto the target at once with the layer's transparency, so
   // overlapping parts of it do not show through each other.
@@ -140,6 +144,9 @@ class Painter {
   Painter(PaintTarget& target, std::unique_ptr<PaintCaches> own);
   // The target grown by `margin` on every side, in the painter's pixels.
   Rect Reach(int64_t margin) const;
+  // Nothing painted within `box` can show on the target: a shape there is
+  // left out.
+  bool OutOfReach(const Rect& box) const;
   // Saves and restores the clip. A Restore that would cross an open layer
   // is ignored.
   void Save();

@@ -189,6 +189,9 @@ class Screen {
   virtual Rect WorkArea() const = 0;
   // Paints the screen's contents (tool row icons are the window's).
   virtual void Paint(Painter& painter) const = 0;
+  // A rectangle Paint covers with opaque paint before anything else there:
+  // the window leaves its background out of it.
+  virtual Rect OpaqueArea() const { return {}; }
 
   // The tool row as it stands now, from its left end: what each button
   // shows and does. Painting and presses take the same list.
@@ -223,6 +226,12 @@ class Screen {
   // Adds to `damage` what the last OnMouseMove changed of what the screen
   // shows (window pixels). A screen that cannot tell lists the whole window.
   virtual void MoveDamage(DamageList& damage) const { damage.AddWhole(); }
+  // What the last press, release, double click or key the screen handled
+  // changed of what the window shows; the whole window when it cannot tell.
+  virtual void EditDamage(DamageList& damage) const { damage.AddWhole(); }
+  // The window handled an event that may have changed anything the screen
+  // shows: what the screen kept painted to paint faster is stale.
+  virtual void ForgetPainted() {}
   virtual void OnLeftDown(Point /*at*/) {}
   virtual void OnLeftUp(Point /*at*/) {}
   virtual void OnDoubleClick(Point /*at*/) {}

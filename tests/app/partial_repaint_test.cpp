@@ -1,8 +1,9 @@
-// Painting only what changed: after every step of a table of gestures, the
-// frame the host shows (composed from the changed rectangles over the
-// frames before) equals the window painted whole, pixel for pixel, at the
-// sizes of integrators' screens; and a pointer move that changes nothing
-// presents nothing.
+// Painting only what changed: after every step of a table of gestures
+// (hovers, drags, clicks, keys, undo and redo, property edits), the frame
+// the host shows (composed from the changed rectangles over the frames
+// before) equals the window painted whole, pixel for pixel, at the sizes of
+// integrators' screens; a pointer move that changes nothing presents
+// nothing, and an edit presents its own rectangles.
 
 #include <gtest/gtest.h>
 
@@ -85,6 +86,40 @@ struct DamagedWindow {
     Send(EventType::kLeftUp, at);
     Tick();
   }
+  // Key `key` (with `character`, and Ctrl when `ctrl`) pressed and let go,
+  // then the frame that shows it.
+  void Type(Key key, char character = 0, bool ctrl = false) {
+    InputEvent down;
+    down.type = EventType::kKeyDown;
+    down.key = key;
+    down.character = character;
+    down.ctrl = ctrl;
+    window->HandleEvent(down);
+    InputEvent up = down;
+    up.type = EventType::kKeyUp;
+    window->HandleEvent(up);
+    Tick();
+  }
+  // Ctrl with each of `characters` ('Z' undoes, 'Y' redoes), each frame
+  // checked.
+  void CtrlKeys(std::initializer_list<char> characters, const std::function<void()>& check) {
+    for (const char c : characters) {
+      Type(Key::kCharacter, c, true);
+      check();
+    }
+  }
+  // Clicks at each of `points`, each frame checked.
+  void Clicks(std::initializer_list<Point> points, const std::function<void()>& check) {
+    for (const Point p : points) {
+      Click(p);
+      check();
+    }
+  }
+  // A click on row `row` of the open property panel.
+  Point PropertyRow(int row) const {
+    const Rect& w = window->layout().window;
+    return Point{w.right - 395 + 250, w.top + 30 + 22 * row + 11};
+  }
   // The pointer moves to each of `points`, each frame checked.
   void Hover(std::initializer_list<Point> points, const std::function<void()>& check) {
     for (const Point p : points) {
@@ -119,10 +154,13 @@ struct DamagedWindow {
 };
 
 // Counts the pixels where the shown frame differs from the window painted
-// whole, and names the first.
+// whole, with nothing a drag kept painted, and names the first.
 std::string Difference(DamagedWindow& w) {
   Surface whole = FrameFor(w.host);
+  CanvasBackdrop& backdrop = w.window->design().backdrop();
+  backdrop.set_paused(true);
   w.window->Compose(whole);
+  backdrop.set_paused(false);
   const Surface* shown = w.headless.last_frame();
   if (!shown) return "nothing shown";
   int differing = 0;
@@ -200,8 +238,45 @@ const Gesture kGestures[] = {
        Selection& selection = w.window->design().view().selection;
        for (size_t n = 0; n < 5; ++n)
          selection.entries.set(n);
+       w.window->LayoutScreen(kScreenDesign);
        w.Tick();
        w.Drag(at, w.OnCanvas(Point{700, 300}), 16, check);
+     }},
+    {"clicks that change the selection, into a group and out",
+     [](DamagedWindow& w, const std::function<void()>& check) {
+       w.Clicks({w.OnCanvas(Point{300, 250}), w.OnCanvas(Point{750, 185}),
+                 w.OnCanvas(Point{380, 540}), w.OnCanvas(Point{1075, 640}),
+                 w.OnCanvas(Point{1075, 640}), w.OnCanvas(Point{700, 450})},
+                check);
+     }},
+    {"arrow-key nudges, then undo and redo",
+     [](DamagedWindow& w, const std::function<void()>& check) {
+       w.Click(w.OnCanvas(Point{380, 540}));
+       check();
+       for (const Key key : {Key::kRight, Key::kRight, Key::kDown, Key::kLeft, Key::kUp}) {
+         w.Type(key);
+         check();
+       }
+       w.CtrlKeys({'Z', 'Z', 'Y'}, check);
+     }},
+    {"a drag undone and redone",
+     [](DamagedWindow& w, const std::function<void()>& check) {
+       const Point at = w.OnCanvas(Point{1075, 640});
+       w.Click(at);
+       w.Drag(at, w.OnCanvas(Point{600, 420}), 6, [] {});
+       check();
+       w.CtrlKeys({'Z', 'Y', 'Z'}, check);
+     }},
+    {"property panel edits of a rectangle's fill",
+     [](DamagedWindow& w, const std::function<void()>& check) {
+       w.window->design().view().property_panel_shown = true;
+       w.window->LayoutScreen(kScreenDesign);
+       w.Tick();
+       w.Click(w.OnCanvas(Point{300, 250}));
+       check();
+       // Rows 11 and 10: the vertical gradient and the plain colour.
+       w.Clicks({w.PropertyRow(11), w.PropertyRow(10)}, check);
+       w.CtrlKeys({'Z'}, check);
      }},
     {"a rubber band",
      [](DamagedWindow& w, const std::function<void()>& check) {
@@ -244,16 +319,34 @@ INSTANTIATE_TEST_SUITE_P(ScreensAndGestures, PartialRepaintCase,
                          ::testing::Combine(::testing::Range<size_t>(0, kScreensChecked),
                                             ::testing::Range<size_t>(0, std::size(kGestures))));
 
+TEST(PartialRepaint, ADragPaintsWhatItLeavesAsItIsOnce) {
+  DamagedWindow w(Display{{1920, 1080}, 1});
+  const CanvasBackdrop& backdrop = w.window->design().backdrop();
+  // The button over the rectangle and the text: those two and the global
+  // page stay as they are.
+  const Point at = w.OnCanvas(Point{380, 540});
+  w.Click(at);
+  const int before = backdrop.paints();
+  w.Drag(at, w.OnCanvas(Point{700, 300}), 16, [] {});
+  EXPECT_EQ(backdrop.paints(), before + 1);
+}
+
+// The pixels the host was given since `frames` frames were presented.
+int64_t PresentedSince(DamagedWindow& w, int frames) {
+  if (w.headless.frames_presented() == frames) return 0;
+  int64_t pixels = 0;
+  for (const Rect& r : w.headless.last_presented())
+    pixels += int64_t{r.Width()} * r.Height();
+  return pixels;
+}
+
 TEST(PartialRepaint, PresentsOnlyWhatAMoveChanged) {
   DamagedWindow w(Display{{1920, 1080}, 1});
   auto presented = [&](Point at) {
     w.Send(EventType::kMouseMove, at);
     const int frames = w.headless.frames_presented();
     w.Tick();
-    int64_t pixels = 0;
-    for (const Rect& r : w.headless.last_presented())
-      pixels += int64_t{r.Width()} * r.Height();
-    return w.headless.frames_presented() == frames ? 0 : pixels;
+    return PresentedSince(w, frames);
   };
   // The window paints nothing for a move that changes nothing.
   presented(w.OnCanvas(Point{700, 450}));
@@ -262,6 +355,21 @@ TEST(PartialRepaint, PresentsOnlyWhatAMoveChanged) {
   const int64_t caption = presented(Centre(w.window->layout().tool_buttons[1]));
   EXPECT_GT(caption, 0);
   EXPECT_LT(caption, 1920 * 1080 / 50);
+}
+
+TEST(PartialRepaint, EditsPresentOnlyWhatTheyChanged) {
+  DamagedWindow w(Display{{1920, 1080}, 1});
+  constexpr int64_t kWindow = 1920 * 1080;
+  w.Click(w.OnCanvas(Point{380, 540}));
+  int frames = w.headless.frames_presented();
+  w.Type(Key::kRight);
+  EXPECT_LT(PresentedSince(w, frames), kWindow / 10) << "a nudge";
+  frames = w.headless.frames_presented();
+  w.Click(w.OnCanvas(Point{750, 185}));
+  EXPECT_LT(PresentedSince(w, frames), kWindow / 10) << "a click on another item";
+  frames = w.headless.frames_presented();
+  w.Type(Key::kCharacter, 'Z', true);
+  EXPECT_LT(PresentedSince(w, frames), kWindow / 10) << "the nudge undone";
 }
 
 }  // namespace
