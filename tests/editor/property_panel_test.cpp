@@ -72,19 +72,8 @@ class PropertyPanelTest : public ::testing::Test {
       : host(Size{1920, 1080}),
         history(model),
         window(host),
-        context{model,
-                design_view,
-                history,
-                settings,
-                translation,
-                code_page,
-                nodes,
-                host,
-                network,
-                window,
-                data.path(),
-                Ipv4{},
-                std::span<const BkRect>()},
+        context{model,   design_view, history, settings, translation, code_page, nodes, host,
+                network, window,      data.path(), Ipv4{},   std::span<const BkRect>()},
         panel(context, view) {
     testing::PinFonts();
     panel.Layout(kPanel, Rect{kPanel.left, 299, kPanel.right, kPanel.bottom});
