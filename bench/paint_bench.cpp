@@ -28,6 +28,7 @@ struct Scene : bench::BenchWindow {
     }
     Build(*workspace->model);
     Open();
+    window->design_view().current_page = 1;
   }
 
   void Place(DesignModel& model, int32_t page, ItemKind kind, int n) {
@@ -62,7 +63,6 @@ struct Scene : bench::BenchWindow {
 
   void Build(DesignModel& model) {
     model.page_count = 2;
-    model.current_page = 1;
     int n = 0;
     for (int i = 0; i < 30; ++i)
       Place(model, 0, ItemKind::kRectangle, n++);

@@ -29,8 +29,9 @@ CMyRivoDesignerDlg::CMyRivoDesignerDlg(Workspace& workspace, Host& host)
   // The design loaded at start-up is where the history starts.
   history_ = std::make_unique<DesignHistory>(*workspace.model, workspace.nodes.get());
   context_ = std::make_unique<ScreenContext>(ScreenContext{
-      *workspace.model, *history_, workspace.settings, workspace.translation, *workspace.code_page,
-      *workspace.nodes, host, *network_, *this, workspace.paths.data, workspace.bind_address,
+      *workspace.model, design_view_, *history_, workspace.settings, workspace.translation,
+      *workspace.code_page, *workspace.nodes, host, *network_, *this, workspace.paths.data,
+      workspace.bind_address,
       std::span<const BkRect>(workspace.system_icons.data(), workspace.system_icons.size())});
   auto design = std::make_unique<DesignScreen>(*context_);
   design_ = design.get();
@@ -83,6 +84,7 @@ bool CMyRivoDesignerDlg::SaveWorkingProject() {
 
 void CMyRivoDesignerDlg::DesignReplaced() {
   history_->Reset();
+  design_view_ = DesignView{};
   for (auto& s : screens_)
     s->OnDesignReplaced();
   ComputeLayout();

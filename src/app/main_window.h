@@ -119,6 +119,8 @@ class CMyRivoDesignerDlg : private WindowActions, private TargetSource {
   const Screen& screen(int index) const { return *screens_[static_cast<size_t>(index)]; }
   DesignScreen& design() { return *design_; }
   DesignHistory& history() { return *history_; }
+  // The page shown of the design.
+  DesignView& design_view() { return design_view_; }
   bool closed() const { return closed_; }
   // What the exit procedure could not write, and where it kept the design.
   const ExitReport& exit_report() const { return exit_report_; }
@@ -239,6 +241,7 @@ class CMyRivoDesignerDlg : private WindowActions, private TargetSource {
   std::unique_ptr<WindowTransferView> transfer_view_;
   std::unique_ptr<NetworkSession> network_;
   std::unique_ptr<DesignHistory> history_;
+  DesignView design_view_;
   std::unique_ptr<ScreenContext> context_;
   std::array<std::unique_ptr<Screen>, kScreenCount> screens_;
   DesignScreen* design_ = nullptr;

@@ -62,8 +62,8 @@ bool ImportFile(ScreenContext& context, const std::string& path, bool page, Read
   const bool new_uuids = context.window.Ask("Use new UUID import?");
   const ProjectEnv env = context.Project();
   const FileResult imported =
-      page ? ImportPage(path, model, env, model.current_page, new_uuids, report)
-           : ImportItems(path, model, env, model.current_page, new_uuids, report);
+      page ? ImportPage(path, model, env, context.design_view.current_page, new_uuids, report)
+           : ImportItems(path, model, env, context.design_view.current_page, new_uuids, report);
   context.history.Commit("Import");
   if (!imported) context.window.Report("Import failed!", false, context.Shown(imported.error()));
   return static_cast<bool>(imported);

@@ -88,10 +88,10 @@ int RunShot(const ShotOptions& options, std::ostream& out, std::ostream& err) {
   if (has_project && !LoadDesign(workspace, project, err)) return 1;
   DesignModel& model = *workspace.model;
   if (!CheckPage(model, options.page, has_project ? project : "the empty design", err)) return 2;
-  model.current_page = options.page;
   HeadlessHost device(Size{options.width, options.height});
   ScaledHost host(device, InterfaceScaleFor(workspace.settings.interface_scale, options.width));
   CMyRivoDesignerDlg window(workspace, host);
+  window.design_view().current_page = options.page;
   if (options.screen != kStartScreen) {
     window.LayoutScreen(options.screen);
   }
@@ -110,7 +110,6 @@ int RunRender(const std::string& home, const std::string& file, int page, double
   if (!LoadDesign(workspace, file, err)) return 1;
   DesignModel& model = *workspace.model;
   if (!CheckPage(model, page, file, err)) return 2;
-  model.current_page = page;
   std::optional<Surface> frame =
       PictureSurface(PictureSide(model.ui.design_width, scale),
                      PictureSide(model.ui.design_height, scale), file, err);
@@ -132,7 +131,7 @@ int RunRender(const std::string& home, const std::string& file, int page, double
   KnobRadii radii{};
   StartControls(model, values, radii);
   context.run_values = &values;
-  PaintCanvas(context, model, EditorView{});
+  PaintCanvas(context, model, EditorView{}, page);
   if (!SaveFrame(*frame, out_path, err)) return 1;
   out << "Wrote " << out_path << "\n";
   return 0;

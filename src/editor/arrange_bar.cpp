@@ -146,13 +146,14 @@ const BarSymbol& ExportSymbol() {
   return kExport;
 }
 
-void PaintArrangeBar(PaintContext& context, const DesignModel& model, const EditorView& view) {
+void PaintArrangeBar(PaintContext& context, const DesignModel& model, int32_t page,
+                     const EditorView& view) {
   Painter& painter = context.painter;
   const auto buttons = ArrangeBarButtons(context.canvas);
   for (size_t i = 0; i < kArrangeBarButtons; ++i) {
     const Rect& button = buttons[i];
     PaintBarButton(painter, button, kBar[i].symbol,
-                   ArrangeEnabled(model, model.current_page, view.selection, kBar[i].command));
+                   ArrangeEnabled(model, page, view.selection, kBar[i].command));
     if (kBar[i].starts_section) {
       // In the middle of the gap, 5 pixels above the section below.
       const int y = buttons[i - 1].top - kSectionGap / 2;

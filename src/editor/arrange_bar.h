@@ -43,8 +43,9 @@ std::array<Rect, kArrangeBarButtons> ArrangeBarButtons(const Canvas& canvas);
 std::optional<ArrangeCommand> ArrangeBarHit(const Canvas& canvas, Point at);
 
 // Paints the bar: each button's symbol in its colours while its command
-// applies to the selection, grey otherwise, a separator line between
-// sections, and the label of the button under the mouse.
-void PaintArrangeBar(PaintContext& context, const DesignModel& model, const EditorView& view);
+// applies to the selection on `page`, grey otherwise, a separator line
+// between sections, and the label of the button under the mouse.
+void PaintArrangeBar(PaintContext& context, const DesignModel& model, int32_t page,
+                     const EditorView& view);
 
 }  // namespace rivo

@@ -20,7 +20,7 @@ class CanvasGestures {
   void DoubleClick(Point at);
 
  private:
-  int32_t Page() const { return context_.model.current_page; }
+  int32_t Page() const { return context_.design_view.current_page; }
   // A press counts as on the canvas up to a handle's reach outside it.
   bool NearCanvas(Point at) const;
   void Drag(Point at);

@@ -20,8 +20,8 @@ bool ShowsClock(const DesignModel& model, const DrawEntry& entry) {
 
 }  // namespace
 
-bool CanvasShowsClock(const DesignModel& model) {
-  for (const int32_t page : {int32_t{0}, model.current_page}) {
+bool CanvasShowsClock(const DesignModel& model, int32_t shown_page) {
+  for (const int32_t page : {int32_t{0}, shown_page}) {
     for (const DrawEntry& entry : model.pages[static_cast<size_t>(page)].draw) {
       if (ShowsClock(model, entry)) return true;
     }

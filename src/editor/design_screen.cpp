@@ -27,11 +27,11 @@ constexpr int kCaptionWidth = 170;
 
 // The UUID the caption shows: of the item picked last, else of the layer
 // list's row (whose group may be what is selected).
-int32_t ShownUuid(const DesignModel& model, const Selection& selection) {
+int32_t ShownUuid(const DesignModel& model, int32_t current, const Selection& selection) {
   if (const int32_t slot = selection.LastSlot(); slot >= 0) {
     return FieldsOf(model, selection.last_kind, slot).uuid;
   }
-  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  const Page& page = model.pages[static_cast<size_t>(current)];
   if (selection.layer_row < 0 || selection.layer_row >= static_cast<int32_t>(page.draw.size())) {
     return -1;
   }
@@ -43,7 +43,7 @@ int32_t ShownUuid(const DesignModel& model, const Selection& selection) {
 
 DesignScreen::DesignScreen(ScreenContext& context)
     : context_(context),
-      recorder_(context.history),
+      recorder_(context.history, context.design_view),
       keys_(context.keys),
       gestures_(context, view_, keys_),
       left_lists_(context, view_, page_list_),
@@ -114,7 +114,7 @@ void DesignScreen::Paint(Painter& painter) const {
   // The status captions: what Ctrl+Z would take back, the selected group,
   // layer row and item.
   const Selection& selection = view_.selection;
-  const int32_t uuid = ShownUuid(model, selection);
+  const int32_t uuid = ShownUuid(model, context_.design_view.current_page, selection);
   const int x = CaptionsRight(frame_);
   const int bottom = frame_.title_box.bottom;
   const FontStyle font{context_.Face(), 15, 0, false};
@@ -129,8 +129,9 @@ void DesignScreen::Paint(Painter& painter) const {
     painter.Text(painter.FitText(captions[line], font, kCaptionWidth),
                  Point{x, bottom - 80 + 20 * line}, TextAnchor::kRightTop, font, theme::kText);
   }
-  PaintCanvas(paint, model, view_);
-  if (view_.arrange_bar_shown) PaintArrangeBar(paint, model, view_);
+  PaintCanvas(paint, model, view_, context_.design_view.current_page);
+  if (view_.arrange_bar_shown)
+    PaintArrangeBar(paint, model, context_.design_view.current_page, view_);
   left_lists_.Paint(paint);
   properties_.Paint(painter);
 }
@@ -194,7 +195,8 @@ void DesignScreen::OnDesignReplaced() {
 
 void DesignScreen::OnMouseMove(Point at) {
   move_damage_.Clear();
-  const CanvasShot before = ShotOf(context_.model, view_, page_list_);
+  const CanvasShot before =
+      ShotOf(context_.model, context_.design_view.current_page, view_, page_list_);
   view_.mouse = at;
   bool placed = false;
   if (test_run_) {
@@ -206,8 +208,10 @@ void DesignScreen::OnMouseMove(Point at) {
     // A drag keeps the canvas it leaves as it is from where it begins.
     if (!idle && !backdrop_.Started()) backdrop_.Start(before.items);
     gestures_.Move(at);
-    placed = traced && AddCanvasDamage(before, ShotOf(context_.model, view_, page_list_), view_,
-                                       move_damage_);
+    placed = traced && AddCanvasDamage(before,
+                                       ShotOf(context_.model, context_.design_view.current_page,
+                                              view_, page_list_),
+                                       view_, move_damage_);
     // What follows a drag step: the status captions, the values in the
     // property panel and the page's thumbnail.
     if (placed && !idle && !move_damage_.Empty()) AddSideDamage(move_damage_, false);
@@ -316,7 +320,7 @@ void DesignScreen::EventDone() {
 }
 
 bool DesignScreen::ShowsClock() const {
-  return CanvasShowsClock(context_.model);
+  return CanvasShowsClock(context_.model, context_.design_view.current_page);
 }
 
 void DesignScreen::CopySelection() {
@@ -324,13 +328,13 @@ void DesignScreen::CopySelection() {
   // With nothing selected nothing is copied, and the clipboard keeps what
   // it held. A program folder whose design was never saved may not have
   // its data folder yet; the clipboard file makes it, as saving does.
-  if (!SelectionExports(model, model.current_page, view_.selection)) return;
+  if (!SelectionExports(model, context_.design_view.current_page, view_.selection)) return;
   MakeDirectories(context_.data_folder);
   // A copy that could not be written says so: a paste would otherwise
   // bring back what the clipboard held before.
   if (const FileResult copied =
           ExportItems(context_.data_folder + kClipboardItemFile, model, context_.Project(),
-                      model.current_page, view_.selection);
+                      context_.design_view.current_page, view_.selection);
       !copied) {
     context_.window.Report("Copy failed!", false, context_.Shown(copied.error()));
   }
@@ -340,8 +344,8 @@ void DesignScreen::PasteClipboard() {
   DesignModel& model = context_.model;
   ReadReport report;
   const std::string clipboard = context_.data_folder + kClipboardItemFile;
-  const FileResult pasted =
-      ImportItems(clipboard, model, context_.Project(), model.current_page, true, report);
+  const FileResult pasted = ImportItems(clipboard, model, context_.Project(),
+                                        context_.design_view.current_page, true, report);
   view_.Changed("Paste");
   // Without a clipboard file there is nothing to paste.
   if (!pasted && FileExists(clipboard)) {

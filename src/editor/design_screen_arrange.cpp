@@ -16,7 +16,8 @@ bool DesignScreen::PressArrangeBar(Point at) {
   if (!command) return false;
   // A press on a button whose command does not apply does nothing at all.
   const DesignModel& model = context_.model;
-  if (ArrangeEnabled(model, model.current_page, view_.selection, *command)) RunArrange(*command);
+  if (ArrangeEnabled(model, context_.design_view.current_page, view_.selection, *command))
+    RunArrange(*command);
   return true;
 }
 
@@ -27,7 +28,7 @@ void DesignScreen::OnRightUp(Point at) {
   if (keys_.ctrl || !canvas.rect.Contains(at)) return;
   view_.gesture = IdleGesture{};
   const DesignModel& model = context_.model;
-  const int32_t page = model.current_page;
+  const int32_t page = context_.design_view.current_page;
   PickForContextMenu(model, page, view_.selection,
                      Point{canvas.DesignX(at.x), canvas.DesignY(at.y)});
   const ContextMenuItems items = ContextMenuFor(model, page, view_.selection);
@@ -50,14 +51,14 @@ void DesignScreen::RunArrange(ArrangeCommand command) {
   }
   DesignModel& model = context_.model;
   // One undo step, named as the command's button and menu item are.
-  if (RunArrangeCommand(model, model.current_page, view_.selection, command)) {
+  if (RunArrangeCommand(model, context_.design_view.current_page, view_.selection, command)) {
     view_.Changed(ArrangeCommandName(command));
   }
 }
 
 void DesignScreen::ExportSelection() {
   const DesignModel& model = context_.model;
-  const int32_t page = model.current_page;
+  const int32_t page = context_.design_view.current_page;
   // The file holds the one thing selected, however it came to be selected
   // (after Cancel Group an item is flagged without being its kind's
   // selected item).

@@ -9,8 +9,7 @@ namespace {
 // Drops from the selection what the current page no longer has: a step
 // made on another screen knows no selection, and the one shown may name
 // items it took away.
-void ForgetVanished(const DesignModel& model, Selection& selection) {
-  const int32_t current = model.current_page;
+void ForgetVanished(const DesignModel& model, int32_t current, Selection& selection) {
   const Page& page = model.pages[static_cast<size_t>(current)];
   for (ItemKind kind : kItemKinds) {
     int32_t& slot = selection.Of(kind);
@@ -32,12 +31,12 @@ void EditRecorder::EventDone(const DesignModel& model, EditorView& view) {
     if (!std::holds_alternative<IdleGesture>(view.gesture)) return;
     CommitPending(model, view);
   }
-  idle_ = EditorMoment{model.current_page, view.selection};
+  idle_ = EditorMoment{shown_.current_page, view.selection};
 }
 
 void EditRecorder::CommitPending(const DesignModel& model, EditorView& view) {
   history_.Commit(view.change.text(),
-                  StepMoments{idle_, EditorMoment{model.current_page, view.selection}});
+                  StepMoments{idle_, EditorMoment{shown_.current_page, view.selection}});
   view.change.clear();
 }
 
@@ -59,11 +58,11 @@ bool EditRecorder::Redo(DesignModel& model, EditorView& view) {
 bool EditRecorder::Arrive(const HistoryMove& move, DesignModel& model, EditorView& view) {
   if (!move.taken) return false;
   if (move.moment) {
-    model.current_page = std::clamp(move.moment->page, 0, model.page_count - 1);
+    shown_.current_page = std::clamp(move.moment->page, 0, model.page_count - 1);
     view.selection = move.moment->selection;
   }
-  ForgetVanished(model, view.selection);
-  idle_ = EditorMoment{model.current_page, view.selection};
+  ForgetVanished(model, shown_.current_page, view.selection);
+  idle_ = EditorMoment{shown_.current_page, view.selection};
   return true;
 }
 

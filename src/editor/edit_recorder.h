@@ -4,17 +4,19 @@
 
 #include "editor/editor_view.h"
 #include "model/design_history.h"
+#include "model/design_view.h"
 #include "model/translation.h"
 
 namespace rivo {
 
 // Makes the design screen's actions steps of the design's history: each
 // action that changed the design (EditorView::Changed) becomes one step once
-// it has ended, with where the user stood before and after it; Ctrl+Z and
-// Ctrl+Y take steps back and forth and return the user there.
+// it has ended, with where the user stood before and after it (the page
+// `shown` shows and the selection); Ctrl+Z and Ctrl+Y take steps back and
+// forth and return the user there.
 class EditRecorder {
  public:
-  explicit EditRecorder(DesignHistory& history) : history_(history) {}
+  EditRecorder(DesignHistory& history, DesignView& shown) : history_(history), shown_(shown) {}
 
   // After every event the screen handled. An action that changed the design
   // and has ended (a drag ends on its release) becomes one step; while no
@@ -36,6 +38,7 @@ class EditRecorder {
   bool Arrive(const HistoryMove& move, DesignModel& model, EditorView& view);
 
   DesignHistory& history_;
+  DesignView& shown_;
   EditorMoment idle_;
 };
 

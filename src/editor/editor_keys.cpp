@@ -13,7 +13,7 @@ namespace {
 // on an ordinary page, the page itself once the user agrees.
 void DeleteKey(ScreenContext& context, EditorView& view) {
   DesignModel& model = context.model;
-  const int32_t page = model.current_page;
+  const int32_t page = context.design_view.current_page;
   view.gesture = IdleGesture{};
   if (view.arrange_bar_shown || page == 0 || model.page_count == 1) {
     DeleteSelection(model, page, view.selection);
@@ -25,8 +25,7 @@ void DeleteKey(ScreenContext& context, EditorView& view) {
 
 }  // namespace
 
-void Nudge(DesignModel& model, EditorView& view, int32_t dx, int32_t dy) {
-  const int32_t page = model.current_page;
+void Nudge(DesignModel& model, int32_t page, EditorView& view, int32_t dx, int32_t dy) {
   Selection& selection = view.selection;
   const DragSubject subject = selection.LastSlot() >= 0
                                   ? DragSubject{selection.last_kind, selection.LastSlot(), -1}
@@ -65,16 +64,16 @@ bool OnEditorKey(ScreenContext& context, EditorView& view, Modifiers& keys,
       DeleteKey(context, view);
       return true;
     case Key::kLeft:
-      Nudge(context.model, view, -1, 0);
+      Nudge(context.model, context.design_view.current_page, view, -1, 0);
       return true;
     case Key::kRight:
-      Nudge(context.model, view, 1, 0);
+      Nudge(context.model, context.design_view.current_page, view, 1, 0);
       return true;
     case Key::kUp:
-      Nudge(context.model, view, 0, -1);
+      Nudge(context.model, context.design_view.current_page, view, 0, -1);
       return true;
     case Key::kDown:
-      Nudge(context.model, view, 0, 1);
+      Nudge(context.model, context.design_view.current_page, view, 0, 1);
       return true;
     default:
       break;
@@ -83,10 +82,10 @@ bool OnEditorKey(ScreenContext& context, EditorView& view, Modifiers& keys,
   if (!move || event.key != Key::kCharacter) return false;
   switch (event.character) {
     case 'X':
-      HoldAxis(context.model, context.model.current_page, *move, AxisLock::kOnlyX);
+      HoldAxis(context.model, context.design_view.current_page, *move, AxisLock::kOnlyX);
       return true;
     case 'Y':
-      HoldAxis(context.model, context.model.current_page, *move, AxisLock::kOnlyY);
+      HoldAxis(context.model, context.design_view.current_page, *move, AxisLock::kOnlyY);
       return true;
     case 'D':
       view.snapping = !view.snapping;

@@ -18,7 +18,8 @@ bool OnEditorKey(ScreenContext& context, EditorView& view, Modifiers& keys,
 void ForgetHeldKeys(EditorView& view, Modifiers& keys);
 
 // Moves the selected item of the kind last picked, else every member of the
-// selected group, one unit, only while it stays inside the design area.
-void Nudge(DesignModel& model, EditorView& view, int32_t dx, int32_t dy);
+// selected group on `page`, one unit, only while it stays inside the design
+// area.
+void Nudge(DesignModel& model, int32_t page, EditorView& view, int32_t dx, int32_t dy);
 
 }  // namespace rivo

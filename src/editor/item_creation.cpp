@@ -22,8 +22,9 @@ bool DropPlaced(ScreenContext& context, EditorView& view, const PlaceGesture& pl
   DesignModel& model = context.model;
   bool made = false;
   if (place.moves >= kDragThreshold && view.canvas.rect.Contains(at)) {
-    made = PlaceNewItem(model, model.current_page, place.kind, view.canvas.ToDesign(at), view.tools,
-                        context.translation.Translate("Panel"), view.selection);
+    made =
+        PlaceNewItem(model, context.design_view.current_page, place.kind, view.canvas.ToDesign(at),
+                     view.tools, context.translation.Translate("Panel"), view.selection);
   }
   EndPlacing(model, view, place.kind);
   return made;
@@ -35,7 +36,7 @@ void EndPlacing(const DesignModel& model, EditorView& view, ItemKind kind) {
 
 void DuplicateDragged(ScreenContext& context, EditorView& view, MoveGesture& move) {
   DesignModel& model = context.model;
-  const int32_t page = model.current_page;
+  const int32_t page = context.design_view.current_page;
   if (!move.subject.IsGroup()) {
     TakeAsTemplate(view.tools, model, move.subject.kind, move.subject.slot);
     view.selection.last_kind = move.subject.kind;

@@ -20,10 +20,6 @@ int Nesting(const Page& page, size_t position) {
   return depth;
 }
 
-int32_t EntryCount(const DesignModel& model) {
-  return static_cast<int32_t>(model.pages[static_cast<size_t>(model.current_page)].draw.size());
-}
-
 }  // namespace
 
 int LayerListScreenful(const Rect& list) {
@@ -61,9 +57,9 @@ Colour LayerKindColour(ItemKind kind) {
   return theme::kSecondary;
 }
 
-void ListLayerTargets(TargetList& targets, const DesignModel& model, const Rect& list,
-                      int32_t first) {
-  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+void ListLayerTargets(TargetList& targets, const DesignModel& model, int32_t shown,
+                      const Rect& list, int32_t first) {
+  const Page& page = model.pages[static_cast<size_t>(shown)];
   const auto count = static_cast<int32_t>(page.draw.size());
   const int screenful = LayerListScreenful(list);
   for (int k = 0; k < screenful && first + k < count; ++k) {
@@ -74,10 +70,10 @@ void ListLayerTargets(TargetList& targets, const DesignModel& model, const Rect&
   }
 }
 
-void PaintLayerList(PaintContext& context, const DesignModel& model, const Selection& selection,
-                    const Rect& list, int32_t first) {
+void PaintLayerList(PaintContext& context, const DesignModel& model, int32_t shown,
+                    const Selection& selection, const Rect& list, int32_t first) {
   Painter& painter = context.painter;
-  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  const Page& page = model.pages[static_cast<size_t>(shown)];
   const auto count = static_cast<int32_t>(page.draw.size());
   const int screenful = LayerListScreenful(list);
   PaintListFrame(context, list, CountedCaption(context, "Layer", count), first > 0,
@@ -104,10 +100,10 @@ void PaintLayerList(PaintContext& context, const DesignModel& model, const Selec
   }
 }
 
-bool PressLayerList(const DesignModel& model, Selection& selection, const Rect& list,
+bool PressLayerList(const DesignModel& model, int32_t page, Selection& selection, const Rect& list,
                     int32_t& first, Point at) {
   if (!list.Contains(at)) return false;
-  const int32_t count = EntryCount(model);
+  const auto count = static_cast<int32_t>(model.pages[static_cast<size_t>(page)].draw.size());
   const int screenful = LayerListScreenful(list);
   if (OnHeaderBack(list, at)) {
     first = std::max(first - screenful, 0);
@@ -121,7 +117,6 @@ bool PressLayerList(const DesignModel& model, Selection& selection, const Rect& 
   const int k = (at.y - list.top) / kListHeaderHeight - 1;
   const int32_t position = first + k;
   if (k >= screenful || position >= count) return true;
-  const int32_t page = model.current_page;
   selection.Clear();
   selection.layer_row = position;
   SelectDrawEntry(model.pages[static_cast<size_t>(page)], static_cast<size_t>(position),

@@ -21,19 +21,20 @@ Rect LayerRow(const Rect& list, int k);
 // The colour of a kind's bar.
 Colour LayerKindColour(ItemKind kind);
 
-void PaintLayerList(PaintContext& context, const DesignModel& model, const Selection& selection,
-                    const Rect& list, int32_t first);
+// The draw list of page `page`, from row `first`.
+void PaintLayerList(PaintContext& context, const DesignModel& model, int32_t page,
+                    const Selection& selection, const Rect& list, int32_t first);
 
-// The rows shown as "list:" targets, by their number and by their kind's
-// English name.
-void ListLayerTargets(TargetList& targets, const DesignModel& model, const Rect& list,
+// The rows of page `page` shown as "list:" targets, by their number and by
+// their kind's English name.
+void ListLayerTargets(TargetList& targets, const DesignModel& model, int32_t page, const Rect& list,
                       int32_t first);
 
 // A press in the list: the header's ends page `first` back or forward by a
 // screenful; a row selects its entry as a click on the canvas would (its
 // outermost group, else the entry itself) and becomes the selected row.
 // False when the press was on neither.
-bool PressLayerList(const DesignModel& model, Selection& selection, const Rect& list,
+bool PressLayerList(const DesignModel& model, int32_t page, Selection& selection, const Rect& list,
                     int32_t& first, Point at);
 
 }  // namespace rivo

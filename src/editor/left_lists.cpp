@@ -18,10 +18,12 @@ void LeftLists::Paint(PaintContext& paint) const {
   if (view_.page_list_shown) {
     pages_.Paint(paint);
     if (!view_.arrange_bar_shown) {
-      PaintPageOperationsBar(paint, context_.model, list_, view_.mouse);
+      PaintPageOperationsBar(paint, context_.model, context_.design_view.current_page, list_,
+                             view_.mouse);
     }
   } else if (view_.layer_list_shown) {
-    PaintLayerList(paint, context_.model, view_.selection, list_, first_layer_row_);
+    PaintLayerList(paint, context_.model, context_.design_view.current_page, view_.selection, list_,
+                   first_layer_row_);
   }
   const Colour highlight = context_.settings.selection;
   PaintLeftTab(paint, LeftTabRect(list_, AnyOpen(), LeftTab::kPageList), "Page List",
@@ -38,8 +40,8 @@ bool LeftLists::Press(Point at) {
     }
   }
   if (view_.page_list_shown && PressPageList(at)) return true;
-  if (view_.layer_list_shown &&
-      PressLayerList(context_.model, view_.selection, list_, first_layer_row_, at)) {
+  if (view_.layer_list_shown && PressLayerList(context_.model, context_.design_view.current_page,
+                                               view_.selection, list_, first_layer_row_, at)) {
     view_.gesture = IdleGesture{};
     return true;
   }
@@ -54,7 +56,9 @@ bool LeftLists::Press(Point at) {
 void LeftLists::ListTargets(TargetList& list) const {
   list.Add("side", "Page List", LeftTabRect(list_, AnyOpen(), LeftTab::kPageList));
   list.Add("side", "Layer", LeftTabRect(list_, AnyOpen(), LeftTab::kLayer));
-  if (view_.layer_list_shown) ListLayerTargets(list, context_.model, list_, first_layer_row_);
+  if (view_.layer_list_shown)
+    ListLayerTargets(list, context_.model, context_.design_view.current_page, list_,
+                     first_layer_row_);
   if (!view_.page_list_shown) return;
   pages_.ListTargets(list);
   if (view_.arrange_bar_shown) return;
@@ -115,7 +119,7 @@ bool LeftLists::DoubleClick(Point at) {
 
 void LeftLists::Rename(const Rect& zone) {
   DesignModel& model = context_.model;
-  std::string& name = model.pages[static_cast<size_t>(model.current_page)].name;
+  std::string& name = model.pages[static_cast<size_t>(context_.design_view.current_page)].name;
   CEditDlg edit(DialogTexts{context_.translation, context_.code_page}, model,
                 context_.settings.selection, theme::kCaptionBackground);
   edit.text = name;

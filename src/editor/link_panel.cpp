@@ -94,7 +94,7 @@ LinkPanel::Subject LinkPanel::SubjectNow() const {
   const DesignModel& model = context_.model;
   const Selection& selection = view_.selection;
   const int32_t slot = selection.LastSlot();
-  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  const Page& page = model.pages[static_cast<size_t>(context_.design_view.current_page)];
   if (slot < 0 || !page.owned.Owns(selection.last_kind, slot)) return Subject::kNone;
   switch (selection.last_kind) {
     case ItemKind::kSignal:
@@ -276,7 +276,7 @@ bool LinkPanel::PressList(Point at) {
 
 void LinkPanel::ChooseLine(Subject subject, int index) {
   DesignModel& model = context_.model;
-  const int32_t page = model.current_page;
+  const int32_t page = context_.design_view.current_page;
   const int32_t slot = view_.selection.LastSlot();
   if (subject == Subject::kMatrixInput) {
     GiveInputToLine(model, slot, view_.matrix_row, index, context_.translation);

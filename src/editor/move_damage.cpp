@@ -30,9 +30,10 @@ Rect LabelRow(const Rect& button, const Rect& window) {
 
 }  // namespace
 
-CanvasShot ShotOf(const DesignModel& model, const EditorView& view, const Rect& list) {
+CanvasShot ShotOf(const DesignModel& model, int32_t shown_page, const EditorView& view,
+                  const Rect& list) {
   CanvasShot shot;
-  shot.page = std::clamp(model.current_page, 0, model.page_count - 1);
+  shot.page = std::clamp(shown_page, 0, model.page_count - 1);
   const Page& page = model.pages[static_cast<size_t>(shot.page)];
   shot.items.reserve(page.draw.size());
   const Selection& selection = view.selection;

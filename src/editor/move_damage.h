@@ -27,7 +27,8 @@ struct CanvasShot {
   bool dragging = false;
 };
 
-CanvasShot ShotOf(const DesignModel& model, const EditorView& view, const Rect& list);
+CanvasShot ShotOf(const DesignModel& model, int32_t shown_page, const EditorView& view,
+                  const Rect& list);
 
 // Adds to `damage` what differs between `before` and `after`; false when
 // they differ in a way this cannot place (the whole window is then to be

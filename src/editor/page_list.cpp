@@ -31,7 +31,7 @@ void PageList::Paint(PaintContext& paint) const {
   for (int k = 0; first_thumbnail_ + k < count && layout.Shown(k); ++k) {
     const int32_t page = first_thumbnail_ + k;
     const Rect thumbnail = layout.Thumbnail(k);
-    if (page == model.current_page) {
+    if (page == context_.design_view.current_page) {
       painter.FillRoundRect(Rect{thumbnail.left - 10, thumbnail.top - 30, thumbnail.right + 10,
                                  std::min(thumbnail.bottom + 10, visible_bottom)},
                             10, context_.settings.selection);
@@ -66,9 +66,9 @@ bool PageList::PickPage(Point at) {
   }
   for (int k = 0; first_thumbnail_ + k < model.page_count && layout.Shown(k); ++k) {
     if (!layout.ClickZone(k).Contains(at)) continue;
-    model.current_page = first_thumbnail_ + k;
+    context_.design_view.current_page = first_thumbnail_ + k;
     // The list stays where it was clicked.
-    shown_page_ = model.current_page;
+    shown_page_ = context_.design_view.current_page;
     return true;
   }
   return false;
@@ -87,8 +87,8 @@ void PageList::ListTargets(TargetList& list) const {
 std::optional<Rect> PageList::RenameZone() const {
   const DesignModel& model = context_.model;
   const PageListLayout layout = LayoutOf(list_, model);
-  const int k = model.current_page - first_thumbnail_;
-  if (model.current_page == 0 || k < 0 || !layout.Shown(k)) return std::nullopt;
+  const int k = context_.design_view.current_page - first_thumbnail_;
+  if (context_.design_view.current_page == 0 || k < 0 || !layout.Shown(k)) return std::nullopt;
   return layout.NameZone(k);
 }
 
@@ -99,16 +99,16 @@ void PageList::Open() {
 
 bool PageList::EventDone(bool design_changed) {
   const DesignModel& model = context_.model;
-  thumbnails_.Follow(model, design_changed ? model.current_page : -1);
-  if (model.current_page == shown_page_) return false;
+  thumbnails_.Follow(model, design_changed ? context_.design_view.current_page : -1);
+  if (context_.design_view.current_page == shown_page_) return false;
   ShowCurrentPage();
   return true;
 }
 
 void PageList::ShowCurrentPage() {
   const DesignModel& model = context_.model;
-  shown_page_ = model.current_page;
-  first_thumbnail_ = LayoutOf(list_, model).FirstOfScreenful(model.current_page);
+  shown_page_ = context_.design_view.current_page;
+  first_thumbnail_ = LayoutOf(list_, model).FirstOfScreenful(context_.design_view.current_page);
 }
 
 }  // namespace rivo

@@ -21,17 +21,18 @@ void PagesChanged(DesignModel& model, EditorView& view, std::string_view label) 
 // Inserts a copy of the current page at `index`, which becomes current.
 void CopyCurrentPage(ScreenContext& context, int32_t index) {
   DesignModel& model = context.model;
-  const int32_t source = model.current_page;
+  const int32_t source = context.design_view.current_page;
   if (!InsertPage(model, index)) return;
   CopyPageContents(model, context.Project(), source, index);
-  model.current_page = index;
+  context.design_view.current_page = index;
 }
 
 void ExportCurrentPage(ScreenContext& context) {
   const std::optional<std::string> path = AskSavePath(context, "Page File", ".pag");
   if (!path) return;
   const DesignModel& model = context.model;
-  const FileResult written = ExportPage(*path, model, context.Project(), model.current_page);
+  const FileResult written =
+      ExportPage(*path, model, context.Project(), context.design_view.current_page);
   if (!written) context.window.Report("Save failed!", false, context.Shown(written.error()));
 }
 
@@ -55,8 +56,7 @@ std::string_view PageOperationName(PageOperation operation) {
   return "";
 }
 
-bool PageOperationEnabled(const DesignModel& model, PageOperation operation) {
-  const int32_t current = model.current_page;
+bool PageOperationEnabled(const DesignModel& model, int32_t current, PageOperation operation) {
   const int32_t count = model.page_count;
   switch (operation) {
     case PageOperation::kMoveUp:
@@ -76,17 +76,17 @@ bool PageOperationEnabled(const DesignModel& model, PageOperation operation) {
 
 void RunPageOperation(ScreenContext& context, EditorView& view, PageOperation operation) {
   DesignModel& model = context.model;
-  if (!PageOperationEnabled(model, operation)) return;
-  const int32_t current = model.current_page;
+  if (!PageOperationEnabled(model, context.design_view.current_page, operation)) return;
+  const int32_t current = context.design_view.current_page;
   view.arrange_bar_shown = false;
   switch (operation) {
     case PageOperation::kMoveUp:
       SwapPages(model, current, current - 1);
-      model.current_page = current - 1;
+      context.design_view.current_page = current - 1;
       break;
     case PageOperation::kMoveDown:
       SwapPages(model, current, current + 1);
-      model.current_page = current + 1;
+      context.design_view.current_page = current + 1;
       break;
     case PageOperation::kCopyPage:
       CopyCurrentPage(context, current + 1);
@@ -108,16 +108,18 @@ void AddNewPage(ScreenContext& context, EditorView& view) {
   DesignModel& model = context.model;
   const int32_t page = model.page_count;
   if (!InsertPage(model, page)) return;
-  model.current_page = page;
+  context.design_view.current_page = page;
   PagesChanged(model, view, "New Page");
 }
 
 void DeleteCurrentPage(ScreenContext& context, EditorView& view) {
   DesignModel& model = context.model;
-  if (!PageOperationEnabled(model, PageOperation::kDeletePage)) return;
+  if (!PageOperationEnabled(model, context.design_view.current_page, PageOperation::kDeletePage))
+    return;
   view.gesture = IdleGesture{};
   if (!context.window.Ask("Page contents will be deleted!")) return;
-  RemovePage(model, model.current_page);
+  RemovePage(model, context.design_view.current_page);
+  context.design_view.current_page = 0;
   PagesChanged(model, view, "Delete Page");
 }
 

@@ -17,11 +17,11 @@ inline constexpr std::array<PageOperation, 6> kPageOperations = {
 // The button's label, English: "Move Up", "Copy a Page", ...
 std::string_view PageOperationName(PageOperation operation);
 
-// Whether the operation applies to the design's current page: Move Up from
+// Whether the operation applies to page `current` of the design: Move Up from
 // page 2 on, Move Down on an ordinary page with one after it, the copies
 // while a page is free, Export always, Delete Page on an ordinary page of a
 // design with two pages or more.
-bool PageOperationEnabled(const DesignModel& model, PageOperation operation);
+bool PageOperationEnabled(const DesignModel& model, int32_t current, PageOperation operation);
 
 // Runs the operation on the current page when it applies. A deletion asks
 // first, an export asks for the file. What changed the design is one undo

@@ -68,12 +68,12 @@ std::optional<PageOperation> PageOperationHit(const Rect& list, Point at) {
   return std::nullopt;
 }
 
-void PaintPageOperationsBar(PaintContext& context, const DesignModel& model, const Rect& list,
-                            Point mouse) {
+void PaintPageOperationsBar(PaintContext& context, const DesignModel& model, int32_t current,
+                            const Rect& list, Point mouse) {
   const auto buttons = PageOperationButtons(list);
   for (size_t i = 0; i < buttons.size(); ++i) {
     PaintBarButton(context.painter, buttons[i], kButtons[i].symbol,
-                   PageOperationEnabled(model, kPageOperations[i]));
+                   PageOperationEnabled(model, current, kPageOperations[i]));
   }
   for (size_t i = 0; i < buttons.size(); ++i) {
     if (buttons[i].Contains(mouse)) {

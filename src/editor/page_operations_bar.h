@@ -18,9 +18,8 @@ std::array<Rect, kPageOperations.size()> PageOperationButtons(const Rect& list);
 std::optional<PageOperation> PageOperationHit(const Rect& list, Point at);
 
 // Paints the bar: each symbol in its colours while its operation applies to
-// the current page, grey otherwise, and the label of the button under
-// `mouse`.
-void PaintPageOperationsBar(PaintContext& context, const DesignModel& model, const Rect& list,
-                            Point mouse);
+// page `current`, grey otherwise, and the label of the button under `mouse`.
+void PaintPageOperationsBar(PaintContext& context, const DesignModel& model, int32_t current,
+                            const Rect& list, Point mouse);
 
 }  // namespace rivo

@@ -304,8 +304,9 @@ void PaintCanvasContents(PaintContext& context, const DesignModel& model, const 
 
 }  // namespace
 
-void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view) {
-  PaintCanvasPage(context, model, view, std::clamp(model.current_page, 0, model.page_count - 1));
+void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view,
+                 int32_t page) {
+  PaintCanvasPage(context, model, view, std::clamp(page, 0, model.page_count - 1));
 }
 
 void PaintCanvasPage(PaintContext& context, const DesignModel& model, const EditorView& view,

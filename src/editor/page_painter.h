@@ -26,11 +26,13 @@ void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, 
                   int32_t drag_handle);
 
 // The editor's view of the design screen's canvas: the global page dimmed
-// under any other page, the current page with marks, group outlines, link
+// under any other page, the page shown (`page`, the last one for a page the
+// design no longer has) with marks, group outlines, link
 // target, the item being placed, guide lines, the panel's system buttons,
 // the rubber band and the canvas frame. In a test run only the pages and
 // the system buttons.
-void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view);
+void PaintCanvas(PaintContext& context, const DesignModel& model, const EditorView& view,
+                 int32_t page);
 // The same for page `page` (from 0 to the last page), whichever page is
 // current: a report shows every page.
 void PaintCanvasPage(PaintContext& context, const DesignModel& model, const EditorView& view,

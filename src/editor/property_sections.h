@@ -24,7 +24,7 @@ struct PropertyEnv {
   EditorView& view;
 
   DesignModel& model() const { return context.model; }
-  int32_t page() const { return context.model.current_page; }
+  int32_t page() const { return context.design_view.current_page; }
   // Translated, as UTF-8 for the painter.
   std::string Tr(std::string_view english) const { return context.Tr(english); }
   // Translated, as bytes of the code page (a design text).

@@ -45,13 +45,13 @@ void PaintLock(Painter& painter, const Rect& panel) {
 
 }  // namespace
 
-TestRun::TestRun(const DesignModel& design, RunValues& values, const Rect& window,
-                 RunAudience audience)
+TestRun::TestRun(const DesignModel& design, int32_t shown_page, RunValues& values,
+                 const Rect& window, RunAudience audience)
     : run_(design), values_(values), canvas_(RunCanvas(window, design)), audience_(audience) {
-  Start(design);
+  Start(shown_page);
 }
 
-void TestRun::Start(const DesignModel& design) {
+void TestRun::Start(int32_t shown_page) {
   directions_.fill(1);
   StartControls(run_, values_, radii_);
   for (int32_t page = 1; page < run_.page_count; ++page) {
@@ -62,10 +62,10 @@ void TestRun::Start(const DesignModel& design) {
   }
   // The page shown at the start, the first ordinary one rather than the
   // global page; for a user, the first one they may see.
-  int32_t start = design.current_page;
+  int32_t start = shown_page;
   if (start == 0 && run_.page_count >= 2) start = 1;
   if (!audience_.SeesPage(run_, start)) start = seen_pages_.empty() ? 0 : seen_pages_.front();
-  run_.current_page = start;
+  page_ = start;
 }
 
 // A page-switch list offers the pages the audience sees, the row of the
@@ -110,7 +110,7 @@ void TestRun::Release(Point at) {
   };
   // A Click button that switched pages goes back to normal too.
   if (pressed.slot >= 0) release(pressed.page, pressed.slot);
-  for (const int32_t page : ShownPages(run_)) {
+  for (const int32_t page : ShownPages(page_)) {
     ForEachOwnedItem(run_, page, [&](ItemKind kind, int32_t slot) {
       if (kind == ItemKind::kButton) release(page, slot);
     });
@@ -140,7 +140,7 @@ bool TestRun::Tick() {
       value = get_back.minimum;
       directions_[s] = 1;
     }
-    if (get_back.page == run_.current_page || get_back.page == 0) moved = true;
+    if (get_back.page == page_ || get_back.page == 0) moved = true;
   }
   return moved;
 }
@@ -149,7 +149,7 @@ void TestRun::Paint(Painter& painter, const PaintContext& style, const EditorVie
   PaintContext context{painter,           canvas_,         style.code_page,
                        style.translation, style.settings,  style.system_icons,
                        &values_,          style.clock_time};
-  PaintCanvas(context, run_, view);
+  PaintCanvas(context, run_, view, page_);
   PaintLockedPanels(context);
   PaintCaption(context);
 }
@@ -174,7 +174,7 @@ void TestRun::PaintCaption(PaintContext& context) const {
 void TestRun::PaintLockedPanels(PaintContext& context) const {
   PainterStateSaver saved(context.painter);
   context.painter.ClipTo(canvas_.rect);
-  for (const int32_t page : ShownPages(run_)) {
+  for (const int32_t page : ShownPages(page_)) {
     for (const DrawEntry& entry : run_.pages[static_cast<size_t>(page)].draw) {
       if (entry.kind != ItemKind::kPanel || entry.hidden) continue;
       if (audience_.UsesPanel(run_, entry.slot)) continue;
@@ -202,13 +202,13 @@ void TestRun::KeepListRows(DesignModel& design) const {
 }
 
 void TestRun::SwitchTo(int32_t page) {
-  if (audience_.SeesPage(run_, page)) run_.current_page = page;
+  if (audience_.SeesPage(run_, page)) page_ = page;
 }
 
 void TestRun::SwitchBy(int step) {
-  for (int32_t page = run_.current_page + step; page >= 1 && page < run_.page_count; page += step) {
+  for (int32_t page = page_ + step; page >= 1 && page < run_.page_count; page += step) {
     if (audience_.SeesPage(run_, page)) {
-      run_.current_page = page;
+      page_ = page;
       return;
     }
   }
@@ -220,7 +220,8 @@ std::unique_ptr<TestRun> StartTestRun(ScreenContext& context, EditorView& view,
   if (!user) return nullptr;
   view.selection.Clear();
   view.gesture = IdleGesture{};
-  return std::make_unique<TestRun>(context.model, view.run_values, window, RunAudience{*user});
+  return std::make_unique<TestRun>(context.model, context.design_view.current_page, view.run_values,
+                                   window, RunAudience{*user});
 }
 
 }  // namespace rivo

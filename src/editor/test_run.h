@@ -28,12 +28,14 @@ namespace rivo {
 // whatever the buttons' commands hold.
 class TestRun {
  public:
-  TestRun(const DesignModel& design, RunValues& values, const Rect& window, RunAudience audience);
+  // `shown_page`: the page the editor shows, where the run starts.
+  TestRun(const DesignModel& design, int32_t shown_page, RunValues& values, const Rect& window,
+          RunAudience audience);
 
   const DesignModel& design() const { return run_; }
   const Canvas& canvas() const { return canvas_; }
   // The page shown.
-  int32_t page() const { return run_.current_page; }
+  int32_t page() const { return page_; }
 
   // The left button: a press takes the topmost item of the page shown (then
   // of the global page) that reacts to it; while a slider's knob is held
@@ -58,7 +60,7 @@ class TestRun {
  private:
   static constexpr size_t kGetBacks = static_cast<size_t>(PoolCapacity(ItemKind::kGetBack));
 
-  void Start(const DesignModel& design);
+  void Start(int32_t shown_page);
   // test_run_press.cpp: what each kind does with a press; false when the
   // item does not take it.
   bool TakePress(int32_t page, size_t position, Point screen, Point design);
@@ -74,6 +76,7 @@ class TestRun {
   void PaintCaption(PaintContext& context) const;
 
   DesignModel run_;
+  int32_t page_ = 0;
   RunValues& values_;
   Canvas canvas_;
   RunAudience audience_;

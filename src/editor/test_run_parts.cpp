@@ -7,9 +7,9 @@
 
 namespace rivo {
 
-std::vector<int32_t> ShownPages(const DesignModel& model) {
-  if (model.current_page == 0) return {0};
-  return {model.current_page, 0};
+std::vector<int32_t> ShownPages(int32_t page) {
+  if (page == 0) return {0};
+  return {page, 0};
 }
 
 std::optional<MovableToolBar> MovableToolBarOf(const DesignModel& model, int32_t page,

@@ -10,8 +10,8 @@ namespace rivo {
 
 // Pieces of the test run that its start and its press handling share.
 
-// The pages a run shows: the current page, then the global page under it.
-std::vector<int32_t> ShownPages(const DesignModel& model);
+// The pages a run shows: the page shown, then the global page under it.
+std::vector<int32_t> ShownPages(int32_t page);
 
 // The tool bar of a panel or matrix that a panel user opens and closes: its
 // rectangle's draw position on the page, and the side of the owner it

@@ -14,7 +14,7 @@ namespace rivo {
 void TestRun::Press(Point at) {
   held_down_ = true;
   const Point design = canvas_.ToDesign(at);
-  for (const int32_t page : ShownPages(run_)) {
+  for (const int32_t page : ShownPages(page_)) {
     const auto& draw = run_.pages[static_cast<size_t>(page)].draw;
     for (size_t position = draw.size(); position-- > 0;) {
       if (!draw[position].hidden && TakePress(page, position, at, design)) return;

@@ -17,7 +17,6 @@ void ClearDesign(DesignModel& model) {
     std::fill(pool.begin(), pool.end(), kind.Template(model.templates));
   });
   model.page_count = 1;
-  model.current_page = 0;
 }
 
 void ClearInstallation(DesignModel& model) {

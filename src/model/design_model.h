@@ -19,7 +19,6 @@ struct DesignModel {
 
   std::vector<Page> pages;  // kMaxPages records; 0 .. page_count - 1 in use
   int32_t page_count = 1;
-  int32_t current_page = 0;
 
   std::vector<RectItem> rects;
   std::vector<TextItem> texts;
@@ -46,7 +45,7 @@ struct DesignModel {
 };
 
 // Resets every page from the page template and every slot of every pool from
-// its kind's template; one page, page 0 current. Installation untouched.
+// its kind's template; one page. Installation untouched.
 void ClearDesign(DesignModel& model);
 
 // Empties the installation tables: inputs, multi-inputs, signal groups, users

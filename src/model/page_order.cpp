@@ -109,7 +109,6 @@ bool RemovePage(DesignModel& model, int32_t index) {
     user.pages[static_cast<size_t>(model.page_count - 1)] = false;
   }
   --model.page_count;
-  model.current_page = 0;
   return true;
 }
 

@@ -23,7 +23,7 @@ bool InsertPage(DesignModel& model, int32_t index);
 
 // Deletes ordinary page `index` with its items: page switches to it become 0,
 // later pages and every reference to them move down one, users' rights move
-// with the pages. The page count shrinks and page 0 becomes current.
+// with the pages. The page count shrinks.
 bool RemovePage(DesignModel& model, int32_t index);
 
 // Every list in use with page switching gets one row per ordinary page, named

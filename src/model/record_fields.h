@@ -252,10 +252,10 @@ auto Fields(R& r) {
   return std::tie(r.fill, r.background_picture, r.background);
 }
 
-// The templates, the page on show and the picture list (worked out on every
-// save) are no edits.
+// The templates and the picture list (worked out on every save) are no
+// edits.
 template <>
-inline constexpr size_t kUnrecordedFields<DesignModel> = 3;
+inline constexpr size_t kUnrecordedFields<DesignModel> = 2;
 template <class R>
 requires RecordOf<R, DesignModel>
 auto Fields(R& r) {

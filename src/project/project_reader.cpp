@@ -216,7 +216,6 @@ void LoadSource(LineSource& source, DesignModel& model, const ProjectEnv& env, R
     ReplanStreamPorts(input);
 
   model.pages[0].name = env.translation.Translate("Global Page");
-  model.current_page = 0;
   ReportBeyondDrawList(report, RebuildDrawLists(model));
   LoadPictures(model, env, report);
   RebuildGroups(model);

@@ -66,9 +66,9 @@ void PanelScreen::AddPosition() {
 }
 
 void PanelScreen::OnLeftDown(Point at) {
-  const int32_t page = context_.model.current_page;
+  const int32_t page = context_.design_view.current_page;
   if (!pages_->Press(at)) return SettingsScreen::OnLeftDown(at);
-  if (context_.model.current_page != page) PageChanged();
+  if (context_.design_view.current_page != page) PageChanged();
 }
 
 void PanelScreen::PageChanged() {
@@ -106,7 +106,7 @@ void PanelScreen::KeepSelectionsValid() {
 
 std::vector<int32_t> PanelScreen::PanelsOnPage() const {
   const DesignModel& model = context_.model;
-  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  const Page& page = model.pages[static_cast<size_t>(context_.design_view.current_page)];
   std::vector<int32_t> slots;
   for (size_t s = 0; s < model.panels.size(); ++s) {
     const auto slot = static_cast<int32_t>(s);
@@ -122,7 +122,8 @@ int32_t PanelScreen::SelectedSlot() const {
   if (slot < 0 || static_cast<size_t>(slot) >= model.panels.size()) return -1;
   const bool on_page =
       model.panels[static_cast<size_t>(slot)].uuid != -1 &&
-      model.pages[static_cast<size_t>(model.current_page)].owned.Owns(ItemKind::kPanel, slot);
+      model.pages[static_cast<size_t>(context_.design_view.current_page)].owned.Owns(
+          ItemKind::kPanel, slot);
   return on_page ? slot : -1;
 }
 

@@ -9,6 +9,7 @@
 
 #include "model/design_history.h"
 #include "model/design_model.h"
+#include "model/design_view.h"
 #include "model/node_table.h"
 #include "model/translation.h"
 #include "model/ui_settings.h"
@@ -103,11 +104,12 @@ class WindowActions {
   virtual void DesignReplaced() = 0;
 };
 
-// Everything a screen may use: the design and its undo history, the
-// interface settings, the texts, the discovered nodes, the host, and the
+// Everything a screen may use: the design, the page shown of it and its undo
+// history, the interface settings, the texts, the discovered nodes, the host, and the
 // window's and network's actions.
 struct ScreenContext {
   DesignModel& model;
+  DesignView& design_view;
   // A screen that changed the design commits the change at the end of the
   // event, as one undo step named for it (an English label).
   DesignHistory& history;

@@ -43,9 +43,9 @@ class HistorySession : public ::testing::Test {
     ReadReport report;
     EXPECT_TRUE(LoadProject(RIVO_GOLDEN_DESIGN, *workspace->model, workspace->ProjectEnvironment(),
                             report));
-    // The first page of items; the global page is covered by a backdrop.
-    workspace->model->current_page = 1;
     window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
+    // The first page of items; the global page is covered by a backdrop.
+    window->design_view().current_page = 1;
     // A dialog a gesture left open is closed as a user would, with Esc.
     host.SetSource([this](HeadlessHost& events) {
       if (escapes_left <= 0) return false;
@@ -116,7 +116,7 @@ class HistorySession : public ::testing::Test {
   // The centre of an item of the page shown, else a point of the design.
   std::string ItemPoint() {
     const DesignModel& model = *workspace->model;
-    const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+    const Page& page = model.pages[static_cast<size_t>(window->design_view().current_page)];
     if (page.draw.empty() || Chance(10)) return DesignPoint();
     const DrawEntry& entry = page.draw[static_cast<size_t>(Uniform(0, int(page.draw.size()) - 1))];
     const Rect r = *FieldsOf(model, entry.kind, entry.slot).rect;

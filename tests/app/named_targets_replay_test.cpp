@@ -68,7 +68,7 @@ TEST_F(NamedTargets, OneScriptMakesTheSameDesignAtEveryWindowSize) {
   // The rectangle is the last on its page, centred on the design point.
   window = Size{1920, 1080};
   const DesignModel& model = RunAndLoad(script, RIVO_GOLDEN_DESIGN);
-  const Page& page = model.pages[static_cast<size_t>(model.current_page)];
+  const Page& page = model.pages[0];
   ASSERT_GT(page.draw.size(), 0u);
   const DrawEntry& last = page.draw[page.draw.size() - 1];
   ASSERT_EQ(last.kind, ItemKind::kRectangle);

@@ -268,5 +268,86 @@ TEST_F(PageListReplay, ARowOfTheLayerListSelectsItsItem) {
   EXPECT_EQ(saved->model->pages[0].draw[0].kind, ItemKind::kRectangle) << "the text was deleted";
 }
 
+// The page shown belongs to the window, not to the design: saving writes
+// the same bytes whichever page is shown, Ctrl+Z and Ctrl+Y return to the
+// page of their step, and a design cleared or a page deleted shows the
+// global page.
+class PageShownReplay : public PageListReplay {
+ protected:
+  // FourPages with every page's button at the same place, centred on
+  // (950, 500).
+  static void SamePlaces(DesignModel& model) {
+    FourPages(model);
+    for (int32_t p = 1; p < model.page_count; ++p) {
+      for (const DrawEntry& entry : model.pages[static_cast<size_t>(p)].draw)
+        model.buttons[static_cast<size_t>(entry.slot)].rect = Rect{800, 400, 1100, 600};
+    }
+  }
+  static std::string ClickButton() { return "click @canvas:950,500\n"; }
+  std::string Save(const std::string& name) const { return "save " + File(name) + "\n"; }
+  // How many entries each page of the design saved as `name` draws.
+  std::vector<size_t> DrawCounts(const std::string& name) const {
+    auto workspace = Saved(name);
+    std::vector<size_t> counts;
+    for (int32_t p = 0; p < workspace->model->page_count; ++p)
+      counts.push_back(workspace->model->pages[static_cast<size_t>(p)].draw.size());
+    return counts;
+  }
+  // Where the button of each ordinary page starts.
+  static std::vector<int32_t> ButtonLefts(const DesignModel& model) {
+    std::vector<int32_t> lefts;
+    for (int32_t p = 1; p < model.page_count; ++p) {
+      for (const DrawEntry& entry : model.pages[static_cast<size_t>(p)].draw)
+        lefts.push_back(model.buttons[static_cast<size_t>(entry.slot)].rect.left);
+    }
+    return lefts;
+  }
+};
+
+TEST_F(PageShownReplay, TheSavedDesignIsTheSameWhicheverPageIsShown) {
+  const std::string script =
+      Save("global.txt") + ShowPage(2) + Save("beta.txt") + ShowPage(3) + Save("gamma.txt");
+  ASSERT_EQ(Run(script, Design(SamePlaces)), 0) << err.str();
+  const std::string global = scratch.Read("global.txt");
+  EXPECT_EQ(scratch.Read("beta.txt"), global);
+  EXPECT_EQ(scratch.Read("gamma.txt"), global);
+}
+
+TEST_F(PageShownReplay, UndoAndRedoReturnToThePageOfTheirStep) {
+  // An arrow key nudges the selection on the page shown: it moves Alpha's
+  // button only while Alpha is shown with its button selected.
+  std::string script = ShowPage(1) + ClickButton() + "key Delete\n";
+  script += ShowPage(2) + "key ctrl+z\n" + Save("undone.txt") + "key Right\n" + Save("nudged.txt");
+  script += ShowPage(2) + "key ctrl+z\n" + ShowPage(3) + "key ctrl+y\n" + "key Right\n";
+  const DesignModel& model = RunAndLoad(script, Design(SamePlaces));
+  EXPECT_EQ(DrawCounts("undone.txt"), (std::vector<size_t>{0, 1, 1, 1}));
+  EXPECT_EQ(ButtonLefts(*Saved("nudged.txt")->model), (std::vector<int32_t>{801, 800, 800}))
+      << "Ctrl+Z showed Alpha again with its button selected";
+  EXPECT_EQ(ButtonLefts(model), (std::vector<int32_t>{802, 800, 800}))
+      << "Ctrl+Y showed Alpha with the nudged button selected";
+}
+
+TEST_F(PageShownReplay, AClearedDesignAndADeletedPageShowTheGlobalPage) {
+  const struct {
+    const char* what;
+    std::string script;
+    int32_t pages;
+  } cases[] = {
+      {"Clear then New", ShowPage(2) + "click @title:Clear then New\n" + Answer(true), 1},
+      {"Delete Page",
+       OpenPageList() + Thumbnail(2) + Operation(PageOperation::kDeletePage) + Answer(true) +
+           OpenPageList(),
+       3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const DesignModel& model =
+        RunAndLoad(c.script + "drag @tool:Rectangle @canvas:300,300", Design(SamePlaces));
+    EXPECT_EQ(model.page_count, c.pages);
+    ASSERT_EQ(model.pages[0].draw.size(), 1u) << "the new rectangle lands on the global page";
+    EXPECT_EQ(model.pages[0].draw[0].kind, ItemKind::kRectangle);
+  }
+}
+
 }  // namespace
 }  // namespace rivo

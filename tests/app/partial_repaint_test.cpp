@@ -46,7 +46,6 @@ struct DamagedWindow {
     PrepareWorkspace(*workspace, 0);
     DesignModel& model = *workspace->model;
     model.page_count = 2;
-    model.current_page = 1;
     testing::EnsureGroups(model, 1, 1);
     const struct {
       ItemKind kind;
@@ -64,6 +63,7 @@ struct DamagedWindow {
     }
     RebuildGroups(model);
     window = std::make_unique<CMyRivoDesignerDlg>(*workspace, host);
+    window->design_view().current_page = 1;
     window->PaintWindow();
   }
 

@@ -9,15 +9,15 @@
 #include <thread>
 #include <vector>
 
-#include "ui/ok_dialog.h"
 #include "app/main_window.h"
-#include "ui/repaint_tracker.h"
-#include "editor/clocks.h"
 #include "app/start_up.h"
+#include "editor/clocks.h"
 #include "platform/headless_host.h"
 #include "support/fonts.h"
 #include "support/model_builder.h"
 #include "support/temp_dir.h"
+#include "ui/ok_dialog.h"
+#include "ui/repaint_tracker.h"
 
 namespace rivo {
 namespace {
@@ -99,9 +99,8 @@ TEST(RepaintTracker, ClocksCountOnTheCurrentPageAndTheGlobalPageBeneathIt) {
   for (const Case& c : cases) {
     auto model = std::make_unique<DesignModel>();
     model->page_count = 3;
-    model->current_page = 1;
     c.build(*model);
-    EXPECT_EQ(CanvasShowsClock(*model), c.shown) << c.what;
+    EXPECT_EQ(CanvasShowsClock(*model, 1), c.shown) << c.what;
   }
 }
 

@@ -84,7 +84,7 @@ TEST(ArrangeBar, SymbolsAreGreyWhileTheirCommandDoesNotApplyAndTheLabelFollowsTh
   };
 
   painter.FillRect(Rect{0, 0, 1000, 700}, backdrop);
-  PaintArrangeBar(context, model, view);
+  PaintArrangeBar(context, model, 0, view);
   EXPECT_EQ(at(8, 1, 1), Opaque(Rgb(33, 78, 107))) << "the plate";
   EXPECT_EQ(at(8, 10, 10), Opaque(Rgb(82, 169, 226))) << "Left Align applies";
   EXPECT_EQ(at(1, 15, 10), Opaque(Rgb(180, 180, 180))) << "Vertical Array needs three";
@@ -93,7 +93,7 @@ TEST(ArrangeBar, SymbolsAreGreyWhileTheirCommandDoesNotApplyAndTheLabelFollowsTh
 
   view.selection = Flagged(model, 0, {0, 1}, {0});  // three
   view.mouse = Centre(buttons[8]);
-  PaintArrangeBar(context, model, view);
+  PaintArrangeBar(context, model, 0, view);
   EXPECT_EQ(at(1, 15, 10), Opaque(Rgb(0, 255, 255)));
   EXPECT_EQ(frame.PixelAt(kCanvas.rect.left + 7, buttons[8].top + 8), Opaque(Rgb(0, 0, 0)))
       << "the label's black backing beside the button under the mouse";

@@ -13,7 +13,7 @@ class EditRecorderTest : public ::testing::Test {
  protected:
   EditRecorderTest() {
     model.page_count = 2;
-    model.current_page = 1;
+    shown.current_page = 1;
     first = testing::AddItem(model, 1, ItemKind::kRectangle);
     second = testing::AddItem(model, 1, ItemKind::kRectangle);
     history.Reset();
@@ -30,7 +30,8 @@ class EditRecorderTest : public ::testing::Test {
 
   DesignModel model;
   DesignHistory history{model};
-  EditRecorder recorder{history};
+  DesignView shown;
+  EditRecorder recorder{history, shown};
   EditorView view;
   int32_t first = -1;
   int32_t second = -1;
@@ -66,15 +67,15 @@ TEST_F(EditRecorderTest, UndoReturnsToThePageAndSelectionBeforeTheAction) {
   recorder.EventDone(model, view);
   DeleteDrawEntry(model, 1, 1);
   view.selection.Clear();
-  model.current_page = 0;
+  shown.current_page = 0;
   view.Changed("Delete");
   recorder.EventDone(model, view);
 
   ASSERT_TRUE(recorder.Undo(model, view));
-  EXPECT_EQ(model.current_page, 1);
+  EXPECT_EQ(shown.current_page, 1);
   EXPECT_EQ(view.selection.Of(ItemKind::kRectangle), second);
   ASSERT_TRUE(recorder.Redo(model, view));
-  EXPECT_EQ(model.current_page, 0);
+  EXPECT_EQ(shown.current_page, 0);
   EXPECT_EQ(view.selection.Of(ItemKind::kRectangle), -1);
 }
 

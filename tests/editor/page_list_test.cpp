@@ -115,9 +115,8 @@ TEST(PageOperationsBar, EnablingRules) {
     SCOPED_TRACE(std::to_string(c.count) + " pages, page " + std::to_string(c.current));
     DesignModel model;
     model.page_count = c.count;
-    model.current_page = c.current;
     for (size_t i = 0; i < kPageOperations.size(); ++i) {
-      EXPECT_EQ(PageOperationEnabled(model, kPageOperations[i]), c.enabled[i] == 'y')
+      EXPECT_EQ(PageOperationEnabled(model, c.current, kPageOperations[i]), c.enabled[i] == 'y')
           << PageOperationName(kPageOperations[i]);
     }
   }
@@ -146,13 +145,13 @@ class LayerList : public ::testing::Test {
 };
 
 TEST_F(LayerList, ARowSelectsItsOutermostGroupOrItsItem) {
-  ASSERT_TRUE(PressLayerList(model, selection, kList, first, OnRow(2)));
+  ASSERT_TRUE(PressLayerList(model, 0, selection, kList, first, OnRow(2)));
   EXPECT_EQ(selection.layer_row, 2);
   EXPECT_EQ(selection.group, 0) << "the group around the rectangle's group";
   EXPECT_TRUE(selection.groups[0]);
   EXPECT_FALSE(selection.AnyKind());
 
-  ASSERT_TRUE(PressLayerList(model, selection, kList, first, OnRow(0)));
+  ASSERT_TRUE(PressLayerList(model, 0, selection, kList, first, OnRow(0)));
   EXPECT_EQ(selection.layer_row, 0);
   EXPECT_EQ(selection.group, -1);
   EXPECT_FALSE(selection.groups[0]) << "the group chosen before is let go";
@@ -160,9 +159,9 @@ TEST_F(LayerList, ARowSelectsItsOutermostGroupOrItsItem) {
   EXPECT_EQ(selection.Of(ItemKind::kText), model.pages[0].draw[0].slot);
   EXPECT_EQ(selection.count, 1);
 
-  ASSERT_TRUE(PressLayerList(model, selection, kList, first, OnRow(9)));
+  ASSERT_TRUE(PressLayerList(model, 0, selection, kList, first, OnRow(9)));
   EXPECT_EQ(selection.layer_row, 0) << "below the last row nothing changes";
-  EXPECT_FALSE(PressLayerList(model, selection, kList, first, Point{400, 500}));
+  EXPECT_FALSE(PressLayerList(model, 0, selection, kList, first, Point{400, 500}));
 }
 
 TEST_F(LayerList, TheHeaderPagesByAScreenful) {
@@ -172,12 +171,12 @@ TEST_F(LayerList, TheHeaderPagesByAScreenful) {
   ASSERT_EQ(screenful, 42);
   const Point back{kList.left + 10, kList.top + 10};
   const Point forward{kList.right - 10, kList.top + 10};
-  PressLayerList(model, selection, kList, first, forward);
+  PressLayerList(model, 0, selection, kList, first, forward);
   EXPECT_EQ(first, 42);
-  PressLayerList(model, selection, kList, first, forward);
+  PressLayerList(model, 0, selection, kList, first, forward);
   EXPECT_EQ(first, 42) << "no entry beyond the screenful";
-  PressLayerList(model, selection, kList, first, back);
-  PressLayerList(model, selection, kList, first, back);
+  PressLayerList(model, 0, selection, kList, first, back);
+  PressLayerList(model, 0, selection, kList, first, back);
   EXPECT_EQ(first, 0);
 }
 
@@ -190,7 +189,7 @@ TEST_F(LayerList, RowsShowKindNestingAndHiddenEntries) {
   CodePage code_page("CP936");
   PaintContext context{painter, Canvas{}, code_page, translation, settings, {}};
   selection.entries.set(0);
-  PaintLayerList(context, model, selection, kList, 0);
+  PaintLayerList(context, model, 0, selection, kList, 0);
   auto bar_at = [&](int k, int x) { return frame.PixelAt(x, LayerRow(kList, k).top + 10); };
   // Bars stand at the list's left + 50, 8 pixels further in per group
   // around the entry.

@@ -84,11 +84,9 @@ TEST_F(Painters, TheGlobalPageIsDimmedUnderOtherPages) {
 
   PaintContext context = Context();
   const EditorView editor;
-  model.current_page = 0;
-  PaintCanvas(context, model, editor);
+  PaintCanvas(context, model, editor, 0);
   EXPECT_EQ(frame.PixelAt(400, 300), Opaque(Rgb(200, 200, 200))) << "page 0 itself is not dimmed";
-  model.current_page = 1;
-  PaintCanvas(context, model, editor);
+  PaintCanvas(context, model, editor, 1);
   const uint32_t dimmed = frame.PixelAt(400, 300);
   EXPECT_NEAR(static_cast<int>(dimmed >> 16 & 0xFF), 100, 3);
   EXPECT_NEAR(static_cast<int>(frame.PixelAt(50, 50) >> 8 & 0xFF), 100, 3)
@@ -149,11 +147,10 @@ TEST_F(Painters, APageWithEveryKindMatchesItsReference) {
   place(ItemKind::kGetBack, {1200, 480, 1220, 600});
   place(ItemKind::kMatrix, {200, 700, 700, 900}, 1);
   RebuildGroups(model);
-  model.current_page = page;
 
   PaintContext context = Context();
   const EditorView editor;
-  PaintCanvas(context, model, editor);
+  PaintCanvas(context, model, editor, page);
   EXPECT_TRUE(
       testing::MatchesReference(frame, Rect{0, 0, 960, 540}, RIVO_REFERENCE_DIR "/every_kind.png"));
 }

@@ -72,9 +72,8 @@ class PropertyPanelTest : public ::testing::Test {
       : host(Size{1920, 1080}),
         history(model),
         window(host),
-        context{model,    history, settings, translation, code_page,
-                nodes,    host,    network,  window,      data.path(),
-                Ipv4{},   std::span<const BkRect>()},
+        context{model,   design_view, history, settings, translation, code_page, nodes, host,
+                network, window,      data.path(), Ipv4{},   std::span<const BkRect>()},
         panel(context, view) {
     testing::PinFonts();
     panel.Layout(kPanel, Rect{kPanel.left, 299, kPanel.right, kPanel.bottom});
@@ -119,6 +118,7 @@ class PropertyPanelTest : public ::testing::Test {
 
   testing::TempDir data;
   DesignModel model;
+  DesignView design_view;
   UiSettings settings;
   TranslationTable translation;
   CodePage code_page{"CP936"};

@@ -187,7 +187,7 @@ class Running : public ::testing::Test {
                                 : selection.Of(kind);
   }
   std::unique_ptr<TestRun> Run(int32_t user = 0) {
-    return std::make_unique<TestRun>(design, values, kWindow, RunAudience{user});
+    return std::make_unique<TestRun>(design, shown_page, values, kWindow, RunAudience{user});
   }
   static void Click(TestRun& run, Point at) {
     run.Press(at);
@@ -202,6 +202,8 @@ class Running : public ::testing::Test {
 
   static constexpr Rect kWindow{0, 0, 1920, 1080};
   DesignModel design;
+  // The page the editor shows when the run starts.
+  int32_t shown_page = 0;
   ItemTemplates tools;
   UiSettings settings;
   TranslationTable translation;
@@ -255,7 +257,7 @@ TEST_F(Running, ALinkGroupKeepsOneButtonPushedWithItsLayers) {
 }
 
 TEST_F(Running, PagesSwitchByButtonListAndInlineSwitchPage) {
-  design.current_page = 0;
+  shown_page = 0;
   auto run = Run();
   EXPECT_EQ(run->page(), 1) << "a run from the global page starts on page 1";
   Click(*run, {450, 50});
@@ -362,10 +364,9 @@ TEST_F(Running, AUserSeesOnlyTheirPagesAndUsesOnlyTheirPanels) {
   design.buttons[static_cast<size_t>(click)].page_switch = 2;
   const int32_t panel = Place(1, ItemKind::kPanel, {1300, 500});
   const Rect& owner = design.panels[static_cast<size_t>(panel)].rect;
-  const int32_t tool_bar =
-      Position(1, ItemKind::kRectangle,
-               SubItemOf(design, 1, design.panels[static_cast<size_t>(panel)].group,
-                         ItemKind::kRectangle));
+  const int32_t tool_bar = Position(
+      1, ItemKind::kRectangle,
+      SubItemOf(design, 1, design.panels[static_cast<size_t>(panel)].group, ItemKind::kRectangle));
   auto run = Run(1);
   Click(*run, {450, 50});
   EXPECT_EQ(run->page(), 1) << "page 2 is not theirs";

@@ -12,7 +12,6 @@ TEST(DesignModel, NewDesignHasTheGlobalPageAndEveryPoolEmpty) {
   DesignModel model;
   ClearDesign(model);
   EXPECT_EQ(model.page_count, 1);
-  EXPECT_EQ(model.current_page, 0);
   EXPECT_EQ(model.pages.size(), 64u);
   for (ItemKind kind : kItemKinds) {
     for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
@@ -68,11 +67,9 @@ TEST(DesignModel, ClearDesignKeepsTheInstallation) {
   DesignModel model;
   testing::AddItem(model, 0, ItemKind::kText);
   model.page_count = 3;
-  model.current_page = 2;
   model.inputs.push_back(InputNode{});
   ClearDesign(model);
   EXPECT_EQ(model.page_count, 1);
-  EXPECT_EQ(model.current_page, 0);
   EXPECT_TRUE(model.pages[0].draw.empty());
   EXPECT_FALSE(model.pages[0].owned.Owns(ItemKind::kText, 0));
   EXPECT_EQ(model.inputs.size(), 1u);

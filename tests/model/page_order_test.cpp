@@ -113,9 +113,7 @@ TEST_F(PageOrder, RemovingAPageDeletesItsItemsAndTheirRights) {
   model.users[0].panel_rights[0] = kPanelAccess;
   const int32_t panel = AddItem(model, 2, ItemKind::kPanel);
   ASSERT_EQ(panel, 0);
-  model.current_page = 3;
   ASSERT_TRUE(RemovePage(model, 2));
-  EXPECT_EQ(model.current_page, 0);
   EXPECT_EQ(model.panels[0].uuid, -1);
   EXPECT_EQ(model.users[0].panel_rights[0], 0u);
   EXPECT_FALSE(model.users[1].pages[3]) << "the freed last index keeps no right";

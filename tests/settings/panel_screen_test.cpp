@@ -23,7 +23,7 @@ class PanelScreenTest : public SettingsScreenTest {
   // `count` panels on page 1, which is shown.
   void PanelsOnPage(int count) {
     model->page_count = 2;
-    model->current_page = 1;
+    design_view.current_page = 1;
     ItemTemplates tools = model->templates;
     Selection placed;
     for (int n = 0; n < count; ++n) {

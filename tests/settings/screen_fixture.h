@@ -128,6 +128,7 @@ class SettingsScreenTest : public ::testing::Test {
     current.reset();
     history = std::make_unique<DesignHistory>(*model, &nodes);
     context = std::make_unique<ScreenContext>(ScreenContext{*model,
+                                                            design_view,
                                                             *history,
                                                             settings,
                                                             translation,
@@ -259,6 +260,7 @@ class SettingsScreenTest : public ::testing::Test {
 
   testing::TempDir data;
   std::unique_ptr<DesignModel> model = std::make_unique<DesignModel>();
+  DesignView design_view;
   UiSettings settings;
   TranslationTable translation;
   CodePage code_page{"CP936"};
