@@ -55,15 +55,15 @@ size_t CanvasBackdrop::Unchanged(const DesignModel& model, const EditorView& vie
   return p.draw.size();
 }
 
-void CanvasBackdrop::Follow(const DesignModel& model, const EditorView& view,
+void CanvasBackdrop::Follow(const DesignModel& model, int32_t shown_page, const EditorView& view,
                             const PaintContext& style, Size frame, double scale) {
   if (paused_) return;
+  const int32_t page = std::clamp(shown_page, 0, model.page_count - 1);
   const bool dragging = view.Moving() || view.DragHandle() != kNoHandle;
-  if (!started_ || !dragging || CanvasShowsClock(model)) {
+  if (!started_ || !dragging || CanvasShowsClock(model, page)) {
     page_ = -1;
     return;
   }
-  const int32_t page = std::clamp(model.current_page, 0, model.page_count - 1);
   const size_t unchanged = Unchanged(model, view, page);
   // On the global page with nothing below the drag there is only the black
   // ground to keep.

@@ -30,11 +30,11 @@ class CanvasBackdrop {
   // it is (tests compare such frames with those painted over it).
   void set_paused(bool paused) { paused_ = paused; }
 
-  // Paints the backdrop again when the design under `view` no longer
-  // matches it: on `frame` (the window's device size and scale), with the
-  // workspace pieces of `style`.
-  void Follow(const DesignModel& model, const EditorView& view, const PaintContext& style,
-              Size frame, double scale);
+  // Paints the backdrop again when page `shown_page` of the design under
+  // `view` no longer matches it: on `frame` (the window's device size and
+  // scale), with the workspace pieces of `style`.
+  void Follow(const DesignModel& model, int32_t shown_page, const EditorView& view,
+              const PaintContext& style, Size frame, double scale);
   // Takes the kept canvas of `page` into `painter`'s reach and returns the
   // first draw position left to paint; nothing without one.
   std::optional<size_t> PaintUnder(Painter& painter, int32_t page, const Canvas& canvas) const;

@@ -106,7 +106,7 @@ void DesignScreen::Paint(Painter& painter) const {
   }
   const double scale = context_.host.Scale();
   const Size window = context_.host.ClientSize();
-  backdrop_.Follow(model, view_, paint,
+  backdrop_.Follow(model, context_.design_view.current_page, view_, paint,
                    Size{static_cast<int>(std::lround(window.width * scale)),
                         static_cast<int>(std::lround(window.height * scale))},
                    scale);
@@ -232,11 +232,13 @@ void DesignScreen::AddSideDamage(DamageList& damage, bool selection) const {
 
 void DesignScreen::BeforeEdit() {
   backdrop_.Forget();
-  edit_before_ = EditShotOf(context_.model, view_, page_list_);
+  edit_before_ = EditShotOf(context_.model, context_.design_view.current_page, view_, page_list_);
 }
 
 void DesignScreen::EditDamage(DamageList& damage) const {
-  if (test_run_ || !AddEditDamage(edit_before_, EditShotOf(context_.model, view_, page_list_),
+  if (test_run_ || !AddEditDamage(edit_before_,
+                                  EditShotOf(context_.model, context_.design_view.current_page,
+                                             view_, page_list_),
                                   context_.model, view_, damage)) {
     damage.AddWhole();
     return;

@@ -41,9 +41,10 @@ std::vector<Rect> OutlinesOf(const DesignModel& model, int32_t page, const Edito
 
 }  // namespace
 
-EditShot EditShotOf(const DesignModel& model, const EditorView& view, const Rect& list) {
+EditShot EditShotOf(const DesignModel& model, int32_t shown_page, const EditorView& view,
+                    const Rect& list) {
   EditShot shot;
-  shot.canvas = ShotOf(model, view, list);
+  shot.canvas = ShotOf(model, shown_page, view, list);
   shot.mapping = view.canvas;
   shot.page = model.pages[static_cast<size_t>(shot.canvas.page)];
   shot.records.reserve(shot.page.draw.size());

@@ -36,7 +36,8 @@ struct EditShot {
   std::array<bool, 5> side_bars{};
 };
 
-EditShot EditShotOf(const DesignModel& model, const EditorView& view, const Rect& list);
+EditShot EditShotOf(const DesignModel& model, int32_t shown_page, const EditorView& view,
+                    const Rect& list);
 
 // Adds to `damage` the parts of the canvas that differ between `before` and
 // `after`: where the items whose records changed were and are, with their
