@@ -17,18 +17,27 @@ bool NamesPicture(const std::string& name) {
 }
 
 // A picture chosen for `fill`: a box that was not showing a picture loses
-// its edge and transparency, which suit a colour rather than a picture.
+// its edge and transparency, which suit a colour rather than a picture. A
+// file that does not read as a picture leaves the fill as it was and says
+// so, rather than turning the box into a plain colour.
 void ChooseFillPicture(const PropertyEnv& env, BkRect& fill) {
+  const ScreenContext& context = env.context;
   const std::optional<std::string> name = ChoosePictureFile(env);
   if (!name) return;
-  if (fill.mode != kFillPicture) {
-    fill.edge_width = 0;
-    fill.transparency = 0;
+  BkRect chosen = fill;
+  if (chosen.mode != kFillPicture) {
+    chosen.edge_width = 0;
+    chosen.transparency = 0;
   }
-  fill.picture = *name;
-  fill.mode = kFillPicture;
-  static_cast<void>(TakeInFillPicture(fill, env.context.data_folder, env.context.code_page,
-                                           PictureFiles::kNormalise));
+  chosen.picture = *name;
+  chosen.mode = kFillPicture;
+  if (!TakeInFillPicture(chosen, context.data_folder, context.code_page,
+                         PictureFiles::kNormalise)) {
+    context.window.Report("Open failed!", false,
+                          context.translation.Format("picture %s cannot be read", {*name}));
+    return;
+  }
+  fill = std::move(chosen);
 }
 
 void SetColourMode(BkRect& fill, int32_t mode) {

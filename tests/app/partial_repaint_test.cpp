@@ -291,11 +291,11 @@ const Gesture kGestures[] = {
 };
 
 const Display kScreens[] = {{{1024, 600}, 1}, {{1920, 1080}, 1}, {{3840, 2160}, 2}};
-// Where the sanitizers make every frame many times slower, the sizes up to
-// 1920 x 1080: the 4K frames take the same paths with more pixels, and the
+// Where the sanitizers make every frame many times slower, the smallest
+// window: the larger frames take the same paths with more pixels, and the
 // other build compares them.
 #ifdef __SANITIZE_ADDRESS__
-constexpr size_t kScreensChecked = 2;
+constexpr size_t kScreensChecked = 1;
 #else
 constexpr size_t kScreensChecked = std::size(kScreens);
 #endif

@@ -477,6 +477,26 @@ TEST_F(PropertyPanelReplay, APicturesNameTakenByAnotherFileGetsAFreeName) {
   EXPECT_TRUE(Picture::Load(home.File("data/logo_2.png")));
 }
 
+// A file with a picture's ending that does not read as a picture is
+// refused with a message; the box keeps its fill.
+TEST_F(PropertyPanelReplay, AChosenFileThatIsNoPictureLeavesTheFillAsItWas) {
+  testing::TempDir elsewhere;
+  elsewhere.Write("notes.png", "not a picture at all");
+  int32_t slot = -1;
+  const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
+  const std::string script = kSettingTab + Click(500, 350) + Row("Picture Name") + "type " +
+                             elsewhere.File("notes.png") + "\nkey Enter\ntargets " +
+                             File("told.txt") + "\nkey Enter\n";
+  const BkRect kept = RunAndLoad(script, design).rects[static_cast<size_t>(slot)].fill;
+  EXPECT_NE(scratch.Read("told.txt").find("dialog:OK"), std::string::npos)
+      << "a message is shown";
+  const BkRect was = RunAndLoad("", design).rects[static_cast<size_t>(slot)].fill;
+  EXPECT_EQ(kept.mode, was.mode);
+  EXPECT_EQ(kept.picture, was.picture);
+  EXPECT_EQ(kept.edge_width, was.edge_width);
+  EXPECT_EQ(kept.transparency, was.transparency);
+}
+
 // A picture chosen under a Chinese file name enters the design in the code
 // page; one whose name the code page cannot hold is refused, and nothing is
 // taken in.
