@@ -126,8 +126,9 @@ class CMyRivoDesignerDlg : private WindowActions, private TargetSource {
   const ExitReport& exit_report() const { return exit_report_; }
   // The caption of a tab, translated; empty for the hidden design tab.
   std::string TabCaption(int screen) const;
-  // The tools the row shows now, by caption, and where they stand.
-  std::vector<LabelledRect> ToolTargets();
+  // The tools the row shows now, by the English names event scripts give
+  // them, and where they stand.
+  std::vector<LabelledRect> ToolTargets() const;
   // The caption of title button `b` on the current screen, translated.
   std::string TitleCaption(int b) const;
   // Shows a question or a result; true only for an explicit OK. The

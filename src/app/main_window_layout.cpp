@@ -90,12 +90,13 @@ void CMyRivoDesignerDlg::LayoutToolRow() {
   }
 }
 
-std::vector<LabelledRect> CMyRivoDesignerDlg::ToolTargets() {
-  const std::vector<Tool> tools = Current().Tools();
+std::vector<LabelledRect> CMyRivoDesignerDlg::ToolTargets() const {
+  // Listing the tools changes nothing; only their actions do.
+  const std::vector<Tool> tools = const_cast<Screen&>(Current()).Tools();
   std::vector<LabelledRect> targets;
   for (size_t k = 0; k < tools.size() && k < layout_.tool_buttons.size(); ++k) {
     if (!layout_.tool_buttons[k].Empty())
-      targets.push_back({tools[k].caption, layout_.tool_buttons[k]});
+      targets.push_back({tools[k].name, layout_.tool_buttons[k]});
   }
   return targets;
 }

@@ -26,11 +26,8 @@ void CMyRivoDesignerDlg::ListTargets(TargetList& list) const {
       list.Add("title", TitleName(b, Current().OffersBack()),
                layout_.title_buttons[static_cast<size_t>(b)]);
     }
-    const std::vector<Tool> tools = const_cast<Screen&>(Current()).Tools();
-    for (size_t k = 0; k < tools.size() && k < layout_.tool_buttons.size(); ++k) {
-      if (!layout_.tool_buttons[k].Empty())
-        list.Add("tool", tools[k].name, layout_.tool_buttons[k]);
-    }
+    for (const LabelledRect& tool : ToolTargets())
+      list.Add("tool", tool.label, tool.rect);
     list.Add("tool", "More", layout_.tool_scroll);
   }
   Current().ListTargets(list);

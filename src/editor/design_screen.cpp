@@ -152,7 +152,7 @@ std::vector<Tool> DesignScreen::Tools() {
   const auto* place = std::get_if<PlaceGesture>(&view_.gesture);
   std::vector<Tool> tools;
   // "New Page", then one tool a kind, at its icon.
-  for (int k = 0; k < 10; ++k) {
+  for (int k = 0; k <= static_cast<int>(kKindCount); ++k) {
     const ItemKind kind = KindOfTool(k);
     const char* name = k == 0 ? "New Page" : KindName(kind);
     tools.push_back(Tool{k, context_.Tr(name), "", place && kind == place->kind,
