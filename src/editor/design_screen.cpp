@@ -318,7 +318,7 @@ void DesignScreen::OnKeyUp(const InputEvent& /*event*/) {
 
 void DesignScreen::EventDone() {
   left_lists_.EventDone();
-  recorder_.EventDone(context_.model, view_);
+  recorder_.EventDone(view_);
 }
 
 bool DesignScreen::ShowsClock() const {

@@ -26,32 +26,32 @@ void ForgetVanished(const DesignModel& model, int32_t current, Selection& select
 
 }  // namespace
 
-void EditRecorder::EventDone(const DesignModel& model, EditorView& view) {
+void EditRecorder::EventDone(EditorView& view) {
   if (!view.change.empty()) {
     if (!std::holds_alternative<IdleGesture>(view.gesture)) return;
-    CommitPending(model, view);
+    CommitPending(view);
   }
   idle_ = EditorMoment{shown_.current_page, view.selection};
 }
 
-void EditRecorder::CommitPending(const DesignModel& model, EditorView& view) {
+void EditRecorder::CommitPending(EditorView& view) {
   history_.Commit(view.change.text(),
                   StepMoments{idle_, EditorMoment{shown_.current_page, view.selection}});
   view.change.clear();
 }
 
-void EditRecorder::EndAction(const DesignModel& model, EditorView& view) {
+void EditRecorder::EndAction(EditorView& view) {
   view.gesture = IdleGesture{};
-  if (!view.change.empty()) CommitPending(model, view);
+  if (!view.change.empty()) CommitPending(view);
 }
 
 bool EditRecorder::Undo(DesignModel& model, EditorView& view) {
-  EndAction(model, view);
+  EndAction(view);
   return Arrive(history_.Undo(), model, view);
 }
 
 bool EditRecorder::Redo(DesignModel& model, EditorView& view) {
-  EndAction(model, view);
+  EndAction(view);
   return Arrive(history_.Redo(), model, view);
 }
 

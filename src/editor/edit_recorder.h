@@ -22,7 +22,7 @@ class EditRecorder {
   // and has ended (a drag ends on its release) becomes one step; while no
   // change is pending, where the user stands is kept as the start of the
   // next action.
-  void EventDone(const DesignModel& model, EditorView& view);
+  void EventDone(EditorView& view);
   // Undo and redo. An action still under way ends first, so Ctrl+Z during
   // a drag takes the drag back. False when there was no step to take.
   bool Undo(DesignModel& model, EditorView& view);
@@ -32,9 +32,9 @@ class EditRecorder {
   std::string Caption(const TranslationTable& translation) const;
 
  private:
-  void CommitPending(const DesignModel& model, EditorView& view);
+  void CommitPending(EditorView& view);
   // Ends the action under way, committing what it changed.
-  void EndAction(const DesignModel& model, EditorView& view);
+  void EndAction(EditorView& view);
   bool Arrive(const HistoryMove& move, DesignModel& model, EditorView& view);
 
   DesignHistory& history_;

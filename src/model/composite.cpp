@@ -63,8 +63,9 @@ int32_t ControlOfGroup(const DesignModel& model, int32_t page, int32_t group, It
   if (!p || !IsControlKind(kind) || group < 0 || group >= static_cast<int32_t>(p->groups.size())) {
     return -1;
   }
-  for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
-    if (p->owned.Owns(kind, slot) && FieldsOf(model, kind, slot).group == group) return slot;
+  for (int32_t slot = p->owned.NextOwned(kind, 0); slot >= 0;
+       slot = p->owned.NextOwned(kind, slot + 1)) {
+    if (FieldsOf(model, kind, slot).group == group) return slot;
   }
   return -1;
 }

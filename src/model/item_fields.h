@@ -82,9 +82,8 @@ void ForEachOwnedItem(const DesignModel& model, int32_t page, Visit&& visit) {
   if (page < 0 || page >= static_cast<int32_t>(model.pages.size())) return;
   const OwnershipFlags& owned = model.pages[static_cast<size_t>(page)].owned;
   for (ItemKind kind : kItemKinds) {
-    for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
-      if (owned.Owns(kind, slot)) visit(kind, slot);
-    }
+    for (int32_t slot = owned.NextOwned(kind, 0); slot >= 0; slot = owned.NextOwned(kind, slot + 1))
+      visit(kind, slot);
   }
 }
 

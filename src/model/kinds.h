@@ -95,11 +95,14 @@ inline constexpr size_t kTotalSlots = [] {
 
 // Where a kind's slots begin when all pools are laid end to end in kind
 // order.
+inline constexpr std::array<size_t, kKindCount + 1> kFirstSlots = [] {
+  std::array<size_t, kKindCount + 1> first{};
+  for (size_t k = 0; k < kKindCount; ++k)
+    first[k + 1] = first[k] + static_cast<size_t>(kKindFacts[k].capacity);
+  return first;
+}();
 constexpr size_t FirstSlotOf(ItemKind kind) {
-  size_t offset = 0;
-  for (size_t k = 0; k + 1 < static_cast<size_t>(KindNumber(kind)); ++k)
-    offset += static_cast<size_t>(kKindFacts[k].capacity);
-  return offset;
+  return kFirstSlots[static_cast<size_t>(KindNumber(kind)) - 1];
 }
 
 // What a kind's records are: its record type, its pool in the design and

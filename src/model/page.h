@@ -1,7 +1,9 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <bitset>
+#include <bit>
 #include <cstdint>
 #include <string>
 
@@ -34,19 +36,42 @@ struct ItemGroup {
 class OwnershipFlags {
  public:
   bool Owns(ItemKind kind, int32_t slot) const {
-    return InRange(kind, slot) && bits_[FirstSlotOf(kind) + static_cast<size_t>(slot)];
+    if (!InRange(kind, slot)) return false;
+    const size_t bit = FirstSlotOf(kind) + static_cast<size_t>(slot);
+    return (words_[bit / 64] >> (bit % 64)) & 1u;
   }
   void Set(ItemKind kind, int32_t slot, bool owned) {
-    if (InRange(kind, slot)) bits_[FirstSlotOf(kind) + static_cast<size_t>(slot)] = owned;
+    if (!InRange(kind, slot)) return;
+    const size_t bit = FirstSlotOf(kind) + static_cast<size_t>(slot);
+    const uint64_t mask = uint64_t{1} << (bit % 64);
+    words_[bit / 64] = owned ? words_[bit / 64] | mask : words_[bit / 64] & ~mask;
   }
-  void Clear() { bits_.reset(); }
+  void Clear() { words_.fill(0); }
+  // The first slot of `kind` from `from` on that is owned; -1 when none.
+  // Skips 64 unowned slots at a time, so a scan of a large pool for the
+  // few slots a page owns stays cheap.
+  int32_t NextOwned(ItemKind kind, int32_t from) const {
+    if (!IsItemKind(KindNumber(kind))) return -1;
+    const size_t first = FirstSlotOf(kind);
+    const size_t end = first + static_cast<size_t>(PoolCapacity(kind));
+    size_t bit = first + static_cast<size_t>(std::max(from, 0));
+    while (bit < end) {
+      const uint64_t word = words_[bit / 64] >> (bit % 64);
+      if (word != 0) {
+        bit += static_cast<size_t>(std::countr_zero(word));
+        return bit < end ? static_cast<int32_t>(bit - first) : -1;
+      }
+      bit = (bit / 64 + 1) * 64;
+    }
+    return -1;
+  }
   bool operator==(const OwnershipFlags&) const = default;
 
  private:
   static constexpr bool InRange(ItemKind kind, int32_t slot) {
     return IsItemKind(KindNumber(kind)) && slot >= 0 && slot < PoolCapacity(kind);
   }
-  std::bitset<kTotalSlots> bits_;
+  std::array<uint64_t, (kTotalSlots + 63) / 64> words_{};
 };
 
 struct Page {

@@ -91,7 +91,7 @@ inline constexpr size_t kMaxScaledPictureBytes = 16u << 20;
 // ---- Gradients ----
 
 // The gradients of a design are the same from frame to frame, so each is
-// rendered once at its size and then copied: a plain block copy instead of
+// rendered once at its size in device pixels and then copied: a plain block copy instead of
 // computing every pixel of every gradient on every frame.
 struct StripKey {
   Colour from;

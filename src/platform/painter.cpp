@@ -358,15 +358,20 @@ void Painter::FillGradient(const Rect& rect, Colour from, Colour to, GradientDir
   if (from == to) return FillRect(rect, from, transparency);
   cairo_t* cr = Cr(cairo_);
   const bool vertical = direction == GradientDirection::kTopToBottom;
-  const int64_t width = int64_t{rect.right} - rect.left;
-  const int64_t height = int64_t{rect.bottom} - rect.top;
   // The gradient spans the whole rectangle even when only part of it shows.
+  // It is kept at the device pixels it covers, so a scaled window copies it
+  // as it is instead of stretching a smaller one pixel by pixel.
+  const double scale = target_.scale();
+  const int64_t width = std::llround((int64_t{rect.right} - rect.left) * scale);
+  const int64_t height = std::llround((int64_t{rect.bottom} - rect.top) * scale);
   cairo_surface_t* image =
-      width * height <= kMaxGradientPixels
+      width <= kMaxGradientPixels && height <= kMaxGradientPixels &&
+              width * height <= kMaxGradientPixels
           ? caches_.store_->Gradient(
                 StripKey{from, to, static_cast<int>(width), static_cast<int>(height), vertical})
           : nullptr;
   if (image) {
+    cairo_surface_set_device_scale(image, scale, scale);
     cairo_set_source_surface(cr, image, rect.left, rect.top);
     cairo_new_path(cr);
     AddRect(cr, visible);

@@ -72,15 +72,9 @@ void ReadItemGroupValue(std::string_view value, Page& page, int32_t group_offset
 
 void WritePageItems(ItemWriter& writer) {
   const DesignModel& model = writer.model;
-  const OwnershipFlags& owned = model.pages[static_cast<size_t>(writer.page)].owned;
-  for (ItemKind kind : kItemKinds) {
-    for (int32_t slot = 0; slot < PoolCapacity(kind); ++slot) {
-      if (!owned.Owns(kind, slot) || IsWrittenByComposite(model, writer.page, kind, slot)) {
-        continue;
-      }
-      WriteItem(writer, kind, slot, -1, -1);
-    }
-  }
+  ForEachOwnedItem(model, writer.page, [&](ItemKind kind, int32_t slot) {
+    if (!IsWrittenByComposite(model, writer.page, kind, slot)) WriteItem(writer, kind, slot, -1, -1);
+  });
 }
 
 void WritePageBlock(ItemWriter& writer) {

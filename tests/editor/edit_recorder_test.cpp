@@ -18,14 +18,14 @@ class EditRecorderTest : public ::testing::Test {
     second = testing::AddItem(model, 1, ItemKind::kRectangle);
     history.Reset();
     view.selection = testing::ItemOf(ItemKind::kRectangle, first);
-    recorder.EventDone(model, view);
+    recorder.EventDone(view);
   }
 
   // One mouse move of a drag of the first rectangle.
   void DragTo(int32_t left) {
     model.rects[static_cast<size_t>(first)].rect.left = left;
     view.Changed("Move");
-    recorder.EventDone(model, view);
+    recorder.EventDone(view);
   }
 
   DesignModel model;
@@ -43,7 +43,7 @@ TEST_F(EditRecorderTest, ADragIsOneStepCommittedOnItsRelease) {
     DragTo(left);
   EXPECT_EQ(history.undo_count(), 0u) << "nothing while the button is down";
   view.gesture = IdleGesture{};
-  recorder.EventDone(model, view);
+  recorder.EventDone(view);
   EXPECT_EQ(history.undo_count(), 1u);
   EXPECT_EQ(history.UndoLabel(), "Move");
   EXPECT_TRUE(view.change.empty());
@@ -64,12 +64,12 @@ TEST_F(EditRecorderTest, CtrlZDuringADragTakesTheDragBack) {
 
 TEST_F(EditRecorderTest, UndoReturnsToThePageAndSelectionBeforeTheAction) {
   view.selection = testing::ItemOf(ItemKind::kRectangle, second);
-  recorder.EventDone(model, view);
+  recorder.EventDone(view);
   DeleteDrawEntry(model, 1, 1);
   view.selection.Clear();
   shown.current_page = 0;
   view.Changed("Delete");
-  recorder.EventDone(model, view);
+  recorder.EventDone(view);
 
   ASSERT_TRUE(recorder.Undo(model, view));
   EXPECT_EQ(shown.current_page, 1);
@@ -87,7 +87,7 @@ TEST_F(EditRecorderTest, AStepFromAnotherScreenKeepsOnlyTheSelectionThatStillExi
   view.selection.entries.set(0);
   view.selection.entries.set(2);
   view.selection.Of(ItemKind::kRectangle) = third;
-  recorder.EventDone(model, view);
+  recorder.EventDone(view);
 
   ASSERT_TRUE(recorder.Undo(model, view));
   EXPECT_EQ(model.pages[1].draw.size(), 2u);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "model/item_fields.h"
 #include "support/model_builder.h"
 
@@ -75,6 +77,32 @@ TEST(DesignModel, ClearDesignKeepsTheInstallation) {
   EXPECT_EQ(model.inputs.size(), 1u);
   ClearInstallation(model);
   EXPECT_TRUE(model.inputs.empty());
+}
+
+// A page's owned slots are found kind by kind, across word boundaries, and
+// never in the neighbouring kind's slots.
+TEST(DesignModel, NextOwnedFindsEachOwnedSlotOfItsKindOnly) {
+  OwnershipFlags owned;
+  const int32_t last_text = PoolCapacity(ItemKind::kText) - 1;
+  for (int32_t slot : {0, 63, 64, 127, 1000, last_text}) owned.Set(ItemKind::kText, slot, true);
+  owned.Set(ItemKind::kRectangle, PoolCapacity(ItemKind::kRectangle) - 1, true);
+  owned.Set(ItemKind::kButton, 0, true);
+
+  std::vector<int32_t> found;
+  for (int32_t slot = owned.NextOwned(ItemKind::kText, 0); slot >= 0;
+       slot = owned.NextOwned(ItemKind::kText, slot + 1))
+    found.push_back(slot);
+  EXPECT_EQ(found, (std::vector<int32_t>{0, 63, 64, 127, 1000, last_text}));
+  EXPECT_EQ(owned.NextOwned(ItemKind::kText, 128), 1000);
+  EXPECT_EQ(owned.NextOwned(ItemKind::kText, last_text + 1), -1);
+  EXPECT_EQ(owned.NextOwned(ItemKind::kRectangle, 0), PoolCapacity(ItemKind::kRectangle) - 1);
+  EXPECT_EQ(owned.NextOwned(ItemKind::kSlider, 0), -1) << "the button before it is not a slider";
+  EXPECT_EQ(owned.NextOwned(ItemKind::kNone, 0), -1);
+
+  owned.Set(ItemKind::kText, 63, false);
+  EXPECT_EQ(owned.NextOwned(ItemKind::kText, 1), 64);
+  EXPECT_FALSE(owned.Owns(ItemKind::kText, 63));
+  EXPECT_TRUE(owned.Owns(ItemKind::kText, 64));
 }
 
 }  // namespace
