@@ -232,7 +232,7 @@ void DesignScreen::AddSideDamage(DamageList& damage, bool selection) const {
 
 void DesignScreen::BeforeEdit() {
   backdrop_.Forget();
-  edit_before_ = EditShotOf(context_.model, context_.design_view.current_page, view_, page_list_);
+  edit_before_ = EditBeforeOf(context_.model, context_.design_view.current_page, view_, page_list_);
 }
 
 void DesignScreen::EditDamage(DamageList& damage) const {

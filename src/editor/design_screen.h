@@ -119,7 +119,7 @@ class DesignScreen : public Screen {
   // What the last pointer move changed.
   DamageList move_damage_;
   // What the canvas showed before the press, release or key under way.
-  EditShot edit_before_;
+  EditBefore edit_before_;
   // What a drag leaves as it is on the canvas, painted at its first frame.
   mutable CanvasBackdrop backdrop_;
 };

@@ -6,7 +6,6 @@
 #include "editor/page_painter.h"
 #include "model/groups.h"
 #include "model/item_fields.h"
-#include "model/item_records.h"
 
 namespace rivo {
 namespace {
@@ -41,16 +40,51 @@ std::vector<Rect> OutlinesOf(const DesignModel& model, int32_t page, const Edito
 
 }  // namespace
 
+RecordCopies::RecordCopies(const DesignModel& model, const Page& page) {
+  std::array<size_t, kKindCount> counts{};
+  for (const DrawEntry& entry : page.draw) {
+    if (IsItemKind(KindNumber(entry.kind)))
+      ++counts[static_cast<size_t>(KindNumber(entry.kind)) - 1];
+  }
+  ForEachKind([&](auto kind) {
+    std::get<kList<decltype(kind)>>(lists_).reserve(counts[kList<decltype(kind)>]);
+  });
+  index_.reserve(page.draw.size());
+  for (const DrawEntry& entry : page.draw) {
+    size_t at = kNoRecord;
+    ForEachKind([&](auto kind) {
+      const auto& pool = kind.Pool(model);
+      if (kind.kKind != entry.kind || entry.slot < 0 ||
+          static_cast<size_t>(entry.slot) >= pool.size())
+        return;
+      auto& list = std::get<kList<decltype(kind)>>(lists_);
+      at = list.size();
+      list.push_back(pool[static_cast<size_t>(entry.slot)]);
+    });
+    index_.push_back(at);
+  }
+}
+
+bool RecordCopies::SameAt(const DesignModel& model, const DrawEntry& entry, size_t position) const {
+  if (position >= index_.size()) return false;
+  const size_t at = index_[position];
+  bool same = at == kNoRecord;
+  ForEachKind([&](auto kind) {
+    const auto& pool = kind.Pool(model);
+    if (kind.kKind != entry.kind || at == kNoRecord || entry.slot < 0 ||
+        static_cast<size_t>(entry.slot) >= pool.size())
+      return;
+    same = std::get<kList<decltype(kind)>>(lists_)[at] == pool[static_cast<size_t>(entry.slot)];
+  });
+  return same;
+}
+
 EditShot EditShotOf(const DesignModel& model, int32_t shown_page, const EditorView& view,
                     const Rect& list) {
   EditShot shot;
   shot.canvas = ShotOf(model, shown_page, view, list);
   shot.mapping = view.canvas;
   shot.page = model.pages[static_cast<size_t>(shot.canvas.page)];
-  shot.records.reserve(shot.page.draw.size());
-  for (const DrawEntry& entry : shot.page.draw)
-    WithItem(model, entry.kind, entry.slot,
-             [&](const auto& record) { shot.records.emplace_back(record); });
   shot.ui = model.ui;
   shot.outlines = OutlinesOf(model, shot.canvas.page, view);
   shot.drag_handle = view.DragHandle();
@@ -61,11 +95,18 @@ EditShot EditShotOf(const DesignModel& model, int32_t shown_page, const EditorVi
   return shot;
 }
 
-bool AddEditDamage(const EditShot& before, const EditShot& after, const DesignModel& model,
+EditBefore EditBeforeOf(const DesignModel& model, int32_t shown_page, const EditorView& view,
+                        const Rect& list) {
+  EditBefore before{EditShotOf(model, shown_page, view, list), {}};
+  before.records = RecordCopies(model, before.shot.page);
+  return before;
+}
+
+bool AddEditDamage(const EditBefore& before_event, const EditShot& after, const DesignModel& model,
                    const EditorView& view, DamageList& damage) {
+  const EditShot& before = before_event.shot;
   if (before.canvas.page != after.canvas.page || !SameMapping(before.mapping, after.mapping) ||
-      !(before.page == after.page) || before.records.size() != after.records.size() ||
-      !(before.ui == after.ui) || before.placing || after.placing ||
+      !(before.page == after.page) || !(before.ui == after.ui) || before.placing || after.placing ||
       before.side_bars != after.side_bars)
     return false;
   // A drag that ended leaves its markers, which the canvas shots trace.
@@ -76,14 +117,14 @@ bool AddEditDamage(const EditShot& before, const EditShot& after, const DesignMo
   // members: a changed record changes its whole group.
   const Page& page = after.page;
   std::set<int32_t> changed_groups;
-  std::vector<bool> changed(after.records.size());
-  for (size_t i = 0; i < after.records.size(); ++i) {
-    if (before.records[i] == after.records[i]) continue;
+  std::vector<bool> changed(page.draw.size());
+  for (size_t i = 0; i < page.draw.size(); ++i) {
+    if (before_event.records.SameAt(model, page.draw[i], i)) continue;
     changed[i] = true;
     const int32_t group = FieldsOf(model, page.draw[i].kind, page.draw[i].slot).group;
     if (group >= 0) changed_groups.insert(group);
   }
-  for (size_t i = 0; i < after.records.size(); ++i) {
+  for (size_t i = 0; i < page.draw.size(); ++i) {
     const int32_t group = FieldsOf(model, page.draw[i].kind, page.draw[i].slot).group;
     if (!changed[i] && !changed_groups.contains(group)) continue;
     damage.Add(Grown(view.canvas.Map(before.canvas.items[i]), kMarkReach));

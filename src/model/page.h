@@ -2,8 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <bitset>
 #include <bit>
+#include <bitset>
 #include <cstdint>
 #include <string>
 

@@ -73,7 +73,8 @@ void ReadItemGroupValue(std::string_view value, Page& page, int32_t group_offset
 void WritePageItems(ItemWriter& writer) {
   const DesignModel& model = writer.model;
   ForEachOwnedItem(model, writer.page, [&](ItemKind kind, int32_t slot) {
-    if (!IsWrittenByComposite(model, writer.page, kind, slot)) WriteItem(writer, kind, slot, -1, -1);
+    if (!IsWrittenByComposite(model, writer.page, kind, slot))
+      WriteItem(writer, kind, slot, -1, -1);
   });
 }
 

@@ -84,7 +84,8 @@ TEST(DesignModel, ClearDesignKeepsTheInstallation) {
 TEST(DesignModel, NextOwnedFindsEachOwnedSlotOfItsKindOnly) {
   OwnershipFlags owned;
   const int32_t last_text = PoolCapacity(ItemKind::kText) - 1;
-  for (int32_t slot : {0, 63, 64, 127, 1000, last_text}) owned.Set(ItemKind::kText, slot, true);
+  for (int32_t slot : {0, 63, 64, 127, 1000, last_text})
+    owned.Set(ItemKind::kText, slot, true);
   owned.Set(ItemKind::kRectangle, PoolCapacity(ItemKind::kRectangle) - 1, true);
   owned.Set(ItemKind::kButton, 0, true);
 
