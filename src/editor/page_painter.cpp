@@ -184,8 +184,7 @@ void PaintOutline(PaintContext& context, const Rect& design, bool with_handles, 
   for (size_t i = 0; i < centres.size(); ++i) {
     const Rect circle{centres[i].x - 8, centres[i].y - 8, centres[i].x + 8, centres[i].y + 8};
     const bool dragged = kHandlesInOrder[i] == drag_handle;
-    painter.FillEllipse(circle, dragged ? kSelectedOutline : Rgb(0, 0, 0));
-    painter.FrameEllipse(circle, colour);
+    painter.Disc(circle, dragged ? kSelectedOutline : Rgb(0, 0, 0), colour);
   }
 }
 

@@ -91,8 +91,8 @@ inline constexpr size_t kMaxScaledPictureBytes = 16u << 20;
 // ---- Gradients ----
 
 // The gradients of a design are the same from frame to frame, so each is
-// rendered once at its size in device pixels and then copied: a plain block copy instead of
-// computing every pixel of every gradient on every frame.
+// rendered once at its size in device pixels and then copied: a plain block
+// copy instead of computing every pixel of every gradient on every frame.
 struct StripKey {
   Colour from;
   Colour to;
@@ -130,6 +130,28 @@ inline constexpr int64_t kMaxGradientPixels = 4 << 20;
 // A linear gradient from `from` at (x0, y0) to `to` at (x1, y1).
 cairo_pattern_t* GradientPattern(double x0, double y0, double x1, double y1, Colour from, Colour to,
                                  int alpha);
+
+// ---- Discs ----
+
+// A framed disc of `width` x `height` pixels at device scale `scale`.
+struct DiscKey {
+  int width;
+  int height;
+  double scale;
+  Colour fill;
+  Colour frame;
+  bool operator==(const DiscKey&) const = default;
+};
+
+struct DiscKeyHash {
+  size_t operator()(const DiscKey& key) const {
+    const size_t size = HashMix(static_cast<size_t>(key.width), static_cast<size_t>(key.height));
+    return HashMix(HashMix(HashMix(size, std::hash<double>()(key.scale)), key.fill), key.frame);
+  }
+};
+
+// Discs larger than this are drawn while painting.
+inline constexpr int kMaxDiscSide = 256;
 
 // ---- Text ----
 
@@ -189,6 +211,9 @@ class PaintCacheStore {
   const Picture& Scaled(const Picture& picture, int width, int height);
   // The opaque gradient of `key`'s size, or null when too large to keep.
   cairo_surface_t* Gradient(const StripKey& key);
+  // The disc of `key` on a clear picture of its device size, drawn by
+  // `draw` (given the key) the first time it is asked for.
+  cairo_surface_t* Disc(const DiscKey& key, void (*draw)(cairo_t*, const DiscKey&));
   // The single-line layout of a text in a font whose height is at least 1.
   const CachedText& Layout(std::string_view text, const FontStyle& font);
   // A new layout in the face and height of `key`, without its text.
@@ -201,6 +226,7 @@ class PaintCacheStore {
 
   LruCache<ScaledKey, Picture, ScaledKeyHash> scaled_;
   LruCache<StripKey, SurfaceHandle, StripKeyHash> strips_;
+  LruCache<DiscKey, SurfaceHandle, DiscKeyHash> discs_;
   LruCache<TextKey, CachedText, TextKeyHash> layouts_;
   std::unordered_map<std::string, FaceMetrics> faces_;
   std::unique_ptr<PangoContext, GObjectUnref> context_;

@@ -17,6 +17,7 @@ constexpr size_t kMaxScaledPictures = 48;
 constexpr size_t kMaxScaledBytes = 64u << 20;
 constexpr size_t kMaxGradients = 256;
 constexpr size_t kMaxGradientBytes = 64u << 20;
+constexpr size_t kMaxDiscs = 32;
 constexpr size_t kMaxLayouts = 1024;
 constexpr size_t kMaxFaces = 64;
 // Longer texts are cut: nothing on a panel is this long, and Pango's cost
@@ -111,6 +112,7 @@ int TextHeight(const FontStyle& font) {
 PaintCacheStore::PaintCacheStore()
     : scaled_(kMaxScaledPictures, kMaxScaledBytes),
       strips_(kMaxGradients, kMaxGradientBytes),
+      discs_(kMaxDiscs, SIZE_MAX),
       layouts_(kMaxLayouts, SIZE_MAX) {}
 
 const Picture& PaintCacheStore::Scaled(const Picture& picture, int width, int height) {
@@ -138,6 +140,20 @@ cairo_surface_t* PaintCacheStore::Gradient(const StripKey& key) {
   const auto bytes =
       static_cast<size_t>(cairo_image_surface_get_stride(image)) * static_cast<size_t>(key.height);
   return strips_.Insert(key, SurfaceHandle(image), bytes).surface;
+}
+
+cairo_surface_t* PaintCacheStore::Disc(const DiscKey& key,
+                                       void (*draw)(cairo_t*, const DiscKey&)) {
+  if (SurfaceHandle* found = discs_.Find(key)) return found->surface;
+  const int width = static_cast<int>(std::ceil(key.width * key.scale));
+  const int height = static_cast<int>(std::ceil(key.height * key.scale));
+  cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  cairo_surface_set_device_scale(image, key.scale, key.scale);
+  cairo_t* cr = cairo_create(image);
+  draw(cr, key);
+  cairo_destroy(cr);
+  cairo_surface_flush(image);
+  return discs_.Insert(key, SurfaceHandle(image), 0).surface;
 }
 
 // One context for all this store's painting, on Pango's font map, so
@@ -223,6 +239,7 @@ const CachedText& PaintCacheStore::Layout(std::string_view text, const FontStyle
 void PaintCacheStore::Clear() {
   scaled_.Clear();
   strips_.Clear();
+  discs_.Clear();
   layouts_.Clear();
   faces_.clear();
 }

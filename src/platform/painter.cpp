@@ -551,6 +551,52 @@ void Painter::FrameEllipse(const Rect& rect, Colour colour, int width) {
   cairo_stroke(cr);
 }
 
+namespace {
+
+// What FillEllipse and FrameEllipse paint for a disc at the origin.
+void DrawDisc(cairo_t* cr, const DiscKey& key) {
+  const double cx = key.width / 2.0;
+  const double cy = key.height / 2.0;
+  SetColour(cr, key.fill, 255);
+  AddEllipse(cr, cx, cy, key.width / 2.0, key.height / 2.0);
+  cairo_fill(cr);
+  const double rx = (key.width - 1) / 2.0;
+  const double ry = (key.height - 1) / 2.0;
+  SetColour(cr, key.frame, 255);
+  if (rx <= 0 || ry <= 0) {
+    AddEllipse(cr, cx, cy, key.width / 2.0, key.height / 2.0);
+    cairo_fill(cr);
+    return;
+  }
+  AddEllipse(cr, cx, cy, rx, ry);
+  cairo_set_line_width(cr, 1);
+  cairo_stroke(cr);
+}
+
+}  // namespace
+
+void Painter::Disc(const Rect& rect, Colour fill, Colour frame) {
+  const Rect box = ClampRectFar(rect);
+  if (box.Empty() || OutOfReach(box)) return;
+  cairo_t* cr = Cr(cairo_);
+  double x = box.left;
+  double y = box.top;
+  cairo_user_to_device(cr, &x, &y);
+  // The surface's scale comes after the context's matrix.
+  x *= target_.scale();
+  y *= target_.scale();
+  const bool whole = x == std::floor(x) && y == std::floor(y);
+  if (!whole || box.Width() > kMaxDiscSide || box.Height() > kMaxDiscSide) {
+    FillEllipse(rect, fill);
+    FrameEllipse(rect, frame);
+    return;
+  }
+  cairo_surface_t* stamp = caches_.store_->Disc(
+      DiscKey{box.Width(), box.Height(), target_.scale(), fill, frame}, DrawDisc);
+  cairo_set_source_surface(cr, stamp, box.left, box.top);
+  cairo_paint(cr);
+}
+
 void Painter::Arc(const Rect& bounds, double start_degrees, double sweep_degrees, Colour colour,
                   int width) {
   const Rect box = ClampRectFar(bounds);

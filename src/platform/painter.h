@@ -89,6 +89,10 @@ class Painter {
   // The ellipse inscribed in the rectangle.
   void FillEllipse(const Rect& rect, Colour colour, int transparency = 0);
   void FrameEllipse(const Rect& rect, Colour colour, int width = 1);
+  // FillEllipse in `fill`, then FrameEllipse in `frame`, as a handle is
+  // drawn; where it lands on whole device pixels it is painted once and
+  // then copied.
+  void Disc(const Rect& rect, Colour fill, Colour frame);
   // Part of the ellipse inscribed in `bounds`, from `start_degrees`
   // (anticlockwise from the right, 3 o'clock) sweeping `sweep_degrees`
   // anticlockwise; a line of `width` pixels, no line leads to its start.

@@ -211,6 +211,19 @@ TEST(PainterFill, GradientRunsFromEdgeToEdge) {
   }
 }
 
+// On a scaled surface a gradient has a step for every device pixel, the
+// same pixels as on an unscaled surface of that many pixels.
+TEST(PainterFill, GradientOnAScaledSurfaceIsAsFineAsItsPixels) {
+  for (GradientDirection direction :
+       {GradientDirection::kTopToBottom, GradientDirection::kLeftToRight}) {
+    Surface scaled(200, 200, 2.0);
+    Painter(scaled).FillGradient(Rect{0, 0, 100, 100}, kRed, kBlue, direction);
+    Surface plain(200, 200);
+    Painter(plain).FillGradient(Rect{0, 0, 200, 200}, kRed, kBlue, direction);
+    EXPECT_EQ(PixelsOf(scaled), PixelsOf(plain));
+  }
+}
+
 TEST(PainterLines, SolidLinesAndFramesCoverWholePixels) {
   struct Case {
     const char* what;
@@ -418,6 +431,53 @@ TEST(PainterShapes, CurvesStayInTheirBoundsAndQuadrants) {
     EXPECT_GE(RedAt(surface, c.lit.x, c.lit.y), 160) << c.what;
     EXPECT_EQ(surface.PixelAt(c.unlit.x, c.unlit.y), kOpaqueBlack) << c.what;
   }
+}
+
+// A disc is its filled ellipse with the frame over it, wherever it lands:
+// copied from a kept picture on whole device pixels, drawn elsewhere.
+TEST(PainterShapes, ADiscIsItsFillAndFrameAtEveryScaleAndPlace) {
+  struct Case {
+    double scale;
+    Rect disc;
+  };
+  for (const Case& c :
+       {Case{1.0, {10, 10, 26, 26}}, Case{2.0, {10, 10, 26, 26}}, Case{1.5, {10, 10, 26, 26}},
+        Case{1.5, {11, 13, 27, 29}}, Case{1.0, {-6, 30, 10, 46}}, Case{1.0, {5, 5, 6, 6}}}) {
+    SCOPED_TRACE(::testing::Message()
+                 << "scale " << c.scale << " at " << c.disc.left << "," << c.disc.top);
+    Surface stamped(90, 90, c.scale);
+    Surface drawn(90, 90, c.scale);
+    {
+      Painter painter(stamped);
+      painter.Disc(c.disc, kRed, kWhite);
+      // Again, further along: the kept picture lands there just as well.
+      painter.Disc(Rect{c.disc.left + 20, c.disc.top, c.disc.right + 20, c.disc.bottom}, kRed,
+                   kWhite);
+    }
+    {
+      Painter painter(drawn);
+      for (int shift : {0, 20}) {
+        const Rect at{c.disc.left + shift, c.disc.top, c.disc.right + shift, c.disc.bottom};
+        painter.FillEllipse(at, kRed);
+        painter.FrameEllipse(at, kWhite);
+      }
+    }
+    EXPECT_EQ(InkBounds(stamped), InkBounds(drawn));
+    int apart = 0;
+    for (int y = 0; y < stamped.height(); ++y)
+      for (int x = 0; x < stamped.width(); ++x)
+        apart += !Near(stamped.PixelAt(x, y), drawn.PixelAt(x, y), 1);
+    EXPECT_EQ(apart, 0) << "pixels more than one level apart";
+  }
+  // The clip holds for a copied disc too.
+  Surface clipped(60, 60);
+  {
+    Painter painter(clipped);
+    PainterStateSaver saver(painter);
+    painter.ClipTo(Rect{0, 0, 18, 60});
+    painter.Disc(Rect{10, 10, 26, 26}, kRed, kWhite);
+  }
+  EXPECT_EQ(InkBounds(clipped), (Rect{10, 10, 18, 26}));
 }
 
 TEST(PainterLayer, OverlapsBlendOnceAndUnbalancedCallsAreHarmless) {
