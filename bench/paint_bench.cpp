@@ -1,6 +1,8 @@
-// Composing the whole 1920 x 1080 window on the design screen showing a busy
-// page (items of every kind with gradients, pictures and rotated texts, the
-// global page beneath), against one solid fill of the whole frame.
+// Composing the whole window on the design screen showing a busy page
+// (items of every kind with gradients, pictures and rotated texts, the
+// global page beneath) at 1920 x 1080 (argument 0) and 3840 x 2160 at
+// interface scale 2 (argument 1), against one solid fill of the whole
+// 1920 x 1080 frame.
 
 #include <benchmark/benchmark.h>
 
@@ -18,7 +20,9 @@ namespace {
 using namespace rivo;
 
 struct Scene : bench::BenchWindow {
-  Scene() : BenchWindow("rivo-paint-bench") {
+  explicit Scene(int screen)
+      : BenchWindow("rivo-paint-bench", screen ? Size{3840, 2160} : Size{1920, 1080},
+                    screen ? 2.0 : 1.0) {
     for (int i = 0; i < 4; ++i) {
       Picture picture = Picture::Blank(640, 360);
       for (int p = 0; p < 640 * 360; ++p)
@@ -76,13 +80,14 @@ struct Scene : bench::BenchWindow {
 };
 
 void BM_PaintWindow(benchmark::State& state) {
-  Scene scene;
-  Surface frame(1920, 1080);
+  const int screen = static_cast<int>(state.range(0));
+  Scene scene(screen);
+  Surface frame(screen ? 3840 : 1920, screen ? 2160 : 1080, screen ? 2.0 : 1.0);
   scene.window->Compose(frame);  // fonts and scaled pictures warm up once
   for (auto _ : state)
     scene.window->Compose(frame);
 }
-BENCHMARK(BM_PaintWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(BM_PaintWindow)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 
 void BM_SolidFillOfTheFrame(benchmark::State& state) {
   Surface frame(1920, 1080);
