@@ -1,5 +1,6 @@
 #include "settings/settings_paint.h"
 
+#include <algorithm>
 #include <array>
 
 namespace rivo {
@@ -42,10 +43,32 @@ void SettingsPainter::TextRight(const Rect& row, int offset_from_right, std::str
 }
 
 void SettingsPainter::TextCentred(const Rect& box, std::string_view utf8, Colour colour) {
+  Centred(box, utf8, font_, kTextMargin, colour);
+}
+
+void SettingsPainter::CaptionRow(std::span<const Caption> captions) {
+  FontStyle font = font_;
+  int margin = kTextMargin;
+  auto fit = [&] {
+    return std::ranges::all_of(captions, [&](const Caption& caption) {
+      return p_.MeasureText(caption.text, font).width <= caption.box.Width() - 2 * margin;
+    });
+  };
+  if (!fit()) {
+    margin = 1;
+    while (font.height > font_.height * 2 / 3 && !fit())
+      --font.height;
+  }
+  for (const Caption& caption : captions)
+    Centred(caption.box, caption.text, font, margin, theme::kText);
+}
+
+void SettingsPainter::Centred(const Rect& box, std::string_view utf8, const FontStyle& font,
+                              int margin, Colour colour) {
   Keep(box, utf8);
-  const int top = box.top + (box.Height() - font_.height) / 2;
-  p_.Text(p_.FitText(utf8, font_, box.Width() - 2 * kTextMargin),
-          Point{(box.left + box.right) / 2, top}, TextAnchor::kCentreTop, font_, colour);
+  const int top = box.top + (box.Height() - font.height) / 2;
+  p_.Text(p_.FitText(utf8, font, box.Width() - 2 * margin), Point{(box.left + box.right) / 2, top},
+          TextAnchor::kCentreTop, font, colour);
 }
 
 void SettingsPainter::CheckBox(const Rect& box, bool checked) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -49,6 +50,14 @@ class SettingsPainter {
   void TextRight(const Rect& row, int offset_from_right, std::string_view utf8,
                  Colour colour = theme::kText);
   void TextCentred(const Rect& box, std::string_view utf8, Colour colour = theme::kText);
+  // Captions side by side over columns, all in one size: the text's own
+  // when each fits its box, else smaller, down to two thirds of its height,
+  // before any is cut.
+  struct Caption {
+    Rect box;
+    std::string text;
+  };
+  void CaptionRow(std::span<const Caption> captions);
   // A 14 x 14 white-framed box with a 10 x 10 mark when `checked`.
   void CheckBox(const Rect& box, bool checked);
   // The 10 x 10 box in a cell's top right corner that removes it, crossed.
@@ -73,6 +82,8 @@ class SettingsPainter {
   void KeepTexts(std::vector<Target>* texts) { texts_ = texts; }
 
  private:
+  void Centred(const Rect& box, std::string_view utf8, const FontStyle& font, int margin,
+               Colour colour);
   void Keep(const Rect& row, std::string_view utf8) {
     if (texts_) texts_->push_back(Target{std::string(utf8), row});
   }

@@ -317,11 +317,13 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
   }
   // The functions' captions over their columns.
   const Rect header = FunctionHeader();
+  std::vector<SettingsPainter::Caption> functions;
   for (size_t f = 0; f < std::size(kFunctions); ++f) {
     const int right = header.right - FunctionWidth() * static_cast<int>(f);
-    paint.TextCentred(Rect{right - FunctionWidth(), header.top, right, header.bottom},
-                      context_.Tr(kFunctions[f].caption));
+    functions.push_back({Rect{right - FunctionWidth(), header.top, right, header.bottom},
+                         context_.Tr(kFunctions[f].caption)});
   }
+  paint.CaptionRow(functions);
 }
 
 void UserScreen::PaintSeats(SettingsPainter& paint) const {
@@ -330,10 +332,13 @@ void UserScreen::PaintSeats(SettingsPainter& paint) const {
   paint.Header(header, context_.Tr("KVM") + "(" + std::to_string(model.kvms.size()) + ")");
   auto caption = [&](const char* english, int from_right, int width) {
     const int left = header.right - from_right;
-    paint.TextCentred(Rect{left, header.top, left + width, header.bottom}, context_.Tr(english));
+    return SettingsPainter::Caption{Rect{left, header.top, left + width, header.bottom},
+                                    context_.Tr(english)};
   };
-  caption("Push List", kPushColumn, kPushColumn - kLoginColumn);
-  caption("Login List", kLoginColumn, kLoginColumn);
+  const SettingsPainter::Caption captions[] = {
+      caption("Push List", kPushColumn, kPushColumn - kLoginColumn),
+      caption("Login List", kLoginColumn, kLoginColumn)};
+  paint.CaptionRow(captions);
   const UserDef* user = SelectedUser();
   for (int row = 0; row < right_.rows; ++row) {
     const int item = right_.scroll + row;
