@@ -11,10 +11,13 @@
 
 #include "platform/picture.h"
 #include "platform/surface.h"
+#include "support/image_compare.h"
 #include "support/temp_dir.h"
 
 namespace rivo {
 namespace {
+
+using testing::PixelsOf;
 
 // Text renders from the fonts this file names and nothing else installed on
 // the machine. Set before main, so before anything loads fontconfig.
@@ -55,14 +58,6 @@ Rect InkBounds(const Surface& surface, uint32_t background = kOpaqueBlack) {
     }
   }
   return ink.Empty() ? Rect{} : ink;
-}
-
-std::vector<uint32_t> PixelsOf(const Surface& surface) {
-  std::vector<uint32_t> pixels;
-  for (int y = 0; y < surface.height(); ++y)
-    for (int x = 0; x < surface.width(); ++x)
-      pixels.push_back(surface.PixelAt(x, y));
-  return pixels;
 }
 
 // Every pixel is `inside` where `lit` says so and untouched black elsewhere.

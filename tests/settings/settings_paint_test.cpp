@@ -10,17 +10,10 @@
 
 #include "platform/surface.h"
 #include "support/fonts.h"
+#include "support/image_compare.h"
 
 namespace rivo {
 namespace {
-
-std::vector<uint32_t> PixelsOf(const Surface& surface) {
-  std::vector<uint32_t> pixels;
-  for (int y = 0; y < surface.height(); ++y)
-    for (int x = 0; x < surface.width(); ++x)
-      pixels.push_back(surface.PixelAt(x, y));
-  return pixels;
-}
 
 // Captions in columns of `width` pixels side by side, from the left.
 std::vector<SettingsPainter::Caption> Columns(const std::vector<std::string>& texts, int width) {
@@ -47,7 +40,7 @@ std::optional<int> WholeAtOneHeight(const Surface& row,
                    Point{(caption.box.left + caption.box.right) / 2,
                          caption.box.top + (caption.box.Height() - height) / 2},
                    TextAnchor::kCentreTop, smaller, theme::kText);
-    if (PixelsOf(whole) == PixelsOf(row)) return height;
+    if (testing::PixelsOf(whole) == testing::PixelsOf(row)) return height;
   }
   return std::nullopt;
 }

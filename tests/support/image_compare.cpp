@@ -26,6 +26,15 @@ Surface Crop(const Surface& source, const Rect& region) {
 
 }  // namespace
 
+std::vector<uint32_t> PixelsOf(const Surface& surface) {
+  std::vector<uint32_t> pixels;
+  pixels.reserve(static_cast<size_t>(surface.width()) * static_cast<size_t>(surface.height()));
+  for (int y = 0; y < surface.height(); ++y)
+    for (int x = 0; x < surface.width(); ++x)
+      pixels.push_back(surface.PixelAt(x, y));
+  return pixels;
+}
+
 ::testing::AssertionResult MatchesReference(const Surface& actual, const Rect& region,
                                             const std::string& reference_path, int tolerance,
                                             double allowed_share) {

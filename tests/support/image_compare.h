@@ -2,7 +2,9 @@
 
 #pragma once
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "platform/geometry.h"
 
@@ -19,6 +21,9 @@ namespace rivo::testing {
 // the actual region and a difference image are written next to the test's
 // output as NAME.actual.png and NAME.diff.png, and the message says where.
 // With RIVO_UPDATE_REFERENCE=1 the reference is written instead.
+// Every pixel of `surface`, row by row, to compare two paintings exactly.
+std::vector<uint32_t> PixelsOf(const Surface& surface);
+
 ::testing::AssertionResult MatchesReference(const Surface& actual, const Rect& region,
                                             const std::string& reference_path, int tolerance = 24,
                                             double allowed_share = 0.01);
