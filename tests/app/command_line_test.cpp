@@ -333,7 +333,7 @@ TEST(Program, ShotRenderAndReplayPaintWithoutAWindowOrAnyWrites) {
   EXPECT_EQ(out.Read("s.jpg").substr(0, 3), "\xFF\xD8\xFF") << "a JPEG file";
   EXPECT_EQ(RunProgram("shot --out").status, 2);
   const std::string script =
-      out.Write("script.txt", "click 300 15\ntick 2\nshot " + out.File("kvm.png") + "\n");
+      out.Write("script.txt", "click @tab:KVM Setting\ntick 2\nshot " + out.File("kvm.png") + "\n");
   ProcessResult replay = RunProgram("replay " + script + " --size 1024x768 --home " + home.path());
   EXPECT_EQ(replay.status, 0) << replay.output;
   const auto kvm = Picture::Load(out.File("kvm.png"));

@@ -178,7 +178,7 @@ TEST_F(EditingReplay, EveryToolPlacesItsItemWhereItIsDropped) {
     script += Tool(KindNumber(c.kind), c.at);
   // A click on a tool without moving, and a drop outside the canvas, make
   // nothing.
-  script += "click 175 70\ndrag 175 70 1800 600\n";
+  script += "click @tool:Rectangle\ndrag @tool:Rectangle 1800 600\n";
   DesignModel& model = Run(script);
   const Page& page = model.pages[0];
   size_t position = 0;
@@ -245,7 +245,7 @@ TEST_F(EditingReplay, TheItemBeingPlacedFollowsTheMouse) {
 
 TEST_F(EditingReplay, NewPageThenDeleteAsksBeforeTheWholePageGoes) {
   const std::string design = Design(TwoRectanglesAndAGroup);
-  const std::string new_page = "click 75 70\n" + Tool(1, {500, 500}) + "click 75 70\n";
+  const std::string new_page = "click @tool:New Page\n" + Tool(1, {500, 500}) + "click @tool:New Page\n";
   DesignModel& kept = Run(new_page + "key Delete\nkey Esc", design);
   EXPECT_EQ(kept.page_count, 3);
   DesignModel& deleted = Run(new_page + "key Delete\n" + AnswerOk(), design);
@@ -255,7 +255,7 @@ TEST_F(EditingReplay, NewPageThenDeleteAsksBeforeTheWholePageGoes) {
   // A press on the canvas shows the arrange bar again: Delete takes the
   // selection.
   DesignModel& selection = Run(
-      "click 75 70\n" + Tool(1, {500, 500}) + "click " + At(500, 500) + "\nkey Backspace", design);
+      "click @tool:New Page\n" + Tool(1, {500, 500}) + "click " + At(500, 500) + "\nkey Backspace", design);
   EXPECT_EQ(selection.page_count, 2);
   EXPECT_TRUE(selection.pages[1].draw.empty());
 }
@@ -364,7 +364,7 @@ TEST_F(EditingReplay, DefaultNamesAreTranslatedAndANewTextTakesTheProjectFont) {
   // A Text and a Panel from the tools, then a new user on the User screen.
   DesignModel& model =
       Run(Tool(KindNumber(ItemKind::kText), {300, 300}) +
-          Tool(KindNumber(ItemKind::kPanel), {1200, 600}) + "click 680 15\nclick 75 70\n");
+          Tool(KindNumber(ItemKind::kPanel), {1200, 600}) + "click @tab:User\nclick @tool:New User\n");
   EXPECT_EQ(model.ui.font, code_page.FromUtf8("黑体"));
   const Page& page = model.pages[0];
   ASSERT_EQ(page.draw.size(), 4u) << "the text, then the panel with its tool bar and title";

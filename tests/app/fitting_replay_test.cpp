@@ -14,7 +14,7 @@ namespace {
 
 // The right panel of the 1920 x 1080 window.
 const Rect kPanel{1525, 30, 1915, 1075};
-const std::string kSettingTab = "click 1513 64\n";
+const std::string kSettingTab = "click @side:Setting\n";
 
 class FittingReplay : public Replay {
  protected:

@@ -99,7 +99,7 @@ TEST_F(HistoryReplay, TheHistoryKeysWorkAlikeOnEveryScreen) {
     std::function<size_t(const DesignModel&)> count;  // what the step adds to
   };
   const Case cases[] = {
-      {"UI Design", "drag 175 70 " + AtDesign(500, 500) + "\nkey Esc\n",
+      {"UI Design", "drag @tool:Rectangle " + AtDesign(500, 500) + "\nkey Esc\n",
        [](const DesignModel& m) { return m.pages[0].draw.size(); }},
       {"KVM Setting", Tab(kScreenKvm) + Tool(1),
        [](const DesignModel& m) { return m.kvms.size(); }},

@@ -181,7 +181,7 @@ class HistorySession : public ::testing::Test {
         // The panel opens and closes in a gesture of its own: the canvas
         // makes room.
         if (!window->design().view().property_panel_shown || Chance(5))
-          return design_tab + "click 1513 64\n";
+          return design_tab + "click @side:Setting\n";
         std::string script = design_tab + (Chance(80) ? "click " + ItemPoint() + "\n" : "");
         for (int n = Uniform(1, 3); n > 0; --n) {
           script += "click " + Point2(Uniform(1600, 1900), 41 + 22 * Uniform(0, 30)) + "\n" +

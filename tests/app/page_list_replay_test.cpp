@@ -183,7 +183,7 @@ TEST_F(PageListReplay, EachPageOperationIsOneUndoStep) {
 TEST_F(PageListReplay, NewPagesScrollTheListAndExportWritesAPageFile) {
   std::string script = OpenPageList();
   for (int i = 0; i < 5; ++i)
-    script += "click 75 70\n";  // the new-page tool
+    script += "click @tool:New Page\n";
   script += "tick\nshot " + File("list.png") + "\n";
   script += Operation(PageOperation::kExport) + "type " + File("exported") + "\nkey Enter\n";
   ASSERT_EQ(Run(script, Design([](DesignModel&) {})), 0) << err.str();

@@ -196,8 +196,8 @@ TEST_F(Replay, UndoAndRedoLeadBackToTheSavedDesignByteForByte) {
       // Three pastes, three steps back.
       "\nkey ctrl+v\nkey ctrl+v\nkey ctrl+z\nkey ctrl+z\nkey ctrl+z\nsave " + File("back.txt") +
       // Clearing the seats on their screen is a step the design screen undoes.
-      "\nclick 300 15\n" + clear + At(Question("All KVM will be deleted!").ok) + "\nsave " +
-      File("no_seats.txt") + "\nclick 60 15\nkey ctrl+z\nsave " + File("seats.txt") +
+      "\nclick @tab:KVM Setting\n" + clear + At(Question("All KVM will be deleted!").ok) + "\nsave " +
+      File("no_seats.txt") + "\nclick @tab:UI Design\nkey ctrl+z\nsave " + File("seats.txt") +
       // Clearing the design starts a new history.
       "\n" + clear + At(Question().ok) + "\nsave " + File("cleared.txt") +
       "\nkey ctrl+z\nkey ctrl+y\nsave " + File("still_cleared.txt");

@@ -366,7 +366,7 @@ TEST_F(TestRunReplay, TheRowARunChoseIsNoStepOfTheHistory) {
   const std::string design = Design(ListOfPages);
   std::string script = ShowPage(1) + "click @title:Run Test\n";
   script += "click @list:op\nclick " + At(ListRow(1)) + "\nkey Esc\n";
-  script += "drag 175 70 " + At(kEditorCanvas.Map(Rect{900, 200, 960, 260})) + "\nkey ctrl+z\n";
+  script += "drag @tool:Rectangle " + At(kEditorCanvas.Map(Rect{900, 200, 960, 260})) + "\nkey ctrl+z\n";
   script += "tick\nshot " + File("undone.png") + "\nsave " + File("undone.txt") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
   EXPECT_EQ(Saved("undone.txt")->model->pages[1].draw.size(), 1u) << "only the list is left";
