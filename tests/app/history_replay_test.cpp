@@ -84,8 +84,8 @@ TEST_F(HistoryReplay, ASaveIsNoStepAndDeletingNothingNeither) {
       scratch.Write("hand.txt",
                     "Encrypt=1\r\nInNodes{\r\n10.0.0.5-0,Lobby,udp://224.168.0.5:45240,"
                     "udp://224.168.0.5:45241\r\n}\r\nUI{\r\nUISize=1920x1080\r\n}\r\n");
-  const std::string script =
-      "drag @tool:Rectangle " + AtDesign(500, 500) + "\nkey ctrl+s\nkey Esc\nkey Delete\nkey ctrl+z\n";
+  const std::string script = "drag @tool:Rectangle " + AtDesign(500, 500) +
+                             "\nkey ctrl+s\nkey Esc\nkey Delete\nkey ctrl+z\n";
   const DesignModel& model = RunAndLoad(script, project);
   EXPECT_TRUE(model.pages[0].draw.empty()) << "Ctrl+Z took the new rectangle back";
   EXPECT_NE(home.Read("data/local_config.txt").find("Rect{"), std::string::npos)
@@ -101,11 +101,12 @@ TEST_F(HistoryReplay, TheHistoryKeysWorkAlikeOnEveryScreen) {
   const Case cases[] = {
       {"UI Design", "drag @tool:Rectangle " + AtDesign(500, 500) + "\nkey Esc\n",
        [](const DesignModel& m) { return m.pages[0].draw.size(); }},
-      {"KVM Setting", Tab(kScreenKvm) + Tool(1),
+      {"KVM Setting", Tab(kScreenKvm) + Tool("1x1 KVM"),
        [](const DesignModel& m) { return m.kvms.size(); }},
-      {"Input Setting", Tab(kScreenInput) + Tool(1),
+      {"Input Setting", Tab(kScreenInput) + Tool("New Group"),
        [](const DesignModel& m) { return m.signal_groups.size(); }},
-      {"User", Tab(kScreenUser) + Tool(0), [](const DesignModel& m) { return m.users.size(); }},
+      {"User", Tab(kScreenUser) + Tool("New User"),
+       [](const DesignModel& m) { return m.users.size(); }},
   };
   const std::string project = Design([](DesignModel&) {});
   for (const Case& c : cases) {
@@ -167,8 +168,8 @@ TEST_F(HistoryNetworkReplay, AScanKeepsEveryEarlierStepAndUndoKeepsWhatItFound) 
   // then "Scan Input", which finds the encoder again.
   const std::string script = kStartUpScan + Tab(kScreenInput) + "dclick 200 148\n" +
                              Type("Renamed") + RightRow(2) + Click(Point{1657, 1058}) +
-                             Save("removed.txt") + "click @tool:Scan Input\ntick 40\n" + Save("scanned.txt") +
-                             Keys("ctrl+z", 3);
+                             Save("removed.txt") + "click @tool:Scan Input\ntick 40\n" +
+                             Save("scanned.txt") + Keys("ctrl+z", 3);
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   ASSERT_EQ(Saved("removed.txt")->model->inputs.size(), 1u);
   const std::unique_ptr<Workspace> scanned = Saved("scanned.txt");

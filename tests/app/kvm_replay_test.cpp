@@ -14,7 +14,9 @@
 namespace rivo {
 namespace {
 
-constexpr Ipv4 Node(int d) { return Ipv4::FromOctets(127, 0, 0, static_cast<uint32_t>(d)); }
+constexpr Ipv4 Node(int d) {
+  return Ipv4::FromOctets(127, 0, 0, static_cast<uint32_t>(d));
+}
 
 class KvmReplay : public SettingsReplay {
  protected:
@@ -68,8 +70,7 @@ TEST_F(KvmReplay, SeatsAreAddedRemovedAsARangeAndEdited) {
   EXPECT_FALSE(model.users[1].kvms[3]);
   EXPECT_TRUE(desk.users[0]) << "the administrator may log in at a new seat";
   // The frame: the seat selected and its remove button lit.
-  EXPECT_EQ(ShotPixel(File("seats.png"), Point{380, 148 + 3 * 22}),
-            Opaque(UiSettings().selection));
+  EXPECT_EQ(ShotPixel(File("seats.png"), Point{380, 148 + 3 * 22}), Opaque(UiSettings().selection));
 }
 
 TEST_F(KvmReplay, NodesLinkToScreensAndAnE700SeatStaysOffFourK) {
@@ -104,10 +105,11 @@ TEST_F(KvmReplay, EveryEditIsOneStepToTakeBack) {
   const std::string project = SixSeats();
   // Two seats added, the second taken back, brought again and taken back;
   // then the first seat renamed and taken back.
-  const DesignModel& model = RunAndLoad(Tab(kScreenKvm) + Tool(1) + Tool(2) + "key ctrl+z\n" +
-                                            "key ctrl+y\nkey ctrl+z\n" + LeftRow(0) +
-                                            "dclick 200 148\n" + Type("Renamed") + "key ctrl+z\n",
-                                        project);
+  const DesignModel& model =
+      RunAndLoad(Tab(kScreenKvm) + Tool("1x1 KVM") + Tool("1x2 KVM") + "key ctrl+z\n" +
+                     "key ctrl+y\nkey ctrl+z\n" + LeftRow(0) + "dclick 200 148\n" +
+                     Type("Renamed") + "key ctrl+z\n",
+                 project);
   ASSERT_EQ(model.kvms.size(), 7u);
   EXPECT_EQ(model.kvms[6].name, "1x1 KVM");
   EXPECT_EQ(model.kvms[0].name, "K0");

@@ -19,7 +19,9 @@
 namespace rivo {
 namespace {
 
-constexpr Ipv4 Node(int d) { return Ipv4::FromOctets(127, 0, 0, static_cast<uint32_t>(d)); }
+constexpr Ipv4 Node(int d) {
+  return Ipv4::FromOctets(127, 0, 0, static_cast<uint32_t>(d));
+}
 
 class PanelReplay : public SettingsReplay {
  protected:
@@ -41,10 +43,9 @@ class PanelReplay : public SettingsReplay {
 
 TEST_F(PanelReplay, RowsAndColumnsAreHeldWithinTheGrid) {
   // Rows: a text gives 1; columns: 30 give 20.
-  const DesignModel& model =
-      RunAndLoad(Tab(kScreenPanel) + LeftRow(0) + PanelValue(1) + Type("abc") + PanelValue(2) +
-                     Type("30"),
-                 WallDesign());
+  const DesignModel& model = RunAndLoad(
+      Tab(kScreenPanel) + LeftRow(0) + PanelValue(1) + Type("abc") + PanelValue(2) + Type("30"),
+      WallDesign());
   EXPECT_EQ(model.panels[0].rows, 1);
   EXPECT_EQ(model.panels[0].columns, 20);
   EXPECT_EQ(model.panels[0].wall_width, 20 * 1920);
@@ -61,13 +62,13 @@ TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
       // Cell (0, 1): its column moves to 2000 and is 1000 wide.
       Click(cell) + PanelValue(4) + Type("2000") + PanelValue(6) + Type("1000") +
       // Dock 1: named, divided 2X3, a position added, moved and typed.
-      Tool(2) + PanelValue(1) + Type("Left") + PanelValue(2) + Type("2X3") + Tool(1) +
+      Tool("Dock 1") + PanelValue(1) + Type("Left") + PanelValue(2) + Type("2X3") + Tool("Add") +
       PanelValue(4) + Type("1001") + PanelValue(5) + Type("603") + PanelValue(6) + Type("501") +
       PanelValue(9) +
       // Dock 2 divided by a text without "x": nothing.
-      Tool(3) + PanelValue(2) + Type("6") +
+      Tool("Dock 2") + PanelValue(2) + Type("6") +
       // The audio area: a position linked to a typed address.
-      Tool(10) + Tool(1) + PanelValue(1) + Type("10,0,0,9");
+      Tool("Audio Follow") + Tool("Add") + PanelValue(1) + Type("10,0,0,9");
   const DesignModel& model = RunAndLoad(script, project);
 
   const PanelItem& panel = model.panels[0];
@@ -136,8 +137,8 @@ TEST_F(PanelReplay, ThePageListReachesThePanelsOfOtherPages) {
   const std::string project = Design([](DesignModel& model) {
     model.page_count = 3;
     for (int32_t page : {1, 2}) {
-      SetWallGrid(model.panels[static_cast<size_t>(testing::AddItem(model, page, ItemKind::kPanel))],
-                  2, 2);
+      SetWallGrid(
+          model.panels[static_cast<size_t>(testing::AddItem(model, page, ItemKind::kPanel))], 2, 2);
     }
   });
   // The list column of the 1920 x 1080 window; the page list fills it.
@@ -145,13 +146,12 @@ TEST_F(PanelReplay, ThePageListReachesThePanelsOfOtherPages) {
   const Rect closed_tab = LeftTabRect(column, false, LeftTab::kPageList);
   const Rect open_tab = LeftTabRect(column, true, LeftTab::kPageList);
   const PageListLayout pages(column, 1920, 1080);
-  const std::string script =
-      Tab(kScreenPanel) + Click(closed_tab) + "shot " + File("open.png") + "\n" +
-      Click(pages.Thumbnail(2)) + Click(open_tab) + LeftRow(0) + PanelValue(1) + Type("3") +
-      "shot " + File("closed.png") + "\n" +
-      // Back on page 1 through the list, to its panel.
-      Click(closed_tab) + Click(pages.Thumbnail(1)) + Click(open_tab) + LeftRow(0) +
-      PanelValue(2) + Type("1");
+  const std::string script = Tab(kScreenPanel) + Click(closed_tab) + "shot " + File("open.png") +
+                             "\n" + Click(pages.Thumbnail(2)) + Click(open_tab) + LeftRow(0) +
+                             PanelValue(1) + Type("3") + "shot " + File("closed.png") + "\n" +
+                             // Back on page 1 through the list, to its panel.
+                             Click(closed_tab) + Click(pages.Thumbnail(1)) + Click(open_tab) +
+                             LeftRow(0) + PanelValue(2) + Type("1");
   const DesignModel& model = RunAndLoad(script, project);
 
   EXPECT_EQ(model.panels[0].rows, 2);
@@ -184,9 +184,9 @@ TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
 
   const std::string project = WallDesign();
   PanelScreen& screen = PanelWindow(project);
-  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) +
-                             RightRow(0) + Click(screen.CellRect(0, 0)) +
-                             Click(screen.CellRect(1, 1)) + "shot " + File("linked.png") + "\n";
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) + RightRow(0) +
+                             Click(screen.CellRect(0, 0)) + Click(screen.CellRect(1, 1)) + "shot " +
+                             File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const PanelItem& panel = model.panels[0];
   EXPECT_EQ(panel.cells[PanelItem::CellIndex(0, 0)].address, Node(41));
@@ -194,8 +194,8 @@ TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
   // The frame: node 43 is the one selected now, the cell clicked last is.
   const Colour selection = UiSettings().selection;
   EXPECT_EQ(ShotPixel(File("linked.png"), Point{1900, 332 + 2 * 22}), Opaque(selection));
-  EXPECT_EQ(ShotPixel(File("linked.png"), Point{screen.CellRect(1, 1).left + 30,
-                                                screen.CellRect(1, 1).bottom - 10}),
+  EXPECT_EQ(ShotPixel(File("linked.png"),
+                      Point{screen.CellRect(1, 1).left + 30, screen.CellRect(1, 1).bottom - 10}),
             Opaque(selection));
 
   // Each node's screen: what it was last told.

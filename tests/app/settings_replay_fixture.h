@@ -62,7 +62,8 @@ class SettingsReplay : public Replay {
         "UI Design", "Panel Setting", "KVM Setting", "Input Setting", "Transmit", "User"};
     return "click @tab:" + std::string(kTabs[screen]) + "\n";
   }
-  static std::string Tool(int k) { return Click(Point{75 + 100 * k, 70}); }
+  // The tool of the current screen named `english`.
+  static std::string Tool(const std::string& english) { return "click @tool:" + english + "\n"; }
   static std::string LeftRow(int row) { return Click(Point{200, 148 + 22 * row}); }
   static std::string RightRow(int row, int x = 1600) { return Click(Point{x, 332 + 22 * row}); }
   static std::string PanelValue(int row) { return Click(Point{1750, 41 + 22 * row}); }
