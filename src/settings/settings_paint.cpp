@@ -22,16 +22,28 @@ Rect RemoveBox(const Rect& cell) {
 
 void SettingsPainter::Header(const Rect& row, std::string_view utf8) {
   p_.FillRect(row, settings_colours::kHeader);
-  Text(row, 8, utf8);
+  HeaderText(row, 8, utf8);
+}
+
+void SettingsPainter::HeaderText(const Rect& row, int offset, std::string_view utf8) {
+  const int room = row.Width() - offset - kTextMargin;
+  Left(row, offset, utf8,
+       FontToFit([&](const FontStyle& font) { return p_.MeasureText(utf8, font).width <= room; }),
+       theme::kText);
 }
 
 // Texts are cut to what the row or box leaves them, however wide their
 // letters.
 void SettingsPainter::Text(const Rect& row, int offset, std::string_view utf8, Colour colour) {
+  Left(row, offset, utf8, font_, colour);
+}
+
+void SettingsPainter::Left(const Rect& row, int offset, std::string_view utf8,
+                           const FontStyle& font, Colour colour) {
   Keep(row, utf8);
-  const int top = row.top + (row.Height() - font_.height) / 2;
-  p_.Text(p_.FitText(utf8, font_, row.Width() - offset - kTextMargin),
-          Point{row.left + offset, top}, TextAnchor::kLeftTop, font_, colour);
+  const int top = row.top + (row.Height() - font.height) / 2;
+  p_.Text(p_.FitText(utf8, font, row.Width() - offset - kTextMargin), Point{row.left + offset, top},
+          TextAnchor::kLeftTop, font, colour);
 }
 
 void SettingsPainter::TextRight(const Rect& row, int offset_from_right, std::string_view utf8,
@@ -47,20 +59,23 @@ void SettingsPainter::TextCentred(const Rect& box, std::string_view utf8, Colour
 }
 
 void SettingsPainter::CaptionRow(std::span<const Caption> captions) {
-  FontStyle font = font_;
   int margin = kTextMargin;
-  auto fit = [&] {
+  auto fit = [&](const FontStyle& font) {
     return std::ranges::all_of(captions, [&](const Caption& caption) {
       return p_.MeasureText(caption.text, font).width <= caption.box.Width() - 2 * margin;
     });
   };
-  if (!fit()) {
-    margin = 1;
-    while (font.height > font_.height * 2 / 3 && !fit())
-      --font.height;
-  }
+  if (!fit(font_)) margin = 1;
+  const FontStyle font = FontToFit(fit);
   for (const Caption& caption : captions)
     Centred(caption.box, caption.text, font, margin, theme::kText);
+}
+
+FontStyle SettingsPainter::FontToFit(const std::function<bool(const FontStyle&)>& fits) const {
+  FontStyle font = font_;
+  while (font.height > font_.height * 2 / 3 && !fits(font))
+    --font.height;
+  return font;
 }
 
 void SettingsPainter::Centred(const Rect& box, std::string_view utf8, const FontStyle& font,

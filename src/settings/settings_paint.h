@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -45,6 +46,9 @@ class SettingsPainter {
 
   // A header row in the header colour with its text.
   void Header(const Rect& row, std::string_view utf8);
+  // A header's text, `offset` pixels into `row`: smaller when it is too
+  // long, down to two thirds of its height, before it is cut.
+  void HeaderText(const Rect& row, int offset, std::string_view utf8);
   // Text in a row, `offset` pixels from its left edge, centred vertically.
   void Text(const Rect& row, int offset, std::string_view utf8, Colour colour = theme::kText);
   void TextRight(const Rect& row, int offset_from_right, std::string_view utf8,
@@ -82,6 +86,11 @@ class SettingsPainter {
   void KeepTexts(std::vector<Target>* texts) { texts_ = texts; }
 
  private:
+  // The painter's font, made smaller while `fits` says no, down to two
+  // thirds of its height.
+  FontStyle FontToFit(const std::function<bool(const FontStyle&)>& fits) const;
+  void Left(const Rect& row, int offset, std::string_view utf8, const FontStyle& font,
+            Colour colour);
   void Centred(const Rect& box, std::string_view utf8, const FontStyle& font, int margin,
                Colour colour);
   void Keep(const Rect& row, std::string_view utf8) {

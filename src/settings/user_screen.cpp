@@ -287,7 +287,7 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
     Rect header = column.Header();
     painter.FillRect(header, settings_colours::kHeader);
     if (c == kPanels) header.right = FunctionHeader().left;
-    paint.Text(header, 8, context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
+    paint.HeaderText(header, 8, context_.Tr(captions[c]) + "(" + std::to_string(counts[c]) + ")");
     for (int row = 0; row < column.rows; ++row) {
       const int item = column.scroll + row;
       if (item >= ColumnCount(Column(c))) break;
