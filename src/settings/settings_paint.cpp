@@ -107,6 +107,12 @@ void SettingsPainter::ListButtons(const ListPane& pane, ListGlyph first, Colour 
     if (button.Empty()) continue;
     const ListGlyph glyph = b == 1 ? first : b == 2 ? second : ListGlyph::kNone;
     const Colour colour = b == 1 ? first_colour : b == 2 ? second_colour : theme::kSecondary;
+    const char* name = b == ListPane::kScrollUp      ? "Scroll Up"
+                       : b == ListPane::kScrollDown  ? "Scroll Down"
+                       : glyph == ListGlyph::kAdd    ? "Add"
+                       : glyph == ListGlyph::kRemove ? "Remove"
+                                                     : nullptr;
+    if (name) KeepButton(name, button);
     p_.FrameRect(button, colour);
     const int cx = (button.left + button.right) / 2;
     const int cy = (button.top + button.bottom) / 2;

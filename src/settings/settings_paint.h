@@ -84,6 +84,14 @@ class SettingsPainter {
   // Keeps every text painted from now on, with the row or box it is in,
   // in `texts`.
   void KeepTexts(std::vector<Target>* texts) { texts_ = texts; }
+  // Keeps the buttons under the lists painted from now on, by what they
+  // do ("Scroll Up", "Add", "Remove", "Scroll Down"), in `buttons`; a
+  // button that does nothing is not kept.
+  void KeepButtons(std::vector<Target>* buttons) { buttons_ = buttons; }
+  // Keeps `rect`, a place a press acts on, as the button `english`.
+  void KeepButton(std::string_view english, const Rect& rect) {
+    if (buttons_) buttons_->push_back(Target{std::string(english), rect});
+  }
 
  private:
   // The painter's font, made smaller while `fits` says no, down to two
@@ -100,6 +108,7 @@ class SettingsPainter {
   Painter& p_;
   FontStyle font_;
   std::vector<Target>* texts_ = nullptr;
+  std::vector<Target>* buttons_ = nullptr;
 };
 
 // The 14 x 14 check box `offset` pixels into a row, centred vertically.

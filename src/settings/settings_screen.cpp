@@ -15,6 +15,7 @@ namespace rivo {
 namespace {
 
 constexpr Colour kWorkArea = theme::kPanelBackground;
+constexpr int kSelectAllWidth = 100;  // of either end of the Select All row
 
 }  // namespace
 
@@ -80,9 +81,13 @@ void SettingsScreen::ListTargets(TargetList& list) const {
   PaintCaches caches;
   Painter painter(nowhere, caches);
   std::vector<Target> texts;
+  std::vector<Target> buttons;
   SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
   paint.KeepTexts(&texts);
+  paint.KeepButtons(&buttons);
   PaintContents(paint);
+  for (const Target& button : buttons)
+    list.Add("listbutton", button.name, button.rect);
   for (const Target& text : texts) {
     if (text.name.empty()) continue;
     for (const ListPane* pane : {&left_, &right_}) {
@@ -198,13 +203,14 @@ void SettingsScreen::PaintSelectAllRow(SettingsPainter& paint) const {
   paint.Text(row, 8, context_.Tr("Cancel All"));
   paint.TextRight(row, 30, context_.Tr("Select All"));
   paint.CheckBox(CheckBoxAt(row, row.Width() - 22), true);
+  paint.KeepButton("Cancel All", Rect{row.left, row.top, row.left + kSelectAllWidth, row.bottom});
+  paint.KeepButton("Select All", Rect{row.right - kSelectAllWidth, row.top, row.right, row.bottom});
 }
 
 std::optional<bool> SettingsScreen::SelectAllAt(Point at) const {
-  constexpr int kWidth = 100;  // of either end of the row
   if (!right_.Header().Contains(at)) return std::nullopt;
-  if (at.x >= right_.area.right - kWidth) return true;
-  if (at.x < right_.area.left + kWidth) return false;
+  if (at.x >= right_.area.right - kSelectAllWidth) return true;
+  if (at.x < right_.area.left + kSelectAllWidth) return false;
   return std::nullopt;
 }
 

@@ -42,8 +42,8 @@ class InputReplay : public SettingsReplay {
   // column or beside it.
   static std::string InputRow(int row) { return RightRow(row + 1); }
   static std::string InputCheck(int row) { return RightRow(row + 1, 1535); }
-  static std::string AddButton() { return Click(Point{1607, 1058}); }
-  static std::string RemoveButton() { return Click(Point{1657, 1058}); }
+  static std::string AddButton() { return "click @listbutton:Add\n"; }
+  static std::string RemoveButton() { return "click @listbutton:Remove\n"; }
   static std::string PanelAt(int x, int row) { return Click(Point{1525 + x, 41 + 22 * row}); }
 };
 

@@ -34,7 +34,7 @@ class KvmReplay : public SettingsReplay {
         model.users[1].kvms.set(static_cast<size_t>(k));
     });
   }
-  static std::string RemoveButton() { return Click(Point{137, 1050}); }
+  static std::string RemoveButton() { return "click @listbutton:Remove\n"; }
 };
 
 TEST_F(KvmReplay, SeatsAreAddedRemovedAsARangeAndEdited) {

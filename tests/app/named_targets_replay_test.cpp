@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "model/item_fields.h"
+#include "model/new_records.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "replay_fixture.h"
@@ -75,6 +76,37 @@ TEST_F(NamedTargets, OneScriptMakesTheSameDesignAtEveryWindowSize) {
   const Rect& r = *FieldsOf(model, ItemKind::kRectangle, last.slot).rect;
   EXPECT_EQ(r.Width(), 300);
   EXPECT_EQ((r.top + r.bottom) / 2, 504);
+}
+
+// The buttons under the settings screens' lists go by what they do: at
+// every size the same script scrolls to the last of 30 seats, which a small
+// window shows only after scrolling, and removes it.
+TEST_F(NamedTargets, TheButtonsUnderTheListsGoByWhatTheyDo) {
+  const std::string project = Design([](DesignModel& model) {
+    TranslationTable translation;
+    for (int k = 0; k < 30; ++k) {
+      AddKvmSeat(model, 1, 1, translation);
+      model.kvms.back().name = "K" + std::to_string(k);
+    }
+  });
+  const std::string to_last = "click @tab:KVM Setting\nclick @listbutton:Scroll Down\n";
+  for (const Size size : {Size{1024, 600}, Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    window = size;
+    const DesignModel& model =
+        RunAndLoad(to_last + "click @list:K29\nclick @listbutton:Remove\n", project);
+    ASSERT_EQ(model.kvms.size(), 29u);
+    EXPECT_EQ(model.kvms.back().name, "K28");
+  }
+  window = Size{1024, 600};
+  EXPECT_EQ(Run("click @tab:KVM Setting\nclick @list:K29\n", project), 1)
+      << "out of sight before the list scrolls";
+  ASSERT_EQ(Run(to_last + "targets " + File("kvm.txt") + "\n", project), 0) << err.str();
+  const auto kvm = TargetsIn("kvm.txt");
+  for (const char* name : {"listbutton:Scroll Up", "listbutton:Remove", "listbutton:Scroll Down",
+                           "listbutton:Scroll Up#2"})
+    EXPECT_TRUE(kvm.contains(name)) << name;
+  EXPECT_FALSE(kvm.contains("listbutton:Add")) << "the seat list adds from the tools";
 }
 
 TEST_F(NamedTargets, TargetsListsWhatTheWindowShowsAsItStands) {

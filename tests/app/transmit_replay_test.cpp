@@ -19,7 +19,7 @@ class TransmitReplay : public SettingsReplay {
   // or beside it; rows of the camera list.
   static std::string NodeRow(int row) { return RightRow(row + 1); }
   static std::string NodeCheck(int row) { return RightRow(row + 1, 1535); }
-  static std::string CancelAll() { return RightRow(0, 1540); }
+  static std::string CancelAll() { return "click @listbutton:Cancel All\n"; }
 };
 
 TEST_F(TransmitReplay, NodesRelayTheCamerasBoundToThem) {
