@@ -121,6 +121,7 @@ void InputScreen::PaintPreview(SettingsPainter& paint) const {
         const bool chosen = index == multi_ && row == cell_row_ && column == cell_column_;
         if (chosen) painter.FillRect(rect, context_.settings.selection);
         painter.FrameRect(rect, settings_colours::kCellFrame);
+        paint.KeepCell(row, column, rect);
         paint.TextCentred(rect, CellText(model, grid.Cell(row, column), context_.code_page));
         if (chosen) paint.RemoveMark(rect);
       }

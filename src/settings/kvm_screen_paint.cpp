@@ -40,6 +40,7 @@ void KvmScreen::PaintScreens(SettingsPainter& paint, const KvmDef& seat) const {
         painter.FillRect(rect, settings_colours::kLinkedCell);
       }
       painter.FrameRect(rect, settings_colours::kCellFrame);
+      paint.KeepCell(row, column, rect);
       if (node.IsZero()) continue;
       paint.TextCentred(rect, node.ToText());
       if (chosen) paint.RemoveMark(rect);

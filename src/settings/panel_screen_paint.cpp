@@ -56,6 +56,7 @@ void PanelScreen::PaintWall(SettingsPainter& paint, const PanelItem& panel) cons
       painter.FillRect(rect, chosen ? theme::kAccent : kPosition,
                        chosen ? kSelectedPositionTransparency : kPositionTransparency);
       painter.FrameRect(rect, kWallFrame);
+      paint.KeepPlace("position", std::to_string(i + 1), rect);
       if (dock_mode_ == kAudioMode) {
         paint.TextCentred(rect, Ipv4(static_cast<uint32_t>(dock->positions[i].value)).ToText());
       }
@@ -76,6 +77,7 @@ void PanelScreen::PaintWall(SettingsPainter& paint, const PanelItem& panel) cons
         painter.FillRect(rect, settings_colours::kLinkedCell);
       }
       painter.FrameRect(rect, settings_colours::kCellFrame);
+      paint.KeepCell(row, column, rect);
       if (!cell.address.IsZero()) paint.TextCentred(rect, cell.address.ToText());
       if (chosen) paint.RemoveMark(rect);
       if (row == 0) {

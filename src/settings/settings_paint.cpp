@@ -112,7 +112,7 @@ void SettingsPainter::ListButtons(const ListPane& pane, ListGlyph first, Colour 
                        : glyph == ListGlyph::kAdd    ? "Add"
                        : glyph == ListGlyph::kRemove ? "Remove"
                                                      : nullptr;
-    if (name) KeepButton(name, button);
+    if (name) KeepPlace("listbutton", name, button);
     p_.FrameRect(button, colour);
     const int cx = (button.left + button.right) / 2;
     const int cy = (button.top + button.bottom) / 2;

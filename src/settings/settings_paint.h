@@ -84,13 +84,18 @@ class SettingsPainter {
   // Keeps every text painted from now on, with the row or box it is in,
   // in `texts`.
   void KeepTexts(std::vector<Target>* texts) { texts_ = texts; }
-  // Keeps the buttons under the lists painted from now on, by what they
-  // do ("Scroll Up", "Add", "Remove", "Scroll Down"), in `buttons`; a
-  // button that does nothing is not kept.
-  void KeepButtons(std::vector<Target>* buttons) { buttons_ = buttons; }
-  // Keeps `rect`, a place a press acts on, as the button `english`.
-  void KeepButton(std::string_view english, const Rect& rect) {
-    if (buttons_) buttons_->push_back(Target{std::string(english), rect});
+  // Keeps the places a press acts on that are painted from now on, as
+  // targets named "KIND:NAME", in `places`: the buttons under the lists by
+  // what they do ("listbutton:Scroll Up", "listbutton:Add"; a button that
+  // does nothing is not kept), the cells of a grid ("cell:2,3"), the
+  // positions of a dock ("position:1").
+  void KeepPlaces(std::vector<Target>* places) { places_ = places; }
+  void KeepPlace(std::string_view kind, std::string_view name, const Rect& rect) {
+    if (places_) places_->push_back(Target{std::string(kind) + ":" + std::string(name), rect});
+  }
+  // The cell of `row` and `column` (from 0) of a grid, named from 1.
+  void KeepCell(int row, int column, const Rect& rect) {
+    KeepPlace("cell", std::to_string(row + 1) + "," + std::to_string(column + 1), rect);
   }
 
  private:
@@ -108,7 +113,7 @@ class SettingsPainter {
   Painter& p_;
   FontStyle font_;
   std::vector<Target>* texts_ = nullptr;
-  std::vector<Target>* buttons_ = nullptr;
+  std::vector<Target>* places_ = nullptr;
 };
 
 // The 14 x 14 check box `offset` pixels into a row, centred vertically.

@@ -81,13 +81,16 @@ void SettingsScreen::ListTargets(TargetList& list) const {
   PaintCaches caches;
   Painter painter(nowhere, caches);
   std::vector<Target> texts;
-  std::vector<Target> buttons;
+  std::vector<Target> places;
   SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
   paint.KeepTexts(&texts);
-  paint.KeepButtons(&buttons);
+  paint.KeepPlaces(&places);
   PaintContents(paint);
-  for (const Target& button : buttons)
-    list.Add("listbutton", button.name, button.rect);
+  for (const Target& place : places) {
+    const size_t colon = place.name.find(':');
+    list.Add(std::string_view(place.name).substr(0, colon),
+             std::string_view(place.name).substr(colon + 1), place.rect);
+  }
   for (const Target& text : texts) {
     if (text.name.empty()) continue;
     for (const ListPane* pane : {&left_, &right_}) {
@@ -203,8 +206,10 @@ void SettingsScreen::PaintSelectAllRow(SettingsPainter& paint) const {
   paint.Text(row, 8, context_.Tr("Cancel All"));
   paint.TextRight(row, 30, context_.Tr("Select All"));
   paint.CheckBox(CheckBoxAt(row, row.Width() - 22), true);
-  paint.KeepButton("Cancel All", Rect{row.left, row.top, row.left + kSelectAllWidth, row.bottom});
-  paint.KeepButton("Select All", Rect{row.right - kSelectAllWidth, row.top, row.right, row.bottom});
+  paint.KeepPlace("listbutton", "Cancel All",
+                  Rect{row.left, row.top, row.left + kSelectAllWidth, row.bottom});
+  paint.KeepPlace("listbutton", "Select All",
+                  Rect{row.right - kSelectAllWidth, row.top, row.right, row.bottom});
 }
 
 std::optional<bool> SettingsScreen::SelectAllAt(Point at) const {

@@ -203,10 +203,6 @@ TEST_F(HistoryNetworkReplay, ClearThenNewOfTheInputsIsUndoneAfterTheScanItStarts
 
 TEST_F(HistoryNetworkReplay, UndoGivesARelayItsCameraSlotsBackWithItsCamera) {
   const std::string project = Installation();
-  PanelScreen& panel = dynamic_cast<PanelScreen&>(Window(project, kScreenPanel));
-  ClickInWindow(Point{200, 148});
-  const Rect cell = panel.CellRect(0, 0);
-  ASSERT_FALSE(cell.Empty());
   // "Transmit": node 41 made a relay and given the camera; "Panel Setting":
   // node 41 linked to a cell, which releases the camera and the relay;
   // Ctrl+Z; then on "Transmit" the camera released and bound again, which
@@ -215,7 +211,7 @@ TEST_F(HistoryNetworkReplay, UndoGivesARelayItsCameraSlotsBackWithItsCamera) {
   const std::string camera_row = LeftRow(0);
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenTransmit) + RightRow(1, 1535) +
                              node_row + camera_row + Save("relayed.txt") + Tab(kScreenPanel) +
-                             LeftRow(0) + RightRow(0) + Click(cell) + Save("linked.txt") +
+                             LeftRow(0) + RightRow(0) + "click @cell:1,1\n" + Save("linked.txt") +
                              "key ctrl+z\n" + Tab(kScreenTransmit) + node_row + camera_row +
                              camera_row;
   const DesignModel& model = RunAndLoad(script, project, Node(1));

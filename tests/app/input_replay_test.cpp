@@ -13,7 +13,9 @@
 namespace rivo {
 namespace {
 
-constexpr Ipv4 Address(int d) { return Ipv4::FromOctets(10, 0, 0, static_cast<uint32_t>(d)); }
+constexpr Ipv4 Address(int d) {
+  return Ipv4::FromOctets(10, 0, 0, static_cast<uint32_t>(d));
+}
 
 class InputReplay : public SettingsReplay {
  protected:
@@ -49,14 +51,13 @@ class InputReplay : public SettingsReplay {
 
 TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
   const std::string project = Inputs();
-  auto& screen = dynamic_cast<InputScreen&>(Window(project, kScreenInput));
-  std::string fill;
-  for (int cell = 0; cell < 4; ++cell) fill += Click(screen.GridCell(0, cell / 2, cell % 2));
+  const std::string fill = "click @cell:1,1\nclick @cell:1,2\nclick @cell:2,1\nclick @cell:2,2\n";
 
   const std::string script =
       Tab(kScreenInput) +
       // A group, renamed: the "," it cannot hold is refused as it is typed.
-      "click @tool:New Group\ndclick 200 148\n" + Typing("Lobby") + "type ,\ntype Hall\nkey Enter\n" +
+      "click @tool:New Group\ndclick 200 148\n" + Typing("Lobby") +
+      "type ,\ntype Hall\nkey Enter\n" +
       // Members: inputs 1 and 3, 1 again taken out, 2; the multi-input too.
       InputCheck(0) + InputCheck(2) + InputCheck(0) + InputCheck(1) + InputCheck(4) +
       // The multi-input filled from the first input on.
@@ -66,7 +67,8 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
       // A camera after the last input: named, given a hot key (a text that
       // names no key is not taken), a stream.
       AddButton() + PanelValue(2) + Type("Gate") + PanelAt(300, 3) + Type("F1") + PanelAt(170, 3) +
-      PanelAt(300, 3) + Type("ab") + PanelValue(4) + Typing("rtsp://gate/main") + "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
+      PanelAt(300, 3) + Type("ab") + PanelValue(4) + Typing("rtsp://gate/main") +
+      "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.signal_groups.size(), 1u);
@@ -134,9 +136,8 @@ TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
     AddCamera(model, Address(4));
   });
   const Point marker{1910, 354};
-  const std::string script = Tab(kScreenInput) + "shot " + File("before.png") + "\n" +
-                             InputRow(1) + PanelValue(1) + Type("10.0.1.20") + "shot " +
-                             File("after.png") + "\n";
+  const std::string script = Tab(kScreenInput) + "shot " + File("before.png") + "\n" + InputRow(1) +
+                             PanelValue(1) + Type("10.0.1.20") + "shot " + File("after.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
   EXPECT_EQ(model.inputs[1].address, Ipv4::FromOctets(10, 0, 1, 20));
   const uint32_t mark = Opaque(Rgb(255, 77, 115));
@@ -148,9 +149,9 @@ TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
 TEST_F(InputReplay, TheTableComesInFromAFileAndGoesOutToOne) {
   // As a spreadsheet saves "CSV UTF-8": a byte-order mark, CR LF, the
   // columns it was given in its own order.
-  const std::string good =
-      scratch.Write("good.csv", "\xEF\xBB\xBFHot Key,Name,Address,Channel\r\n"
-                                "alt+2,Renamed,10.0.0.2,0\r\n,Added,10.0.0.8,1\r\n");
+  const std::string good = scratch.Write("good.csv",
+                                         "\xEF\xBB\xBFHot Key,Name,Address,Channel\r\n"
+                                         "alt+2,Renamed,10.0.0.2,0\r\n,Added,10.0.0.8,1\r\n");
   const std::string bad = scratch.Write("bad.csv", "10.0.0.9,0,Fine,,,,\n10.0.0.10,5,Bad,,,,\n");
   // "Import CSV" answers with a message either way; "Export CSV" asks for
   // a name.

@@ -87,13 +87,8 @@ TEST_F(KvmReplay, NodesLinkToScreensAndAnE700SeatStaysOffFourK) {
     AddKvmSeat(model, 1, 2, translation);
     model.kvms[0].uhd = true;
   });
-  auto& screen = dynamic_cast<KvmScreen&>(Window(project, kScreenKvm));
-  ClickInWindow(Point{200, 148});
-  const Rect left = screen.ScreenRect(0, 0);
-  const Rect right = screen.ScreenRect(0, 1);
-  ASSERT_FALSE(left.Empty());
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenKvm) + LeftRow(0) + RightRow(0) +
-                             Click(left) + Click(right) + PanelValue(8) + "shot " +
+                             "click @cell:1,1\nclick @cell:1,2\n" + PanelValue(8) + "shot " +
                              File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   EXPECT_EQ(model.kvms[0].Screen(0, 0), Node(41));

@@ -11,9 +11,11 @@
 
 #include "model/item_fields.h"
 #include "model/new_records.h"
+#include "model/wall_grid.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
 #include "replay_fixture.h"
+#include "support/model_builder.h"
 
 namespace rivo {
 namespace {
@@ -109,6 +111,38 @@ TEST_F(NamedTargets, TheButtonsUnderTheListsGoByWhatTheyDo) {
   EXPECT_FALSE(kvm.contains("listbutton:Add")) << "the seat list adds from the tools";
 }
 
+// The cells of the grid a screen shows go by row and column from 1; the
+// positions of a dock by their number.
+TEST_F(NamedTargets, CellsGoByRowAndColumnAndDockPositionsByNumber) {
+  const std::string project = Design([](DesignModel& model) {
+    TranslationTable translation;
+    AddKvmSeat(model, 2, 3, translation);
+    model.kvms.back().name = "Desk";
+    const int32_t slot = testing::AddItem(model, 0, ItemKind::kPanel);
+    SetWallGrid(model.panels[static_cast<size_t>(slot)], 2, 2);
+  });
+  ASSERT_EQ(Run("click @tab:KVM Setting\nclick @list:Desk\ntargets " + File("kvm.txt") +
+                    "\nclick @tab:Panel Setting\nclick @list:Panel\ntargets " + File("wall.txt") +
+                    "\nclick @tool:Dock 1\nclick @tool:Add\nclick @tool:Add\ntargets " +
+                    File("dock.txt") + "\n",
+                project),
+            0)
+      << err.str();
+  const auto seat = TargetsIn("kvm.txt");
+  EXPECT_TRUE(seat.contains("cell:1,1"));
+  EXPECT_TRUE(seat.contains("cell:2,3"));
+  EXPECT_FALSE(seat.contains("cell:3,1"));
+  EXPECT_LT(seat.at("cell:1,1").left, seat.at("cell:1,2").left);
+  EXPECT_LT(seat.at("cell:1,1").top, seat.at("cell:2,1").top);
+  const auto wall = TargetsIn("wall.txt");
+  EXPECT_TRUE(wall.contains("cell:2,2"));
+  EXPECT_FALSE(wall.contains("cell:2,3"));
+  const auto dock = TargetsIn("dock.txt");
+  EXPECT_TRUE(dock.contains("position:1"));
+  EXPECT_TRUE(dock.contains("position:2"));
+  EXPECT_FALSE(dock.contains("cell:1,1")) << "a dock shows its positions instead of the cells";
+}
+
 TEST_F(NamedTargets, TargetsListsWhatTheWindowShowsAsItStands) {
   ASSERT_EQ(
       Run("targets " + File("design.txt") + "\nclick @side:Page List\nclick @side:Setting\n" +
@@ -167,12 +201,12 @@ TEST_F(NamedTargets, NamesAreEnglishWhateverTheInterfaceShows) {
   ASSERT_EQ(Run("click @tab:KVM Setting\nclick @tool:1x3 KVM\ntargets " + File("kvm.txt") +
                 "\nclick @tab:User\ntargets " + File("user.txt") +
                 "\nclick @tab:UI Design\ndrag @tool:Rectangle @canvas:801,504\n"
-                "click @side:Setting\ntargets " + File("design.txt") + "\n"),
+                "click @side:Setting\ntargets " +
+                File("design.txt") + "\n"),
             0)
       << err.str();
   const auto kvm = TargetsIn("kvm.txt");
-  for (const char* name : {"tab:KVM Setting", "tool:1x3 KVM", "row:Rows",
-                           "title:Save then Exit"}) {
+  for (const char* name : {"tab:KVM Setting", "tool:1x3 KVM", "row:Rows", "title:Save then Exit"}) {
     EXPECT_TRUE(kvm.contains(name)) << name;
   }
   EXPECT_TRUE(TargetsIn("user.txt").contains("row:User Name"));

@@ -53,14 +53,10 @@ TEST_F(PanelReplay, RowsAndColumnsAreHeldWithinTheGrid) {
 
 TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
   const std::string project = WallDesign();
-  PanelScreen& screen = PanelWindow(project);
-  const Rect cell = screen.CellRect(0, 1);
-  ASSERT_FALSE(cell.Empty());
-
   const std::string script =
       Tab(kScreenPanel) + LeftRow(0) +
       // Cell (0, 1): its column moves to 2000 and is 1000 wide.
-      Click(cell) + PanelValue(4) + Type("2000") + PanelValue(6) + Type("1000") +
+      "click @cell:1,2\n" + PanelValue(4) + Type("2000") + PanelValue(6) + Type("1000") +
       // Dock 1: named, divided 2X3, a position added, moved and typed.
       Tool("Dock 1") + PanelValue(1) + Type("Left") + PanelValue(2) + Type("2X3") + Tool("Add") +
       PanelValue(4) + Type("1001") + PanelValue(5) + Type("603") + PanelValue(6) + Type("501") +
@@ -185,8 +181,7 @@ TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
   const std::string project = WallDesign();
   PanelScreen& screen = PanelWindow(project);
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) + RightRow(0) +
-                             Click(screen.CellRect(0, 0)) + Click(screen.CellRect(1, 1)) + "shot " +
-                             File("linked.png") + "\n";
+                             "click @cell:1,1\nclick @cell:2,2\nshot " + File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const PanelItem& panel = model.panels[0];
   EXPECT_EQ(panel.cells[PanelItem::CellIndex(0, 0)].address, Node(41));
@@ -232,8 +227,8 @@ TEST_F(PanelReplay, LinkingTheLastNodeShownScrollsToTheNextOne) {
   ASSERT_TRUE(simulator.Start(&error)) << error;
 
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) +
-                             RightRow(rows - 1) + Click(screen.CellRect(0, 0)) + "shot " +
-                             File("next.png") + "\n";
+                             RightRow(rows - 1) + "click @cell:1,1\nshot " + File("next.png") +
+                             "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   EXPECT_FALSE(model.panels[0].cells[PanelItem::CellIndex(0, 0)].address.IsZero());
   // The next node, the first of the next screenful, is shown selected.
