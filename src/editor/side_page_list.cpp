@@ -39,6 +39,10 @@ class EditorSidePageList : public SidePageList {
     if (open_) pages_.EventDone(design_changed);
   }
   void DesignChanged() override { pages_.DesignChanged(); }
+  void ListTargets(TargetList& list) const override {
+    list.Add("side", "Page List", Tab());
+    if (open_) pages_.ListTargets(list);
+  }
 
  private:
   Rect Tab() const { return LeftTabRect(list_, open_, LeftTab::kPageList); }

@@ -80,6 +80,11 @@ void PanelScreen::PageChanged() {
   context_.window.Relayout();
 }
 
+void PanelScreen::ListTargets(TargetList& list) const {
+  SettingsScreen::ListTargets(list);
+  pages_->ListTargets(list);
+}
+
 void PanelScreen::EventDone() {
   pages_->EventDone(ChangedNow());
   SettingsScreen::EventDone();

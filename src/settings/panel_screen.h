@@ -45,6 +45,7 @@ class PanelScreen : public SettingsScreen {
   bool KeepsScreensLit() const override { return true; }
   void OnLeftDown(Point at) override;
   void EventDone() override;
+  void ListTargets(TargetList& list) const override;
 
   // Where things are, for tests: the screen of cell (row, column) and of
   // position `index` of the dock shown, in window pixels.

@@ -2,6 +2,7 @@
 
 #include "platform/geometry.h"
 #include "platform/painter.h"
+#include "platform/targets.h"
 
 namespace rivo {
 
@@ -35,6 +36,8 @@ class SidePageList {
   // Any page may have changed (the screen entered, a step undone): every
   // thumbnail is painted again when next shown.
   virtual void DesignChanged() = 0;
+  // The tab ("side:Page List") and, while open, the pages ("page:N").
+  virtual void ListTargets(TargetList& list) const = 0;
 };
 
 }  // namespace rivo

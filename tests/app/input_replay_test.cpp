@@ -66,9 +66,9 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
       "click @tool:1x2 Group\n" +
       // A camera after the last input: named, given a hot key (a text that
       // names no key is not taken), a stream.
-      AddButton() + PanelValue(2) + Type("Gate") + PanelAt(300, 3) + Type("F1") + PanelAt(170, 3) +
-      PanelAt(300, 3) + Type("ab") + PanelValue(4) + Typing("rtsp://gate/main") +
-      "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
+      AddButton() + Row("Input Name") + Type("Gate") + PanelAt(300, 3) + Type("F1") +
+      PanelAt(170, 3) + PanelAt(300, 3) + Type("ab") + Row("Main-stream") +
+      Typing("rtsp://gate/main") + "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.signal_groups.size(), 1u);
@@ -137,7 +137,7 @@ TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
   });
   const Point marker{1910, 354};
   const std::string script = Tab(kScreenInput) + "shot " + File("before.png") + "\n" + InputRow(1) +
-                             PanelValue(1) + Type("10.0.1.20") + "shot " + File("after.png") + "\n";
+                             Row("IP") + Type("10.0.1.20") + "shot " + File("after.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
   EXPECT_EQ(model.inputs[1].address, Ipv4::FromOctets(10, 0, 1, 20));
   const uint32_t mark = Opaque(Rgb(255, 77, 115));

@@ -88,7 +88,7 @@ TEST_F(KvmReplay, NodesLinkToScreensAndAnE700SeatStaysOffFourK) {
     model.kvms[0].uhd = true;
   });
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenKvm) + LeftRow(0) + RightRow(0) +
-                             "click @cell:1,1\nclick @cell:1,2\n" + PanelValue(8) + "shot " +
+                             "click @cell:1,1\nclick @cell:1,2\n" + Row("4K KVM") + "shot " +
                              File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   EXPECT_EQ(model.kvms[0].Screen(0, 0), Node(41));

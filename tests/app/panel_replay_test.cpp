@@ -44,7 +44,7 @@ class PanelReplay : public SettingsReplay {
 TEST_F(PanelReplay, RowsAndColumnsAreHeldWithinTheGrid) {
   // Rows: a text gives 1; columns: 30 give 20.
   const DesignModel& model = RunAndLoad(
-      Tab(kScreenPanel) + LeftRow(0) + PanelValue(1) + Type("abc") + PanelValue(2) + Type("30"),
+      Tab(kScreenPanel) + LeftRow(0) + Row("Rows") + Type("abc") + Row("Columes") + Type("30"),
       WallDesign());
   EXPECT_EQ(model.panels[0].rows, 1);
   EXPECT_EQ(model.panels[0].columns, 20);
@@ -56,15 +56,15 @@ TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
   const std::string script =
       Tab(kScreenPanel) + LeftRow(0) +
       // Cell (0, 1): its column moves to 2000 and is 1000 wide.
-      "click @cell:1,2\n" + PanelValue(4) + Type("2000") + PanelValue(6) + Type("1000") +
+      "click @cell:1,2\n" + Row("X") + Type("2000") + Row("Width") + Type("1000") +
       // Dock 1: named, divided 2X3, a position added, moved and typed.
-      Tool("Dock 1") + PanelValue(1) + Type("Left") + PanelValue(2) + Type("2X3") + Tool("Add") +
-      PanelValue(4) + Type("1001") + PanelValue(5) + Type("603") + PanelValue(6) + Type("501") +
-      PanelValue(9) +
+      Tool("Dock 1") + Row("Reference Case Name") + Type("Left") + Row("Divide") + Type("2X3") +
+      Tool("Add") + Row("X") + Type("1001") + Row("Y") + Type("603") + Row("Width") + Type("501") +
+      Row("Main-stream") +
       // Dock 2 divided by a text without "x": nothing.
-      Tool("Dock 2") + PanelValue(2) + Type("6") +
+      Tool("Dock 2") + Row("Divide") + Type("6") +
       // The audio area: a position linked to a typed address.
-      Tool("Audio Follow") + Tool("Add") + PanelValue(1) + Type("10,0,0,9");
+      Tool("Audio Follow") + Tool("Add") + Row("Link Node") + Type("10,0,0,9");
   const DesignModel& model = RunAndLoad(script, project);
 
   const PanelItem& panel = model.panels[0];
@@ -137,17 +137,12 @@ TEST_F(PanelReplay, ThePageListReachesThePanelsOfOtherPages) {
           model.panels[static_cast<size_t>(testing::AddItem(model, page, ItemKind::kPanel))], 2, 2);
     }
   });
-  // The list column of the 1920 x 1080 window; the page list fills it.
-  const Rect column{5, 115, 395, 1075};
-  const Rect closed_tab = LeftTabRect(column, false, LeftTab::kPageList);
-  const Rect open_tab = LeftTabRect(column, true, LeftTab::kPageList);
-  const PageListLayout pages(column, 1920, 1080);
-  const std::string script = Tab(kScreenPanel) + Click(closed_tab) + "shot " + File("open.png") +
-                             "\n" + Click(pages.Thumbnail(2)) + Click(open_tab) + LeftRow(0) +
-                             PanelValue(1) + Type("3") + "shot " + File("closed.png") + "\n" +
-                             // Back on page 1 through the list, to its panel.
-                             Click(closed_tab) + Click(pages.Thumbnail(1)) + Click(open_tab) +
-                             LeftRow(0) + PanelValue(2) + Type("1");
+  const std::string tab = "click @side:Page List\n";
+  const std::string script =
+      Tab(kScreenPanel) + tab + "shot " + File("open.png") + "\nclick @page:2\n" + tab +
+      LeftRow(0) + Row("Rows") + Type("3") + "shot " + File("closed.png") + "\n" +
+      // Back on page 1 through the list, to its panel.
+      tab + "click @page:1\n" + tab + LeftRow(0) + Row("Columes") + Type("1");
   const DesignModel& model = RunAndLoad(script, project);
 
   EXPECT_EQ(model.panels[0].rows, 2);
@@ -158,8 +153,11 @@ TEST_F(PanelReplay, ThePageListReachesThePanelsOfOtherPages) {
   // Open: the tab lit beside the list, the current page (the global page)
   // backed by the selection colour. Closed: the tab at the column's top
   // left, the selected panel's row lit beside it.
+  const Rect column{5, 115, 395, 1075};  // the list column of the 1920 x 1080 window
+  const Rect closed_tab = LeftTabRect(column, false, LeftTab::kPageList);
+  const Rect open_tab = LeftTabRect(column, true, LeftTab::kPageList);
   const uint32_t lit = Opaque(UiSettings().selection);
-  const Rect first = pages.Thumbnail(0);
+  const Rect first = PageListLayout(column, 1920, 1080).Thumbnail(0);
   EXPECT_EQ(ShotPixel(File("open.png"), Point{open_tab.left + 3, open_tab.top + 3}), lit);
   EXPECT_EQ(ShotPixel(File("open.png"), Point{first.left - 5, first.top + 5}), lit);
   EXPECT_EQ(ShotPixel(File("closed.png"), Point{closed_tab.left + 3, closed_tab.top + 3}),

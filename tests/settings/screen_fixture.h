@@ -108,6 +108,7 @@ class ClosedPageList : public SidePageList {
   bool Press(Point /*at*/) override { return false; }
   void EventDone(bool /*design_changed*/) override {}
   void DesignChanged() override {}
+  void ListTargets(TargetList& /*list*/) const override {}
 };
 
 class SettingsScreenTest : public ::testing::Test {
