@@ -88,7 +88,8 @@ class SettingsPainter {
   // targets named "KIND:NAME", in `places`: the buttons under the lists by
   // what they do ("listbutton:Scroll Up", "listbutton:Add"; a button that
   // does nothing is not kept), the cells of a grid ("cell:2,3"), the
-  // positions of a dock ("position:1").
+  // positions of a dock ("position:1"), the check columns of list rows
+  // (kept as "check:", to be named by the texts of their rows).
   void KeepPlaces(std::vector<Target>* places) { places_ = places; }
   void KeepPlace(std::string_view kind, std::string_view name, const Rect& rect) {
     if (places_) places_->push_back(Target{std::string(kind) + ":" + std::string(name), rect});

@@ -88,8 +88,18 @@ void SettingsScreen::ListTargets(TargetList& list) const {
   PaintContents(paint);
   for (const Target& place : places) {
     const size_t colon = place.name.find(':');
-    list.Add(std::string_view(place.name).substr(0, colon),
-             std::string_view(place.name).substr(colon + 1), place.rect);
+    const std::string_view kind = std::string_view(place.name).substr(0, colon);
+    const std::string_view name = std::string_view(place.name).substr(colon + 1);
+    if (!name.empty()) {
+      list.Add(kind, name, place.rect);
+      continue;
+    }
+    // A row's check column goes by any text painted in its row.
+    for (const Target& text : texts) {
+      if (!text.name.empty() && text.rect.left == place.rect.left &&
+          text.rect.top == place.rect.top)
+        list.Add(kind, text.name, place.rect);
+    }
   }
   for (const Target& text : texts) {
     if (text.name.empty()) continue;

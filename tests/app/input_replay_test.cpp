@@ -40,10 +40,8 @@ class InputReplay : public SettingsReplay {
       if (more) more(model);
     });
   }
-  // Row `row` of the input list (under its Select All row), in its check
-  // column or beside it.
+  // Row `row` of the input list (under its Select All row).
   static std::string InputRow(int row) { return RightRow(row + 1); }
-  static std::string InputCheck(int row) { return RightRow(row + 1, 1535); }
   static std::string AddButton() { return "click @listbutton:Add\n"; }
   static std::string RemoveButton() { return "click @listbutton:Remove\n"; }
   static std::string PanelAt(int x, int row) { return Click(Point{1525 + x, 41 + 22 * row}); }
@@ -59,7 +57,7 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
       "click @tool:New Group\ndclick 200 148\n" + Typing("Lobby") +
       "type ,\ntype Hall\nkey Enter\n" +
       // Members: inputs 1 and 3, 1 again taken out, 2; the multi-input too.
-      InputCheck(0) + InputCheck(2) + InputCheck(0) + InputCheck(1) + InputCheck(4) +
+      Check("In1") + Check("In3") + Check("In1") + Check("In2") + Check("Quad") +
       // The multi-input filled from the first input on.
       InputRow(0) + fill +
       // A multi-input of 1 x 2 from the tool row.

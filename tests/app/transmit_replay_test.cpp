@@ -11,14 +11,12 @@
 namespace rivo {
 namespace {
 
-constexpr Ipv4 Node(int d) { return Ipv4::FromOctets(127, 0, 0, static_cast<uint32_t>(d)); }
+constexpr Ipv4 Node(int d) {
+  return Ipv4::FromOctets(127, 0, 0, static_cast<uint32_t>(d));
+}
 
 class TransmitReplay : public SettingsReplay {
  protected:
-  // Rows of the node list (under its Select All row), in its check column
-  // or beside it; rows of the camera list.
-  static std::string NodeRow(int row) { return RightRow(row + 1); }
-  static std::string NodeCheck(int row) { return RightRow(row + 1, 1535); }
   static std::string CancelAll() { return "click @listbutton:Cancel All\n"; }
 };
 
@@ -41,17 +39,17 @@ TEST_F(TransmitReplay, NodesRelayTheCamerasBoundToThem) {
   });
   // Both free nodes relay; the E700 gets cameras 0 and 1, then 0 goes
   // back; the other gets camera 2.
-  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenTransmit) + NodeCheck(0) +
-                             NodeCheck(1) + NodeRow(1) + LeftRow(0) + LeftRow(1) + LeftRow(0) +
-                             NodeRow(0) + LeftRow(2) + "shot " + File("relays.png") + "\n";
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenTransmit) + Check("127.0.0.41") +
+                             Check("127.0.0.42") + "click @list:127.0.0.42\n" + LeftRow(0) +
+                             LeftRow(1) + LeftRow(0) + "click @list:127.0.0.41\n" + LeftRow(2) +
+                             "shot " + File("relays.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   ASSERT_EQ(model.inputs.size(), 3u);
   EXPECT_TRUE(model.inputs[0].relay_address.IsZero());
   EXPECT_EQ(model.inputs[1].relay_address, Node(42));
   EXPECT_EQ(model.inputs[2].relay_address, Node(41));
   // Only the two free nodes are listed: a third row would be blank.
-  EXPECT_EQ(ShotPixel(File("relays.png"), Point{1529, 332 + 3 * 22}),
-            Opaque(UiSettings().list));
+  EXPECT_EQ(ShotPixel(File("relays.png"), Point{1529, 332 + 3 * 22}), Opaque(UiSettings().list));
 
   const DesignModel& cancelled =
       RunAndLoad(script + CancelAll() + "shot " + File("cancelled.png") + "\n", project, Node(1));

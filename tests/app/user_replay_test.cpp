@@ -37,11 +37,11 @@ class UserReplay : public SettingsReplay {
       model.panels[static_cast<size_t>(panel)].cells[0].address = Ipv4::FromOctets(10, 0, 0, 1);
     });
   }
-  static std::string ColumnCheck(int x, int row) { return Click(Point{x, 148 + 22 * row}); }
+  // A function check of the panel column's first row, `x` in the window.
+  static std::string FunctionCheck(int x) { return Click(Point{x, 148}); }
   static std::string Seat(int row, int from_right) {
     return Click(Point{1915 - from_right, 332 + 22 * row});
   }
-  static std::string Row(int row) { return Click(Point{1750, 41 + 22 * row}); }
 };
 
 TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
@@ -57,11 +57,12 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
       // A new user: its empty password's edit cancelled (the length rule
       // is named all the same), named, level 300, marked, not sharing.
       "click @tool:New User\n" + password + Typing("Zz9") + "key Esc\nkey Esc\n" + name +
-      Type("Guest") + "click @row:User Level\n" + Type("300") + Row(4) + Row(5) +
+      Type("Guest") + "click @row:User Level\n" + Type("300") +
+      Row("Other") /* "Mark", beside the caption "Other" */ + Row("Share Login") +
       // Page 1, group 1, the panel with its Scene function, seat 0's push
       // list and seat 1's login list.
-      ColumnCheck(425, 0) + ColumnCheck(707, 1) + ColumnCheck(989, 0) + ColumnCheck(1203, 0) +
-      Seat(0, 85) + Seat(1, 25) +
+      Check("Page") + Check("Signal Group#2") + Check("Panel") + FunctionCheck(1203) + Seat(0, 85) +
+      Seat(1, 25) +
       // u2 removed from the list; u1's name emptied removes it too.
       "click @list:u2\n" + Click(Point{388, 148 + 44}) + "click @dialog:OK\n" + "click @list:u1\n" +
       name + Type("") + "shot " + File("users.png") + "\n";
@@ -89,8 +90,8 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
 // A character the code page has no place for is refused as it is typed,
 // with a message under the field, instead of being stored as "?".
 TEST_F(UserReplay, ACharacterTheCodePageCannotHoldIsRefusedAtTheBox) {
-  const std::string script = Tab(kScreenUser) + LeftRow(1) + Row(1) + Typing("a𠮷b") + "shot " +
-                             File("typing.png") + "\nkey Enter\n";
+  const std::string script = Tab(kScreenUser) + LeftRow(1) + Row("User Name") + Typing("a𠮷b") +
+                             "shot " + File("typing.png") + "\nkey Enter\n";
   const DesignModel& model = RunAndLoad(script, Users());
   EXPECT_EQ(model.users[1].name, "ab");
   EXPECT_GT(PixelsNear(File("typing.png"), Rect{1525, 41 + 22 * 2, 1920, 41 + 22 * 4},
@@ -117,8 +118,8 @@ TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
     // same frame, with the rule's message over the window or without one.
     const std::string script =
         Tab(kScreenUser) + LeftRow(1) + "move 1750 85\nshot " + File("before.png") + "\n" +
-        Row(2) + Type(c.stored) + "shot " + File("confirmed.png") + "\nkey Esc\n" + Row(2) +
-        Typing("Zz9") + "key Esc\nshot " + File("cancelled.png") + "\nkey Esc\n";
+        Row("Password") + Type(c.stored) + "shot " + File("confirmed.png") + "\nkey Esc\n" +
+        Row("Password") + Typing("Zz9") + "key Esc\nshot " + File("cancelled.png") + "\nkey Esc\n";
     const DesignModel& model = RunAndLoad(script, project);
     EXPECT_EQ(model.users[1].password, c.stored);
     EXPECT_TRUE(SameShots(File("confirmed.png"), File("cancelled.png")));
