@@ -167,7 +167,7 @@ TEST_F(HistoryNetworkReplay, AScanKeepsEveryEarlierStepAndUndoKeepsWhatItFound) 
   // On "Input Setting": the group renamed, the encoder's input removed,
   // then "Scan Input", which finds the encoder again.
   const std::string script = kStartUpScan + Tab(kScreenInput) + "dclick 200 148\n" +
-                             Type("Renamed") + RightRow(2) + Click(Point{1657, 1058}) +
+                             Type("Renamed") + RightRow(2) + "click @listbutton:Remove\n" +
                              Save("removed.txt") + "click @tool:Scan Input\ntick 40\n" +
                              Save("scanned.txt") + Keys("ctrl+z", 3);
   const DesignModel& model = RunAndLoad(script, project, Node(1));

@@ -43,9 +43,9 @@ class PanelReplay : public SettingsReplay {
 
 TEST_F(PanelReplay, RowsAndColumnsAreHeldWithinTheGrid) {
   // Rows: a text gives 1; columns: 30 give 20.
-  const DesignModel& model = RunAndLoad(
-      Tab(kScreenPanel) + LeftRow(0) + Row("Rows") + Type("abc") + Row("Columes") + Type("30"),
-      WallDesign());
+  const DesignModel& model = RunAndLoad(Tab(kScreenPanel) + "click @list:Panel\n" + Row("Rows") +
+                                            Type("abc") + Row("Columes") + Type("30"),
+                                        WallDesign());
   EXPECT_EQ(model.panels[0].rows, 1);
   EXPECT_EQ(model.panels[0].columns, 20);
   EXPECT_EQ(model.panels[0].wall_width, 20 * 1920);
@@ -54,7 +54,7 @@ TEST_F(PanelReplay, RowsAndColumnsAreHeldWithinTheGrid) {
 TEST_F(PanelReplay, CellsDocksAndTheAudioArea) {
   const std::string project = WallDesign();
   const std::string script =
-      Tab(kScreenPanel) + LeftRow(0) +
+      Tab(kScreenPanel) + "click @list:Panel\n" +
       // Cell (0, 1): its column moves to 2000 and is 1000 wide.
       "click @cell:1,2\n" + Row("X") + Type("2000") + Row("Width") + Type("1000") +
       // Dock 1: named, divided 2X3, a position added, moved and typed.
@@ -109,7 +109,8 @@ TEST_F(PanelReplay, TheDockToolsShowTheirDocksNames) {
 
   // The tool row with the panel selected and the mouse away from it.
   const DesignModel& model = RunAndLoad(
-      Tab(kScreenPanel) + LeftRow(0) + "move 960 600\nshot " + File("tools.png") + "\n", project);
+      Tab(kScreenPanel) + "click @list:Panel\n" + "move 960 600\nshot " + File("tools.png") + "\n",
+      project);
   // Tool k spans 100 pixels from 25 + 100 k, down the title box; its
   // picture is centred in it.
   auto tool = [](int k) { return Rect{25 + 100 * k, 30, 125 + 100 * k, 110}; };
@@ -140,9 +141,9 @@ TEST_F(PanelReplay, ThePageListReachesThePanelsOfOtherPages) {
   const std::string tab = "click @side:Page List\n";
   const std::string script =
       Tab(kScreenPanel) + tab + "shot " + File("open.png") + "\nclick @page:2\n" + tab +
-      LeftRow(0) + Row("Rows") + Type("3") + "shot " + File("closed.png") + "\n" +
+      "click @list:Panel\n" + Row("Rows") + Type("3") + "shot " + File("closed.png") + "\n" +
       // Back on page 1 through the list, to its panel.
-      tab + "click @page:1\n" + tab + LeftRow(0) + Row("Columes") + Type("1");
+      tab + "click @page:1\n" + tab + "click @list:Panel\n" + Row("Columes") + Type("1");
   const DesignModel& model = RunAndLoad(script, project);
 
   EXPECT_EQ(model.panels[0].rows, 2);
@@ -178,8 +179,9 @@ TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
 
   const std::string project = WallDesign();
   PanelScreen& screen = PanelWindow(project);
-  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) + RightRow(0) +
-                             "click @cell:1,1\nclick @cell:2,2\nshot " + File("linked.png") + "\n";
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + "click @list:Panel\n" +
+                             RightRow(0) + "click @cell:1,1\nclick @cell:2,2\nshot " +
+                             File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const PanelItem& panel = model.panels[0];
   EXPECT_EQ(panel.cells[PanelItem::CellIndex(0, 0)].address, Node(41));
@@ -224,7 +226,7 @@ TEST_F(PanelReplay, LinkingTheLastNodeShownScrollsToTheNextOne) {
   std::string error;
   ASSERT_TRUE(simulator.Start(&error)) << error;
 
-  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + LeftRow(0) +
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + "click @list:Panel\n" +
                              RightRow(rows - 1) + "click @cell:1,1\nshot " + File("next.png") +
                              "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));

@@ -90,8 +90,8 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
 // A character the code page has no place for is refused as it is typed,
 // with a message under the field, instead of being stored as "?".
 TEST_F(UserReplay, ACharacterTheCodePageCannotHoldIsRefusedAtTheBox) {
-  const std::string script = Tab(kScreenUser) + LeftRow(1) + Row("User Name") + Typing("a𠮷b") +
-                             "shot " + File("typing.png") + "\nkey Enter\n";
+  const std::string script = Tab(kScreenUser) + "click @list:u1\n" + Row("User Name") +
+                             Typing("a𠮷b") + "shot " + File("typing.png") + "\nkey Enter\n";
   const DesignModel& model = RunAndLoad(script, Users());
   EXPECT_EQ(model.users[1].name, "ab");
   EXPECT_GT(PixelsNear(File("typing.png"), Rect{1525, 41 + 22 * 2, 1920, 41 + 22 * 4},
@@ -117,7 +117,7 @@ TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
     // either way the edit leaves the stored password, so both show the
     // same frame, with the rule's message over the window or without one.
     const std::string script =
-        Tab(kScreenUser) + LeftRow(1) + "move 1750 85\nshot " + File("before.png") + "\n" +
+        Tab(kScreenUser) + "click @list:user\nmove 1750 85\nshot " + File("before.png") + "\n" +
         Row("Password") + Type(c.stored) + "shot " + File("confirmed.png") + "\nkey Esc\n" +
         Row("Password") + Typing("Zz9") + "key Esc\nshot " + File("cancelled.png") + "\nkey Esc\n";
     const DesignModel& model = RunAndLoad(script, project);
