@@ -18,51 +18,17 @@
 #include "platform/picture.h"
 #include "platform/surface.h"
 #include "platform/text_file.h"
+#include "support/fake_actions.h"
 #include "support/fonts.h"
 #include "support/model_builder.h"
 #include "support/temp_dir.h"
 #include "support/test_pictures.h"
-#include "ui/modal_dialog.h"
 
 namespace rivo {
 namespace {
 
 using testing::AddItem;
 using testing::ItemOf;
-
-// Runs every dialog at once on the host's queued events.
-class DialogWindow : public WindowActions {
- public:
-  explicit DialogWindow(Host& host) : host_(host), background_(1920, 1080) {}
-  bool Ask(const std::string& /*message*/, const std::string& /*detail*/) override { return true; }
-  void Report(const std::string& message, bool /*success*/, const std::string& /*detail*/) override {
-    reports.push_back(message);
-  }
-  void Relayout() override { ++relayouts; }
-  bool SaveWorkingProject() override { return true; }
-  int RunModal(ModalDialog& dialog) override {
-    ++dialogs;
-    return dialog.DoModal(host_, background_);
-  }
-  void DesignReplaced() override {}
-
-  std::vector<std::string> reports;
-  int relayouts = 0;
-  int dialogs = 0;
-
- private:
-  Host& host_;
-  Surface background_;
-};
-
-class NoNetwork : public NetworkActions {
- public:
-  void Scan(int /*flags*/) override {}
-  bool Scanning() const override { return false; }
-  void LightenOff() override {}
-  void Lighten(const NodeInfo& /*node*/, bool /*on*/) override {}
-  void DownloadFrom(Ipv4 /*node*/) override {}
-};
 
 class PropertyPanelTest : public ::testing::Test {
  protected:
@@ -125,8 +91,8 @@ class PropertyPanelTest : public ::testing::Test {
   NodeTable nodes;
   HeadlessHost host;
   DesignHistory history;
-  NoNetwork network;
-  DialogWindow window;
+  FakeNetwork network;
+  FakeWindow window;
   ScreenContext context;
   EditorView view;
   PropertyPanel panel;
