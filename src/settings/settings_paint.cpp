@@ -137,8 +137,8 @@ void SettingsPainter::ListButtons(const ListPane& pane, ListGlyph first, Colour 
 }
 
 void SettingsPainter::CheckColumn(const Rect& row, int width, bool checked) {
-  // Named after the texts of its row once they are painted.
-  KeepPlace("check", "", Rect{row.left, row.top, row.left + width, row.bottom});
+  if (check_columns_)
+    check_columns_->push_back(Rect{row.left, row.top, row.left + width, row.bottom});
   CheckBox(CheckBoxAt(row, (width - 14) / 2), checked);
   p_.Line(Point{row.left + width, row.top}, Point{row.left + width, row.bottom}, theme::kText);
 }

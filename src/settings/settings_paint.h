@@ -84,15 +84,18 @@ class SettingsPainter {
   // Keeps every text painted from now on, with the row or box it is in,
   // in `texts`.
   void KeepTexts(std::vector<Target>* texts) { texts_ = texts; }
-  // Keeps the places a press acts on that are painted from now on, as
-  // targets named "KIND:NAME", in `places`: the buttons under the lists by
-  // what they do ("listbutton:Scroll Up", "listbutton:Add"; a button that
-  // does nothing is not kept), the cells of a grid ("cell:2,3"), the
-  // positions of a dock ("position:1"), the check columns of list rows
-  // (kept as "check:", to be named by the texts of their rows).
-  void KeepPlaces(std::vector<Target>* places) { places_ = places; }
+  // Lists the places a press acts on that are painted from now on in
+  // `places`: the buttons under the lists by what they do
+  // ("listbutton:Scroll Up", "listbutton:Add"; a button that does nothing
+  // is not listed), the cells of a grid ("cell:2,3"), the positions of a
+  // dock ("position:1"). The check columns of list rows, which go by the
+  // texts of their rows, are kept in `check_columns`.
+  void KeepPlaces(TargetList* places, std::vector<Rect>* check_columns) {
+    places_ = places;
+    check_columns_ = check_columns;
+  }
   void KeepPlace(std::string_view kind, std::string_view name, const Rect& rect) {
-    if (places_) places_->push_back(Target{std::string(kind) + ":" + std::string(name), rect});
+    if (places_) places_->Add(kind, name, rect);
   }
   // The cell of `row` and `column` (from 0) of a grid, named from 1.
   void KeepCell(int row, int column, const Rect& rect) {
@@ -114,7 +117,8 @@ class SettingsPainter {
   Painter& p_;
   FontStyle font_;
   std::vector<Target>* texts_ = nullptr;
-  std::vector<Target>* places_ = nullptr;
+  TargetList* places_ = nullptr;
+  std::vector<Rect>* check_columns_ = nullptr;
 };
 
 // The 14 x 14 check box `offset` pixels into a row, centred vertically.

@@ -81,24 +81,16 @@ void SettingsScreen::ListTargets(TargetList& list) const {
   PaintCaches caches;
   Painter painter(nowhere, caches);
   std::vector<Target> texts;
-  std::vector<Target> places;
+  std::vector<Rect> check_columns;
   SettingsPainter paint(painter, FontStyle{context_.Face(), 15, 0, false});
   paint.KeepTexts(&texts);
-  paint.KeepPlaces(&places);
+  paint.KeepPlaces(&list, &check_columns);
   PaintContents(paint);
-  for (const Target& place : places) {
-    const size_t colon = place.name.find(':');
-    const std::string_view kind = std::string_view(place.name).substr(0, colon);
-    const std::string_view name = std::string_view(place.name).substr(colon + 1);
-    if (!name.empty()) {
-      list.Add(kind, name, place.rect);
-      continue;
-    }
-    // A row's check column goes by any text painted in its row.
+  // A row's check column goes by any text painted in its row.
+  for (const Rect& column : check_columns) {
     for (const Target& text : texts) {
-      if (!text.name.empty() && text.rect.left == place.rect.left &&
-          text.rect.top == place.rect.top)
-        list.Add(kind, text.name, place.rect);
+      if (!text.name.empty() && text.rect.left == column.left && text.rect.top == column.top)
+        list.Add("check", text.name, column);
     }
   }
   for (const Target& text : texts) {
