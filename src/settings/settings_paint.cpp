@@ -65,8 +65,9 @@ void SettingsPainter::CaptionRow(std::span<const Caption> captions) {
       return p_.MeasureText(caption.text, font).width <= caption.box.Width() - 2 * margin;
     });
   };
-  if (!fit(font_)) margin = 1;
-  const FontStyle font = FontToFit(fit);
+  const bool fits = fit(font_);
+  if (!fits) margin = 1;
+  const FontStyle font = fits ? font_ : FontToFit(fit);
   for (const Caption& caption : captions)
     Centred(caption.box, caption.text, font, margin, theme::kText);
 }
