@@ -52,7 +52,7 @@ for size in "${sizes[@]}"; do
   start_xvfb
   "$program" --home "$work/home" >"$work/out" 2>"$work/err" &
   designer_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^Rivo Designer$' | head -n 1) || true
+  window=$(find_window 20 '^Rivo Designer$')
   [ -n "$window" ] || fail "the designer's window did not open at $size"
   sleep 2
   # Enter answers the bind address dialog with 127.0.0.1, the only address.

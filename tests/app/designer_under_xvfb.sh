@@ -38,14 +38,22 @@ trap cleanup EXIT
 mkdir "$work/home"
 start_xvfb
 
+# click_at X Y: a left click at the window's pixel. Not "mousemove --sync":
+# that waits for the pointer to move, and the server keeps the pointer where
+# the last run left it, which may be the very place.
+click_at() { xdotool mousemove --window "$window" "$1" "$2" click 1; }
+
 # pixel_is X Y RRGGBB: the window's pixel (window-relative) has that colour.
 pixel_is() { [ "$(pixel_at $((X + $1)) $((Y + $2)))" = "$3" ]; }
 
 start_designer() {
   LC_ALL=zh_CN.UTF-8 "$program" --home "$work/home" >"$work/out" 2>"$work/err" &
   designer_pid=$!
-  window=$(timeout 20 xdotool search --sync --name '^Rivo Designer$' | head -n 1) || true
-  [ -n "$window" ] || fail "the designer's window did not open"
+  window=$(find_window 20 '^Rivo Designer$')
+  if [ -z "$window" ]; then
+    kill -0 "$designer_pid" 2>/dev/null || fail "the designer ended before its window opened"
+    fail "the designer's window did not open"
+  fi
   eval "$(xdotool getwindowgeometry --shell "$window")"
   # The bind address dialog: one box for 127.0.0.1, chosen, in the
   # selection colour; the window behind it is the interface background.
@@ -57,7 +65,7 @@ start_designer() {
 }
 
 choose_loopback() {
-  xdotool mousemove --sync --window "$window" "$box_x" "$box_y" click 1
+  click_at "$box_x" "$box_y"
   # The main window on "UI Design": the title box, and the canvas frame.
   main_window() { pixel_is 640 70 404040 && pixel_is 30 115 00ffff; }
   wait_until 20 main_window || fail "the main window did not open on UI Design"
@@ -79,10 +87,10 @@ wait_exit() {
 # First run: choose the address, switch to "KVM Setting", save then exit.
 start_designer
 choose_loopback
-xdotool mousemove --sync --window "$window" $((5 + 2 * 123 + 60)) 16 click 1
+click_at $((5 + 2 * 123 + 60)) 16
 kvm_screen() { pixel_is 640 200 0d4359; }
 wait_until 10 kvm_screen || fail "the KVM Setting tab did not switch screens"
-xdotool mousemove --sync --window "$window" $((WIDTH - 24)) 13 click 1
+click_at $((WIDTH - 24)) 13
 wait_exit
 [ "$(cat "$work/home/local.txt")" = $'127.0.0.1\r\nlanguage_ch.txt\r' ] ||
   fail "local.txt is $(od -c "$work/home/local.txt")"
@@ -123,18 +131,18 @@ wait_until 10 sim_ready || fail "the node simulator did not start"
 start_designer
 choose_loopback
 sleep 3  # the start-up scan ends after two quiet seconds
-xdotool mousemove --sync --window "$window" $((WIDTH - 144)) 13 click 1
+click_at $((WIDTH - 144)) 13
 dialog_x=$((WIDTH / 2)) dialog_bottom=$(((HEIGHT - 170) / 2 + 170))
 question() { pixel_is $((dialog_x - 90)) $((dialog_bottom - 35)) 00ffff; }
 wait_until 10 question || fail "Upload did not ask before overwriting the design"
-xdotool mousemove --sync --window "$window" $((dialog_x - 50)) $((dialog_bottom - 35)) click 1
+click_at $((dialog_x - 50)) $((dialog_bottom - 35))
 result() { ! question && pixel_is $((dialog_x - 40)) $((dialog_bottom - 35)) 00ffff; }
 wait_until 60 result || fail "no result dialog after the publication"
 [ -s "$work/nodes/127.0.0.41/config_host.cfg" ] || fail "the panel did not receive the design"
 cmp -s "$work/nodes/127.0.0.41/config_host.cfg" "$work/home/data/config.txt" ||
   fail "the panel's design differs from the published one"
-xdotool mousemove --sync --window "$window" "$dialog_x" $((dialog_bottom - 35)) click 1
-xdotool mousemove --sync --window "$window" $((WIDTH - 24)) 13 click 1
+click_at "$dialog_x" $((dialog_bottom - 35))
+click_at $((WIDTH - 24)) 13
 wait_exit
 
 echo "passed"

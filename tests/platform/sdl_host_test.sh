@@ -35,7 +35,7 @@ check_printed() {
 }
 wait_until 10 check_printed ready || fail "the window did not open"
 
-window=$(timeout 10 xdotool search --sync --name "^$title\$" | head -n 1)
+window=$(find_window 10 "^$title\$")
 [ -n "$window" ] || fail "no window titled '$title'"
 
 # Without a window manager the keyboard follows the pointer, so the pointer

@@ -10,6 +10,7 @@
 #   start_xvfb                     a private Xvfb on a free display, of
 #                                  $xvfb_screen (default 1280x800x24),
 #                                  DISPLAY set; its pid in $xvfb_pid
+#   find_window SECONDS PATTERN    the id of a window whose title matches
 #   pixel_at X Y                   "rrggbb" of a screen pixel, read from the
 #                                  frame buffer file Xvfb keeps
 
@@ -51,18 +52,61 @@ wait_until() {
   done
 }
 
+# Tests run side by side, each in a network namespace of its own where its
+# server's socket (abstract only: -nolisten unix) is private. What is not
+# private is the file Xvfb compiles its keymap into, named after the display
+# number in a folder all servers share: two servers on one number overwrite
+# each other's keymap, and one of them dies. So each test holds a lock on
+# its number (a file of its own, kept open until the test ends), and skips
+# numbers that a server outside the tests uses.
+display_lock=
+take_display() {
+  local folder=${TMPDIR:-/tmp}/rivo-xvfb-displays n
+  mkdir -p "$folder"
+  if [ -n "$display_lock" ]; then exec {display_lock}>&-; fi
+  for n in $(seq 100 999); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    exec {display_lock}>"$folder/$n"
+    if flock -n "$display_lock"; then
+      display_number=$n
+      return 0
+    fi
+    exec {display_lock}>&-
+  done
+  fail "no free display number for Xvfb"
+}
+
 start_xvfb() {
   mkdir -p "$work/fb"
-  # Xvfb picks a free display number itself and writes it once it accepts
-  # connections, so parallel runs never collide.
-  Xvfb -displayfd 3 -screen 0 "${xvfb_screen:-1280x800x24}" -nolisten tcp -fbdir "$work/fb" \
-    3>"$work/display" 2>"$work/xvfb.log" &
+  take_display
+  # Xvfb writes the display number once it accepts connections. By default
+  # it starts over whenever its last client leaves (each xdotool call, a
+  # designer that exits), and refuses whoever connects meanwhile.
+  Xvfb ":$display_number" -displayfd 3 -screen 0 "${xvfb_screen:-1280x800x24}" \
+    -noreset -nolisten tcp -nolisten unix -fbdir "$work/fb" 3>"$work/display" 2>"$work/xvfb.log" &
   xvfb_pid=$!
   display_ready() { grep -q '^[0-9][0-9]*$' "$work/display"; }
   wait_until 10 display_ready || fail "Xvfb did not start"
-  export DISPLAY=":$(head -n 1 "$work/display")"
+  export DISPLAY=":$display_number"
   export SDL_VIDEODRIVER=x11
   unset WAYLAND_DISPLAY
+}
+
+# find_window SECONDS TITLE_PATTERN: the id of the first window whose title
+# matches, once there is one; nothing after SECONDS. Plain searches in a
+# loop: a search that meets a window as it closes fails, and the next one
+# goes on.
+find_window() {
+  local tries=$(($1 * 10)) found
+  while [ "$tries" -gt 0 ]; do
+    found=$(xdotool search --name "$2" 2>/dev/null | head -n 1) || true
+    if [ -n "$found" ]; then
+      echo "$found"
+      return 0
+    fi
+    tries=$((tries - 1))
+    sleep 0.1
+  done
 }
 
 # The frame buffer file is an XWD image: a big-endian header, a colour map,
