@@ -148,9 +148,9 @@ PublishOutcome SendDesign(PublishContext& context, const std::string& passed_ove
   const TranslationTable& translation = context.project.translation;
   view.Busy(true);
   KvmConfigFiles config_files(model, context.project.data_folder);
-  // The copy sent is the one saved: preparing it again changes nothing.
+  // The copy sent is the one saved.
   if (FileResult saved =
-          SaveDesign(context.project.data_folder + kDesignFile, model, context.project);
+          SavePreparedDesign(context.project.data_folder + kDesignFile, model, context.project);
       !saved) {
     view.Report("Upload failed!", false, CannotWrite(context, saved.error()).failure);
     view.Busy(false);

@@ -78,7 +78,12 @@ std::string ProjectText(const DesignModel& model, const ProjectEnv& env) {
 
 FileResult SaveDesign(const std::string& path, const DesignModel& model, const ProjectEnv& env,
                       KeepBackup backup) {
-  const std::string text = ProjectText(PreparedForSave(model, env), env);
+  return SavePreparedDesign(path, PreparedForSave(model, env), env, backup);
+}
+
+FileResult SavePreparedDesign(const std::string& path, const DesignModel& prepared,
+                              const ProjectEnv& env, KeepBackup backup) {
+  const std::string text = ProjectText(prepared, env);
   const std::string backup_path = path + ".bak";
   return WriteFileAtomically(path, text, backup == KeepBackup::kYes ? &backup_path : nullptr);
 }
