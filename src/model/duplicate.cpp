@@ -125,11 +125,11 @@ int32_t DuplicateGroup(DesignModel& model, int32_t page, int32_t group,
     p.groups.push_back(made);
   }
   CarryLinks(model, p, copies, position_of);
-  // A copied panel is named like its original with the word in parentheses,
-  // on its title too, so that the name lasts in the design file.
+  // A copied panel with a title is named like its original with the word in
+  // parentheses.
   for (const Copied& copy : copies) {
     if (copy.entry.kind != ItemKind::kPanel) continue;
-    PanelItem& panel = model.panels[static_cast<size_t>(copy.entry.slot)];
+    const PanelItem& panel = model.panels[static_cast<size_t>(copy.entry.slot)];
     RenamePanel(model, panel, PanelName(model, panel) + "(" + copy_word + ")");
   }
   for (size_t old : originals) {

@@ -19,8 +19,7 @@ std::string PanelName(const DesignModel& model, const PanelItem& panel) {
   return title >= 0 ? model.texts[static_cast<size_t>(title)].text : panel.name;
 }
 
-void RenamePanel(DesignModel& model, PanelItem& panel, const std::string& name) {
-  panel.name = name;
+void RenamePanel(DesignModel& model, const PanelItem& panel, const std::string& name) {
   const int32_t title = TitleOf(model, panel);
   if (title >= 0) model.texts[static_cast<size_t>(title)].text = name;
 }

@@ -13,7 +13,9 @@ namespace rivo {
 // the translated "Panel" of the start-up template.
 std::string PanelName(const DesignModel& model, const PanelItem& panel);
 
-// Names a panel: its record and, when it has one, its title.
-void RenamePanel(DesignModel& model, PanelItem& panel, const std::string& name);
+// Names a panel through its title, the one place the design file keeps the
+// name. A panel without a title keeps the name it has: one given to its
+// record alone would be gone at the next load.
+void RenamePanel(DesignModel& model, const PanelItem& panel, const std::string& name);
 
 }  // namespace rivo

@@ -242,6 +242,21 @@ TEST_F(GroupCopy, TheCopyGoesOnTopWithNewGroupsAndItsLinksPointAtTheCopies) {
       << "the original is untouched";
 }
 
+TEST_F(GroupCopy, APanelWithoutATitleIsCopiedUnderItsOwnName) {
+  // The design file keeps a panel's name in its title only: a name given to
+  // the copy without one would be gone at the next load.
+  DesignModel plain;
+  testing::EnsureGroups(plain, 0, 1);
+  const int32_t original = AddItem(plain, 0, ItemKind::kPanel, 0);
+  RebuildGroups(plain);
+  const int32_t copy = DuplicateGroup(plain, 0, 0, "Copy");
+  ASSERT_GE(copy, 0);
+  const PanelItem& panel_copy = plain.panels[static_cast<size_t>(plain.pages[0].draw.back().slot)];
+  EXPECT_NE(&panel_copy, &plain.panels[static_cast<size_t>(original)]);
+  EXPECT_EQ(PanelName(plain, panel_copy),
+            PanelName(plain, plain.panels[static_cast<size_t>(original)]));
+}
+
 TEST_F(GroupCopy, ACopyPastALimitIsNotMadeAtAll) {
   DesignModel at_groups = model;
   at_groups.pages[0].groups.resize(510);
