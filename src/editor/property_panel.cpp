@@ -92,8 +92,8 @@ void PropertyPanel::ListTargets(TargetList& list) const {
   const PropertyRows rows = Rows();
   const int shown = std::min(static_cast<int>(rows.size()), RowsThatFit(panel_.Height()));
   for (int i = 0; i < shown; ++i) {
-    const std::string& label = rows[static_cast<size_t>(i)].english_label;
-    if (!label.empty()) list.Add("row", label, RowRect(panel_, i));
+    const PropertyRow& row = rows[static_cast<size_t>(i)];
+    if (!row.english_label.empty()) ListRow(list, row.english_label, row, RowRect(panel_, i));
   }
   if (view_.link_panel_shown) link_.ListTargets(list);
 }

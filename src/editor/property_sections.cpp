@@ -23,9 +23,9 @@ bool PropertyEnv::RunEdit(CEditDlg& dialog) const {
 }
 
 std::unique_ptr<CEditDlg> PropertyEnv::EditDialog(const Rect& placement) const {
-  auto dialog = std::make_unique<CEditDlg>(DialogTexts{context.translation, context.code_page},
-                                           context.model, context.settings.selection,
-                                           context.settings.list);
+  auto dialog =
+      std::make_unique<CEditDlg>(DialogTexts{context.translation, context.code_page}, context.model,
+                                 context.settings.selection, context.settings.list);
   dialog->placement = placement;
   return dialog;
 }
@@ -75,10 +75,9 @@ PropertyRow& RowBuilder::Text(std::string_view english, std::string bytes,
 
 PropertyRow& RowBuilder::SignedNumber(std::string_view english, int32_t value,
                                       std::function<void(int32_t)> store) {
-  return Text(english, std::to_string(value),
-              [store = std::move(store)](const std::string& typed) {
-                store(ParseLeadingInt(typed));
-              });
+  return Text(english, std::to_string(value), [store = std::move(store)](const std::string& typed) {
+    store(ParseLeadingInt(typed));
+  });
 }
 
 PropertyRow& RowBuilder::SignedNumber(std::string_view english, int32_t value, ValueRange range,
@@ -148,6 +147,12 @@ PropertyRow& RowBuilder::Halves(std::string_view english, std::string_view left,
   row.halves = {env.Tr(left), env.Tr(right)};
   row.active_half = active;
   row.on_half = std::move(choose);
+  // Split where a press is told apart.
+  row.parts = [left = std::string(left), right = std::string(right)](const Rect& line) {
+    const int middle = (line.left + line.right) / 2;
+    return std::vector<Target>{{left, Rect{line.left, line.top, middle, line.bottom}},
+                               {right, Rect{middle, line.top, line.right, line.bottom}}};
+  };
   return row;
 }
 

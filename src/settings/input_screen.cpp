@@ -288,6 +288,14 @@ PropertyRow InputScreen::HotkeyRow(InputNode& input) {
     paint.Text(rect, kAltRight + 2, "Alt");
     paint.Text(rect, kKeyLeft - 15, "+ " + shown);
   };
+  row.parts = [](const Rect& line) {
+    const auto part = [&line](const char* name, int left, int right) {
+      return Target{name, Rect{line.left + left, line.top, line.left + right, line.bottom}};
+    };
+    return std::vector<Target>{part("Ctrl", kCtrlLeft, kCtrlRight),
+                               part("Alt", kAltLeft, kAltRight),
+                               part("Key", kKeyLeft, line.Width())};
+  };
   // The boxes choose Ctrl or Alt, the key is typed; a press left of them
   // takes the hot key away.
   row.on_press = [this, &input, key](const RowPress& press) {

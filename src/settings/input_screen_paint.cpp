@@ -30,11 +30,12 @@ void InputScreen::PaintContents(SettingsPainter& paint) const {
     const int item = left_.scroll + row;
     if (item >= LeftCount()) break;
     const Rect rect = left_.Row(row);
+    const std::string name = Utf8(model.signal_groups[static_cast<size_t>(item)].name);
     if (item == group_) {
       painter.FillRect(rect, context_.settings.selection);
-      paint.RemoveMark(rect);
+      paint.RemoveMark(rect, name);
     }
-    paint.Text(rect, 8, Utf8(model.signal_groups[static_cast<size_t>(item)].name));
+    paint.Text(rect, 8, name);
   }
   paint.ListButtons(left_);
   PaintInputs(paint);
@@ -123,10 +124,10 @@ void InputScreen::PaintPreview(SettingsPainter& paint) const {
         painter.FrameRect(rect, settings_colours::kCellFrame);
         paint.KeepCell(row, column, rect);
         paint.TextCentred(rect, CellText(model, grid.Cell(row, column), context_.code_page));
-        if (chosen) paint.RemoveMark(rect);
+        if (chosen) paint.RemoveMark(rect, SettingsPainter::CellName(row, column));
       }
     }
-    if (index == multi_) paint.RemoveMark(box);
+    if (index == multi_) paint.RemoveMark(box, Utf8(grid.name));
   }
 }
 

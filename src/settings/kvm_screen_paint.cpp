@@ -43,7 +43,7 @@ void KvmScreen::PaintScreens(SettingsPainter& paint, const KvmDef& seat) const {
       paint.KeepCell(row, column, rect);
       if (node.IsZero()) continue;
       paint.TextCentred(rect, node.ToText());
-      if (chosen) paint.RemoveMark(rect);
+      if (chosen) paint.RemoveMark(rect, SettingsPainter::CellName(row, column));
     }
   }
 }

@@ -56,11 +56,12 @@ void PanelScreen::PaintWall(SettingsPainter& paint, const PanelItem& panel) cons
       painter.FillRect(rect, chosen ? theme::kAccent : kPosition,
                        chosen ? kSelectedPositionTransparency : kPositionTransparency);
       painter.FrameRect(rect, kWallFrame);
-      paint.KeepPlace("position", std::to_string(i + 1), rect);
+      const std::string name = std::to_string(i + 1);
+      paint.KeepPlace("position", name, rect);
       if (dock_mode_ == kAudioMode) {
         paint.TextCentred(rect, Ipv4(static_cast<uint32_t>(dock->positions[i].value)).ToText());
       }
-      if (chosen) paint.RemoveMark(rect);
+      if (chosen) paint.RemoveMark(rect, name);
     }
     return;
   }
@@ -79,7 +80,7 @@ void PanelScreen::PaintWall(SettingsPainter& paint, const PanelItem& panel) cons
       painter.FrameRect(rect, settings_colours::kCellFrame);
       paint.KeepCell(row, column, rect);
       if (!cell.address.IsZero()) paint.TextCentred(rect, cell.address.ToText());
-      if (chosen) paint.RemoveMark(rect);
+      if (chosen) paint.RemoveMark(rect, SettingsPainter::CellName(row, column));
       if (row == 0) {
         paint.TextCentred(Rect{rect.left, rect.top - 22, rect.right, rect.top - 2},
                           std::to_string(column + 1));

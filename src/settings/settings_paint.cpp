@@ -92,8 +92,9 @@ void SettingsPainter::CheckBox(const Rect& box, bool checked) {
   if (checked) p_.FillRect(Rect{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, kMark);
 }
 
-void SettingsPainter::RemoveMark(const Rect& cell) {
+void SettingsPainter::RemoveMark(const Rect& cell, std::string_view name) {
   const Rect box = RemoveBox(cell);
+  KeepPlace("remove", name, box);
   p_.FrameRect(box, theme::kCloseMark);
   p_.Line(Point{box.left + 2, box.top + 2}, Point{box.right - 3, box.bottom - 3},
           theme::kCloseMark);

@@ -64,8 +64,9 @@ class SettingsPainter {
   void CaptionRow(std::span<const Caption> captions);
   // A 14 x 14 white-framed box with a 10 x 10 mark when `checked`.
   void CheckBox(const Rect& box, bool checked);
-  // The 10 x 10 box in a cell's top right corner that removes it, crossed.
-  void RemoveMark(const Rect& cell);
+  // The 10 x 10 box in a cell's top right corner that removes it, crossed;
+  // kept as "remove:NAME" (see KeepPlaces).
+  void RemoveMark(const Rect& cell, std::string_view name);
   // The four buttons under `pane`: the arrows and two glyphs of the screen.
   void ListButtons(const ListPane& pane, ListGlyph first = ListGlyph::kNone,
                    Colour first_colour = theme::kSecondary, ListGlyph second = ListGlyph::kNone,
@@ -88,8 +89,10 @@ class SettingsPainter {
   // `places`: the buttons under the lists by what they do
   // ("listbutton:Scroll Up", "listbutton:Add"; a button that does nothing
   // is not listed), the cells of a grid ("cell:2,3"), the positions of a
-  // dock ("position:1"). The check columns of list rows, which go by the
-  // texts of their rows, are kept in `check_columns`.
+  // dock ("position:1"), the marks that remove what they stand in
+  // ("remove:u2", "remove:2,3"), the check boxes of a row's columns
+  // ("check:ROW TEXT/COLUMN"). The check columns of list rows, which go by
+  // the texts of their rows, are kept in `check_columns`.
   void KeepPlaces(TargetList* places, std::vector<Rect>* check_columns) {
     places_ = places;
     check_columns_ = check_columns;
@@ -99,7 +102,11 @@ class SettingsPainter {
   }
   // The cell of `row` and `column` (from 0) of a grid, named from 1.
   void KeepCell(int row, int column, const Rect& rect) {
-    KeepPlace("cell", std::to_string(row + 1) + "," + std::to_string(column + 1), rect);
+    KeepPlace("cell", CellName(row, column), rect);
+  }
+  // "ROW,COLUMN" of a grid's cell, from 1.
+  static std::string CellName(int row, int column) {
+    return std::to_string(row + 1) + "," + std::to_string(column + 1);
   }
 
  private:

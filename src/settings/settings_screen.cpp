@@ -72,7 +72,8 @@ void SettingsScreen::ListTargets(TargetList& list) const {
     const std::string& shown =
         row.type == RowType::kCheck && !row.caption.empty() ? row.caption : row.label;
     if (!shown.empty()) {
-      list.Add("row", context_.English(shown), RowRect(regions_.right_panel, static_cast<int>(i)));
+      ListRow(list, context_.English(shown), row,
+              RowRect(regions_.right_panel, static_cast<int>(i)));
     }
   }
   // The rows of the two lists by any text the screen paints in them;

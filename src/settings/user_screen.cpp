@@ -262,11 +262,12 @@ void UserScreen::PaintContents(SettingsPainter& paint) const {
     const int item = left_.scroll + row;
     if (item >= LeftCount()) break;
     const Rect rect = left_.Row(row);
+    const std::string name = Utf8(model.users[static_cast<size_t>(item)].name);
     if (item == user_) {
       painter.FillRect(rect, context_.settings.selection);
-      if (item != 0) paint.RemoveMark(rect);
+      if (item != 0) paint.RemoveMark(rect, name);
     }
-    paint.Text(rect, 8, Utf8(model.users[static_cast<size_t>(item)].name));
+    paint.Text(rect, 8, name);
   }
   paint.ListButtons(left_);
   PaintColumns(paint);
@@ -304,12 +305,15 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
         const size_t slot = static_cast<size_t>(panels[static_cast<size_t>(item)]);
         const uint32_t rights = user ? user->panel_rights[slot] : 0;
         paint.CheckColumn(rect, kCheckColumn, rights != 0);
+        const std::string name = Utf8(PanelName(model, model.panels[slot]));
         paint.Text(Rect{rect.left, rect.top, FunctionHeader().left, rect.bottom}, kCheckColumn + 8,
-                   Utf8(PanelName(model, model.panels[slot])));
+                   name);
         for (size_t f = 0; f < std::size(kFunctions); ++f) {
           const int centre =
               rect.Width() - FunctionWidth() * static_cast<int>(f) - FunctionWidth() / 2;
-          paint.CheckBox(CheckBoxAt(rect, centre - 7), (rights & kFunctions[f].bit) != 0);
+          const Rect box = CheckBoxAt(rect, centre - 7);
+          paint.CheckBox(box, (rights & kFunctions[f].bit) != 0);
+          paint.KeepPlace("check", name + "/" + kFunctions[f].caption, box);
         }
       }
     }
@@ -345,12 +349,14 @@ void UserScreen::PaintSeats(SettingsPainter& paint) const {
     if (item >= RightCount()) break;
     const KvmDef& seat = model.kvms[static_cast<size_t>(item)];
     const Rect rect = right_.Row(row);
-    paint.Text(Rect{rect.left, rect.top, rect.right - kPushColumn, rect.bottom}, 8,
-               Utf8(seat.name));
-    paint.CheckBox(CheckBoxAt(rect, rect.Width() - (kPushColumn + kLoginColumn) / 2 - 7),
-                   user && user->kvms[static_cast<size_t>(item)]);
-    paint.CheckBox(CheckBoxAt(rect, rect.Width() - kLoginColumn / 2 - 7),
-                   user_ >= 0 && seat.users[static_cast<size_t>(user_)]);
+    const std::string name = Utf8(seat.name);
+    paint.Text(Rect{rect.left, rect.top, rect.right - kPushColumn, rect.bottom}, 8, name);
+    const Rect push = CheckBoxAt(rect, rect.Width() - (kPushColumn + kLoginColumn) / 2 - 7);
+    const Rect login = CheckBoxAt(rect, rect.Width() - kLoginColumn / 2 - 7);
+    paint.CheckBox(push, user && user->kvms[static_cast<size_t>(item)]);
+    paint.CheckBox(login, user_ >= 0 && seat.users[static_cast<size_t>(user_)]);
+    paint.KeepPlace("check", name + "/Push List", push);
+    paint.KeepPlace("check", name + "/Login List", login);
   }
   paint.ListButtons(right_);
 }

@@ -144,6 +144,13 @@ int32_t PercentAt(const Rect& panel, int x) {
   return std::clamp(x - panel.left - kTrackX, 0, 100);
 }
 
+void ListRow(TargetList& list, std::string_view english, const PropertyRow& row, const Rect& rect) {
+  list.Add("row", english, rect);
+  if (!row.parts) return;
+  for (const Target& part : row.parts(rect))
+    list.Add("row", std::string(english) + "/" + part.name, part.rect);
+}
+
 std::vector<LabelledRect> LabelledRects(const Rect& panel, std::span<const PropertyRow> rows) {
   std::vector<LabelledRect> targets;
   for (size_t i = 0; i < rows.size(); ++i) {

@@ -11,6 +11,7 @@
 
 #include "platform/geometry.h"
 #include "platform/painter.h"
+#include "platform/targets.h"
 #include "ui/edit_dialog.h"
 #include "ui/labelled_rect.h"
 
@@ -91,6 +92,12 @@ struct PropertyRow {
   // own (the settings screens' look only).
   std::function<void(Painter&, const FontStyle&, const Rect& row)> paint_value;
 
+  // The parts of the row that a press tells apart, by their English names
+  // and where they lie in `row`: the halves of a two-half row, the boxes
+  // and the field of a row of parts of its own. Event scripts name them
+  // "row:LABEL/PART".
+  std::function<std::vector<Target>(const Rect& row)> parts;
+
   // Whether a press on the value column does something.
   bool Editable() const { return on_press || on_text || on_percent; }
 };
@@ -119,6 +126,10 @@ Rect RowRect(const Rect& panel, int index);
 Rect PercentKnob(const Rect& row, int32_t value);
 // A percent value a press at `x` on the track of a panel gives.
 int32_t PercentAt(const Rect& panel, int x);
+
+// Lists a row standing at `rect` as "row:ENGLISH" and its parts as
+// "row:ENGLISH/PART".
+void ListRow(TargetList& list, std::string_view english, const PropertyRow& row, const Rect& rect);
 
 // Where `rows`, stacked from the top of `panel`, stand, by their labels.
 std::vector<LabelledRect> LabelledRects(const Rect& panel, std::span<const PropertyRow> rows);

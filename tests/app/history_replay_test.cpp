@@ -166,8 +166,8 @@ TEST_F(HistoryNetworkReplay, AScanKeepsEveryEarlierStepAndUndoKeepsWhatItFound) 
   const std::string project = Installation();
   // On "Input Setting": the group renamed, the encoder's input removed,
   // then "Scan Input", which finds the encoder again.
-  const std::string script = kStartUpScan + Tab(kScreenInput) + "dclick 200 148\n" +
-                             Type("Renamed") + RightRow(2) + "click @listbutton:Remove\n" +
+  const std::string script = kStartUpScan + Tab(kScreenInput) + "dclick @list:G0\n" +
+                             Type("Renamed") + "click @list:Encoder\nclick @listbutton:Remove\n" +
                              Save("removed.txt") + "click @tool:Scan Input\ntick 40\n" +
                              Save("scanned.txt") + Keys("ctrl+z", 3);
   const DesignModel& model = RunAndLoad(script, project, Node(1));
@@ -207,13 +207,13 @@ TEST_F(HistoryNetworkReplay, UndoGivesARelayItsCameraSlotsBackWithItsCamera) {
   // node 41 linked to a cell, which releases the camera and the relay;
   // Ctrl+Z; then on "Transmit" the camera released and bound again, which
   // a relay without slots refuses.
-  const std::string node_row = RightRow(1);
-  const std::string camera_row = LeftRow(0);
-  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenTransmit) + RightRow(1, 1535) +
-                             node_row + camera_row + Save("relayed.txt") + Tab(kScreenPanel) +
-                             LeftRow(0) + RightRow(0) + "click @cell:1,1\n" + Save("linked.txt") +
-                             "key ctrl+z\n" + Tab(kScreenTransmit) + node_row + camera_row +
-                             camera_row;
+  const std::string node_row = "click @list:127.0.0.41\n";
+  const std::string camera_row = "click @list:10.0.0.9\n";
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenTransmit) +
+                             "click @check:127.0.0.41\n" + node_row + camera_row +
+                             Save("relayed.txt") + Tab(kScreenPanel) + "click @list:Panel\n" +
+                             node_row + "click @cell:1,1\n" + Save("linked.txt") + "key ctrl+z\n" +
+                             Tab(kScreenTransmit) + node_row + camera_row + camera_row;
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const std::string relay_line = "9,10.0.0.9-0,";
   ASSERT_NE(Read("relayed.txt").find(relay_line), std::string::npos) << Read("relayed.txt");

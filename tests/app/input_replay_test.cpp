@@ -40,11 +40,11 @@ class InputReplay : public SettingsReplay {
       if (more) more(model);
     });
   }
-  // Row `row` of the input list (under its Select All row).
-  static std::string InputRow(int row) { return RightRow(row + 1); }
   static std::string AddButton() { return "click @listbutton:Add\n"; }
   static std::string RemoveButton() { return "click @listbutton:Remove\n"; }
-  static std::string PanelAt(int x, int row) { return Click(Point{1525 + x, 41 + 22 * row}); }
+  static std::string Hotkey(const std::string& part) {
+    return "click @row:Switch Hot Key/" + part + "\n";
+  }
 };
 
 TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
@@ -54,19 +54,19 @@ TEST_F(InputReplay, GroupsCamerasAndAMultiInputFilledCellByCell) {
   const std::string script =
       Tab(kScreenInput) +
       // A group, renamed: the "," it cannot hold is refused as it is typed.
-      "click @tool:New Group\ndclick 200 148\n" + Typing("Lobby") +
+      "click @tool:New Group\ndclick @list:Signal Group\n" + Typing("Lobby") +
       "type ,\ntype Hall\nkey Enter\n" +
       // Members: inputs 1 and 3, 1 again taken out, 2; the multi-input too.
       Check("In1") + Check("In3") + Check("In1") + Check("In2") + Check("Quad") +
       // The multi-input filled from the first input on.
-      InputRow(0) + fill +
+      "click @list:In1\n" + fill +
       // A multi-input of 1 x 2 from the tool row.
       "click @tool:1x2 Group\n" +
       // A camera after the last input: named, given a hot key (a text that
       // names no key is not taken), a stream.
-      AddButton() + Row("Input Name") + Type("Gate") + PanelAt(300, 3) + Type("F1") +
-      PanelAt(170, 3) + PanelAt(300, 3) + Type("ab") + Row("Main-stream") +
-      Typing("rtsp://gate/main") + "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
+      AddButton() + Row("Input Name") + Type("Gate") + Hotkey("Key") + Type("F1") + Hotkey("Ctrl") +
+      Hotkey("Key") + Type("ab") + Row("Main-stream") + Typing("rtsp://gate/main") +
+      "type {\nkey Enter\nshot " + File("inputs.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.signal_groups.size(), 1u);
@@ -101,10 +101,11 @@ TEST_F(InputReplay, RemovalsTakeEveryReferenceAlong) {
     model.signal_groups[4].members.push_back({Address(4), 0});
     model.signal_groups[4].multi_inputs.set(0);
   });
-  // Group 2 (its remove zone, then OK); inputs 2 and 3 (a Shift range).
-  const std::string script = Tab(kScreenInput) + LeftRow(2) + Click(Point{388, 148 + 44}) +
-                             "click @dialog:OK\n" + InputRow(1) + "keydown Shift\n" + InputRow(2) +
-                             "keyup Shift\n" + RemoveButton();
+  // Group 2 (its remove mark, then OK); inputs 2 and 3 (a Shift range).
+  const std::string script = Tab(kScreenInput) +
+                             "click @list:G2\nclick @remove:G2\nclick @dialog:OK\n"
+                             "click @list:In2\nkeydown Shift\nclick @list:In3\nkeyup Shift\n" +
+                             RemoveButton();
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.signal_groups.size(), 4u);
@@ -121,8 +122,9 @@ TEST_F(InputReplay, RemovalsTakeEveryReferenceAlong) {
 }
 
 TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
-  // An encoder at 192.168.1.20 and a camera at 10.0.0.5; the camera's
-  // address typed as 10.0.1.20 gives it the encoder's groups and ports.
+  // An encoder at 192.168.1.20 and a camera added after it (192.168.1.21,
+  // named by its address); the camera's address typed as 10.0.1.20 gives
+  // it the encoder's groups and ports.
   const std::string project = Design([](DesignModel& model) {
     InputNode encoder;
     encoder.address = Ipv4::FromOctets(192, 168, 1, 20);
@@ -134,8 +136,9 @@ TEST_F(InputReplay, InputsWhoseStreamsCollideAreMarkedAsTheyAreEntered) {
     AddCamera(model, Address(4));
   });
   const Point marker{1910, 354};
-  const std::string script = Tab(kScreenInput) + "shot " + File("before.png") + "\n" + InputRow(1) +
-                             Row("IP") + Type("10.0.1.20") + "shot " + File("after.png") + "\n";
+  const std::string script = Tab(kScreenInput) + "shot " + File("before.png") + "\n" +
+                             "click @list:192.168.1.21\n" + Row("IP") + Type("10.0.1.20") +
+                             "shot " + File("after.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
   EXPECT_EQ(model.inputs[1].address, Ipv4::FromOctets(10, 0, 1, 20));
   const uint32_t mark = Opaque(Rgb(255, 77, 115));

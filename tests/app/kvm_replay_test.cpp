@@ -87,9 +87,10 @@ TEST_F(KvmReplay, NodesLinkToScreensAndAnE700SeatStaysOffFourK) {
     AddKvmSeat(model, 1, 2, translation);
     model.kvms[0].uhd = true;
   });
-  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenKvm) + LeftRow(0) + RightRow(0) +
-                             "click @cell:1,1\nclick @cell:1,2\n" + Row("4K KVM") + "shot " +
-                             File("linked.png") + "\n";
+  const std::string script = "key Enter\ntick 10\n" + Tab(kScreenKvm) +
+                             "click @list:1x2 KVM\nclick @list:127.0.0.41\n"
+                             "click @cell:1,1\nclick @cell:1,2\n" +
+                             Row("4K KVM") + "shot " + File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   EXPECT_EQ(model.kvms[0].Screen(0, 0), Node(41));
   EXPECT_EQ(model.kvms[0].Screen(0, 1), Node(42));
@@ -102,7 +103,7 @@ TEST_F(KvmReplay, EveryEditIsOneStepToTakeBack) {
   // then the first seat renamed and taken back.
   const DesignModel& model =
       RunAndLoad(Tab(kScreenKvm) + Tool("1x1 KVM") + Tool("1x2 KVM") + "key ctrl+z\n" +
-                     "key ctrl+y\nkey ctrl+z\n" + LeftRow(0) + "dclick 200 148\n" +
+                     "key ctrl+y\nkey ctrl+z\n" + "click @list:K0\ndclick @list:K0\n" +
                      Type("Renamed") + "key ctrl+z\n",
                  project);
   ASSERT_EQ(model.kvms.size(), 7u);

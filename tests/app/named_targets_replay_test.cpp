@@ -11,6 +11,7 @@
 
 #include "model/item_fields.h"
 #include "model/new_records.h"
+#include "model/users.h"
 #include "model/wall_grid.h"
 #include "platform/code_page.h"
 #include "platform/text_file.h"
@@ -141,6 +142,45 @@ TEST_F(NamedTargets, CellsGoByRowAndColumnAndDockPositionsByNumber) {
   EXPECT_TRUE(dock.contains("position:1"));
   EXPECT_TRUE(dock.contains("position:2"));
   EXPECT_FALSE(dock.contains("cell:1,1")) << "a dock shows its positions instead of the cells";
+}
+
+// A check box in a column of a row goes by the row's text and the column,
+// the mark that removes the chosen row by the row's name, and the parts of
+// a row that a press tells apart by the row's label and the part's name.
+TEST_F(NamedTargets, ColumnChecksRemoveMarksAndPartsOfRowsGoByName) {
+  const std::string project = Design([](DesignModel& model) {
+    NormaliseAdministrator(model);
+    AddUser(model, "u1");
+    TranslationTable translation;
+    AddKvmSeat(model, 1, 1, translation);
+    model.kvms.back().name = "Desk";
+    // A user's rights are kept for a panel that drives a screen.
+    const int32_t slot = testing::AddItem(model, 0, ItemKind::kPanel);
+    SetWallGrid(model.panels[static_cast<size_t>(slot)], 1, 1);
+    model.panels[static_cast<size_t>(slot)].cells[0].address = Ipv4::FromOctets(10, 0, 0, 9);
+    AddSignalGroup(model);
+    model.signal_groups.back().name = "Lobby";
+    InputNode input;
+    input.address = Ipv4::FromOctets(10, 0, 0, 1);
+    input.type = "S";
+    input.name = "In1";
+    model.inputs.push_back(input);
+  });
+  const std::string script =
+      "click @tab:User\nclick @list:u1\nclick @check:Panel/Free\n"
+      "click @check:Desk/Push List\nclick @tab:Input Setting\nclick @list:Lobby\n"
+      "click @remove:Lobby\nclick @dialog:OK\nclick @list:In1\nclick @row:Switch Hot Key/Key\n"
+      "type F2\nkey Enter\nclick @row:Switch Hot Key/Alt\n";
+  for (const Size size : {Size{1024, 600}, Size{1920, 1080}}) {
+    SCOPED_TRACE(std::to_string(size.width) + " x " + std::to_string(size.height));
+    window = size;
+    const DesignModel& model = RunAndLoad(script, project);
+    ASSERT_EQ(model.users.size(), 2u);
+    EXPECT_EQ(model.users[1].panel_rights[0] & 0xFF, 0x08u) << "Free alone";
+    EXPECT_TRUE(model.users[1].kvms[0]) << "the desk pushes to u1";
+    EXPECT_TRUE(model.signal_groups.empty());
+    EXPECT_EQ(model.inputs[0].hotkey, "alt+F2");
+  }
 }
 
 TEST_F(NamedTargets, TargetsListsWhatTheWindowShowsAsItStands) {

@@ -180,7 +180,7 @@ TEST_F(PanelReplay, LinkingNodesLightsThemOneAfterTheOther) {
   const std::string project = WallDesign();
   PanelScreen& screen = PanelWindow(project);
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + "click @list:Panel\n" +
-                             RightRow(0) + "click @cell:1,1\nclick @cell:2,2\nshot " +
+                             "click @list:127.0.0.41\nclick @cell:1,1\nclick @cell:2,2\nshot " +
                              File("linked.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   const PanelItem& panel = model.panels[0];
@@ -227,8 +227,8 @@ TEST_F(PanelReplay, LinkingTheLastNodeShownScrollsToTheNextOne) {
   ASSERT_TRUE(simulator.Start(&error)) << error;
 
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenPanel) + "click @list:Panel\n" +
-                             RightRow(rows - 1) + "click @cell:1,1\nshot " + File("next.png") +
-                             "\n";
+                             "click @list:" + Node(100 + rows - 1).ToText() +
+                             "\nclick @cell:1,1\nshot " + File("next.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   EXPECT_FALSE(model.panels[0].cells[PanelItem::CellIndex(0, 0)].address.IsZero());
   // The next node, the first of the next screenful, is shown selected.

@@ -73,7 +73,6 @@ TEST_F(PropertyPanelReplay, ATextsContentHeightAngleAndClock) {
   EXPECT_EQ(clock.texts[static_cast<size_t>(slot)].text.size(), 8u) << "hh:mm:ss";
 }
 
-// Row 15 chooses the state to edit, by its right half.
 TEST_F(PropertyPanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
   int32_t slot = -1;
   const std::string design = Design([&](DesignModel& model) {
@@ -82,7 +81,7 @@ TEST_F(PropertyPanelReplay, AButtonsLinkModeTextAndTheStateChosenForEditing) {
     model.buttons[static_cast<size_t>(slot)].mode = kButtonUpDown;
   });
   const std::string script = kSettingTab + Click(500, 350) + Row("Click") +
-                             Edit("Group Button", "5") + Row("Show Text") + Row(15, 300) +
+                             Edit("Group Button", "5") + Row("Show Text") + Row("Button/Push") +
                              Edit("Content", "Pushed") + Edit("Fill Color", "255,0,0");
   const ButtonItem& button = RunAndLoad(script, design).buttons[static_cast<size_t>(slot)];
   EXPECT_EQ(button.link, 5);
@@ -295,9 +294,10 @@ TEST_F(PropertyPanelReplay, ASignalTakesItsSignalGroupsAndNamesItsLabelsAfterThe
     slot = testing::AddItem(model, 0, ItemKind::kSignal);
     model.signals[static_cast<size_t>(slot)].rect = Rect{300, 300, 900, 500};
   });
-  // Row 0 is the header: "Select All" in its right half; rows 1 to 3 the
-  // groups.
-  const std::string script = kLinkTab + Click(600, 400) + Row(0, 300) + Row(2, 100) +
+  // The header's right half selects every group; the groups' rows go by
+  // their names.
+  const std::string script = kLinkTab + Click(600, 400) + Row("Signal Group/Select All") +
+                             Row("Desks") +
                              "shot " + File("signal.png") + "\n";
   const PreviewItem& signal = RunAndLoad(script, design).signals[static_cast<size_t>(slot)];
   EXPECT_TRUE(signal.signal_groups[0]);

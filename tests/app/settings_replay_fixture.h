@@ -64,9 +64,8 @@ class SettingsReplay : public Replay {
   }
   // The tool of the current screen named `english`.
   static std::string Tool(const std::string& english) { return "click @tool:" + english + "\n"; }
-  static std::string LeftRow(int row) { return Click(Point{200, 148 + 22 * row}); }
-  static std::string RightRow(int row, int x = 1600) { return Click(Point{x, 332 + 22 * row}); }
-  // The check column of the list row that shows `text`.
+  // The check column of the list row that shows `text`, or a check box in
+  // a column of the row: "ROW TEXT/COLUMN".
   static std::string Check(const std::string& text) { return "click @check:" + text + "\n"; }
   // The row of the information panel labelled `english`.
   static std::string Row(const std::string& english) { return "click @row:" + english + "\n"; }

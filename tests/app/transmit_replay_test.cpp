@@ -18,6 +18,11 @@ constexpr Ipv4 Node(int d) {
 class TransmitReplay : public SettingsReplay {
  protected:
   static std::string CancelAll() { return "click @listbutton:Cancel All\n"; }
+  // The cameras are given the addresses after 10.0.0.9, in order.
+  static std::string Camera(int c) {
+    return "click @list:" + Ipv4::FromOctets(10, 0, 0, static_cast<uint32_t>(10 + c)).ToText() +
+           "\n";
+  }
 };
 
 TEST_F(TransmitReplay, NodesRelayTheCamerasBoundToThem) {
@@ -40,8 +45,8 @@ TEST_F(TransmitReplay, NodesRelayTheCamerasBoundToThem) {
   // Both free nodes relay; the E700 gets cameras 0 and 1, then 0 goes
   // back; the other gets camera 2.
   const std::string script = "key Enter\ntick 10\n" + Tab(kScreenTransmit) + Check("127.0.0.41") +
-                             Check("127.0.0.42") + "click @list:127.0.0.42\n" + LeftRow(0) +
-                             LeftRow(1) + LeftRow(0) + "click @list:127.0.0.41\n" + LeftRow(2) +
+                             Check("127.0.0.42") + "click @list:127.0.0.42\n" + Camera(0) +
+                             Camera(1) + Camera(0) + "click @list:127.0.0.41\n" + Camera(2) +
                              "shot " + File("relays.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project, Node(1));
   ASSERT_EQ(model.inputs.size(), 3u);

@@ -37,11 +37,6 @@ class UserReplay : public SettingsReplay {
       model.panels[static_cast<size_t>(panel)].cells[0].address = Ipv4::FromOctets(10, 0, 0, 1);
     });
   }
-  // A function check of the panel column's first row, `x` in the window.
-  static std::string FunctionCheck(int x) { return Click(Point{x, 148}); }
-  static std::string Seat(int row, int from_right) {
-    return Click(Point{1915 - from_right, 332 + 22 * row});
-  }
 };
 
 TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
@@ -61,11 +56,11 @@ TEST_F(UserReplay, RightsPasswordsLevelsAndARemoval) {
       Row("Other") /* "Mark", beside the caption "Other" */ + Row("Share Login") +
       // Page 1, group 1, the panel with its Scene function, seat 0's push
       // list and seat 1's login list.
-      Check("Page") + Check("Signal Group#2") + Check("Panel") + FunctionCheck(1203) + Seat(0, 85) +
-      Seat(1, 25) +
+      Check("Page") + Check("Signal Group#2") + Check("Panel") + Check("Panel/Scene") +
+      Check("1x1 KVM/Push List") + Check("1x1 KVM/Login List#2") +
       // u2 removed from the list; u1's name emptied removes it too.
-      "click @list:u2\n" + Click(Point{388, 148 + 44}) + "click @dialog:OK\n" + "click @list:u1\n" +
-      name + Type("") + "shot " + File("users.png") + "\n";
+      "click @list:u2\nclick @remove:u2\nclick @dialog:OK\nclick @list:u1\n" + name + Type("") +
+      "shot " + File("users.png") + "\n";
   const DesignModel& model = RunAndLoad(script, project);
 
   ASSERT_EQ(model.users.size(), 3u);
