@@ -260,7 +260,7 @@ TEST_F(PageListReplay, ARowOfTheLayerListSelectsItsItem) {
     testing::AddItem(model, 0, ItemKind::kText);
   });
   std::string script = "click @side:Layer\n";
-  script += "click 100 " + std::to_string(kList.top + 22 + 22 + 10) + "\n";  // row 1: the text
+  script += "click @list:Text\n";
   script += "key Delete\nsave " + File("end.txt") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
   const auto saved = Saved("end.txt");

@@ -327,10 +327,8 @@ class LinkReplay : public PropertyPanelReplay {
   }
   // The bind address dialog answered, and time for the start-up scan.
   static std::string Started() { return "key Enter\ntick 20\n"; }
-  // Row `row` of the list under the link panel's rows.
-  static std::string ListRow(int row) {
-    return "click 1600 " + std::to_string(299 + 22 * (row + 1) + 11) + "\n";
-  }
+  // The row of the list under the link panel that shows `text`.
+  static std::string ListRow(const std::string& text) { return "click @list:" + text + "\n"; }
   sim::SimulatorOptions options;
 };
 
@@ -352,8 +350,8 @@ TEST_F(LinkReplay, ASliderAndAMatrixOutputTakeTheirNodesFromTheOutputList) {
   const int32_t column_x = grid.left + grid.Width() / 4 + 5;
   const int32_t title_y = grid.top - 10;
   const std::string script =
-      Started() + kLinkTab + Member(bar) + ListRow(0) + ListRow(2) + Member(grid) +
-      Click(column_x, title_y) + ListRow(1) +
+      Started() + kLinkTab + Member(bar) + ListRow("127.0.0.41") + ListRow("127.0.0.52") +
+      Member(grid) + Click(column_x, title_y) + ListRow("127.0.0.51") +
       Row(2) + "key End\ntype Main\ntype ;\ntype Wall\nkey Enter\n";
   const DesignModel& model = RunAndLoad(script, design, Ipv4::FromOctets(127, 0, 0, 1));
   const SliderItem& s = model.sliders[static_cast<size_t>(slider)];
@@ -382,7 +380,7 @@ TEST_F(PropertyPanelReplay, AMatrixInputLineTakesAnInputFromTheInputList) {
   });
   // The first row's title, left of the matrix.
   const std::string script = kLinkTab + Member(grid) + Click(grid.left - 5, grid.top + 5) +
-                             "click 1600 " + std::to_string(299 + 22 * 2 + 11) + "\n";
+                             "click @list:Cam 2\n";
   const DesignModel& model = RunAndLoad(script, design);
   const MatrixLine& line = model.matrices[static_cast<size_t>(matrix)].inputs[0];
   EXPECT_EQ(line.address, Ipv4::FromOctets(10, 0, 0, 2));
@@ -409,11 +407,11 @@ TEST_F(PropertyPanelReplay, AMatrixInputLineFollowsItsInputsNewAddress) {
   // The line in the link panel: the matrix, then its first row's title.
   const std::string line_shown = kLinkTab + Member(grid) + Click(grid.left - 5, grid.top + 5) +
                                  "move 960 1000\nshot ";
-  // On "Input Setting" the camera (the input list's first row under its
-  // Select All row) gets 10.0.0.9 in its IP row; back on "UI Design".
-  std::string readdress = "click 434 15\nclick 1600 354\nclick 1750 63\n";
+  // On "Input Setting" the camera gets 10.0.0.9 in its IP row; back on
+  // "UI Design".
+  std::string readdress = "click @tab:Input Setting\nclick @list:10.0.0.5\nclick @row:IP\n";
   for (int i = 0; i < 16; ++i) readdress += "key Backspace\n";
-  readdress += "type 10.0.0.9\nkey Enter\nclick 65 15\n";
+  readdress += "type 10.0.0.9\nkey Enter\nclick @tab:UI Design\n";
   const DesignModel& model =
       RunAndLoad(readdress + line_shown + File("edited.png") + "\n", design);
   const MatrixLine& line = model.matrices[static_cast<size_t>(matrix)].inputs[0];
