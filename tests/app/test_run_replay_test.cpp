@@ -164,9 +164,13 @@ class TestRunReplay : public Replay {
     return run + "click @list:" + user + "\ntick\nshot " + File(user_shot) +
            "\nkey Esc\n" + run + "key Enter\ntick\nshot " + File(admin_shot) + "\n";
   }
-  bool ShowsPageTwo(const std::string& shot) const {
+  // Whether page 2's mark shows at design point (1500, 950) of a run on
+  // `canvas` (the whole 1920 x 1080 window by default).
+  bool ShowsPageTwo(const std::string& shot,
+                    const Canvas& canvas = FitCanvas({0, 0, 1920, 1080}, 1920, 1080)) const {
     const auto frame = Picture::Load(File(shot));
-    return frame && (frame->PixelAt(1500, 950) & 0xFFFFFFu) == 0xFA0A0Au;
+    return frame &&
+           (frame->PixelAt(canvas.X(1500), canvas.Y(950)) & 0xFFFFFFu) == 0xFA0A0Au;
   }
 };
 
@@ -179,17 +183,17 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
   const auto folder_before = ProgramFolder();
 
   std::string script = start + "click @title:Run Test\nkey Enter\n";
-  script += "click 150 150\nclick 350 150\n";            // A, then B of the same link
-  script += "click " + TitleButton(kButtonExit) + "\n";  // the run covers the title bar
-  script += "drag 1000 400 1000 700\n";                  // the slider's knob
+  script += "click @canvas:150,150\nclick @canvas:350,150\n";  // A, then B of the same link
+  script += "click " + TitleButton(kButtonExit) + "\n";         // the run covers the title bar
+  script += "drag @canvas:1000,400 @canvas:1000,700\n";         // the slider's knob
   script += "tick\nshot " + File("closed.png") + "\n";
-  script += "click 1450 533\n";  // the panel's chevron
+  script += "click @canvas:1450,533\n";  // the panel's chevron
   script += "tick\nshot " + File("page1.png") + "\n";
-  script += "click 750 150\ntick\nshot " + File("next.png") + "\n";      // D: the next page
-  script += "click 150 150\n";                                           // E: back to page 1
-  script += "click 550 150\ntick\nshot " + File("switched.png") + "\n";  // C: page 2
-  script += "click 150 150\n";                                           // E: back to page 1
-  script += "click 200 600\n";                                           // the list's row of page 3
+  script += "click @canvas:750,150\ntick\nshot " + File("next.png") + "\n";  // D: the next page
+  script += "click @canvas:150,150\n";  // E: back to page 1
+  script += "click @canvas:550,150\ntick\nshot " + File("switched.png") + "\n";  // C: page 2
+  script += "click @canvas:150,150\n";  // E: back to page 1
+  script += "click @canvas:200,600\n";  // the list's row of page 3
   script += "key F5\ntick 3\nkey Esc\nsave " + File("after.txt") + "\n";
   ASSERT_EQ(Run(script, design, Ipv4::FromOctets(127, 0, 0, 1)), 0) << err.str();
 
@@ -218,13 +222,24 @@ TEST_F(TestRunReplay, EscLeavesTheDesignAsItWasAndNothingLeavesTheWindow) {
   EXPECT_EQ(ProgramFolder(), folder_before) << "no file was written";
 }
 
+// A run fits the design into a window of any size, and a script presses
+// its items by their design points there too.
+TEST_F(TestRunReplay, ARunInASmallWindowIsPressedByDesignPoints) {
+  window = Size{1024, 600};
+  const std::string script = "click @title:Run Test\nkey Enter\nclick @canvas:550,150\ntick\n"
+                             "shot " + File("small.png") + "\n";
+  ASSERT_EQ(Run(script, Design(RunnableDesign)), 0) << err.str();
+  EXPECT_TRUE(ShowsPageTwo("small.png", FitCanvas({0, 0, 1024, 600}, 1920, 1080)))
+      << "C switched to page 2";
+}
+
 TEST_F(TestRunReplay, AUserChosenFirstSeesOnlyTheirPages) {
   const std::string design = Design(RunnableDesign);
   std::string script = "click @title:Run Test\n";
   script += "click @list:op\n";
-  script += "click 550 150\ntick\nshot " + File("op.png") + "\nkey Esc\n";
+  script += "click @canvas:550,150\ntick\nshot " + File("op.png") + "\nkey Esc\n";
   script += "click @title:Run Test\nkey Enter\n";  // the administrator
-  script += "click 550 150\ntick\nshot " + File("admin.png") + "\n";
+  script += "click @canvas:550,150\ntick\nshot " + File("admin.png") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
   EXPECT_FALSE(ShowsPageTwo("op.png")) << "page 2 is not theirs";
   EXPECT_TRUE(ShowsPageTwo("admin.png"));
@@ -269,8 +284,8 @@ void LinkAcrossPages(DesignModel& model) {
 TEST_F(TestRunReplay, ALinkGroupReachesEveryPageInARunAndInTheDesign) {
   const std::string design = Design(LinkAcrossPages);
   std::string script = "click @title:Run Test\ntick\nshot " + File("start.png") + "\n";
-  script += "click 450 150\ntick\nshot " + File("pushed.png") + "\n";
-  script += "click 1050 150\ntick\nshot " + File("page2.png") + "\n";
+  script += "click @canvas:450,150\ntick\nshot " + File("pushed.png") + "\n";
+  script += "click @canvas:1050,150\ntick\nshot " + File("page2.png") + "\n";
   ASSERT_EQ(Run(script, design), 0) << err.str();
   EXPECT_GT(PixelsNear(File("start.png"), LinkedRectangle(100), kGlobalMark), kShown);
   EXPECT_EQ(PixelsNear(File("pushed.png"), LinkedRectangle(100), kGlobalMark), 0)
