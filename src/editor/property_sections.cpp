@@ -115,6 +115,12 @@ PropertyRow& RowBuilder::Percent(std::string_view english, int32_t value,
   row.number = value;
   row.value = std::to_string(value);
   row.on_percent = std::move(store);
+  // The knob to drag, and the track, whose middle is 50 %.
+  row.parts = [value](const Rect& line) {
+    const Rect track{line.left + kTrackX, line.top, line.left + kTrackX + kTrackWidth + 1,
+                     line.bottom};
+    return std::vector<Target>{{"Knob", PercentKnob(line, value)}, {"Track", track}};
+  };
   return row;
 }
 

@@ -33,13 +33,13 @@ namespace {
 
 // ---- Rows of every type, kind by kind ----
 
-// Row 17 is Transparency, pressed on its track.
+// Transparency is pressed in the middle of its track.
 TEST_F(PropertyPanelReplay, ARectanglesRowsOfEveryTypeAndOneUndoStepEach) {
   int32_t slot = -1;
   const std::string design = OneItem(ItemKind::kRectangle, Rect{400, 300, 600, 400}, slot);
   const std::string script = kSettingTab + Click(500, 350) + Edit("X", "100") +
                              Edit("Width", "300") + Row("Vertical 2 Color") +
-                             Edit("Fill Color", "1,2,3") + Row(17, 295) +
+                             Edit("Fill Color", "1,2,3") + Row("Transparency/Track") +
                              Edit("IP",
                                   "10\xE3\x80\x82"
                                   "0.0,9") +
