@@ -4,32 +4,36 @@
 
 namespace rivo {
 
-PropertyRow HeadingRow(std::string label) {
+namespace {
+
+PropertyRow Labelled(RowType type, RowText label) {
   PropertyRow row;
-  row.type = RowType::kHeader;
-  row.label = std::move(label);
+  row.type = type;
+  row.label = std::move(label.shown);
+  row.english_label = std::move(label.english);
   return row;
 }
 
-PropertyRow NoteRow(std::string label) {
-  PropertyRow row;
-  row.type = RowType::kNote;
-  row.label = std::move(label);
-  return row;
+}  // namespace
+
+PropertyRow HeadingRow(RowText label) {
+  return Labelled(RowType::kHeader, std::move(label));
 }
 
-PropertyRow TextRow(std::string label, std::string shown, std::string value,
+PropertyRow NoteRow(RowText label) {
+  return Labelled(RowType::kNote, std::move(label));
+}
+
+PropertyRow TextRow(RowText label, std::string shown, std::string value,
                     std::function<void(const std::string&)> on_text) {
-  PropertyRow row;
-  row.type = RowType::kText;
-  row.label = std::move(label);
+  PropertyRow row = Labelled(RowType::kText, std::move(label));
   row.shown = std::move(shown);
   row.value = std::move(value);
   row.on_text = std::move(on_text);
   return row;
 }
 
-PropertyRow NumberRow(std::string label, int32_t number,
+PropertyRow NumberRow(RowText label, int32_t number,
                       std::function<void(const std::string&)> on_text) {
   PropertyRow row =
       TextRow(std::move(label), std::to_string(number), std::to_string(number), std::move(on_text));
@@ -37,12 +41,10 @@ PropertyRow NumberRow(std::string label, int32_t number,
   return row;
 }
 
-PropertyRow CheckRow(std::string caption, std::string label, bool checked,
-                     std::function<void()> on_press) {
-  PropertyRow row;
-  row.type = RowType::kCheck;
-  row.caption = std::move(caption);
-  row.label = std::move(label);
+PropertyRow CheckRow(RowText caption, RowText label, bool checked, std::function<void()> on_press) {
+  PropertyRow row = Labelled(RowType::kCheck, std::move(label));
+  if (!caption.shown.empty()) row.english_label = std::move(caption.english);
+  row.caption = std::move(caption.shown);
   row.checked = checked;
   if (on_press) row.on_press = [on_press = std::move(on_press)](const RowPress&) { on_press(); };
   return row;

@@ -209,16 +209,16 @@ PropertyRows InputScreen::PanelRows() {
   if (InputNode* input = SingleInput()) {
     AddInputRows(rows, *input);
   } else {
-    rows.push_back(NoteRow(context_.Tr("No Input Selected")));
+    rows.push_back(NoteRow(Label("No Input Selected")));
     rows.resize(kInputRows, NoteRow());
   }
   MultiInput* grid = SelectedMultiInput();
   if (!grid) {
-    rows.push_back(NoteRow(context_.Tr("No Group Selected")));
+    rows.push_back(NoteRow(Label("No Group Selected")));
     return rows;
   }
-  rows.push_back(HeadingRow(context_.Tr("Basic Attribute")));
-  PropertyRow name = TextRow(context_.Tr("Group Name"), Utf8(grid->name), grid->name,
+  rows.push_back(HeadingRow(Label("Basic Attribute")));
+  PropertyRow name = TextRow(Label("Group Name"), Utf8(grid->name), grid->name,
                              [this, grid](const std::string& text) {
                                grid->name = text;
                                Changed("Group Name");
@@ -237,8 +237,9 @@ void InputScreen::AddInputRows(PropertyRows& rows, InputNode& input) {
   // the node.
   const bool camera = input.type == "I";
   const std::string address = input.address.ToText();
-  rows.push_back(HeadingRow(context_.Tr("Input Node") + "  " + address));
-  rows.push_back(TextRow(context_.Tr("IP"), address, address, {}));
+  rows.push_back(
+      HeadingRow({context_.Tr("Input Node") + "  " + address, "Input Node  " + address}));
+  rows.push_back(TextRow(Label("IP"), address, address, {}));
   if (camera) {
     rows.back().on_text = [this, &model, index](const std::string& text) {
       if (const auto typed = TypedAddress(Utf8(text))) {
@@ -247,7 +248,7 @@ void InputScreen::AddInputRows(PropertyRows& rows, InputNode& input) {
       }
     };
   }
-  PropertyRow name = TextRow(context_.Tr("Input Name"), Utf8(input.name), input.name,
+  PropertyRow name = TextRow(Label("Input Name"), Utf8(input.name), input.name,
                              [this, &input](const std::string& text) {
                                input.name = text;
                                Changed("Input Name");
@@ -257,8 +258,7 @@ void InputScreen::AddInputRows(PropertyRows& rows, InputNode& input) {
   rows.push_back(HotkeyRow(input));
   for (const bool main : {true, false}) {
     std::string& stream = main ? input.main_stream : input.sub_stream;
-    PropertyRow row =
-        TextRow(context_.Tr(main ? "Main-stream" : "Sub-stream"), Utf8(stream), stream, {});
+    PropertyRow row = TextRow(Label(main ? "Main-stream" : "Sub-stream"), Utf8(stream), stream, {});
     row.refused = refused::kStreamAddress;
     if (camera) {
       row.on_text = [this, &model, &stream, index, main](const std::string& text) {
@@ -275,7 +275,7 @@ void InputScreen::AddInputRows(PropertyRows& rows, InputNode& input) {
 }
 
 PropertyRow InputScreen::HotkeyRow(InputNode& input) {
-  PropertyRow row = NoteRow(context_.Tr("Switch Hot Key"));
+  PropertyRow row = NoteRow(Label("Switch Hot Key"));
   const std::string key(HotkeyKey(input.hotkey));
   const bool ctrl = input.hotkey.starts_with("ctrl+");
   const bool alt = input.hotkey.starts_with("alt+");

@@ -159,10 +159,10 @@ void KvmScreen::ClickScreens(KvmDef& seat, Point at) {
 
 PropertyRows KvmScreen::PanelRows() {
   KvmDef* seat = SingleSeat();
-  if (!seat) return {NoteRow(context_.Tr("No KVM Selected"))};
+  if (!seat) return {NoteRow(Label("No KVM Selected"))};
   PropertyRows rows;
-  rows.push_back(HeadingRow(context_.Tr("Backgroud Picture")));
-  PropertyRow colour = TextRow(context_.Tr("Color"), "", FormatColour(seat->background_colour),
+  rows.push_back(HeadingRow(Label("Backgroud Picture")));
+  PropertyRow colour = TextRow(Label("Color"), "", FormatColour(seat->background_colour),
                                [this, seat](const std::string& text) {
                                  seat->background_colour = ParseColour(text);
                                  Changed("Color");
@@ -172,7 +172,7 @@ PropertyRows KvmScreen::PanelRows() {
   colour.picker = CEditDlg::Picker::kColour;
   rows.push_back(std::move(colour));
   // The picture is chosen on its value, and taken away on its label.
-  PropertyRow picture = TextRow(context_.Tr("Picture"), Utf8(seat->picture), "", {});
+  PropertyRow picture = TextRow(Label("Picture"), Utf8(seat->picture), "", {});
   picture.on_press = [this, seat](const RowPress&) { ChoosePicture(*seat); };
   picture.on_label = [this, seat] {
     seat->picture.clear();
@@ -181,18 +181,18 @@ PropertyRows KvmScreen::PanelRows() {
   };
   rows.push_back(std::move(picture));
   for (const int mode : {0, 1}) {
-    rows.push_back(CheckRow(mode == 0 ? context_.Tr("Picture Mode") : "",
-                            context_.Tr(mode == 0 ? "Single Screen" : "Full"),
+    rows.push_back(CheckRow(mode == 0 ? Label("Picture Mode") : RowText{},
+                            Label(mode == 0 ? "Single Screen" : "Full"),
                             seat->background_mode == mode, [this, seat, mode] {
                               seat->background_mode = mode;
                               Changed("Picture Mode");
                             }));
   }
-  rows.push_back(HeadingRow(context_.Tr("Basic Attribute")));
+  rows.push_back(HeadingRow(Label("Basic Attribute")));
   // Screens outside a new shape keep their nodes.
   AddShapeRows(rows, seat->rows, seat->columns, Size{KvmDef::kMaxColumns, KvmDef::kMaxRows},
                [this] { screen_row_ = screen_column_ = -1; });
-  rows.push_back(CheckRow("", "4K " + context_.Tr("KVM"), seat->uhd, [this, seat] {
+  rows.push_back(CheckRow({}, {"4K " + context_.Tr("KVM"), "4K KVM"}, seat->uhd, [this, seat] {
     seat->uhd = !seat->uhd && !DrivenByE700(*seat, context_.nodes);
     Changed("4K KVM");
   }));

@@ -31,8 +31,8 @@ Rect WithEdge(const Rect& rect, int field, int32_t value) {
 
 PropertyRows PanelScreen::PanelRows() {
   PanelItem* panel = SelectedPanel();
-  if (!panel) return {NoteRow(context_.Tr("No Panel Selected"))};
-  PropertyRows rows = {HeadingRow(context_.Tr("Basic Attribute"))};
+  if (!panel) return {NoteRow(Label("No Panel Selected"))};
+  PropertyRows rows = {HeadingRow(Label("Basic Attribute"))};
   if (DockDef* dock = EditedDock()) {
     AddDockRows(rows, *panel, *dock);
   } else {
@@ -45,7 +45,7 @@ void PanelScreen::AddGridRows(PropertyRows& rows, PanelItem& panel) {
   for (const bool columns : {false, true}) {
     const int32_t high = columns ? kWallMaxColumns : kWallMaxRows;
     const char* label = columns ? "Columes" : "Rows";
-    rows.push_back(NumberRow(context_.Tr(label), columns ? panel.columns : panel.rows,
+    rows.push_back(NumberRow(Label(label), columns ? panel.columns : panel.rows,
                              [this, &panel, columns, high, label](const std::string& text) {
                                const int32_t typed = ClampedNumber(text, 1, high);
                                SetWallGrid(panel, columns ? panel.rows : typed,
@@ -55,7 +55,7 @@ void PanelScreen::AddGridRows(PropertyRows& rows, PanelItem& panel) {
                              }));
   }
   if (cell_row_ < 0) {
-    rows.push_back(NoteRow(context_.Tr("No Screen Selected")));
+    rows.push_back(NoteRow(Label("No Screen Selected")));
     return;
   }
   const Rect& rect =
@@ -79,7 +79,7 @@ void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& doc
   const bool audio = dock_mode_ == kAudioMode;
   if (audio) {
     const std::string node = position ? Ipv4(static_cast<uint32_t>(position->value)).ToText() : "";
-    rows.push_back(TextRow(context_.Tr("Link Node"), node, node, {}));
+    rows.push_back(TextRow(Label("Link Node"), node, node, {}));
     if (position) {
       rows.back().on_text = [this, position](const std::string& text) {
         if (const auto address = TypedAddress(Utf8(text))) {
@@ -89,7 +89,7 @@ void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& doc
       };
     }
   } else {
-    rows.push_back(TextRow(context_.Tr("Reference Case Name"), Utf8(dock.name), dock.name,
+    rows.push_back(TextRow(Label("Reference Case Name"), Utf8(dock.name), dock.name,
                            [this, &dock](const std::string& text) {
                              dock.name = text.empty() ? DockNameFor(context_.translation,
                                                                     dock_mode_ - kFirstDockMode + 1)
@@ -97,15 +97,14 @@ void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& doc
                              Changed("Reference Case Name");
                            }));
   }
-  rows.push_back(
-      TextRow(context_.Tr("Divide"), "", "", [this, &panel, &dock](const std::string& text) {
-        if (DivideDock(panel, dock, text)) {
-          position_ = -1;
-          Changed("Divide");
-        }
-      }));
+  rows.push_back(TextRow(Label("Divide"), "", "", [this, &panel, &dock](const std::string& text) {
+    if (DivideDock(panel, dock, text)) {
+      position_ = -1;
+      Changed("Divide");
+    }
+  }));
   if (!position) {
-    rows.push_back(NoteRow(context_.Tr("No Reference Window Selected")));
+    rows.push_back(NoteRow(Label("No Reference Window Selected")));
     return;
   }
   AddEdgeRows(rows, position->rect, [this, &panel, position](PropertyRow& row, int field) {
@@ -123,20 +122,20 @@ void PanelScreen::AddDockRows(PropertyRows& rows, PanelItem& panel, DockDef& doc
   });
   if (audio) return;
   for (int type = 0; type < 3; ++type) {
-    rows.push_back(CheckRow("", context_.Tr(kPositionTypes[type]), position->value == type,
-                            [this, position, type] {
-                              position->value = type;
-                              Changed("Position Type");
-                            }));
+    rows.push_back(
+        CheckRow({}, Label(kPositionTypes[type]), position->value == type, [this, position, type] {
+          position->value = type;
+          Changed("Position Type");
+        }));
   }
 }
 
 void PanelScreen::AddEdgeRows(PropertyRows& rows, const Rect& rect,
                               const std::function<void(PropertyRow&, int)>& act) const {
-  rows.push_back(HeadingRow(context_.Tr("Position/Size")));
+  rows.push_back(HeadingRow(Label("Position/Size")));
   const int32_t values[] = {rect.left, rect.top, rect.Width(), rect.Height()};
   for (int field = 0; field < 4; ++field) {
-    rows.push_back(NumberRow(context_.Tr(kEdgeLabels[field]), values[field], {}));
+    rows.push_back(NumberRow(Label(kEdgeLabels[field]), values[field], {}));
     act(rows.back(), field);
   }
 }

@@ -64,17 +64,12 @@ Tool SettingsScreen::ScanTool(std::string_view english, std::function<void()> ac
 }
 
 void SettingsScreen::ListTargets(TargetList& list) const {
-  // The information panel's rows by the English of the first text each
-  // shows: a check row's caption where it has one, else its label.
+  // The information panel's rows by their English names.
   const PropertyRows rows = const_cast<SettingsScreen*>(this)->PanelRows();
   for (size_t i = 0; i < rows.size(); ++i) {
     const PropertyRow& row = rows[i];
-    const std::string& shown =
-        row.type == RowType::kCheck && !row.caption.empty() ? row.caption : row.label;
-    if (!shown.empty()) {
-      ListRow(list, context_.English(shown), row,
-              RowRect(regions_.right_panel, static_cast<int>(i)));
-    }
+    if (!row.english_label.empty())
+      ListRow(list, row.english_label, row, RowRect(regions_.right_panel, static_cast<int>(i)));
   }
   // The rows of the two lists by any text the screen paints in them;
   // nothing need show.
@@ -174,7 +169,7 @@ void SettingsScreen::AddShapeRows(PropertyRows& rows, int32_t& shape_rows, int32
     int32_t& value = columns ? shape_columns : shape_rows;
     const int32_t high = columns ? most.width : most.height;
     const char* label = columns ? "Columes" : "Rows";
-    rows.push_back(NumberRow(context_.Tr(label), value,
+    rows.push_back(NumberRow(Label(label), value,
                              [this, &value, high, label, reshaped](const std::string& text) {
                                value = ClampedNumber(text, 1, high);
                                reshaped();

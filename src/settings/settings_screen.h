@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "project/installation_csv.h"
+#include "settings/information_rows.h"
 #include "settings/list_pane.h"
 #include "settings/settings_paint.h"
 #include "ui/property_rows.h"
@@ -113,6 +114,10 @@ class SettingsScreen : public Screen {
                  std::function<void()> action) const;
   // Text of the design (code page) as UTF-8 for the painter, and back.
   std::string Utf8(std::string_view bytes) const { return context_.code_page.ToUtf8(bytes); }
+  // A row's label: translated, and in English for event scripts.
+  RowText Label(std::string_view english) const {
+    return RowText{context_.Tr(english), std::string(english)};
+  }
 
   // Edits `text` (code page bytes) in the text entry dialog over `placement`;
   // the new text on OK, nothing on Cancel. `refused` are the characters the

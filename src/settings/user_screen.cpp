@@ -205,15 +205,15 @@ void UserScreen::ClickSeats(UserDef& user, Point at) {
 }
 
 PropertyRows UserScreen::PanelRows() {
-  if (!SelectedUser()) return {NoteRow(context_.Tr("No User Selected"))};
+  if (!SelectedUser()) return {NoteRow(Label("No User Selected"))};
   UserDef& user = context_.model.users[static_cast<size_t>(user_)];
   PropertyRows rows = {
-      HeadingRow(context_.Tr("User")),
-      TextRow(context_.Tr("User Name"), Utf8(user.name), user.name, {}),
-      TextRow(context_.Tr("Password"), std::string(user.password.size(), '*'), user.password, {}),
-      NumberRow(context_.Tr("User Level"), user.level, {}),
-      CheckRow(context_.Tr("Other"), context_.Tr("Mark"), user.mark, {}),
-      CheckRow("", context_.Tr("Share Login"), user.share, {})};
+      HeadingRow(Label("User")),
+      TextRow(Label("User Name"), Utf8(user.name), user.name, {}),
+      TextRow(Label("Password"), std::string(user.password.size(), '*'), user.password, {}),
+      NumberRow(Label("User Level"), user.level, {}),
+      CheckRow(Label("Other"), Label("Mark"), user.mark, {}),
+      CheckRow({}, Label("Share Login"), user.share, {})};
   rows[2].on_press = [this, &user](const RowPress& press) {
     // The rules judge what the edit leaves: after Cancel the stored
     // password, so one that breaks a rule (a new user's empty one) is

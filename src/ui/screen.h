@@ -134,14 +134,6 @@ struct ScreenContext {
   std::string Tr(std::string_view english) const {
     return code_page.ToUtf8(translation.Translate(english));
   }
-  // The English text that `utf8`, as painted, is the translation of, or
-  // `utf8` itself: how event scripts name what a screen shows translated.
-  std::string English(std::string_view utf8) const {
-    for (const auto& [english, translated] : translation.entries()) {
-      if (!english.empty() && code_page.ToUtf8(translated) == utf8) return english;
-    }
-    return std::string(utf8);
-  }
   // The interface face: the translated "Arial".
   std::string Face() const { return Tr("Arial"); }
   // A file error as a result message's detail: translated, in the code page.

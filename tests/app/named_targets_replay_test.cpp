@@ -237,7 +237,8 @@ TEST_F(NamedTargets, NamesAreEnglishWhateverTheInterfaceShows) {
   home.Write("language_zh.txt",
              code_page.FromUtf8("KVM Setting=坐席设置\r\nUser=用户\r\nKVM=坐席\r\n"
                                 "Rectangle=矩形\r\nSave then Exit=保存退出\r\nRows=行数\r\n"
-                                "User Name=用户名\r\nNew User=新用户\r\nWidth=宽度\r\n"));
+                                "Name=用户名\r\nUser Name=用户名\r\nNew User=新用户\r\n"
+                                "Width=宽度\r\n"));
   ASSERT_EQ(Run("click @tab:KVM Setting\nclick @tool:1x3 KVM\ntargets " + File("kvm.txt") +
                 "\nclick @tab:User\ntargets " + File("user.txt") +
                 "\nclick @tab:UI Design\ndrag @tool:Rectangle @canvas:801,504\n"
@@ -249,7 +250,8 @@ TEST_F(NamedTargets, NamesAreEnglishWhateverTheInterfaceShows) {
   for (const char* name : {"tab:KVM Setting", "tool:1x3 KVM", "row:Rows", "title:Save then Exit"}) {
     EXPECT_TRUE(kvm.contains(name)) << name;
   }
-  EXPECT_TRUE(TargetsIn("user.txt").contains("row:User Name"));
+  EXPECT_TRUE(TargetsIn("user.txt").contains("row:User Name"))
+      << "not \"Name\", which the translation gives the same text";
   EXPECT_TRUE(TargetsIn("user.txt").contains("tool:New User"));
   EXPECT_TRUE(TargetsIn("design.txt").contains("row:Width"));
 }
