@@ -29,10 +29,11 @@ DesignModel PreparedForSave(const DesignModel& model, const ProjectEnv& env);
 // imports of the command line, an event script's save and the design file
 // publish uploads. What the panels need worked out is worked out on a copy
 // (PreparedForSave), so saving never changes the design the screens show
-// and the undo history compares with. The text goes to a temporary file beside `path`, is flushed
-// and replaces `path` (where a symbolic link leads, when it is one); with KeepBackup::kYes the file
-// it replaces is kept as `path` + ".bak". When it cannot be written the file stays untouched and
-// the result says why.
+// and the undo history compares with. The text goes to a temporary file
+// beside `path`, is flushed and replaces `path` (where a symbolic link
+// leads, when it is one); with KeepBackup::kYes the file it replaces is kept
+// as `path` + ".bak". When it cannot be written the file stays untouched
+// and the result says why.
 FileResult SaveDesign(const std::string& path, const DesignModel& model, const ProjectEnv& env,
                       KeepBackup backup = KeepBackup::kNo);
 
