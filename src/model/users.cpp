@@ -54,6 +54,19 @@ int32_t AddUser(DesignModel& model, const std::string& name) {
   return static_cast<int32_t>(model.users.size() - 1);
 }
 
+bool KeepsUserRights(const PanelItem& panel) {
+  if (panel.uuid == -1 || panel.clone != -1) return false;
+  const int rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
+  const int columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
+  for (int i = 0; i < rows; ++i) {
+    for (int j = 0; j < columns; ++j) {
+      if (!panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))].address.IsZero())
+        return true;
+    }
+  }
+  return false;
+}
+
 std::optional<std::string_view> PasswordProblem(std::string_view password) {
   auto holds = [password](char low, char high) {
     return std::any_of(password.begin(), password.end(),

@@ -29,6 +29,12 @@ inline constexpr int32_t kHighestUserLevel = 254;
 // table is full.
 int32_t AddUser(DesignModel& model, const std::string& name);
 
+// Whether the design file keeps users' rights on `panel`: a panel in use, no
+// clone, that drives at least one screen (a cell within its grid has a
+// node). "User" offers rights on such panels only, so that none are ticked
+// and lost at the next save.
+bool KeepsUserRights(const PanelItem& panel);
+
 // The first rule a new password breaks, as the message that says so
 // (English), checked in this order: at least 8 characters, a digit, a
 // lower-case and an upper-case letter (ASCII only); nothing when it keeps

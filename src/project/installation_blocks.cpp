@@ -4,6 +4,7 @@
 #include <map>
 
 #include "model/stream_port.h"
+#include "model/users.h"
 #include "project/block_parts.h"
 #include "project/password_cipher.h"
 
@@ -55,16 +56,7 @@ std::string PanelRightsList(const DesignModel& model, const UserDef& user) {
   std::string list;
   for (size_t p = 0; p < model.panels.size(); ++p) {
     const PanelItem& panel = model.panels[p];
-    if (panel.uuid == -1 || panel.clone != -1 || user.panel_rights[p] == 0) continue;
-    bool has_screen = false;
-    const int rows = std::clamp(panel.rows, 0, PanelItem::kMaxRows);
-    const int columns = std::clamp(panel.columns, 0, PanelItem::kMaxColumns);
-    for (int i = 0; i < rows && !has_screen; ++i) {
-      for (int j = 0; j < columns && !has_screen; ++j) {
-        has_screen = !panel.cells[static_cast<size_t>(PanelItem::CellIndex(i, j))].address.IsZero();
-      }
-    }
-    if (!has_screen) continue;
+    if (user.panel_rights[p] == 0 || !KeepsUserRights(panel)) continue;
     if (!list.empty()) list += ',';
     BlockWriter::AppendInt(list, panel.uuid);
     list += '_';

@@ -87,8 +87,8 @@ void SettingsPainter::Centred(const Rect& box, std::string_view utf8, const Font
           TextAnchor::kCentreTop, font, colour);
 }
 
-void SettingsPainter::CheckBox(const Rect& box, bool checked) {
-  p_.FrameRect(box, theme::kText);
+void SettingsPainter::CheckBox(const Rect& box, bool checked, bool greyed) {
+  p_.FrameRect(box, greyed ? theme::kDisabledText : theme::kText);
   if (checked) p_.FillRect(Rect{box.left + 2, box.top + 2, box.right - 2, box.bottom - 2}, kMark);
 }
 
@@ -138,10 +138,10 @@ void SettingsPainter::ListButtons(const ListPane& pane, ListGlyph first, Colour 
   }
 }
 
-void SettingsPainter::CheckColumn(const Rect& row, int width, bool checked) {
+void SettingsPainter::CheckColumn(const Rect& row, int width, bool checked, bool greyed) {
   if (check_columns_)
     check_columns_->push_back(Rect{row.left, row.top, row.left + width, row.bottom});
-  CheckBox(CheckBoxAt(row, (width - 14) / 2), checked);
+  CheckBox(CheckBoxAt(row, (width - 14) / 2), checked, greyed);
   p_.Line(Point{row.left + width, row.top}, Point{row.left + width, row.bottom}, theme::kText);
 }
 

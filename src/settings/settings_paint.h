@@ -62,8 +62,9 @@ class SettingsPainter {
     std::string text;
   };
   void CaptionRow(std::span<const Caption> captions);
-  // A 14 x 14 white-framed box with a 10 x 10 mark when `checked`.
-  void CheckBox(const Rect& box, bool checked);
+  // A 14 x 14 white-framed box with a 10 x 10 mark when `checked`; framed
+  // in grey when `greyed` (nothing to choose there).
+  void CheckBox(const Rect& box, bool checked, bool greyed = false);
   // The 10 x 10 box in a cell's top right corner that removes it, crossed;
   // kept as "remove:NAME" (see KeepPlaces).
   void RemoveMark(const Rect& cell, std::string_view name);
@@ -73,7 +74,7 @@ class SettingsPainter {
                    Colour second_colour = theme::kSecondary);
   // A check column `width` pixels wide at the left of a row: its box,
   // centred, and the line that closes it.
-  void CheckColumn(const Rect& row, int width, bool checked);
+  void CheckColumn(const Rect& row, int width, bool checked, bool greyed = false);
 
   // The rows of the information panel `panel`, stacked from its top.
   void PanelRows(const Rect& panel, const PropertyRows& rows);

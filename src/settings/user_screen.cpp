@@ -174,8 +174,9 @@ void UserScreen::ClickColumns(UserDef& user, Point at) {
       user.signal_groups.flip(static_cast<size_t>(item));
       Changed("Group Right");
     } else if (c == kPanels) {
-      uint32_t& rights =
-          user.panel_rights[static_cast<size_t>(Panels()[static_cast<size_t>(item)])];
+      const auto slot = static_cast<size_t>(Panels()[static_cast<size_t>(item)]);
+      if (!KeepsUserRights(context_.model.panels[slot])) return;
+      uint32_t& rights = user.panel_rights[slot];
       const int from_right = column.area.right - at.x;
       if (x < kCheckColumn) {
         rights = rights != 0 ? 0 : kPanelAccess;
@@ -303,16 +304,19 @@ void UserScreen::PaintColumns(SettingsPainter& paint) const {
                    Utf8(model.signal_groups[static_cast<size_t>(item)].name));
       } else {
         const size_t slot = static_cast<size_t>(panels[static_cast<size_t>(item)]);
+        const PanelItem& panel = model.panels[slot];
         const uint32_t rights = user ? user->panel_rights[slot] : 0;
-        paint.CheckColumn(rect, kCheckColumn, rights != 0);
-        const std::string name = Utf8(PanelName(model, model.panels[slot]));
+        // Rights on a panel that drives no screen would not be saved.
+        const bool greyed = !KeepsUserRights(panel);
+        paint.CheckColumn(rect, kCheckColumn, rights != 0, greyed);
+        const std::string name = Utf8(PanelName(model, panel));
         paint.Text(Rect{rect.left, rect.top, FunctionHeader().left, rect.bottom}, kCheckColumn + 8,
-                   name);
+                   name, greyed ? theme::kSecondary : theme::kText);
         for (size_t f = 0; f < std::size(kFunctions); ++f) {
           const int centre =
               rect.Width() - FunctionWidth() * static_cast<int>(f) - FunctionWidth() / 2;
           const Rect box = CheckBoxAt(rect, centre - 7);
-          paint.CheckBox(box, (rights & kFunctions[f].bit) != 0);
+          paint.CheckBox(box, (rights & kFunctions[f].bit) != 0, greyed);
           paint.KeepPlace("check", name + "/" + kFunctions[f].caption, box);
         }
       }

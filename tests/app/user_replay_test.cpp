@@ -122,6 +122,31 @@ TEST_F(UserReplay, APasswordThatBreaksARuleIsNamedWhenItsEditIsCancelledToo) {
   }
 }
 
+// The design file keeps a user's rights only on panels that drive a
+// screen: a panel without one is shown greyed and takes no rights, so none
+// are ticked that the next save would drop.
+TEST_F(UserReplay, RightsAreOfferedOnPanelsThatDriveAScreen) {
+  const std::string project = Design([](DesignModel& model) {
+    NormaliseAdministrator(model);
+    AddUser(model, "user");
+    for (int p = 0; p < 2; ++p) {
+      const int32_t slot = testing::AddItem(model, 0, ItemKind::kPanel);
+      SetWallGrid(model.panels[static_cast<size_t>(slot)], 1, 1);
+    }
+    model.panels[1].cells[0].address = Ipv4::FromOctets(10, 0, 0, 1);
+  });
+  const std::string script = Tab(kScreenUser) + "click @list:user\n" + Check("Panel") +
+                             Check("Panel/Scene") + Check("Panel#2") + Check("Panel/Scene#2") +
+                             "shot " + File("rights.png") + "\n";
+  const DesignModel& model = RunAndLoad(script, project);
+  EXPECT_EQ(model.users[1].panel_rights[0], 0u) << "no screen: nothing taken";
+  EXPECT_EQ(model.users[1].panel_rights[1] & 0xFFFF, kPanelAccess | 0x01);
+  // The Scene boxes' left edges: grey for the first panel, white for the
+  // second.
+  EXPECT_EQ(ShotPixel(File("rights.png"), Point{1196, 148}), Opaque(theme::kDisabledText));
+  EXPECT_EQ(ShotPixel(File("rights.png"), Point{1196, 170}), Opaque(theme::kText));
+}
+
 TEST_F(UserReplay, UsersComeInFromAFile) {
   const std::string rows = scratch.Write("users.csv", "u1,12,1,0,1|2,0,,1,0|1\nnew,3,0,1,,,,,\n");
   const DesignModel& model =
