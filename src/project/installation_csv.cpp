@@ -173,7 +173,7 @@ std::vector<std::string> ExportUsers(const DesignModel& model, const CodePage& c
     std::string panels;
     for (const PanelItem& panel : model.panels) {
       const uint32_t rights = user.panel_rights[static_cast<size_t>(&panel - model.panels.data())];
-      if (panel.uuid == -1 || rights == 0) continue;
+      if (rights == 0 || !KeepsUserRights(panel)) continue;
       if (!panels.empty()) panels += '|';
       panels += std::to_string(panel.uuid) + "_" + std::to_string(rights & 0xFFFF);
     }
@@ -210,6 +210,12 @@ std::optional<std::vector<std::pair<size_t, uint32_t>>> ReadPanels(CsvRow& row,
     });
     if (panel == model.panels.end() || rights < 0 || rights > 0xFFFF) {
       row.Refuse(Wording("no panel %s", {Quoted(entry)}));
+      continue;
+    }
+    // The project file would not keep them.
+    if (!KeepsUserRights(*panel)) {
+      row.Refuse(
+          Wording("no rights on panel %s: it drives no screen (or is a clone)", {Quoted(entry)}));
       continue;
     }
     panels.emplace_back(static_cast<size_t>(panel - model.panels.begin()),

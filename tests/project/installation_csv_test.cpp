@@ -58,8 +58,9 @@ std::string Planned(int d, int32_t channel) {
 
 class InstallationCsv : public ::testing::Test, public testing::ProjectFixture {
  protected:
-  // Pages, groups, seats and a panel, with neither inputs nor users but the
-  // administrator: what the tables are imported into.
+  // Pages, groups, seats, a panel that drives a screen and one that drives
+  // none, with neither inputs nor users but the administrator: what the
+  // tables are imported into.
   void Frame(DesignModel& design) {
     Reset(design);
     design.page_count = 3;
@@ -68,9 +69,11 @@ class InstallationCsv : public ::testing::Test, public testing::ProjectFixture {
     TranslationTable none;
     AddKvmSeat(design, 1, 1, none);
     AddKvmSeat(design, 1, 2, none);
-    const int32_t panel = rivo::testing::AddItem(design, 0, ItemKind::kPanel);
-    SetWallGrid(design.panels[static_cast<size_t>(panel)], 1, 1);
-    design.panels[static_cast<size_t>(panel)].cells[0].address = Address(99);
+    for (int p = 0; p < 2; ++p) {
+      const int32_t panel = rivo::testing::AddItem(design, 0, ItemKind::kPanel);
+      SetWallGrid(design.panels[static_cast<size_t>(panel)], 1, 1);
+    }
+    design.panels[0].cells[0].address = Address(99);
     NormaliseAdministrator(design);
   }
   // The frame with an encoder, a camera and two users with rights.
@@ -276,6 +279,8 @@ TEST_F(InstallationCsv, ARowThatBreaksARuleIsRefusedWithItsLine) {
       {kUsers, carol + "bob,5,0,1,7,,,,", 2, "no page 7"},
       {kUsers, carol + "bob,5,0,1,,2,,,", 2, "no signal group 2"},
       {kUsers, carol + "bob,5,0,1,,,42_1,,", 2, "no panel \"42_1\""},
+      {kUsers, carol + "bob,5,0,1,,," + std::to_string(SlotUuid(ItemKind::kPanel, 1)) + "_1,,", 2,
+       "no rights on panel \"600002_1\": it drives no screen (or is a clone)"},
       {kUsers, carol + "bob,5,0,1,,,,,5", 2, "no KVM seat 5"},
       {kUsers, carol + ",5,0,1,,,,,", 2, "a user needs a name"},
       {kUsers,
