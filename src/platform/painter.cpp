@@ -98,6 +98,29 @@ void AddEllipse(cairo_t* cr, double cx, double cy, double rx, double ry) {
   cairo_restore(cr);
 }
 
+// The ellipse filling the box at (`left`, `top`) of `width` x `height`.
+void FillEllipseIn(cairo_t* cr, double left, double top, double width, double height, Colour colour,
+                   int alpha) {
+  SetColour(cr, colour, alpha);
+  cairo_new_path(cr);
+  AddEllipse(cr, left + width / 2, top + height / 2, width / 2, height / 2);
+  cairo_fill(cr);
+}
+
+// The ellipse's frame, `line` wide, inside that box; a box too small for the
+// line is filled instead.
+void FrameEllipseIn(cairo_t* cr, double left, double top, double width, double height,
+                    Colour colour, int line) {
+  const double rx = (width - line) / 2;
+  const double ry = (height - line) / 2;
+  if (rx <= 0 || ry <= 0) return FillEllipseIn(cr, left, top, width, height, colour, 255);
+  SetColour(cr, colour);
+  cairo_new_path(cr);
+  AddEllipse(cr, left + width / 2, top + height / 2, rx, ry);
+  cairo_set_line_width(cr, line);
+  cairo_stroke(cr);
+}
+
 // Part of the unit circle under the current matrix. Angles run anticlockwise
 // on screen, which is the negative direction in Cairo's y-down space.
 void AddUnitArc(cairo_t* cr, double start_degrees, double sweep_degrees) {
@@ -529,48 +552,21 @@ void Painter::FillEllipse(const Rect& rect, Colour colour, int transparency) {
   const int alpha = AlphaOf(transparency);
   const Rect box = ClampRectFar(rect);
   if (alpha == 0 || box.Empty() || OutOfReach(box)) return;
-  cairo_t* cr = Cr(cairo_);
-  SetColour(cr, colour, alpha);
-  cairo_new_path(cr);
-  AddEllipse(cr, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, box.Width() / 2.0,
-             box.Height() / 2.0);
-  cairo_fill(cr);
+  FillEllipseIn(Cr(cairo_), box.left, box.top, box.Width(), box.Height(), colour, alpha);
 }
 
 void Painter::FrameEllipse(const Rect& rect, Colour colour, int width) {
   const Rect box = ClampRectFar(rect);
   if (box.Empty() || width < 1 || OutOfReach(box)) return;
-  const double rx = (box.Width() - width) / 2.0;
-  const double ry = (box.Height() - width) / 2.0;
-  if (rx <= 0 || ry <= 0) return FillEllipse(rect, colour);
-  cairo_t* cr = Cr(cairo_);
-  SetColour(cr, colour);
-  cairo_new_path(cr);
-  AddEllipse(cr, (box.left + box.right) / 2.0, (box.top + box.bottom) / 2.0, rx, ry);
-  cairo_set_line_width(cr, width);
-  cairo_stroke(cr);
+  FrameEllipseIn(Cr(cairo_), box.left, box.top, box.Width(), box.Height(), colour, width);
 }
 
 namespace {
 
 // What FillEllipse and FrameEllipse paint for a disc at the origin.
 void DrawDisc(cairo_t* cr, const DiscKey& key) {
-  const double cx = key.width / 2.0;
-  const double cy = key.height / 2.0;
-  SetColour(cr, key.fill, 255);
-  AddEllipse(cr, cx, cy, key.width / 2.0, key.height / 2.0);
-  cairo_fill(cr);
-  const double rx = (key.width - 1) / 2.0;
-  const double ry = (key.height - 1) / 2.0;
-  SetColour(cr, key.frame, 255);
-  if (rx <= 0 || ry <= 0) {
-    AddEllipse(cr, cx, cy, key.width / 2.0, key.height / 2.0);
-    cairo_fill(cr);
-    return;
-  }
-  AddEllipse(cr, cx, cy, rx, ry);
-  cairo_set_line_width(cr, 1);
-  cairo_stroke(cr);
+  FillEllipseIn(cr, 0, 0, key.width, key.height, key.fill, 255);
+  FrameEllipseIn(cr, 0, 0, key.width, key.height, key.frame, 1);
 }
 
 }  // namespace
