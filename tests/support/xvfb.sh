@@ -97,16 +97,12 @@ start_xvfb() {
 # loop: a search that meets a window as it closes fails, and the next one
 # goes on.
 find_window() {
-  local tries=$(($1 * 10)) found
-  while [ "$tries" -gt 0 ]; do
-    found=$(xdotool search --name "$2" 2>/dev/null | head -n 1) || true
-    if [ -n "$found" ]; then
-      echo "$found"
-      return 0
-    fi
-    tries=$((tries - 1))
-    sleep 0.1
-  done
+  local found=
+  window_titled() {
+    found=$(xdotool search --name "$1" 2>/dev/null | head -n 1) || true
+    [ -n "$found" ]
+  }
+  if wait_until "$1" window_titled "$2"; then echo "$found"; fi
 }
 
 # The frame buffer file is an XWD image: a big-endian header, a colour map,
